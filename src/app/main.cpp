@@ -1,0 +1,6 @@
+#include "platform/Log.h"
+
+int main() {
+    qx::Log::Info("Quorvex");
+    return 0;
+}

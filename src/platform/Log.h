@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qx {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The engine's debug log. Lines go to stderr; tests capture them.
+class Log {
+public:
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    // When set, stderr output is suppressed below this level (tests keep their output short).
+    static void SetQuiet(bool quiet);
+};
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// Collects every log line written while it lives (nested captures all see them).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines; }
+    bool Contains(std::string_view fragment) const;
+    size_t Count(LogLevel level) const;
+    void Clear() { lines.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines;
+};
+
+} // namespace qx

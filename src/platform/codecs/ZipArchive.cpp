@@ -1,0 +1,133 @@
+#include "platform/codecs/ZipArchive.h"
+
+#include <zip.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace qx {
+
+namespace {
+
+std::string ErrorText(zip_error_t* err) {
+    const char* s = zip_error_strerror(err);
+    return s ? s : "unknown error";
+}
+
+std::string ArchiveError(zip_t* za) {
+    return ErrorText(zip_get_error(za));
+}
+
+// libzip leaves nothing behind when the archive is empty; readers still expect the end record.
+Bytes EmptyArchive() {
+    Bytes b(22, 0);
+    b[0] = 'P', b[1] = 'K', b[2] = 5, b[3] = 6;
+    return b;
+}
+
+} // namespace
+
+Bytes ZipArchive::Pack(std::span<const ZipInput> entries, int level) {
+    if (entries.empty()) return EmptyArchive();
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* mem = zip_source_buffer_create(nullptr, 0, 0, &err);
+    if (!mem) throw CodecError("zip: " + ErrorText(&err));
+    zip_t* za = zip_open_from_source(mem, ZIP_TRUNCATE, &err);
+    if (!za) {
+        zip_source_free(mem);
+        std::string why = ErrorText(&err);
+        zip_error_fini(&err);
+        throw CodecError("zip: " + why);
+    }
+    zip_error_fini(&err);
+    // The archive would free the memory source on close; we read the result from it afterwards.
+    zip_source_keep(mem);
+    auto abandon = [&](const std::string& why) {
+        zip_discard(za);
+        zip_source_free(mem);
+        return CodecError("zip: " + why);
+    };
+    for (const ZipInput& e : entries) {
+        zip_source_t* src = zip_source_buffer(za, e.data.data(), e.data.size(), 0);
+        if (!src) throw abandon(ArchiveError(za));
+        const std::string name(e.name);
+        const zip_int64_t index = zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(src);
+            throw abandon("cannot add \"" + name + "\": " + ArchiveError(za));
+        }
+        if (zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                     static_cast<zip_uint32_t>(level < 0 ? 0 : level)) != 0)
+            throw abandon(ArchiveError(za));
+    }
+    if (zip_close(za) != 0) throw abandon(ArchiveError(za));
+
+    Bytes out;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_open(mem) != 0 || zip_source_stat(mem, &st) != 0) {
+        zip_source_free(mem);
+        throw CodecError("zip: written archive cannot be read back");
+    }
+    out.resize(st.size);
+    const zip_int64_t got = zip_source_read(mem, out.data(), out.size());
+    zip_source_close(mem);
+    zip_source_free(mem);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size)
+        throw CodecError("zip: short read of the archive");
+    return out;
+}
+
+std::vector<ZipEntry> ZipArchive::Unpack(ByteView archive, std::size_t maxTotal) {
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &err);
+    if (!src) throw CodecError("unzip: " + ErrorText(&err));
+    zip_t* za = zip_open_from_source(src, ZIP_RDONLY, &err);
+    if (!za) {
+        zip_source_free(src);
+        std::string why = ErrorText(&err);
+        zip_error_fini(&err);
+        throw CodecError("unzip: " + why);
+    }
+    zip_error_fini(&err);
+    std::unique_ptr<zip_t, void (*)(zip_t*)> guard(za, [](zip_t* z) { zip_discard(z); });
+
+    std::vector<ZipEntry> out;
+    std::size_t total = 0;
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    std::array<std::uint8_t, 64 * 1024> chunk;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        zip_stat_t st;
+        if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+            throw CodecError("unzip: entry " + std::to_string(i) + ": " + ArchiveError(za));
+        ZipEntry entry{st.name, {}};
+        // The declared size is a hint only: the count of bytes actually inflated is what is capped.
+        if ((st.valid & ZIP_STAT_SIZE) && st.size <= maxTotal - total) entry.data.reserve(st.size);
+        zip_file_t* f = zip_fopen_index(za, index, 0);
+        if (!f) throw CodecError("unzip: \"" + entry.name + "\": " + ArchiveError(za));
+        for (;;) {
+            const zip_int64_t n = zip_fread(f, chunk.data(), chunk.size());
+            if (n < 0) {
+                std::string why = ErrorText(zip_file_get_error(f));
+                zip_fclose(f);
+                throw CodecError("unzip: \"" + entry.name + "\": " + why);
+            }
+            if (n == 0) break;
+            if (static_cast<std::size_t>(n) > maxTotal - total) {
+                zip_fclose(f);
+                throw CodecError("unzip: entries hold more than " + std::to_string(maxTotal) + " bytes");
+            }
+            total += static_cast<std::size_t>(n);
+            entry.data.insert(entry.data.end(), chunk.begin(), chunk.begin() + n);
+        }
+        zip_fclose(f);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+} // namespace qx

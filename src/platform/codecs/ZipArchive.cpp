@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 namespace qx {
 
 namespace {
+
+constexpr int kZlibDefaultLevel = 6;
 
 std::string ErrorText(zip_error_t* err) {
     const char* s = zip_error_strerror(err);
@@ -49,6 +52,8 @@ Bytes ZipArchive::Pack(std::span<const ZipInput> entries, int level) {
         zip_source_free(mem);
         return CodecError("zip: " + why);
     };
+    // libzip reads 0 as its own default, which is level 9; we want zlib's default unless told.
+    const auto zipLevel = static_cast<zip_uint32_t>(level < 0 ? kZlibDefaultLevel : std::clamp(level, 1, 9));
     for (const ZipInput& e : entries) {
         zip_source_t* src = zip_source_buffer(za, e.data.data(), e.data.size(), 0);
         if (!src) throw abandon(ArchiveError(za));
@@ -58,8 +63,7 @@ Bytes ZipArchive::Pack(std::span<const ZipInput> entries, int level) {
             zip_source_free(src);
             throw abandon("cannot add \"" + name + "\": " + ArchiveError(za));
         }
-        if (zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                                     static_cast<zip_uint32_t>(level < 0 ? 0 : level)) != 0)
+        if (zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, zipLevel) != 0)
             throw abandon(ArchiveError(za));
     }
     if (zip_close(za) != 0) throw abandon(ArchiveError(za));

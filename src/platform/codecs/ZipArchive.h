@@ -19,7 +19,8 @@ struct ZipEntry {
 class ZipArchive {
 public:
     // A complete archive (central directory written) with the entries in the given order, each
-    // Deflate-compressed at the given level (-1 default, 0..9). Throws CodecError on duplicate names.
+    // Deflate-compressed at the given level (-1 is zlib's default, 6; else 1..9). Throws CodecError
+    // on duplicate names.
     static Bytes Pack(std::span<const ZipInput> entries, int level = -1);
     // Every entry in central-directory order, with its full name. Throws CodecError on a damaged
     // archive, an entry that fails to decompress or verify, encryption, or more than maxTotal bytes

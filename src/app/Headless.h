@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace qx {
+class Engine;
+}
+
+// Options of a run without a window: `--headless --scene NAME --steps N`.
+struct HeadlessOptions {
+    std::string scene;
+    int steps = 0;
+    unsigned seed = 1;
+};
+
+// Runs the engine one fixed step per frame and returns a summary of the world.
+nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options);

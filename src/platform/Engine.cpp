@@ -1,0 +1,540 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Layers.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Registry.h"
+#include "platform/Storage.h"
+
+namespace qx {
+
+struct Invocation {
+    Component* target;
+    std::shared_ptr<LifeToken> life;
+    std::string method;
+    double due;
+    float period;
+    bool repeat;
+    int64_t frameMade;
+    uint64_t seq;
+    bool finished = false;
+};
+
+namespace {
+Engine* currentEngine = nullptr;
+
+bool Before(const Component* a, const Component* b) {
+    if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
+    return a->InstanceId() < b->InstanceId();
+}
+
+void LoadExecutionOrder() {
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    auto text = Content::ReadText("execution_order.json");
+    if (!text) return;
+    try {
+        auto j = nlohmann::json::parse(*text);
+        for (auto& [name, value] : j.items()) Registry::SetOrder(name, value.get<int>());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("execution_order.json: ") + e.what());
+    }
+}
+} // namespace
+
+Engine::Engine() {
+    previous = currentEngine;
+    currentEngine = this;
+    Time::Reset();
+    LoadExecutionOrder();
+}
+
+Engine::~Engine() {
+    // Tear down without callbacks into half-destroyed state: objects first, then modules.
+    routines.clear();
+    invokes.clear();
+    std::vector<Transform*> all = roots;
+    for (Transform* r : all) DestroyNow(r->gameObject());
+    CollectGarbage();
+    objects.clear();
+    deadObjects.clear();
+    deadComponents.clear();
+    modules.clear();
+    PlayerPrefs::Save();
+    if (currentEngine == this) currentEngine = previous;
+}
+
+Engine* Engine::Current() { return currentEngine; }
+
+void Engine::LogFault(const Component* c, const char* what, const char* message) {
+    std::string text = "Exception in ";
+    if (c) {
+        text += std::string(c->ClassName()) + "." + what;
+        if (c->gameObject()) text += " on '" + c->gameObject()->name + "'";
+    } else {
+        text += what;
+    }
+    text += ": ";
+    text += message;
+    Log::Error(text);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Engine::NewObject(std::string name, Transform* parent) {
+    auto go = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* raw = go.get();
+    raw->name = std::move(name);
+    raw->eng = this;
+    auto tr = std::make_unique<Transform>();
+    Transform* t = tr.get();
+    tr->owner = raw;
+    tr->classInfo = Registry::Find(std::type_index(typeid(Transform)));
+    tr->awakened = true;
+    raw->tr = t;
+    raw->components.push_back(std::move(tr));
+    objects.push_back(std::move(go));
+    ++liveObjects;
+    if (parent) {
+        t->parentTr = parent;
+        parent->children.push_back(t);
+        raw->hierarchyActive = parent->gameObject()->activeInHierarchy();
+    } else {
+        AttachRoot(t);
+    }
+    return raw;
+}
+
+GameObject* Engine::CreateGameObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent); }
+
+void Engine::AttachRoot(Transform* t, int index) {
+    if (index < 0 || index >= static_cast<int>(roots.size())) roots.push_back(t);
+    else roots.insert(roots.begin() + index, t);
+}
+
+void Engine::DetachRoot(Transform* t) { roots.erase(std::remove(roots.begin(), roots.end(), t), roots.end()); }
+
+void Engine::OnComponentAdded(Component* c) {
+    GameObject* go = c->gameObject();
+    if (go->building) return;  // the tree builder awakens after fields are set
+    if (go->activeInHierarchy()) {
+        Awaken(c);
+        if (c->enabled()) CallOnEnable(c);
+    }
+}
+
+void Engine::Awaken(Component* c) {
+    if (c->awakened || c->destroying) return;
+    c->awakened = true;
+    Guard(c, "Awake", [&] { c->Awake(); });
+}
+
+void Engine::CallOnEnable(Component* c) {
+    if (c->enabledCalled || c->destroying) return;
+    c->enabledCalled = true;
+    Guard(c, "OnEnable", [&] { c->OnEnable(); });
+    if (!c->started) QueueStart(c);
+}
+
+void Engine::CallOnDisable(Component* c) {
+    if (!c->enabledCalled) return;
+    c->enabledCalled = false;
+    Guard(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->startQueued || c->started) return;
+    c->startQueued = true;
+    pendingStart.push_back(c);
+}
+
+void Engine::AwakenNew(std::vector<Component*>& created) {
+    std::stable_sort(created.begin(), created.end(),
+                     [](const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+    // Awake then OnEnable per component, skipping what an earlier Awake destroyed or deactivated.
+    for (Component* c : created) {
+        if (c->destroying || !c->gameObject()->activeInHierarchy()) continue;
+        Awaken(c);
+        if (c->enabled() && c->gameObject()->activeInHierarchy()) CallOnEnable(c);
+    }
+}
+
+void Engine::RefreshActive(GameObject* go) {
+    Transform* parent = go->transform()->parent();
+    bool should = go->activeSelf() && (!parent || parent->gameObject()->activeInHierarchy());
+    if (should == go->activeInHierarchy()) return;
+    std::vector<GameObject*> changed;
+    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        Transform* p = g->transform()->parent();
+        bool now = g->activeSelf() && (!p || p->gameObject()->activeInHierarchy());
+        if (now == g->hierarchyActive) return;
+        g->hierarchyActive = now;
+        changed.push_back(g);
+        for (Transform* c : g->transform()->Children()) walk(c->gameObject());
+    };
+    walk(go);
+    if (go->building) return;
+    for (GameObject* g : changed) {
+        std::vector<Component*> list;
+        for (auto& c : g->components) list.push_back(c.get());
+        for (Component* c : list) {
+            if (c->destroying) continue;
+            if (should) {
+                if (!g->activeInHierarchy()) break;
+                Awaken(c);
+                if (c->enabled() && g->activeInHierarchy()) CallOnEnable(c);
+            } else {
+                CallOnDisable(c);
+                StopRoutinesOf(c);
+            }
+        }
+    }
+}
+
+void Engine::OnEnabledChanged(Component* c) {
+    if (!c->awakened || !c->gameObject()->activeInHierarchy()) return;
+    if (c->enabled()) CallOnEnable(c);
+    else CallOnDisable(c);
+}
+
+void Engine::Destroy(Object* obj, float delay) {
+    if (!obj || !obj->IsAlive()) return;
+    if (delay > 0.f) {
+        timedDestroys.push_back({Ref<Object>(obj), Time::time + delay});
+        return;
+    }
+    pendingDestroy.push_back(Ref<Object>(obj));
+}
+
+void Engine::DestroyImmediate(Object* obj) {
+    if (!obj || !obj->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyNow(go);
+    else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(c);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    go->transform()->root()->gameObject()->dontDestroyOnLoad = true;
+}
+
+void Engine::DestroyNow(GameObject* go) {
+    if (go->destroying) return;
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject*)> collect = [&](GameObject* g) {
+        g->destroying = true;
+        subtree.push_back(g);
+        for (Transform* c : g->transform()->Children()) collect(c->gameObject());
+    };
+    collect(go);
+    for (GameObject* g : subtree)
+        for (auto& c : g->components) {
+            CallOnDisable(c.get());
+            StopRoutinesOf(c.get());
+            CancelInvokes(c.get(), {}, true);
+        }
+    for (GameObject* g : subtree)
+        for (auto& c : g->components) {
+            c->destroying = true;
+            if (c->awakened && c.get() != g->tr) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    go->transform()->DetachFromParent();
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components) c->MarkDead();
+        g->MarkDead();
+        --liveObjects;
+    }
+    needsCompaction = true;
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    if (c->destroying) return;
+    if (c == c->gameObject()->transform()) {
+        Log::Warning("A transform cannot be destroyed on its own; destroy its object");
+        return;
+    }
+    CallOnDisable(c);
+    StopRoutinesOf(c);
+    CancelInvokes(c, {}, true);
+    c->destroying = true;
+    if (c->awakened) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    c->MarkDead();
+    auto& list = c->gameObject()->components;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == c) {
+            deadComponents.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+    needsCompaction = true;
+}
+
+void Engine::ProcessDestroys() {
+    for (size_t i = 0; i < timedDestroys.size();) {
+        if (!timedDestroys[i].target) {
+            timedDestroys.erase(timedDestroys.begin() + static_cast<long>(i));
+        } else if (Time::time >= timedDestroys[i].due) {
+            pendingDestroy.push_back(timedDestroys[i].target);
+            timedDestroys.erase(timedDestroys.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroy may destroy more: keep going until nothing is left.
+    while (!pendingDestroy.empty()) {
+        auto batch = std::move(pendingDestroy);
+        pendingDestroy.clear();
+        for (auto& r : batch)
+            if (Object* o = r.get()) DestroyImmediate(o);
+    }
+}
+
+void Engine::CollectGarbage() {
+    if (!needsCompaction) return;
+    needsCompaction = false;
+    auto deadComp = [](Component* c) { return c->destroying; };
+    std::erase_if(fixedList, deadComp);
+    std::erase_if(updateList, deadComp);
+    std::erase_if(lateList, deadComp);
+    std::erase_if(pendingStart, deadComp);
+    for (auto& o : objects)
+        if (o->destroying) deadObjects.push_back(std::move(o));
+    std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
+    deadObjects.clear();
+    deadComponents.clear();
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (auto& o : objects)
+        if (o && !o->destroying && o->activeInHierarchy() && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (auto& o : objects)
+        if (o && !o->destroying && o->activeInHierarchy() && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Engine::InsertSorted(std::vector<Component*>& list, Component* c) {
+    list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
+}
+
+void Engine::RunStarts() {
+    if (pendingStart.empty()) return;
+    auto batch = std::move(pendingStart);
+    pendingStart.clear();
+    std::stable_sort(batch.begin(), batch.end(), Before);
+    for (Component* c : batch) {
+        c->startQueued = false;
+        if (c->destroying || c->started || !c->isActiveAndEnabled()) continue;
+        c->started = true;
+        Guard(c, "Start", [&] { c->Start(); });
+        if (c->destroying) continue;
+        if (c->callbacks & kCallFixedUpdate) InsertSorted(fixedList, c);
+        if (c->callbacks & kCallUpdate) InsertSorted(updateList, c);
+        if (c->callbacks & kCallLateUpdate) InsertSorted(lateList, c);
+    }
+}
+
+void Engine::RunPhase(std::vector<Component*>& list, void (Component::*fn)(), const char* what) {
+    // Entries are only added between phases (in RunStarts), so indices stay valid.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->destroying || !c->isEnabled || !c->owner->hierarchyActive) continue;
+        Guard(c, what, [&] { (c->*fn)(); });
+    }
+}
+
+void Engine::FixedStep() {
+    ++Time::fixedStepCount;
+    Time::fixedTime += Time::fixedDeltaTime;
+    float frameDelta = Time::deltaTime;
+    Time::deltaTime = Time::fixedDeltaTime;
+    Time::inFixedTimeStep = true;
+    RunStarts();
+    RunPhase(fixedList, &Component::FixedUpdate, "FixedUpdate");
+    ResumeRoutines(RoutineState::Wait::Step);
+    if (hooks.physicsStep) hooks.physicsStep(Time::fixedDeltaTime);
+    if (hooks.contacts) hooks.contacts();
+    Time::inFixedTimeStep = false;
+    Time::deltaTime = frameDelta;
+}
+
+void Engine::Frame(float realDeltaTime) {
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = realDeltaTime;
+    Time::unscaledTime += realDeltaTime;
+    if (hooks.input) hooks.input();
+
+    float dt = std::min(realDeltaTime, Time::maximumDeltaTime) * std::max(Time::timeScale, 0.f);
+    Time::deltaTime = dt;
+    Time::time += dt;
+    // Fixed steps catch up with scaled time; a tiny tolerance keeps one-step-per-frame runs exact.
+    constexpr int kMaxSteps = 8;
+    int steps = 0;
+    while (Time::fixedTime + Time::fixedDeltaTime <= Time::time + 1e-6 && steps < kMaxSteps) {
+        FixedStep();
+        ++steps;
+    }
+    if (steps == kMaxSteps && Time::fixedTime + Time::fixedDeltaTime <= Time::time) Time::fixedTime = Time::time;
+
+    RunStarts();
+    RunPhase(updateList, &Component::Update, "Update");
+    ResumeRoutines(RoutineState::Wait::Frame);
+    RunInvokes();
+    RunPhase(lateList, &Component::LateUpdate, "LateUpdate");
+    if (hooks.render) hooks.render();
+    ProcessDestroys();
+    CollectGarbage();
+    ApplyPendingScene();
+    PlayerPrefs::Save();
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
+    auto handle = routine.Release();
+    if (!handle) return {};
+    if (host->destroying || !host->gameObject()->activeInHierarchy()) {
+        handle.destroy();
+        Log::Warning(std::string("Routine not started: ") + std::string(host->ClassName()) + " on '" +
+                     host->gameObject()->name + "' is inactive");
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->root = handle;
+    state->current = handle;
+    state->host = host;
+    state->hostLife = host->Life();
+    handle.promise().state = state.get();
+    routines.push_back(state);
+    // The first step runs inside the starting call.
+    handle.resume();
+    if (state->done && handle.promise().error) {
+        try {
+            std::rethrow_exception(handle.promise().error);
+        } catch (const std::exception& e) {
+            LogFault(host, "routine", e.what());
+        } catch (...) {
+            LogFault(host, "routine", "unknown exception");
+        }
+    }
+    return RoutineHandle(state);
+}
+
+void Engine::StopRoutine(const RoutineHandle& h) {
+    if (auto s = h.State().lock()) s->stopped = true;
+}
+
+void Engine::StopRoutinesOf(const Component* host) {
+    for (auto& s : routines)
+        if (s->host == host) s->stopped = true;
+}
+
+void Engine::ResumeRoutines(RoutineState::Wait kind) {
+    size_t count = routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto s = routines[i];  // keep alive while it runs
+        if (s->done || s->stopped) continue;
+        if (!s->hostLife->alive) {
+            s->stopped = true;
+            continue;
+        }
+        bool ready = false;
+        switch (s->wait) {
+        case RoutineState::Wait::Step:
+            ready = kind == RoutineState::Wait::Step && s->stamp < Time::fixedStepCount;
+            break;
+        case RoutineState::Wait::Frame:
+            ready = kind == RoutineState::Wait::Frame && s->stamp < Time::frameCount;
+            break;
+        case RoutineState::Wait::Seconds:
+            ready = kind == RoutineState::Wait::Frame && s->stamp < Time::frameCount && Time::time >= s->until;
+            break;
+        case RoutineState::Wait::Until:
+            if (kind == RoutineState::Wait::Frame && s->stamp < Time::frameCount) {
+                Guard(s->host, "routine condition", [&] { ready = s->predicate(); });
+            }
+            break;
+        case RoutineState::Wait::None:
+            break;
+        }
+        if (!ready) continue;
+        s->wait = RoutineState::Wait::None;
+        s->current.resume();
+        if (s->done) {
+            auto& p = Routine::Handle::from_address(s->root.address()).promise();
+            if (p.error) {
+                try {
+                    std::rethrow_exception(p.error);
+                } catch (const std::exception& e) {
+                    LogFault(s->host, "routine", e.what());
+                } catch (...) {
+                    LogFault(s->host, "routine", "unknown exception");
+                }
+            }
+        }
+    }
+    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) { return s->done || s->stopped; });
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void Engine::AddInvoke(Component* c, std::string_view method, float delay, float period, bool repeat) {
+    if (!c->Class() || !c->Class()->FindMethod(method)) {
+        Log::Warning(std::string("Trying to Invoke method: ") + std::string(c->ClassName()) + "." +
+                     std::string(method) + " couldn't be called.");
+        return;
+    }
+    auto inv = std::make_shared<Invocation>();
+    inv->target = c;
+    inv->life = c->Life();
+    inv->method = std::string(method);
+    inv->due = Time::time + std::max(delay, 0.f);
+    inv->period = period;
+    inv->repeat = repeat;
+    inv->frameMade = Time::frameCount;
+    inv->seq = ++invokeSeq;
+    invokes.push_back(std::move(inv));
+}
+
+void Engine::CancelInvokes(const Component* c, std::string_view method, bool all) {
+    for (auto& inv : invokes)
+        if (inv->target == c && (all || inv->method == method)) inv->finished = true;
+}
+
+bool Engine::HasInvoke(const Component* c, std::string_view method, bool any) const {
+    for (auto& inv : invokes)
+        if (!inv->finished && inv->target == c && inv->life->alive && (any || inv->method == method)) return true;
+    return false;
+}
+
+void Engine::RunInvokes() {
+    std::vector<std::shared_ptr<Invocation>> due;
+    for (auto& inv : invokes)
+        if (!inv->finished && inv->life->alive && inv->frameMade < Time::frameCount && Time::time >= inv->due)
+            due.push_back(inv);
+    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) {
+        return a->due != b->due ? a->due < b->due : a->seq < b->seq;
+    });
+    for (auto& inv : due) {
+        if (inv->finished || !inv->life->alive) continue;
+        if (inv->repeat) {
+            if (inv->period > 0.f) inv->due += inv->period;
+            else inv->due = Time::time;
+            inv->frameMade = Time::frameCount;
+        } else {
+            inv->finished = true;
+        }
+        Component* c = inv->target;
+        Guard(c, inv->method.c_str(), [&] { c->CallMethod(inv->method); });
+    }
+    std::erase_if(invokes, [](auto& inv) { return inv->finished || !inv->life->alive; });
+}
+
+} // namespace qx

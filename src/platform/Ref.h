@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+
+namespace qx {
+
+// Shared by an engine object and every handle to it; cleared when the object is destroyed.
+struct LifeToken {
+    bool alive = true;
+};
+
+// Base of scene objects and components: identity and the life token handles watch.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::shared_ptr<LifeToken>& Life() const { return life; }
+    bool IsAlive() const { return life->alive; }
+    // Creation order across the whole run; ties in update order are broken by it.
+    uint64_t InstanceId() const { return instanceId; }
+
+protected:
+    void MarkDead() { life->alive = false; }
+
+private:
+    std::shared_ptr<LifeToken> life;
+    uint64_t instanceId;
+};
+
+// A weak handle to an engine object (or an interface a component implements): reads as null once
+// its target is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) { Assign(p); }
+    template <class U>
+        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
+    Ref(const Ref<U>& other) : life(other.LifeHandle()), ptr(other.Raw()) {}
+
+    T* get() const { return life && life->alive ? ptr : nullptr; }
+    T* operator->() const {
+        T* p = get();
+        if (!p) throw std::runtime_error("access through a null or destroyed reference");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return get() != nullptr; }
+    operator T*() const { return get(); }
+
+    template <class U>
+    bool operator==(const Ref<U>& o) const { return get() == o.get(); }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(const T* p) const { return get() == p; }
+
+    void reset() { life.reset(); ptr = nullptr; }
+
+    // For conversions between handle types.
+    const std::shared_ptr<LifeToken>& LifeHandle() const { return life; }
+    T* Raw() const { return ptr; }
+
+    template <class U>
+    Ref<U> As() const {
+        Ref<U> r;
+        if (T* p = get()) r = Ref<U>(dynamic_cast<U*>(p));
+        return r;
+    }
+
+private:
+    void Assign(T* p) {
+        ptr = p;
+        if (!p) return;
+        if constexpr (std::is_base_of_v<Object, T>) {
+            life = static_cast<const Object*>(p)->Life();
+        } else {
+            auto* o = dynamic_cast<const Object*>(p);
+            if (o) life = o->Life();
+            else ptr = nullptr;
+        }
+    }
+
+    std::shared_ptr<LifeToken> life;
+    T* ptr = nullptr;
+};
+
+template <class T>
+bool IsAlive(const Ref<T>& r) { return r.get() != nullptr; }
+
+} // namespace qx

@@ -1,0 +1,75 @@
+#include "platform/Registry.h"
+
+#include <map>
+
+namespace qx {
+
+namespace {
+struct Tables {
+    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName;
+    std::unordered_map<std::type_index, ClassInfo*> byType;
+};
+Tables& T() {
+    static Tables t;
+    return t;
+}
+} // namespace
+
+ClassInfo& Registry::Add(std::string name, std::type_index type) {
+    auto& t = T();
+    auto info = std::make_unique<ClassInfo>();
+    info->name = name;
+    info->type = type;
+    ClassInfo* raw = info.get();
+    t.byName[name] = std::move(info);
+    t.byType[type] = raw;
+    return *raw;
+}
+
+const ClassInfo* Registry::Find(std::string_view name) {
+    auto& t = T();
+    auto it = t.byName.find(name);
+    return it == t.byName.end() ? nullptr : it->second.get();
+}
+
+const ClassInfo* Registry::Find(std::type_index type) {
+    auto& t = T();
+    auto it = t.byType.find(type);
+    return it == t.byType.end() ? nullptr : it->second;
+}
+
+std::vector<const ClassInfo*> Registry::All() {
+    std::vector<const ClassInfo*> out;
+    for (auto& [name, info] : T().byName) out.push_back(info.get());
+    return out;
+}
+
+void Registry::SetOrder(std::string_view name, int order) {
+    auto& t = T();
+    auto it = t.byName.find(name);
+    if (it != t.byName.end()) it->second->order = order;
+}
+
+const ClassInfo* ClassInfo::Base() const { return base ? Registry::Find(*base) : nullptr; }
+
+const FieldInfo* ClassInfo::FindField(std::string_view field) const {
+    for (const ClassInfo* c = this; c; c = c->Base())
+        for (auto& f : c->fields)
+            if (f.name == field) return &f;
+    return nullptr;
+}
+
+const MethodInfo* ClassInfo::FindMethod(std::string_view method) const {
+    for (const ClassInfo* c = this; c; c = c->Base())
+        for (auto& m : c->methods)
+            if (m.name == method) return &m;
+    return nullptr;
+}
+
+bool ClassInfo::IsA(std::string_view className) const {
+    for (const ClassInfo* c = this; c; c = c->Base())
+        if (c->name == className) return true;
+    return false;
+}
+
+} // namespace qx

@@ -1,0 +1,171 @@
+#include "EngineFixture.h"
+
+using namespace qx;
+using Strings = std::vector<std::string>;
+
+namespace {
+Recorder* AddRecorder(Engine& e, const std::string& label, Transform* parent = nullptr) {
+    GameObject* go = e.CreateGameObject(label, parent);
+    auto* r = go->AddComponent<Recorder>();
+    r->label = label;
+    return r;
+}
+} // namespace
+
+TEST_F(EngineTest, AwakeAndOnEnableRunInsideCreationStartBeforeFirstStep) {
+    AddRecorder(engine, "a");
+    EXPECT_EQ(trace(), (Strings{"a.Awake", "a.OnEnable"}));
+    engine.Step();
+    EXPECT_EQ(trace(), (Strings{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(EngineTest, InstantiateWakesTheWholeTreeBeforeReturning) {
+    GameObject* go = engine.Instantiate("test/pair");
+    EXPECT_EQ(trace(), (Strings{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    ASSERT_NE(go->transform()->Find("child"), nullptr);
+}
+
+TEST_F(EngineTest, PerFrameOrderOfPhasesAndHooks) {
+    Recorder* r = AddRecorder(engine, "a");
+    engine.hooks.physicsStep = [](float dt) { Trace("physics " + std::to_string(static_cast<int>(dt * 600))); };
+    engine.hooks.contacts = [] { Trace("contacts"); };
+    engine.hooks.render = [] { Trace("render"); };
+    engine.Step();
+    trace().clear();
+    r->StartCoroutine([]() -> Routine {
+        for (;;) {
+            co_await NextStep{};
+            Trace("routine.step");
+        }
+    }());
+    r->StartCoroutine([]() -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            Trace("routine.frame");
+        }
+    }());
+    r->Invoke("Ping", 0.f);
+    Destroy(r->gameObject());
+    engine.Step();
+    EXPECT_EQ(trace(), (Strings{"a.FixedUpdate", "routine.step", "physics 10", "contacts", "a.Update", "routine.frame",
+                                "a.Ping", "a.LateUpdate", "render", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(EngineTest, ExecutionOrderOfTheClassDecidesAwakeAndUpdates) {
+    // Created second but its class runs first.
+    GameObject* go = engine.InstantiateJson(
+        {{"name", "p"},
+         {"children",
+          {{{"name", "late"}, {"components", {{{"type", "Recorder"}, {"label", "late"}}}}},
+           {{"name", "early"}, {"components", {{{"type", "EarlyRecorder"}, {"label", "early"}}}}}}}},
+        "inline");
+    ASSERT_NE(go, nullptr);
+    engine.Step();
+    EXPECT_EQ(trace(), (Strings{"early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable", "early.Start",
+                                "late.Start", "early.FixedUpdate", "late.FixedUpdate", "early.Update", "late.Update",
+                                "early.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(EngineTest, InactiveObjectsWaitForActivationToWake) {
+    GameObject* parent = engine.CreateGameObject("p");
+    parent->SetActive(false);
+    Recorder* r = AddRecorder(engine, "c", parent->transform());
+    engine.Step();
+    EXPECT_TRUE(trace().empty());
+    EXPECT_FALSE(r->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(r->gameObject()->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(trace(), (Strings{"c.Awake", "c.OnEnable"}));
+    parent->SetActive(false);
+    parent->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(TraceOf("c."), (Strings{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable", "c.Start",
+                                      "c.FixedUpdate", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(EngineTest, DisabledComponentSkipsUpdatesAndStartsWhenEnabled) {
+    Recorder* r = AddRecorder(engine, "a");
+    r->SetEnabled(false);
+    engine.Step();
+    EXPECT_EQ(trace(), (Strings{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    r->SetEnabled(true);
+    engine.Step();
+    EXPECT_EQ(trace(), (Strings{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.FixedUpdate",
+                                "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(EngineTest, TimeScaleZeroStopsStepsAndScaledTimeButNotFrames) {
+    Recorder* r = AddRecorder(engine, "a");
+    engine.Step();
+    double scaled = Time::time, unscaled = Time::unscaledTime;
+    trace().clear();
+    Time::timeScale = 0.f;
+    engine.RunFrames(3);
+    EXPECT_EQ(trace(), (Strings{"a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Time::time, scaled);
+    EXPECT_GT(Time::unscaledTime, unscaled);
+    Time::timeScale = 1.f;
+    trace().clear();
+    engine.Frame(Time::fixedDeltaTime * 3);
+    EXPECT_EQ(TraceOf("a.FixedUpdate").size(), 3u);
+    (void)r;
+}
+
+TEST_F(EngineTest, HeadlessStepRunsExactlyOneFixedStepPerFrame) {
+    AddRecorder(engine, "a");
+    engine.RunFrames(600);
+    EXPECT_EQ(TraceOf("a.FixedUpdate").size(), 600u);
+    EXPECT_EQ(Time::fixedStepCount, 600);
+}
+
+TEST_F(EngineTest, ExceptionsAreLoggedWithClassAndObjectAndTheFrameGoesOn) {
+    GameObject* go = engine.CreateGameObject("bad");
+    go->AddComponent<Thrower>();
+    AddRecorder(engine, "a");
+    LogCapture log;
+    engine.Step();
+    EXPECT_TRUE(log.Contains("Thrower.Update on 'bad': boom"));
+    EXPECT_EQ(TraceOf("a.Update").size(), 1u);
+}
+
+TEST_F(EngineTest, DestroyIsDeferredAndImmediateDestroyIsNot) {
+    Recorder* a = AddRecorder(engine, "a");
+    Recorder* b = AddRecorder(engine, "b");
+    Ref<Recorder> ra = a, rb = b;
+    Ref<GameObject> goa = a->gameObject();
+    Destroy(a->gameObject());
+    EXPECT_TRUE(ra);
+    DestroyImmediate(b->gameObject());
+    EXPECT_FALSE(rb);
+    engine.Step();
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(goa);
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+    EXPECT_EQ(TraceOf("b."), (Strings{"b.Awake", "b.OnEnable", "b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST_F(EngineTest, DelayedDestroyWaitsForScaledTime) {
+    Recorder* a = AddRecorder(engine, "a");
+    a->traceSteps = false;
+    Ref<Recorder> ra = a;
+    Destroy(a->gameObject(), 0.5f);
+    engine.RunFrames(29);
+    EXPECT_TRUE(ra);
+    Time::timeScale = 0;
+    engine.RunFrames(100);
+    EXPECT_TRUE(ra);
+    Time::timeScale = 1;
+    engine.RunFrames(2);
+    EXPECT_FALSE(ra);
+}
+
+TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
+    Recorder* a = AddRecorder(engine, "a");
+    GameObject* go = a->gameObject();
+    go->AddComponent<Speaker>();
+    Destroy(a);
+    engine.Step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(go->GetComponent<Speaker>(), nullptr);
+    EXPECT_EQ(TraceOf("a.On"), (Strings{"a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}

@@ -233,6 +233,14 @@ std::string MyFunc::ToString(float value) {
     return out;
 }
 
+std::vector<qx::Vector3> MyFunc::ToVec3(const std::vector<std::string>& value) {
+    std::vector<qx::Vector3> out;
+    // Records may come from other players' files: a dangling x is skipped so the rest still loads.
+    for (size_t i = 0; i + 1 < value.size(); i += 2)
+        out.emplace_back(ToFloat(value[i]), ToFloat(value[i + 1]), 0.f);
+    return out;
+}
+
 std::string MyFunc::ToString(int value) {
     return std::to_string(value);
 }
@@ -375,7 +383,9 @@ std::string MyFunc::ToString(const std::vector<std::string>& list, std::string_v
 std::vector<std::string> MyFunc::ToStringList(const std::vector<std::any>& list) {
     std::vector<std::string> out;
     for (const auto& item : list) {
-        if (auto* f = std::any_cast<float>(&item))
+        if (auto* clr = std::any_cast<qx::Color>(&item))
+            out.push_back(ToString(*clr));
+        else if (auto* f = std::any_cast<float>(&item))
             out.push_back(ToString(*f));
         else if (auto* i = std::any_cast<int>(&item))
             out.push_back(ToString(*i));

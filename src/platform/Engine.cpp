@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -369,7 +370,9 @@ void Engine::Frame(float realDeltaTime) {
     ++Time::frameCount;
     Time::unscaledDeltaTime = realDeltaTime;
     Time::unscaledTime += realDeltaTime;
+    // The backend feeds this frame's events, then the input state turns them into downs and ups.
     if (hooks.input) hooks.input();
+    Input::BeginFrame();
 
     float dt = std::min(realDeltaTime, Time::maximumDeltaTime) * std::max(Time::timeScale, 0.f);
     Time::deltaTime = dt;

@@ -1,10 +1,12 @@
 #include "mapdata/SaveLoadMap.h"
 
+#include "foundation/MyFunc.h"
 #include "platform/Log.h"
 #include "platform/codecs/TextEncoding.h"
 #include "platform/codecs/ZipArchive.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +18,13 @@ bool IsBlank(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) {
         return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
     });
+}
+
+// Legacy numbers were read as decimals with either mark and cut to integers.
+int LegacyInt(const std::string& field) {
+    const float f = MyFunc::ToFloat(field);
+    if (!std::isfinite(f) || std::fabs(f) >= 2147483648.f) return 0;
+    return static_cast<int>(f);
 }
 
 } // namespace
@@ -84,6 +93,26 @@ SaveLoadMap::Groups SaveLoadMap::SeparateInfo(const std::vector<std::string>& in
         }
     }
     return result;
+}
+
+void SaveLoadMap::DecodeMapInfo(std::string_view info, bool& dash, bool& hook, qx::Color& skyColor,
+                                int& lines, int& cameraSize, int& maxX, int& maxY, int& minX, int& minY) {
+    qx::Log::Info(std::string(info));
+    const std::vector<std::string> fields = MyFunc::Separator(info, devide_symbol);
+    auto read = [&](std::size_t i, auto&& apply) {
+        if (i < fields.size()) apply(LegacyInt(fields[i]));
+    };
+    read(1, [&](int v) { dash = v != 0; });
+    read(2, [&](int v) { hook = v != 0; });
+    read(3, [&](int v) { skyColor.r = v / 100.f; });
+    read(4, [&](int v) { skyColor.g = v / 100.f; });
+    read(5, [&](int v) { skyColor.b = v / 100.f; });
+    read(6, [&](int v) { lines = v; });
+    read(7, [&](int v) { cameraSize = v; });
+    read(8, [&](int v) { maxX = v; });
+    read(9, [&](int v) { maxY = v; });
+    read(10, [&](int v) { minX = v; });
+    read(11, [&](int v) { minY = v; });
 }
 
 qx::Bytes SaveLoadMap::WriteMapFile(std::string_view mapText, std::string_view stateText) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Math.h"
 #include "platform/codecs/Codec.h"
 
 #include <array>
@@ -47,6 +48,12 @@ public:
     // first tag's group without an opening tag. Stray fields are logged and dropped.
     static Groups SeparateInfo(const std::vector<std::string>& info, const std::vector<std::string>& symbols,
                                bool afterAddForFirstSymbols);
+
+    // A legacy header ('info;' then eleven integers: dash, hook, red, green and blue in hundredths,
+    // lines, camera size, maxX, maxY, minX, minY). The line is logged; fields it lacks leave their
+    // parameter as it was, and the sky colour keeps its alpha.
+    static void DecodeMapInfo(std::string_view info, bool& dash, bool& hook, qx::Color& skyColor, int& lines,
+                              int& cameraSize, int& maxX, int& maxY, int& minX, int& minY);
 
     // The whole map file: signature, then the archive of the text map and the editor's view.
     static qx::Bytes WriteMapFile(std::string_view mapText, std::string_view stateText);

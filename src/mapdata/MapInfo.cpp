@@ -1,0 +1,95 @@
+#include "mapdata/MapInfo.h"
+
+#include "foundation/MyFunc.h"
+#include "mapdata/SaveLoadMap.h"
+
+namespace {
+
+// Field i of a header, or nothing when a short header lacks it.
+const std::string* Field(const std::vector<std::string>& fields, std::size_t i) {
+    return i < fields.size() ? &fields[i] : nullptr;
+}
+
+void ReadInt(const std::vector<std::string>& fields, std::size_t i, int& target) {
+    if (const std::string* f = Field(fields, i)) target = MyFunc::ToInt(*f);
+}
+
+void ReadBool(const std::vector<std::string>& fields, std::size_t i, bool& target) {
+    if (const std::string* f = Field(fields, i)) target = MyFunc::ToBool(*f);
+}
+
+int Step(int mode) {
+    ++mode;
+    return mode >= 2 ? 0 : mode;
+}
+
+} // namespace
+
+void MapInfo::Set(std::string_view info) {
+    const std::vector<std::string> fields = MyFunc::Separator(info, SaveLoadMap::devide_symbol);
+    const Groups groups = MyFunc::SeparateInfo(fields, allSymb, true);
+    if (!fields.empty() && fields[0] == "info") {
+        bool dash = isDash, hook = isHook;
+        int lines = 0;
+        SaveLoadMap::DecodeMapInfo(info, dash, hook, skyColor, lines, cameraSize, maxX, maxY, minX, minY);
+        // Old releases wrote the dash and hook switches too; honour them.
+        isDash = dash;
+        isHook = hook;
+        return;
+    }
+    ReadByVersion(MyFunc::ToFloat(fields.empty() ? std::string_view() : std::string_view(fields[0])), fields,
+                  groups);
+}
+
+void MapInfo::ReadByVersion(float ver, const std::vector<std::string>& fields, const Groups& groups) {
+    version = ver;
+    if (!(ver == 0 || ver >= 1)) return; // between 0 and 1, negative: a header we do not know
+    ReadBool(fields, 1, isDash);
+    ReadBool(fields, 2, isHook);
+    if (const std::string* f = Field(fields, 3)) skyColor = MyFunc::ToColor(*f);
+    ReadInt(fields, 4, cameraSize);
+    if (const std::string* f = Field(fields, 5); f && !f->empty()) {
+        ReadInt(fields, 5, maxX);
+        ReadInt(fields, 6, maxY);
+    }
+    if (const std::string* f = Field(fields, 7); f && !f->empty()) {
+        ReadInt(fields, 7, minX);
+        ReadInt(fields, 8, minY);
+    }
+    if (ver >= 1) {
+        ReadInt(fields, 9, graveMode);
+        ReadInt(fields, 10, CPmode);
+    }
+    if (auto l = groups.find(lw_s); l != groups.end() && !l->second.empty()) lastWords = l->second.front();
+}
+
+std::string MapInfo::GetInfo() const {
+    const std::string rr(1, SaveLoadMap::devide_symbol);
+    const bool noMax = maxX == NO_MAX && maxY == NO_MAX;
+    const bool noMin = minX == NO_MIN && minY == NO_MIN;
+    std::string out;
+    for (const std::string& f :
+         {MyFunc::ToString(ACTUAL_VER), MyFunc::ToString(isDash), MyFunc::ToString(isHook),
+          MyFunc::ToString(skyColor), MyFunc::ToString(cameraSize),
+          noMax ? std::string() : MyFunc::ToString(maxX), noMax ? std::string() : MyFunc::ToString(maxY),
+          noMin ? std::string() : MyFunc::ToString(minX), noMin ? std::string() : MyFunc::ToString(minY),
+          MyFunc::ToString(graveMode), MyFunc::ToString(CPmode)})
+        out += f + rr;
+    if (lastWords != DEFAULT_LAST_WORDS) {
+        // The header is one line: a line break in the text would cut it and turn the rest into a
+        // bogus object record, so breaks are written as spaces.
+        std::string text = lastWords;
+        for (char& c : text)
+            if (c == '\n' || c == '\r') c = ' ';
+        out += MyFunc::AddInfo(text, lw_s, rr);
+    }
+    return out;
+}
+
+void MapInfo::ChangeGraveMode() {
+    graveMode = Step(graveMode);
+}
+
+void MapInfo::ChangeCPMode() {
+    CPmode = Step(CPmode);
+}

@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
 
 #include <any>
 #include <array>
@@ -194,15 +196,32 @@ public:
     static bool inCamera(qx::Vector3 position);
     // Sound effects are on and the position is on screen.
     static bool IsPlaySound(qx::Vector3 position);
+    static bool IsPlaySound(const qx::Transform* posTr);
+
+    // The first object named name: a direct child, or with goIn anywhere in the subtree (the parent
+    // itself first, inactive ones included). Nothing when the parent has no children.
+    static qx::Transform* FindTr(qx::Transform* parrent, std::string_view name, bool goIn);
 
     // Sorting layer of a map layer number.
     static std::string GetLayerName(int layer_id);
 
     // ---- Values that may be missing ----
-    // Missing: a null pointer or handle, an empty optional, an empty function. Plain values never are.
+    // Missing: a null pointer or handle, an engine object already destroyed, an empty optional, an
+    // empty function. Plain values never are. A raw pointer to an engine object is only safe to ask
+    // until the end of the frame it was destroyed in; hold a qx::Ref beyond that.
     template <class T> static bool IsReallyNull(const T& obj) {
-        if constexpr (std::is_pointer_v<T>)
-            return obj == nullptr;
+        if constexpr (std::is_pointer_v<T>) {
+            using U = std::remove_cv_t<std::remove_pointer_t<T>>;
+            if (obj == nullptr) return true;
+            if constexpr (std::is_base_of_v<qx::Object, U>)
+                return !obj->IsAlive();
+            else if constexpr (std::is_polymorphic_v<U>) {
+                // An interface a component implements.
+                if (auto* o = dynamic_cast<const qx::Object*>(obj)) return !o->IsAlive();
+            }
+            return false;
+        } else if constexpr (requires { obj.expired(); })
+            return obj.expired();
         else if constexpr (requires { obj.has_value(); })
             return !obj.has_value();
         else if constexpr (requires { obj == nullptr; })

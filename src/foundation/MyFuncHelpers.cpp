@@ -2,6 +2,8 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 
+#include "platform/GameObject.h"
+
 #include <chrono>
 #include <cmath>
 
@@ -130,6 +132,27 @@ bool MyFunc::inCamera(qx::Vector3 position) {
 
 bool MyFunc::IsPlaySound(qx::Vector3 position) {
     return MyConst::isSound && inCamera(position);
+}
+
+bool MyFunc::IsPlaySound(const qx::Transform* posTr) {
+    return !IsReallyNull(posTr) && IsPlaySound(posTr->position());
+}
+
+namespace {
+qx::Transform* FindInTree(qx::Transform* node, std::string_view name) {
+    if (node->gameObject()->name == name) return node;
+    for (qx::Transform* child : node->Children())
+        if (qx::Transform* found = FindInTree(child, name)) return found;
+    return nullptr;
+}
+} // namespace
+
+qx::Transform* MyFunc::FindTr(qx::Transform* parrent, std::string_view name, bool goIn) {
+    if (IsReallyNull(parrent) || parrent->childCount() == 0) return nullptr;
+    if (goIn) return FindInTree(parrent, name);
+    for (qx::Transform* child : parrent->Children())
+        if (child->gameObject()->name == name) return child;
+    return nullptr;
 }
 
 std::string MyFunc::GetLayerName(int layer_id) {

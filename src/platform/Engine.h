@@ -160,6 +160,9 @@ private:
                           std::vector<std::unique_ptr<TreeContext>>& contexts);
     GameObject* BuildTree(const nlohmann::json& node, const std::string& source, Transform* parent,
                           RefContext* outside);
+    static void ApplyFields(std::vector<PendingFields>& fields);
+    static void ClearBuilding(GameObject* g);
+    static void Settle(GameObject* g, bool parentActive, std::vector<Component*>& created);
     nlohmann::json WriteTree(const GameObject* g, RefContext& ctx) const;
     void AwakenNew(std::vector<Component*>& created);
     void Awaken(Component* c);

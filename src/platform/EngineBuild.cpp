@@ -98,21 +98,24 @@ Vector3 ReadVec3(const json& j, Vector3 fallback) {
     return v;
 }
 
+// Reads and parses a content file; faults name the file.
+json ParseContent(const std::string& rel, const std::string& missing) {
+    auto text = Content::ReadText(rel);
+    if (!text) throw ContentError(missing);
+    try {
+        return json::parse(*text);
+    } catch (const std::exception& e) {
+        throw ContentError(rel + ": " + e.what());
+    }
+}
+
 } // namespace
 
 const json& Engine::LoadTemplate(std::string_view path) {
     auto& cache = TemplateCache();
     auto it = cache.find(path);
     if (it != cache.end()) return it->second;
-    std::string rel = "templates/" + std::string(path) + ".json";
-    auto text = Content::ReadText(rel);
-    if (!text) throw ContentError("Template not found: " + std::string(path));
-    json j;
-    try {
-        j = json::parse(*text);
-    } catch (const std::exception& e) {
-        throw ContentError(rel + ": " + e.what());
-    }
+    json j = ParseContent("templates/" + std::string(path) + ".json", "Template not found: " + std::string(path));
     return cache.emplace(std::string(path), std::move(j)).first->second;
 }
 
@@ -209,6 +212,31 @@ GameObject* Engine::BuildNode(const json& node, const std::string& source, const
     return go;
 }
 
+void Engine::ApplyFields(std::vector<PendingFields>& fields) {
+    for (auto& pf : fields) {
+        try {
+            pf.field->read(*pf.component, *pf.value, *pf.ctx);
+        } catch (const std::exception& e) {
+            throw ContentError(pf.where + ": " + e.what());
+        }
+    }
+}
+
+void Engine::ClearBuilding(GameObject* g) {
+    g->building = false;
+    for (Transform* c : g->transform()->Children()) ClearBuilding(c->gameObject());
+}
+
+// Settles active states top-down and collects the components to wake.
+void Engine::Settle(GameObject* g, bool parentActive, std::vector<Component*>& created) {
+    g->building = false;
+    g->hierarchyActive = parentActive && g->selfActive;
+    if (g->hierarchyActive)
+        for (auto& c : g->components)
+            if (c.get() != g->tr) created.push_back(c.get());
+    for (Transform* c : g->transform()->Children()) Settle(c->gameObject(), g->hierarchyActive, created);
+}
+
 GameObject* Engine::BuildTree(const json& node, const std::string& source, Transform* parent, RefContext* outside) {
     std::vector<PendingFields> fields;
     std::vector<std::unique_ptr<TreeContext>> contexts;
@@ -217,48 +245,19 @@ GameObject* Engine::BuildTree(const json& node, const std::string& source, Trans
     TreeContext& ctx = *top;
     contexts.push_back(std::move(top));
     GameObject* root = nullptr;
-    std::vector<GameObject*> built;
-    auto finishBuilding = [&](GameObject* r) {
-        std::function<void(GameObject*)> walk = [&](GameObject* g) {
-            g->building = false;
-            built.push_back(g);
-            for (Transform* c : g->transform()->Children()) walk(c->gameObject());
-        };
-        walk(r);
-    };
     try {
         root = BuildNode(node, source, "", parent, ctx, fields, contexts);
-        for (auto& pf : fields) {
-            try {
-                pf.field->read(*pf.component, *pf.value, *pf.ctx);
-            } catch (const ContentError& e) {
-                throw ContentError(pf.where + ": " + e.what());
-            } catch (const std::exception& e) {
-                throw ContentError(pf.where + ": " + e.what());
-            }
-        }
+        ApplyFields(fields);
     } catch (...) {
-        if (root) {
-            finishBuilding(root);
-            DestroyNow(root);
-        } else if (ctx.root) {
-            finishBuilding(ctx.root);
-            DestroyNow(ctx.root);
+        // Nothing woke yet: the partial tree goes without callbacks.
+        if (GameObject* partial = root ? root : ctx.root) {
+            ClearBuilding(partial);
+            DestroyNow(partial);
         }
         throw;
     }
-    finishBuilding(root);
-    // Settle active states top-down, then wake the new components in execution order.
-    bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
     std::vector<Component*> created;
-    std::function<void(GameObject*, bool)> settle = [&](GameObject* g, bool pa) {
-        g->hierarchyActive = pa && g->selfActive;
-        if (g->hierarchyActive)
-            for (auto& c : g->components)
-                if (c.get() != g->tr) created.push_back(c.get());
-        for (Transform* c : g->transform()->Children()) settle(c->gameObject(), g->hierarchyActive);
-    };
-    settle(root, parentActive);
+    Settle(root, !parent || parent->gameObject()->activeInHierarchy(), created);
     AwakenNew(created);
     return root;
 }
@@ -373,14 +372,7 @@ void Engine::UnloadScene() {
 
 void Engine::LoadSceneNow(std::string_view name) {
     std::string rel = "scenes/" + std::string(name) + ".json";
-    auto text = Content::ReadText(rel);
-    if (!text) throw ContentError("Scene not found: " + std::string(name));
-    json scene;
-    try {
-        scene = json::parse(*text);
-    } catch (const std::exception& e) {
-        throw ContentError(rel + ": " + e.what());
-    }
+    json scene = ParseContent(rel, "Scene not found: " + std::string(name));
     UnloadScene();
     sceneName = std::string(name);
     // Paths in a scene start with a root object's name.
@@ -400,34 +392,17 @@ void Engine::LoadSceneNow(std::string_view name) {
             sc.root = nullptr;
             sceneRoots.push_back(r);
         }
-        for (auto& pf : fields) {
-            try {
-                pf.field->read(*pf.component, *pf.value, *pf.ctx);
-            } catch (const std::exception& e) {
-                throw ContentError(pf.where + ": " + e.what());
-            }
-        }
+        ApplyFields(fields);
     } catch (...) {
+        if (sc.root) sceneRoots.push_back(sc.root);  // the root that was being built
         for (GameObject* r : sceneRoots) {
-            std::function<void(GameObject*)> clear = [&](GameObject* g) {
-                g->building = false;
-                for (Transform* c : g->transform()->Children()) clear(c->gameObject());
-            };
-            clear(r);
+            ClearBuilding(r);
             DestroyNow(r);
         }
         throw;
     }
     std::vector<Component*> created;
-    std::function<void(GameObject*, bool)> settle = [&](GameObject* g, bool pa) {
-        g->building = false;
-        g->hierarchyActive = pa && g->selfActive;
-        if (g->hierarchyActive)
-            for (auto& c : g->components)
-                if (c.get() != g->tr) created.push_back(c.get());
-        for (Transform* c : g->transform()->Children()) settle(c->gameObject(), g->hierarchyActive);
-    };
-    for (GameObject* r : sceneRoots) settle(r, true);
+    for (GameObject* r : sceneRoots) Settle(r, true, created);
     AwakenNew(created);
 }
 

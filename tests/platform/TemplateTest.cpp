@@ -103,3 +103,14 @@ TEST(StaticEvent, ListenersChangedDuringACallTakeEffectNextCall) {
     ev.RemoveAllListeners();
     EXPECT_EQ(ev.ListenerCount(), 0u);
 }
+
+TEST_F(EngineTest, AFaultySceneLeavesNothingHalfBuilt) {
+    try {
+        engine.LoadSceneNow("Broken");
+        ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("scenes/Broken.json: /half/k: unknown component 'Nope'"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}

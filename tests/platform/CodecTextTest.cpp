@@ -17,6 +17,8 @@ TEST(CodecText, Utf8IsKeptAndBrokenSequencesReplaced) {
     } cases[] = {
         {"plain ‖¥✉ Привет 😀", "plain ‖¥✉ Привет 😀"},
         {"\xC3", R},
+        {std::string(19, 'a') + "\xC3" + std::string(9, 'b') + "Ж",
+         std::string(19, 'a') + R + std::string(9, 'b') + "Ж"},
         {"a\xE2\x80\x62", "a" + R + "b"},
         {"\xF0\x9F\x98", R},                 // truncated four-byte sequence: one replacement
         {"\xC0\xAF", R + R},                 // overlong form

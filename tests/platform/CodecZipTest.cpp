@@ -86,11 +86,23 @@ TEST(CodecZip, DamagedArchivesThrow) {
     const Bytes good = Pack({{"map.qxmap", text}});
     Bytes flipped = good;
     flipped[30 + 9 + 5] ^= 0x55; // inside the compressed data of the only entry
+    // The directory's CRC and size of the entry, as a lying writer would leave them.
+    const std::size_t dir = Le32(good, good.size() - 22 + 16);
+    Bytes badCrc = good;
+    badCrc[dir + 16] ^= 1;
+    Bytes badSize = good;
+    badSize[dir + 24] ^= 1;
+    Bytes hugeSize = good;
+    for (int k = 0; k < 4; ++k)
+        hugeSize[dir + 24 + k] = 0xFF;
     const struct {
         const char* what;
         Bytes data;
     } cases[] = {
         {"not a zip", Bytes(text.begin(), text.end())},
+        {"wrong checksum", badCrc},
+        {"wrong size", badSize},
+        {"huge declared size", hugeSize},
         {"truncated", Bytes(good.begin(), good.begin() + good.size() / 2)},
         {"damaged data", flipped},
     };

@@ -44,7 +44,8 @@ Bytes Compress(ByteView data, int level, int windowBits, const char* what) {
     return out;
 }
 
-Bytes Inflate(ByteView data, std::size_t maxOut, int windowBits, bool gzipMembers, const char* what) {
+Bytes Inflate(ByteView data, std::size_t maxOut, std::size_t sizeHint, int windowBits, bool gzipMembers,
+              const char* what) {
     maxOut = std::min(maxOut, std::numeric_limits<std::size_t>::max() - 1);
     z_stream zs{};
     if (inflateInit2(&zs, windowBits) != Z_OK)
@@ -53,7 +54,9 @@ Bytes Inflate(ByteView data, std::size_t maxOut, int windowBits, bool gzipMember
         inflateEnd(&zs);
         return CodecError(std::string(what) + ": " + why);
     };
-    Bytes out(std::min<std::size_t>(std::max<std::size_t>(data.size() * 4, 4096), maxOut + 1));
+    // One spare byte past a right hint lets the stream end be seen without growing the buffer.
+    const std::size_t guess = sizeHint != 0 ? sizeHint + 1 : std::max<std::size_t>(data.size() * 4, 4096);
+    Bytes out(std::min(guess, maxOut + 1));
     std::size_t inPos = 0;    // input handed to zlib so far
     std::size_t produced = 0; // output of all members so far
     for (;;) {
@@ -98,8 +101,8 @@ Bytes Deflate::CompressRaw(ByteView data, int level) {
     return Compress(data, level, kRawWindow, "deflate");
 }
 
-Bytes Deflate::InflateRaw(ByteView data, std::size_t maxOut) {
-    return Inflate(data, maxOut, kRawWindow, false, "inflate");
+Bytes Deflate::InflateRaw(ByteView data, std::size_t maxOut, std::size_t sizeHint) {
+    return Inflate(data, maxOut, sizeHint, kRawWindow, false, "inflate");
 }
 
 Bytes Deflate::CompressGZip(ByteView data, int level) {
@@ -107,7 +110,7 @@ Bytes Deflate::CompressGZip(ByteView data, int level) {
 }
 
 Bytes Deflate::InflateGZip(ByteView data, std::size_t maxOut) {
-    return Inflate(data, maxOut, kGZipWindow, true, "gunzip");
+    return Inflate(data, maxOut, 0, kGZipWindow, true, "gunzip");
 }
 
 } // namespace qx

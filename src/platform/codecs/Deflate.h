@@ -13,7 +13,8 @@ public:
     static Bytes CompressRaw(ByteView data, int level = kDefaultLevel);
     // Inflates one raw Deflate stream to its end; bytes after the end are ignored. Throws CodecError
     // on a broken or truncated stream (a zlib-wrapped stream included) or output above maxOut.
-    static Bytes InflateRaw(ByteView data, std::size_t maxOut = kMaxDecodedBytes);
+    // sizeHint, when known (a ZIP directory tells it), sizes the output buffer up front.
+    static Bytes InflateRaw(ByteView data, std::size_t maxOut = kMaxDecodedBytes, std::size_t sizeHint = 0);
 
     // One GZip member of the data.
     static Bytes CompressGZip(ByteView data, int level = kDefaultLevel);

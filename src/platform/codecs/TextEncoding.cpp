@@ -1,5 +1,7 @@
 #include "platform/codecs/TextEncoding.h"
 
+#include <cstring>
+
 namespace qx {
 
 namespace {
@@ -78,52 +80,64 @@ void TextEncoding::AppendUtf8(std::string& out, char32_t c) {
 std::string TextEncoding::DecodeUtf8(ByteView b) {
     std::string out;
     out.reserve(b.size());
-    std::size_t i = 0;
     const std::size_t n = b.size();
+    std::size_t i = 0;
     while (i < n) {
-        const std::uint8_t c = b[i];
-        if (c < 0x80) {
-            // Fast path for runs of ASCII, which map files are almost entirely.
-            std::size_t j = i + 1;
-            while (j < n && b[j] < 0x80)
-                ++j;
-            out.append(reinterpret_cast<const char*>(b.data() + i), j - i);
-            i = j;
-            continue;
+        // Find the longest well-formed run and copy it whole: map files are almost all well formed.
+        const std::size_t runStart = i;
+        std::size_t bad = 0; // length of the ill-formed piece that ends the run
+        while (i < n) {
+            // Eight ASCII bytes at a time.
+            while (i + 8 <= n) {
+                std::uint64_t word;
+                std::memcpy(&word, b.data() + i, 8);
+                if (word & 0x8080808080808080ull) break;
+                i += 8;
+            }
+            if (i >= n) break;
+            const std::uint8_t c = b[i];
+            if (c < 0x80) {
+                ++i;
+                continue;
+            }
+            // Length and the allowed range of the second byte (well-formed table of Unicode ch. 3).
+            std::size_t len = 0;
+            std::uint8_t lo = 0x80, hi = 0xBF;
+            if (c >= 0xC2 && c <= 0xDF)
+                len = 2;
+            else if (c == 0xE0)
+                len = 3, lo = 0xA0;
+            else if (c >= 0xE1 && c <= 0xEC)
+                len = 3;
+            else if (c == 0xED)
+                len = 3, hi = 0x9F;
+            else if (c >= 0xEE && c <= 0xEF)
+                len = 3;
+            else if (c == 0xF0)
+                len = 4, lo = 0x90;
+            else if (c >= 0xF1 && c <= 0xF3)
+                len = 4;
+            else if (c == 0xF4)
+                len = 4, hi = 0x8F;
+            std::size_t k = 1;
+            while (len != 0 && k < len && i + k < n) {
+                const std::uint8_t cc = b[i + k];
+                if (k == 1 ? (cc < lo || cc > hi) : (cc < 0x80 || cc > 0xBF)) break;
+                ++k;
+            }
+            if (len != 0 && k == len) {
+                i += k;
+                continue;
+            }
+            // A maximal well-formed prefix of a broken sequence becomes one replacement character.
+            bad = k;
+            break;
         }
-        // Length and the allowed range of the second byte (well-formed table of Unicode ch. 3).
-        int len = 0;
-        std::uint8_t lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF)
-            len = 2;
-        else if (c == 0xE0)
-            len = 3, lo = 0xA0;
-        else if (c >= 0xE1 && c <= 0xEC)
-            len = 3;
-        else if (c == 0xED)
-            len = 3, hi = 0x9F;
-        else if (c >= 0xEE && c <= 0xEF)
-            len = 3;
-        else if (c == 0xF0)
-            len = 4, lo = 0x90;
-        else if (c >= 0xF1 && c <= 0xF3)
-            len = 4;
-        else if (c == 0xF4)
-            len = 4, hi = 0x8F;
-        std::size_t k = 1;
-        // A maximal well-formed prefix of a broken sequence becomes one replacement character.
-        while (len != 0 && k < static_cast<std::size_t>(len) && i + k < n) {
-            const std::uint8_t cc = b[i + k];
-            const bool ok = k == 1 ? (cc >= lo && cc <= hi) : (cc >= 0x80 && cc <= 0xBF);
-            if (!ok) break;
-            ++k;
-        }
-        if (len != 0 && k == static_cast<std::size_t>(len)) {
-            out.append(reinterpret_cast<const char*>(b.data() + i), k);
-        } else {
+        out.append(reinterpret_cast<const char*>(b.data() + runStart), i - runStart);
+        if (bad != 0) {
             AppendUtf8(out, kReplacement);
+            i += bad;
         }
-        i += k;
     }
     return out;
 }

@@ -1,6 +1,9 @@
 #include "platform/codecs/ZipArchive.h"
 
+#include "platform/codecs/Deflate.h"
+
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -27,6 +30,30 @@ Bytes EmptyArchive() {
     Bytes b(22, 0);
     b[0] = 'P', b[1] = 'K', b[2] = 5, b[3] = 6;
     return b;
+}
+
+// Every byte an entry yields (as stored, or decompressed by libzip), at most limit bytes.
+Bytes ReadAll(zip_t* za, zip_uint64_t index, zip_flags_t flags, std::size_t limit, const std::string& name) {
+    zip_file_t* f = zip_fopen_index(za, index, flags);
+    if (!f) throw CodecError("unzip: \"" + name + "\": " + ArchiveError(za));
+    Bytes data;
+    std::array<std::uint8_t, 64 * 1024> chunk;
+    for (;;) {
+        const zip_int64_t n = zip_fread(f, chunk.data(), chunk.size());
+        if (n < 0) {
+            std::string why = ErrorText(zip_file_get_error(f));
+            zip_fclose(f);
+            throw CodecError("unzip: \"" + name + "\": " + why);
+        }
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > limit - data.size()) {
+            zip_fclose(f);
+            throw CodecError("unzip: entries hold more than the limit of bytes");
+        }
+        data.insert(data.end(), chunk.begin(), chunk.begin() + n);
+    }
+    zip_fclose(f);
+    return data;
 }
 
 } // namespace
@@ -102,33 +129,33 @@ std::vector<ZipEntry> ZipArchive::Unpack(ByteView archive, std::size_t maxTotal)
     std::vector<ZipEntry> out;
     std::size_t total = 0;
     const zip_int64_t count = zip_get_num_entries(za, 0);
-    std::array<std::uint8_t, 64 * 1024> chunk;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;
         if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
             throw CodecError("unzip: entry " + std::to_string(i) + ": " + ArchiveError(za));
         ZipEntry entry{st.name, {}};
-        // The declared size is a hint only: the count of bytes actually inflated is what is capped.
-        if ((st.valid & ZIP_STAT_SIZE) && st.size <= maxTotal - total) entry.data.reserve(st.size);
-        zip_file_t* f = zip_fopen_index(za, index, 0);
-        if (!f) throw CodecError("unzip: \"" + entry.name + "\": " + ArchiveError(za));
-        for (;;) {
-            const zip_int64_t n = zip_fread(f, chunk.data(), chunk.size());
-            if (n < 0) {
-                std::string why = ErrorText(zip_file_get_error(f));
-                zip_fclose(f);
-                throw CodecError("unzip: \"" + entry.name + "\": " + why);
+        const std::size_t left = maxTotal - total;
+        const bool deflated =
+            (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_DEFLATE &&
+            (st.valid & ZIP_STAT_SIZE) && (st.valid & ZIP_STAT_CRC) &&
+            (!(st.valid & ZIP_STAT_ENCRYPTION_METHOD) || st.encryption_method == ZIP_EM_NONE);
+        if (deflated) {
+            // Inflated in one go into a buffer of the declared size, which is much faster than
+            // libzip's small-buffer stream. The real output is still capped, its size and CRC checked.
+            const Bytes packed = ReadAll(za, index, ZIP_FL_COMPRESSED, archive.size(), entry.name);
+            try {
+                entry.data = Deflate::InflateRaw(packed, left, st.size <= left ? st.size : 0);
+            } catch (const CodecError& e) {
+                throw CodecError("unzip: \"" + entry.name + "\": " + e.what());
             }
-            if (n == 0) break;
-            if (static_cast<std::size_t>(n) > maxTotal - total) {
-                zip_fclose(f);
-                throw CodecError("unzip: entries hold more than " + std::to_string(maxTotal) + " bytes");
-            }
-            total += static_cast<std::size_t>(n);
-            entry.data.insert(entry.data.end(), chunk.begin(), chunk.begin() + n);
+            if (entry.data.size() != st.size ||
+                crc32_z(0, entry.data.data(), entry.data.size()) != static_cast<uLong>(st.crc))
+                throw CodecError("unzip: \"" + entry.name + "\": size or checksum does not match");
+        } else {
+            entry.data = ReadAll(za, index, 0, left, entry.name);
         }
-        zip_fclose(f);
+        total += entry.data.size();
         out.push_back(std::move(entry));
     }
     return out;

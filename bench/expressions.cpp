@@ -1,0 +1,86 @@
+// Map expressions are evaluated every frame by condition blocks and movers: how many evaluations of a
+// compiled expression fit in a second, and what reading one costs.
+#include "mapdata/IExpressionWorld.h"
+#include "mapdata/MathParserProxy.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unordered_map>
+
+namespace {
+
+// Objects by id in a hash table, as the map loader keeps them.
+class BenchWorld : public IExpressionWorld {
+public:
+    BenchWorld() {
+        for (int id = 0; id < 2000; ++id)
+            objects[id] = {static_cast<float>(id % 17), static_cast<float>(id % 5), 0};
+    }
+    std::optional<ExpressionPlacement> ObjectPlacement(int id) const override {
+        const auto it = objects.find(id);
+        return it == objects.end() ? std::nullopt : std::optional(it->second);
+    }
+    std::optional<ExpressionVector> ObjectSize(int) const override { return ExpressionVector{1, 1}; }
+    std::optional<ExpressionColor> ObjectColor(int) const override { return std::nullopt; }
+    std::optional<int> ObjectLayer(int) const override { return 0; }
+    std::optional<int> ObjectParent(int) const override { return std::nullopt; }
+    std::optional<ExpressionPath> ObjectPath(int) const override { return std::nullopt; }
+    ExpressionVector ObjectPathPoint(int, int) const override { return {}; }
+    std::optional<float> ObjectRotationSpeed(int) const override { return std::nullopt; }
+    std::optional<ExpressionPlacement> HeroPlacement() const override { return ExpressionPlacement{3, 4, 0}; }
+    std::optional<ExpressionVector> HeroScale() const override { return ExpressionVector{1, 1}; }
+    std::optional<ExpressionPlacement> CameraPlacement() const override { return ExpressionPlacement{}; }
+    std::optional<ExpressionVector> CameraSize() const override { return ExpressionVector{15, 8}; }
+    std::optional<ExpressionColor> SkyColor() const override { return std::nullopt; }
+    int TouchCount() const override { return 0; }
+    ExpressionVector TouchWorldPoint(int) const override { return {}; }
+
+private:
+    std::unordered_map<int, ExpressionPlacement> objects;
+};
+
+struct Fixture {
+    Fixture() {
+        proxy.DefineFunctionsAndVars();
+        proxy.SetWorld(&world);
+    }
+    BenchWorld world;
+    MathParserProxy proxy;
+};
+
+const char* const kTexts[] = {"xof(3)+sin(THIS)*2", "if(distance(-1,5)<3,1,0)", "xof(3)*2+sin(yof(THIS))"};
+
+void Compiled(benchmark::State& state) {
+    Fixture f;
+    const CompiledExpression e = f.proxy.Compile(kTexts[state.range(0)], "12");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(e.Evaluate());
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(kTexts[state.range(0)]);
+}
+BENCHMARK(Compiled)->Arg(0)->Arg(1)->Arg(2);
+
+// Through Parse: the text is looked up in the cache on every call.
+void ParseCached(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.proxy.Parse(kTexts[state.range(0)], "12"));
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(kTexts[state.range(0)]);
+}
+BENCHMARK(ParseCached)->Arg(0)->Arg(1)->Arg(2);
+
+// Rewriting and reading the text, no cache.
+void Compile(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            f.proxy.mparser.Compile(MathParserProxy::Rewrite(kTexts[state.range(0)], "12")));
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(kTexts[state.range(0)]);
+}
+BENCHMARK(Compile)->Arg(0)->Arg(1)->Arg(2);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,315 @@
+#include "mapdata/ExpressionFunctions.h"
+
+#include "mapdata/EvaluationError.h"
+#include "mapdata/ExpressionTextForms.h"
+#include "mapdata/MathParser.h"
+#include "mapdata/MathParserProxy.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+namespace {
+
+using Args = std::span<const double>;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+double Sgn(Args a) {
+    const double x = a[0];
+    if (std::isnan(x)) throw EvaluationError("sgn of a value that is not a number");
+    return x > 0 ? 1 : x < 0 ? -1 : 0;
+}
+
+double Sqrt(Args a) {
+    const double x = a[0];
+    return std::isnan(x) || x < 0 ? 0 : std::sqrt(x);
+}
+
+double Clamp(Args a) {
+    const double x = a[0];
+    double lo = 0, hi = 255;
+    if (a.size() == 2) lo = std::min(0.0, a[1]), hi = std::max(0.0, a[1]);
+    if (a.size() >= 3) lo = std::min(a[1], a[2]), hi = std::max(a[1], a[2]);
+    if (x < lo) return lo;
+    if (x > hi) return hi;
+    return x;
+}
+
+double IsNan(Args a) {
+    return std::any_of(a.begin(), a.end(), [](double v) { return std::isnan(v); }) ? 1 : 0;
+}
+
+double NanOr(Args a) {
+    return a.size() >= 2 && std::isnan(a[0]) ? a[1] : a[0];
+}
+
+double Average(Args a) {
+    double sum = 0;
+    for (double v : a)
+        sum += v;
+    return sum / static_cast<double>(a.size());
+}
+
+double Channel(Args a, int shift) {
+    return static_cast<double>((ExpressionTextForms::ColorBits(a[0]) >> shift) & 255);
+}
+
+double Rgba(Args a) {
+    switch (a.size()) {
+    case 1:
+        return ExpressionTextForms::FromRGBA(a[0], a[0], a[0], 255);
+    case 2:
+        return ExpressionTextForms::FromRGBA(a[0], a[0], a[0], a[1]);
+    case 3:
+        return ExpressionTextForms::FromRGBA(a[0], a[1], a[2], 255);
+    default:
+        return ExpressionTextForms::FromRGBA(a[0], a[1], a[2], a[3]);
+    }
+}
+
+enum class Hsv { H, S, V };
+double HsvPart(Args a, Hsv part) {
+    float h, s, v;
+    ExpressionFunctions::RgbToHsv(ExpressionTextForms::ToColor(a[0]), h, s, v);
+    return part == Hsv::H ? h * 360.0f : part == Hsv::S ? s * 100.0f : v * 100.0f;
+}
+
+double If(Args a) {
+    if (a.size() == 1) return a[0];
+    if (a.size() == 2) return a[0] != 0 ? a[1] : 0;
+    return a[0] != 0 ? a[1] : a[2];
+}
+
+float PlaneDistance(ExpressionPlacement p, ExpressionPlacement q) {
+    const float dx = p.x - q.x;
+    const float dy = p.y - q.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+float NormalisedAngle(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a < 0) a += 360.0f;
+    return a >= 360.0f || std::isnan(a) ? 0.0f : a;
+}
+
+// ---- readers of the world ----
+
+using Proxy = MathParserProxy;
+int Id(double v) {
+    return ExpressionFunctions::ObjectArg(v);
+}
+
+double XOf(Proxy& p, Args a) {
+    const auto t = p.GetObjectTransform(Id(a[0]));
+    return t ? t->x : 0.0;
+}
+
+double YOf(Proxy& p, Args a) {
+    const auto t = p.GetObjectTransform(Id(a[0]));
+    return t ? t->y : 0.0;
+}
+
+double AngleOf(Proxy& p, Args a) {
+    const auto t = p.GetObjectTransform(Id(a[0]));
+    return t ? NormalisedAngle(t->angle) : 0.0;
+}
+
+double WidthOf(Proxy& p, Args a) {
+    return p.SizeOf(Id(a[0])).x;
+}
+double HeightOf(Proxy& p, Args a) {
+    return p.SizeOf(Id(a[0])).y;
+}
+
+double Distance(Proxy& p, Args a) {
+    // Something missing stands at the origin.
+    const ExpressionPlacement from = p.GetObjectTransform(Id(a[0])).value_or(ExpressionPlacement{});
+    const ExpressionPlacement to = a.size() >= 2
+                                       ? p.GetObjectTransform(Id(a[1])).value_or(ExpressionPlacement{})
+                                       : ExpressionPlacement{};
+    return PlaneDistance(from, to);
+}
+
+std::optional<ExpressionPath> PathOf(const Proxy& p, int id) {
+    if (id < 0 || !p.World()) return std::nullopt;
+    return p.World()->ObjectPath(id);
+}
+
+double MaxPoint(Proxy& p, Args a) {
+    const auto path = PathOf(p, Id(a[0]));
+    return path ? path->pointCount - 1 : kNaN;
+}
+
+double CurrPoint(Proxy& p, Args a) {
+    const auto path = PathOf(p, Id(a[0]));
+    return path ? path->currentIndex : kNaN;
+}
+
+std::optional<ExpressionVector> PathPoint(const Proxy& p, Args a) {
+    if (a.size() < 2) return std::nullopt;
+    const int id = Id(a[0]);
+    const int i = Id(a[1]);
+    const auto path = PathOf(p, id);
+    if (i < 0 || !path || i >= path->pointCount) return std::nullopt;
+    return p.World()->ObjectPathPoint(id, i);
+}
+
+double XOfPathPoint(Proxy& p, Args a) {
+    const auto point = PathPoint(p, a);
+    return point ? point->x : kNaN;
+}
+
+double YOfPathPoint(Proxy& p, Args a) {
+    const auto point = PathPoint(p, a);
+    return point ? point->y : kNaN;
+}
+
+double Rotation(Proxy& p, Args a) {
+    const int id = Id(a[0]);
+    const auto speed = id >= 0 && p.World() ? p.World()->ObjectRotationSpeed(id) : std::nullopt;
+    return speed ? *speed : kNaN;
+}
+
+std::optional<ExpressionVector> Touch(const Proxy& p, Args a) {
+    const int i = Id(a[0]);
+    if (!p.World() || i < 0 || i >= p.World()->TouchCount()) return std::nullopt;
+    return p.World()->TouchWorldPoint(i);
+}
+
+double TouchX(Proxy& p, Args a) {
+    const auto point = Touch(p, a);
+    return point ? std::floor(static_cast<double>(point->x)) : kNaN;
+}
+
+double TouchY(Proxy& p, Args a) {
+    const auto point = Touch(p, a);
+    return point ? std::floor(static_cast<double>(point->y)) : kNaN;
+}
+
+float Draw(Proxy& p, Args a) {
+    return a.size() >= 2 ? p.RandomRange(static_cast<float>(a[0]), static_cast<float>(a[1]))
+                         : p.RandomRange(0.0f, static_cast<float>(a[0]));
+}
+
+double Random(Proxy& p, Args a) {
+    return Draw(p, a);
+}
+double RandInt(Proxy& p, Args a) {
+    return MathParser::RoundHalfEven(Draw(p, a));
+}
+
+double ParentOf(Proxy& p, Args a) {
+    const int id = Id(a[0]);
+    const auto parent = id >= 0 && p.World() ? p.World()->ObjectParent(id) : std::nullopt;
+    return parent ? *parent : -3.0;
+}
+
+double ColorOf(Proxy& p, Args a) {
+    const int id = Id(a[0]);
+    std::optional<ExpressionColor> color;
+    if (p.World() && id >= 0) color = p.World()->ObjectColor(id);
+    if (p.World() && id == -2) color = p.World()->SkyColor();
+    return color ? ExpressionTextForms::DoubleFromColor(*color) : 0.0;
+}
+
+double LayerOf(Proxy& p, Args a) {
+    const int id = Id(a[0]);
+    if (id == -1) return 10;
+    const auto layer = id >= 0 && p.World() ? p.World()->ObjectLayer(id) : std::nullopt;
+    return layer ? *layer : 0.0;
+}
+
+} // namespace
+
+void ExpressionFunctions::Install(MathParserProxy& proxy) {
+    MathParser& parser = proxy.mparser;
+    // Readers look at the world (or draw a random number): they run at every evaluation.
+    const auto reader = [&parser, p = &proxy](const char* name, double (*fn)(MathParserProxy&, Args)) {
+        parser.SetFunction(
+            name, [p, fn](Args a) { return fn(*p, a); }, false);
+    };
+    parser.SetFunction("sgn", Sgn);
+    parser.SetFunction("sqrt", Sqrt);
+    parser.SetFunction("cbrt", [](Args a) { return std::cbrt(a[0]); });
+    parser.SetFunction("clamp", Clamp);
+    reader("xof", XOf);
+    reader("yof", YOf);
+    reader("angleof", AngleOf);
+    reader("widthof", WidthOf);
+    reader("heightof", HeightOf);
+    reader("distance", Distance);
+    reader("maxpoint", MaxPoint);
+    reader("currpoint", CurrPoint);
+    reader("xmp", XOfPathPoint);
+    reader("ymp", YOfPathPoint);
+    reader("rotation", Rotation);
+    reader("touchx", TouchX);
+    reader("touchy", TouchY);
+    parser.SetFunction("isnan", IsNan);
+    parser.SetFunction("nanor", NanOr);
+    parser.SetFunction("average", Average);
+    reader("random", Random);
+    reader("randint", RandInt);
+    reader("parentof", ParentOf);
+    parser.SetFunction("red", [](Args a) { return Channel(a, 16); });
+    parser.SetFunction("green", [](Args a) { return Channel(a, 8); });
+    parser.SetFunction("blue", [](Args a) { return Channel(a, 0); });
+    parser.SetFunction("alpha", [](Args a) { return Channel(a, 24); });
+    parser.SetFunction("rgba", Rgba);
+    parser.SetFunction("rgb", Rgba);
+    parser.SetFunction("hsv", MathParserProxy::HSV);
+    parser.SetFunction("hsva", MathParserProxy::HSV);
+    parser.SetFunction("h", [](Args a) { return HsvPart(a, Hsv::H); });
+    parser.SetFunction("s", [](Args a) { return HsvPart(a, Hsv::S); });
+    parser.SetFunction("v", [](Args a) { return HsvPart(a, Hsv::V); });
+    reader("colorof", ColorOf);
+    reader("layerof", LayerOf);
+    parser.SetFunction("if", If);
+}
+
+ExpressionColor ExpressionFunctions::HsvToRgb(float h, float s, float v) {
+    if (s == 0) return {v, v, v, 1};
+    const float scaled = h * 6.0f;
+    // Hues outside 0 to 1 (NaN included) read as red rather than reaching an undefined conversion.
+    const float sector = scaled >= 0 && scaled <= 6 ? std::floor(scaled) : 0.0f;
+    const float f = scaled >= 0 && scaled <= 6 ? scaled - sector : 0.0f;
+    const float p = v * (1 - s);
+    const float q = v * (1 - s * f);
+    const float t = v * (1 - s * (1 - f));
+    switch (static_cast<int>(sector)) {
+    case 1:
+        return {q, v, p, 1};
+    case 2:
+        return {p, v, t, 1};
+    case 3:
+        return {p, q, v, 1};
+    case 4:
+        return {t, p, v, 1};
+    case 5:
+        return {v, p, q, 1};
+    default: // 0, and 6 for a hue of exactly 1
+        return {v, t, p, 1};
+    }
+}
+
+void ExpressionFunctions::RgbToHsv(const ExpressionColor& c, float& h, float& s, float& v) {
+    const float maxC = std::max({c.r, c.g, c.b});
+    const float minC = std::min({c.r, c.g, c.b});
+    const float delta = maxC - minC;
+    v = maxC;
+    s = maxC == 0 ? 0 : delta / maxC;
+    if (delta == 0) {
+        h = 0;
+        return;
+    }
+    if (maxC == c.r) {
+        h = (c.g - c.b) / delta;
+    } else if (maxC == c.g) {
+        h = 2 + (c.b - c.r) / delta;
+    } else {
+        h = 4 + (c.r - c.g) / delta;
+    }
+    h /= 6.0f;
+    if (h < 0) h += 1.0f;
+    if (h >= 1.0f) h -= 1.0f;
+}

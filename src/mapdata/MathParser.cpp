@@ -1,0 +1,529 @@
+#include "mapdata/MathParser.h"
+
+#include "mapdata/EvaluationError.h"
+#include "mapdata/ExpressionChars.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// ---- the parser's own tables ----
+
+double OpPow(double a, double b) {
+    return std::pow(a, b);
+}
+double OpRem(double a, double b) {
+    return std::fmod(a, b);
+}
+double OpDiv(double a, double b) {
+    return a / b;
+}
+double OpMul(double a, double b) {
+    return a * b;
+}
+double OpSub(double a, double b) {
+    return a - b;
+}
+double OpAdd(double a, double b) {
+    return a + b;
+}
+double OpGreater(double a, double b) {
+    return a > b ? 1 : 0;
+}
+double OpLess(double a, double b) {
+    return a < b ? 1 : 0;
+}
+double OpEqual(double a, double b) {
+    return std::fabs(a - b) < 0.00000001 ? 1 : 0;
+}
+
+double Sign(double x) {
+    if (std::isnan(x)) throw EvaluationError("the sign of a value that is not a number");
+    return x > 0 ? 1 : x < 0 ? -1 : 0;
+}
+
+void NeedTwo(std::span<const double> a, const char* name) {
+    if (a.size() < 2) throw EvaluationError(std::string("'") + name + "' needs two arguments");
+}
+
+using Unary = double (*)(double);
+ExpressionFunction OfFirst(Unary f) {
+    return [f](std::span<const double> a) { return f(a[0]); };
+}
+
+// ---- reading ----
+
+enum class Tok { Number, Name, Op, LParen, RParen, Comma, End };
+
+struct Token {
+    Tok kind = Tok::End;
+    size_t pos = 0;
+    std::string_view text;
+    double number = 0;
+    int level = -1; // operators: index in the table; -1 for a sign character the table lacks
+    char32_t symbol = 0;
+};
+
+constexpr int kMaxNesting = 200;
+
+class Compiler {
+public:
+    Compiler(const MathParser& parser, std::string_view text) : parser(parser), text(text) {}
+
+    std::shared_ptr<ExpressionProgram> Run() {
+        Tokenize();
+        program = std::make_shared<ExpressionProgram>();
+        if (tokens.front().kind == Tok::End) {
+            EmitConst(0);
+        } else {
+            ParseRun();
+            if (Peek().kind != Tok::End) Unexpected(Peek());
+        }
+        program->maxDepth = maxDepth;
+        return program;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw EvaluationError(message + " in '" + std::string(text) + "'");
+    }
+
+    int LevelOf(char32_t symbol) const {
+        const auto& ops = parser.Operators();
+        for (size_t i = 0; i < ops.size(); ++i)
+            if (ops[i].symbol == symbol) return static_cast<int>(i);
+        return -1;
+    }
+
+    void Push(Token t) {
+        const bool multiplies = t.kind == Tok::Name || t.kind == Tok::LParen;
+        if (multiplies && !tokens.empty() &&
+            (tokens.back().kind == Tok::Number || tokens.back().kind == Tok::RParen)) {
+            Token times;
+            times.kind = Tok::Op;
+            times.pos = t.pos;
+            times.text = "*";
+            times.symbol = U'*';
+            times.level = LevelOf(U'*');
+            if (times.level < 0) Fail("multiplication without a sign needs the '*' operator");
+            tokens.push_back(times);
+        }
+        tokens.push_back(t);
+    }
+
+    void Tokenize() {
+        size_t i = 0;
+        while (i < text.size()) {
+            size_t len = 0;
+            const char32_t c = ExpressionChars::Decode(text, i, len);
+            Token t;
+            t.pos = i;
+            if (ExpressionChars::IsAsciiDigit(c) || c == U'.') {
+                size_t j = i;
+                int dots = 0;
+                while (j < text.size() && (ExpressionChars::IsAsciiDigit(text[j]) || text[j] == '.'))
+                    dots += text[j++] == '.';
+                t.kind = Tok::Number;
+                t.text = text.substr(i, j - i);
+                if (dots > 1) Fail("a number with two decimal points '" + std::string(t.text) + "'");
+                if (t.text == ".") Fail("a decimal point without digits");
+                t.number = ReadNumber(t.text);
+                i = j;
+            } else if (ExpressionChars::IsLetter(c)) {
+                size_t j = i + len;
+                while (j < text.size()) {
+                    size_t l = 0;
+                    const char32_t d = ExpressionChars::Decode(text, j, l);
+                    if (!ExpressionChars::IsLetter(d) && !ExpressionChars::IsDigit(d)) break;
+                    j += l;
+                }
+                t.kind = Tok::Name;
+                t.text = text.substr(i, j - i);
+                i = j;
+            } else {
+                t.text = text.substr(i, len);
+                i += len;
+                if (c == U'(') {
+                    t.kind = Tok::LParen;
+                } else if (c == U')') {
+                    t.kind = Tok::RParen;
+                } else if (c == U',') {
+                    t.kind = Tok::Comma;
+                } else {
+                    t.kind = Tok::Op;
+                    t.symbol = c;
+                    t.level = LevelOf(c);
+                    if (t.level < 0 && c != U'-' && c != U'+')
+                        Fail("unexpected character '" + std::string(t.text) + "'");
+                }
+            }
+            Push(t);
+        }
+        Token end;
+        end.pos = text.size();
+        tokens.push_back(end);
+    }
+
+    static double ReadNumber(std::string_view s) {
+        // "5." reads as 5; digit runs too long for a double read as infinity.
+        if (s.back() == '.') s.remove_suffix(1);
+        double v = 0;
+        const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+        if (ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
+        (void)ptr;
+        return v;
+    }
+
+    const Token& Peek() const { return tokens[next]; }
+    const Token& Take() { return tokens[next++]; }
+
+    [[noreturn]] void Unexpected(const Token& t) const {
+        switch (t.kind) {
+        case Tok::RParen:
+            Fail("')' without its '('");
+        case Tok::Comma:
+            Fail("',' outside the parentheses of a call");
+        case Tok::End:
+            Fail("the text ends where more is expected");
+        default:
+            Fail("no operator before '" + std::string(t.text) + "'");
+        }
+    }
+
+    void Enter() {
+        if (++nesting > kMaxNesting) Fail("parentheses nested too deeply");
+    }
+
+    // One run: operands joined by operators of the table.
+    void ParseRun() {
+        struct Pending {
+            int level;
+            ExpressionOperator apply;
+        };
+        std::vector<Pending> pending;
+        std::vector<size_t> starts;
+        starts.push_back(ParseSigned());
+        while (Peek().kind == Tok::Op) {
+            const Token& op = Take();
+            if (op.level < 0) Fail("'" + std::string(op.text) + "' is not an operator of this table");
+            while (!pending.empty() && pending.back().level <= op.level) {
+                starts.pop_back();
+                EmitBinary(pending.back().apply, starts.back());
+                pending.pop_back();
+            }
+            pending.push_back({op.level, parser.Operators()[static_cast<size_t>(op.level)].apply});
+            starts.push_back(ParseSigned());
+        }
+        while (!pending.empty()) {
+            starts.pop_back();
+            EmitBinary(pending.back().apply, starts.back());
+            pending.pop_back();
+        }
+    }
+
+    // Signs standing where no left operand is belong to the operand after them.
+    size_t ParseSigned() {
+        const size_t start = program->code.size();
+        bool negate = false;
+        while (Peek().kind == Tok::Op && (Peek().symbol == U'-' || Peek().symbol == U'+'))
+            negate ^= Take().symbol == U'-';
+        ParseOperand();
+        if (negate) EmitNegate(start);
+        return start;
+    }
+
+    void ParseOperand() {
+        const Token& t = Take();
+        switch (t.kind) {
+        case Tok::Number:
+            EmitConst(t.number);
+            return;
+        case Tok::Name: {
+            const bool called = Peek().kind == Tok::LParen;
+            const MathParser::FunctionEntry* fn = called ? parser.FindFunction(t.text) : nullptr;
+            if (fn) {
+                ParseCall(*fn);
+                return;
+            }
+            const std::optional<double> value = parser.FindConstant(t.text);
+            if (value && called) Fail("the constant '" + std::string(t.text) + "' cannot be called");
+            if (value) {
+                EmitConst(*value);
+                return;
+            }
+            if (!called && parser.FindFunction(t.text))
+                Fail("the function '" + std::string(t.text) + "' needs its arguments in parentheses");
+            Fail("unknown name '" + std::string(t.text) + "'");
+        }
+        case Tok::LParen:
+            Enter();
+            if (Peek().kind == Tok::RParen) {
+                Take();
+                EmitConst(0);
+            } else {
+                ParseRun();
+                ExpectClose();
+            }
+            --nesting;
+            return;
+        case Tok::Op:
+            Fail("the operator '" + std::string(t.text) + "' lacks an operand");
+        case Tok::RParen:
+        case Tok::Comma:
+            Fail("an operand is missing before '" + std::string(t.text) + "'");
+        case Tok::End:
+            Fail("the text ends where an operand is expected");
+        }
+    }
+
+    void ExpectClose() {
+        if (Peek().kind == Tok::RParen) {
+            Take();
+            return;
+        }
+        if (Peek().kind == Tok::End) Fail("'(' without its ')'");
+        Unexpected(Peek());
+    }
+
+    void ParseCall(const MathParser::FunctionEntry& fn) {
+        Take(); // "("
+        Enter();
+        const size_t start = program->code.size();
+        uint32_t argc = 0;
+        if (Peek().kind == Tok::RParen) {
+            EmitConst(0);
+            argc = 1;
+        } else {
+            for (;;) {
+                if (Peek().kind == Tok::Comma) {
+                    EmitConst(0); // an empty argument
+                } else {
+                    ParseRun();
+                }
+                ++argc;
+                if (Peek().kind != Tok::Comma) break;
+                Take();
+                if (Peek().kind == Tok::RParen) break; // a comma at the end adds nothing
+            }
+        }
+        ExpectClose();
+        --nesting;
+        EmitCall(fn, argc, start);
+    }
+
+    // ---- code, computing constant parts at once ----
+
+    using Op = ExpressionProgram::Op;
+
+    void Grow(int delta) {
+        depth = static_cast<size_t>(static_cast<long>(depth) + delta);
+        if (depth > maxDepth) maxDepth = depth;
+    }
+
+    bool AllConst(size_t start, size_t count) const {
+        const auto& code = program->code;
+        if (code.size() - start != count) return false;
+        for (size_t i = start; i < code.size(); ++i)
+            if (code[i].op != Op::Const) return false;
+        return true;
+    }
+
+    void EmitConst(double v) {
+        ExpressionProgram::Instruction in;
+        in.op = Op::Const;
+        in.value = v;
+        program->code.push_back(in);
+        Grow(1);
+    }
+
+    void EmitNegate(size_t start) {
+        auto& code = program->code;
+        if (AllConst(start, 1)) {
+            code.back().value = -code.back().value;
+            return;
+        }
+        ExpressionProgram::Instruction in;
+        in.op = Op::Negate;
+        code.push_back(in);
+    }
+
+    void EmitBinary(ExpressionOperator apply, size_t start) {
+        auto& code = program->code;
+        if (AllConst(start, 2)) {
+            try {
+                const double v = apply(code[start].value, code[start + 1].value);
+                code.pop_back();
+                code.back().value = v;
+                Grow(-1);
+                return;
+            } catch (const EvaluationError&) {
+                // left for evaluation time, where the error belongs
+            }
+        }
+        ExpressionProgram::Instruction in;
+        in.op = Op::Binary;
+        in.binary = apply;
+        code.push_back(in);
+        Grow(-1);
+    }
+
+    void EmitCall(const MathParser::FunctionEntry& fn, uint32_t argc, size_t start) {
+        auto& code = program->code;
+        if (fn.pure && AllConst(start, argc)) {
+            std::vector<double> args;
+            for (size_t i = start; i < code.size(); ++i)
+                args.push_back(code[i].value);
+            try {
+                const double v = (*fn.function)(args);
+                code.resize(start + 1);
+                code.back().value = v;
+                Grow(1 - static_cast<int>(argc));
+                return;
+            } catch (const EvaluationError&) {
+            }
+        }
+        ExpressionProgram::Instruction in;
+        in.op = Op::Call;
+        in.argc = argc;
+        in.function = fn.function.get();
+        program->functions.push_back(fn.function);
+        code.push_back(in);
+        Grow(1 - static_cast<int>(argc));
+    }
+
+    const MathParser& parser;
+    std::string_view text;
+    std::vector<Token> tokens;
+    size_t next = 0;
+    int nesting = 0;
+    std::shared_ptr<ExpressionProgram> program;
+    size_t depth = 0;
+    size_t maxDepth = 0;
+};
+
+std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    for (;;) {
+        const size_t at = s.find(from, i);
+        if (at == std::string::npos) break;
+        out.append(s, i, at - i);
+        out.append(to);
+        i = at + from.size();
+    }
+    out.append(s, i, std::string::npos);
+    return out;
+}
+
+} // namespace
+
+MathParser::MathParser() {
+    operators = {{U'^', OpPow}, {U'%', OpRem}, {U':', OpDiv},     {U'/', OpDiv},  {U'*', OpMul},
+                 {U'-', OpSub}, {U'+', OpAdd}, {U'>', OpGreater}, {U'<', OpLess}, {U'=', OpEqual}};
+
+    SetFunction("abs", OfFirst([](double x) { return std::fabs(x); }));
+    SetFunction("cos", OfFirst([](double x) { return std::cos(x); }));
+    SetFunction("sin", OfFirst([](double x) { return std::sin(x); }));
+    SetFunction("tan", OfFirst([](double x) { return std::tan(x); }));
+    SetFunction("cosh", OfFirst([](double x) { return std::cosh(x); }));
+    SetFunction("sinh", OfFirst([](double x) { return std::sinh(x); }));
+    SetFunction("tanh", OfFirst([](double x) { return std::tanh(x); }));
+    for (const char* name : {"acos", "arccos"})
+        SetFunction(name, OfFirst([](double x) { return std::acos(x); }));
+    for (const char* name : {"asin", "arcsin"})
+        SetFunction(name, OfFirst([](double x) { return std::asin(x); }));
+    for (const char* name : {"atan", "arctan"})
+        SetFunction(name, OfFirst([](double x) { return std::atan(x); }));
+    SetFunction("pow", [](std::span<const double> a) {
+        NeedTwo(a, "pow");
+        return std::pow(a[0], a[1]);
+    });
+    SetFunction("root", [](std::span<const double> a) {
+        NeedTwo(a, "root");
+        return std::pow(a[0], 1.0 / a[1]);
+    });
+    SetFunction("rem", [](std::span<const double> a) {
+        NeedTwo(a, "rem");
+        return std::remainder(a[0], a[1]);
+    });
+    SetFunction("sign", OfFirst(Sign));
+    SetFunction("sqrt", OfFirst([](double x) { return std::sqrt(x); }));
+    SetFunction("exp", OfFirst([](double x) { return std::exp(x); }));
+    SetFunction("floor", OfFirst([](double x) { return std::floor(x); }));
+    for (const char* name : {"ceil", "ceiling"})
+        SetFunction(name, OfFirst([](double x) { return std::ceil(x); }));
+    SetFunction("round", OfFirst(RoundHalfEven));
+    SetFunction("truncate", OfFirst([](double x) { return std::trunc(x); }));
+    SetFunction("log", [](std::span<const double> a) {
+        if (a.size() == 1) return std::log10(a[0]);
+        if (a.size() == 2) return std::log(a[0]) / std::log(a[1]);
+        return 0.0;
+    });
+    SetFunction("ln", OfFirst([](double x) { return std::log(x); }));
+
+    constants = {{"pi", 3.141592653589793}, {"e", 2.718281828459045}};
+}
+
+void MathParser::AddOperator(char32_t symbol, ExpressionOperator apply) {
+    operators.push_back({symbol, apply});
+    ++version;
+}
+
+void MathParser::SetOperators(std::vector<OperatorEntry> table) {
+    operators = std::move(table);
+    ++version;
+}
+
+void MathParser::SetFunction(std::string name, ExpressionFunction function, bool pure) {
+    functions[std::move(name)] = {std::make_shared<const ExpressionFunction>(std::move(function)), pure};
+    ++version;
+}
+
+bool MathParser::RemoveFunction(std::string_view name) {
+    const auto it = functions.find(name);
+    if (it == functions.end()) return false;
+    functions.erase(it);
+    ++version;
+    return true;
+}
+
+const MathParser::FunctionEntry* MathParser::FindFunction(std::string_view name) const {
+    const auto it = functions.find(name);
+    return it == functions.end() ? nullptr : &it->second;
+}
+
+void MathParser::SetConstant(std::string name, double value) {
+    constants[std::move(name)] = value;
+    ++version;
+}
+
+void MathParser::ClearConstants() {
+    constants.clear();
+    ++version;
+}
+
+std::optional<double> MathParser::FindConstant(std::string_view name) const {
+    const auto it = constants.find(name);
+    if (it == constants.end()) return std::nullopt;
+    return it->second;
+}
+
+CompiledExpression MathParser::Compile(std::string_view text) const {
+    const std::string folded = FoldSigns(text);
+    return CompiledExpression(Compiler(*this, folded).Run());
+}
+
+std::string MathParser::FoldSigns(std::string_view text) {
+    std::string s = ReplaceAll(std::string(text), "+-", "-");
+    s = ReplaceAll(std::move(s), "-+", "-");
+    return ReplaceAll(std::move(s), "--", "+");
+}
+
+double MathParser::RoundHalfEven(double x) {
+    const double r = std::round(x);
+    if (std::fabs(x - std::trunc(x)) == 0.5) return 2.0 * std::round(x / 2.0);
+    return r;
+}

@@ -1,0 +1,382 @@
+#include "mapdata/EvaluationError.h"
+#include "mapdata/MathParserProxy.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct Case {
+    const char* expr;
+    double value;
+};
+
+struct Rewritten {
+    const char* expr;
+    const char* text;
+};
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr const char* kThis = "12";
+
+class MapLanguage : public ::testing::Test {
+protected:
+    MapLanguage() { proxy.DefineFunctionsAndVars(); }
+    double Eval(const char* expr) { return proxy.Parse(expr, kThis); }
+    void ExpectValues(std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.expr);
+            double v = std::numeric_limits<double>::quiet_NaN();
+            EXPECT_NO_THROW(v = Eval(c.expr));
+            if (std::isnan(c.value)) {
+                EXPECT_TRUE(std::isnan(v)) << v;
+            } else {
+                EXPECT_EQ(v, c.value);
+            }
+        }
+    }
+    MathParserProxy proxy;
+};
+
+TEST(ExpressionRewrite, StepsRunInOrderOnWholeText) {
+    const Rewritten cases[] = {
+        {"1 000", "1000"},
+        {"a\xC2\xA0+\xE3\x80\x80"
+         "b\t",
+         "a+b"}, // no-break and ideographic spaces are blanks too
+        {"-x+1", "(-x)+1"},
+        {"2*-3", "2*(-3)"},
+        {"a^-b", "a^(-b)"},
+        {"-2-3", "(-2)-3"},
+        {"-a-b", "(-a)-b"},
+        {"2*-x*-y", "2*(-x)*(-y)"},
+        {"f(1,-2)", "f(1,(-2))"},
+        {"2-3", "2-3"},
+        {"(-3)", "(-3)"},
+        {"x--3", "x--3"},
+        {")-3", ")-3"},
+        {"2^-.5", "2^-.5"},
+        {"2*-1.5", "2*(-1.5)"}, // the fraction stays with its number
+        {"-1.5PI", "(-1.5PI)"},
+        {"-1.", "(-1)."},
+        {"\xE2\x89\xA5-x", "\xE2\x89\xA5(-x)"}, // "≥" is no word character
+        {"-\xC3\xA9", "(-\xC3\xA9)"},           // "é" is one
+        {"a>=b", "a\xE2\x89\xA5"
+                 "b"},
+        {"a<=b", "a\xE2\x89\xA4"
+                 "b"},
+        {"a==b", "a=b"},
+        {"a!=b", "a\xE2\x89\xA0"
+                 "b"},
+        {"5!==5", "5\xE2\x89\xA0"
+                  "5"}, // "==" goes first, leaving "!="
+        {"a>==b", "a\xE2\x89\xA5=b"},
+        {"THIS", "12"},
+        {"2THIS", "212"},
+        {"xof(THIS)", "xof(12)"},
+        {"-THIS", "(-12)"},
+        {"THISX", "THISX"},
+        {"THIS2", "THIS2"},
+        {"xTHIS", "xTHIS"},
+        {"_THIS", "_THIS"},
+        {"THIS THIS", "THISTHIS"}, // blanks go before THIS is looked for
+        {"\xC3\xA9THIS", "\xC3\xA9THIS"},
+        {"\xC3\x97THIS", "\xC3\x97"
+                         "12"}, // "×" is no word character
+    };
+    for (const Rewritten& c : cases) {
+        SCOPED_TRACE(c.expr);
+        EXPECT_EQ(MathParserProxy::Rewrite(c.expr, kThis), c.text);
+    }
+}
+
+TEST(ExpressionRewrite, ParserFoldsSignPairsInThatOrder) {
+    EXPECT_EQ(MathParser::FoldSigns("1+-2-+3--4"), "1-2-3+4");
+    EXPECT_EQ(MathParser::FoldSigns("---x"), "+-x");
+    EXPECT_EQ(MathParser::FoldSigns("-+-x"), "+x");
+}
+
+TEST_F(MapLanguage, BlanksAndNumbers) {
+    ExpectValues({{"", 0},
+                  {" \t ", 0},
+                  {"1 000", 1000},
+                  {"1\xC2\xA0"
+                   "000",
+                   1000},
+                  {".5", 0.5},
+                  {"5.", 5},
+                  {"007", 7},
+                  {"0.1", 0.1},
+                  {"123456789012345678901234567890", 123456789012345678901234567890.0}});
+}
+
+TEST_F(MapLanguage, SignsBelongToTheOperandAfterThem) {
+    ExpectValues({{"-2^2", 4},
+                  {"2^-1", 0.5},
+                  {"2*-3", -6},
+                  {"-PLAYER", 1},
+                  {"-(2-5)", 3},
+                  {"--3", 3},
+                  {"2--3", 5},
+                  {"2+-3", -1},
+                  {"2-+3", -1},
+                  {"2*--3", 6},
+                  {"---2", -2},
+                  {"+3", 3},
+                  {"2*+3", 6},
+                  {"2*-.5", -1},
+                  {"-(2)^2", 4},
+                  {"(-2^2)", 4},
+                  {"2*-1.5", -3},
+                  {"-1.5", -1.5},
+                  {"-2PI", -2 * 3.141592653589793},
+                  {"if(1,-(2))", -2}});
+}
+
+TEST_F(MapLanguage, EachTableLevelReducesLeftToRight) {
+    ExpectValues({{"2^3^2", 64},
+                  {"8/4:2", 4},
+                  {"8:4/2", 1},
+                  {"8/4/2", 1},
+                  {"2*7%4", 6},
+                  {"7%4*2", 6},
+                  {"-7%3", -1},
+                  {"7%-3", 1},
+                  {"7-2+1", 6},
+                  {"10-2*3", 4},
+                  {"2^3*2", 16},
+                  {"2*3^2", 18},
+                  {"0.1+0.2-0.3", 0.1 + (0.2 - 0.3)}, // "-" binds tighter than "+"
+                  {"1+2>2", 1},
+                  {"2>1+2", 0},
+                  {"1<2=1", 1},
+                  {"2&3|4", 6},
+                  {"1+1&3", 2},
+                  {"3>2&1", 1},
+                  {"2>=1|4", 5}});
+}
+
+TEST_F(MapLanguage, ComparisonsUseTheirTolerance) {
+    ExpectValues({{"5==5.000000001", 1},
+                  {"5=5.0000001", 0},
+                  {"5!=5", 0},
+                  {"5\xE2\x89\xA0"
+                   "6",
+                   1},
+                  {"5!==5", 0},
+                  {"3>=3", 1},
+                  {"3<=2", 0},
+                  {"3\xE2\x89\xA5"
+                   "4",
+                   0},
+                  {"2\xE2\x89\xA4"
+                   "2",
+                   1},
+                  {"3>3", 0},
+                  {"2<3", 1}});
+}
+
+TEST_F(MapLanguage, BitOperatorsRoundHalvesToEven) {
+    ExpectValues({{"2.5&7", 2},
+                  {"3.5&7", 4},
+                  {"-1&255", 255},
+                  {"5|2", 7},
+                  {"-2.5|0", -2},
+                  {"-(2^63)&1", 0},
+                  {"-(2^63)|0", -9223372036854775808.0}});
+}
+
+TEST_F(MapLanguage, ConstantTable) {
+    ExpectValues({{"PI", 3.141592653589793},
+                  {"TAU", 6.283185307179586},
+                  {"PHI", 1.618033988749895},
+                  {"RADTODEG", 57.29577951308232},
+                  {"DEGTORAD", 0.017453292519943295},
+                  {"PLAYER", -1},
+                  {"CAMERA", -2},
+                  {"NULL", -3},
+                  {"PRIMARY", 4294967295.0}, // no colour preferences stored
+                  {"SECONDARY", 4278190080.0}});
+}
+
+TEST_F(MapLanguage, NamesAndGroupsAfterNumbersMultiply) {
+    ExpectValues({{"2PI", 2 * 3.141592653589793},
+                  {"3(1+1)", 6},
+                  {"(2)(3)", 6},
+                  {"(2)PI", 2 * 3.141592653589793},
+                  {"2sqrt(4)", 4},
+                  {"sqrt(4)sqrt(9)", 6},
+                  {"2^3PI", 8 * 3.141592653589793},
+                  {"6/2(3)", 9},
+                  {"2()", 0}});
+}
+
+TEST_F(MapLanguage, EmptyGroupsAndArgumentsAreZero) {
+    ExpectValues({{"()", 0},
+                  {"2+()", 2},
+                  {"()()", 0},
+                  {"sqrt()", 0},
+                  {"random()", 0},
+                  {"randint()", 0},
+                  {"if(,5,6)", 6},
+                  {"if(1,,6)", 0},
+                  {"if(1,5,)", 5},
+                  {"if(0,5,)", 0},
+                  {"average(4,)", 4},
+                  {"average(4,,)", 2},
+                  {"average(,)", 0},
+                  {"average(,,8)", 8.0 / 3}});
+}
+
+TEST_F(MapLanguage, ThisIsTheObjectName) {
+    ExpectValues(
+        {{"THIS", 12}, {"2THIS", 212}, {"THIS+1", 13}, {"-THIS", -12}, {"(THIS)", 12}, {"THIS.5", 12.5}});
+    EXPECT_EQ(proxy.Parse("THIS*2", "7"), 14); // same text, another object
+    EXPECT_EQ(proxy.Parse("THIS*2", "12"), 24);
+}
+
+TEST_F(MapLanguage, NonNumbersPassThrough) {
+    ExpectValues({{"0/0", std::nan("")},
+                  {"1/0", kInf},
+                  {"-1/0", -kInf},
+                  {"5%0", std::nan("")},
+                  {"0/0=0/0", 0},
+                  {"0/0\xE2\x89\xA0"
+                   "0/0",
+                   1},
+                  {"1/0=1/0", 0}, // the difference of two infinities is no number
+                  {"1/0>5", 1},
+                  {"0/0>5", 0},
+                  {"isnan(0/0+1)", 1},
+                  {"sqrt(0/0)", 0}});
+}
+
+TEST_F(MapLanguage, TextThatCannotBeEvaluatedRaises) {
+    const char* cases[] = {
+        "pi",
+        "e",
+        "Pi",
+        "THISX",
+        "sin",
+        "sin+1",
+        "(1+2",
+        "((1)",
+        "1+2)",
+        ")",
+        "1.2.3",
+        "1..2",
+        ".",
+        "sgn(0/0)",
+        "sign(0/0)",
+        "(0/0)&1",
+        "1|0/0",
+        "2^63&1",
+        "(1/0)|1",
+        "pow(2)",
+        "root(8)",
+        "rem(5)",
+        "pow()",
+        "2+",
+        "*3",
+        "2*",
+        "1,2",
+        "(1,2)",
+        "PI(2)",
+        "2#3",
+        "PI_1",
+        "(1)2",
+        "2*(-1)3",
+        "f(1)",
+        "xof",
+        "#",
+        "1!2",
+        "2>==1",
+        "if(1,2,sgn(0/0))", // every argument is evaluated
+        "\xC3\xA9",
+        "\xFF",
+    };
+    for (const char* expr : cases) {
+        SCOPED_TRACE(expr);
+        EXPECT_THROW(Eval(expr), EvaluationError);
+        EXPECT_THROW(Eval(expr), EvaluationError); // again, from the cache
+    }
+}
+
+TEST_F(MapLanguage, HostileNestingIsAnErrorNotACrash) {
+    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
+    EXPECT_THROW(proxy.Parse(deep, kThis), EvaluationError);
+    std::string call = "1";
+    for (int i = 0; i < 5000; ++i)
+        call = "sqrt(" + call + ")";
+    EXPECT_THROW(proxy.Parse(call, kThis), EvaluationError);
+    std::string longRun = "1";
+    for (int i = 0; i < 100000; ++i)
+        longRun += "+1";
+    EXPECT_EQ(proxy.Parse(longRun, kThis), 100001);
+}
+
+TEST_F(MapLanguage, TableEditsReachCachedTexts) {
+    EXPECT_EQ(Eval("PLAYER*2"), -2);
+    proxy.mparser.SetConstant("PLAYER", 4);
+    EXPECT_EQ(Eval("PLAYER*2"), 8);
+    proxy.mparser.SetFunction("sgn", [](std::span<const double>) { return 42.0; });
+    EXPECT_EQ(Eval("sgn(1)"), 42);
+}
+
+TEST_F(MapLanguage, CompiledFormComputesConstantPartsOnce) {
+    const CompiledExpression folded = proxy.Compile("sin(THIS)*2+hsv(0,100,100)", kThis);
+    EXPECT_TRUE(folded.IsConstant());
+    EXPECT_EQ(folded.Evaluate(), std::sin(12.0) * 2 + 4294901760.0);
+    // An error met while folding waits for evaluation, where it belongs.
+    const CompiledExpression failing = proxy.Compile("1+sgn(0/0)", kThis);
+    EXPECT_THROW(failing.Evaluate(), EvaluationError);
+    const CompiledExpression drawn = proxy.Compile("random(0,1)", kThis);
+    EXPECT_FALSE(drawn.IsConstant());
+}
+
+TEST(ExpressionParserOwnTables, LanguageOfAnUninstalledEvaluator) {
+    MathParserProxy editor; // the editor's loader never installs the map language
+    const Case values[] = {{"pi", 3.141592653589793},
+                           {"e", 2.718281828459045},
+                           {"sqrt(-4)", std::nan("")},
+                           {"3>2", 1},
+                           {"sign(-3)", -1},
+                           {"round(2.5)", 2},
+                           {"round(3.5)", 4},
+                           {"round(-2.5)", -2},
+                           {"rem(5,3)", -1},
+                           {"rem(7,2)", -1},
+                           {"log(100)", 2},
+                           {"log(8,2)", 3},
+                           {"log(8,2,3)", 0},
+                           {"truncate(-2.7)", -2},
+                           {"floor(-2.5)", -3},
+                           {"ceiling(1.2)", 2},
+                           {"ceil(1.2)", 2},
+                           {"abs(-3)", 3},
+                           {"arctan(1)", std::atan(1.0)},
+                           {"acos(1)", 0},
+                           {"root(27,3)", std::pow(27.0, 1.0 / 3.0)},
+                           {"pow(2,10)", 1024},
+                           {"ln(1)", 0},
+                           {"exp(0)", 1},
+                           {"cosh(0)+tanh(0)", 1}};
+    for (const Case& c : values) {
+        SCOPED_TRACE(c.expr);
+        const double v = editor.Parse(c.expr, kThis);
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(v));
+        } else {
+            EXPECT_EQ(v, c.value);
+        }
+    }
+    for (const char* expr : {"3>=3", "3!=2", "1&1", "PI", "xof(1)", "sgn(1)"}) {
+        SCOPED_TRACE(expr);
+        EXPECT_THROW(editor.Parse(expr, kThis), EvaluationError);
+    }
+}
+
+} // namespace

@@ -14,26 +14,28 @@ class BenchWorld : public IExpressionWorld {
 public:
     BenchWorld() {
         for (int id = 0; id < 2000; ++id)
-            objects[id] = {static_cast<float>(id % 17), static_cast<float>(id % 5), 0};
+            objects[id] = {{static_cast<float>(id % 17), static_cast<float>(id % 5)}, 0};
     }
     std::optional<ExpressionPlacement> ObjectPlacement(int id) const override {
         const auto it = objects.find(id);
         return it == objects.end() ? std::nullopt : std::optional(it->second);
     }
-    std::optional<ExpressionVector> ObjectSize(int) const override { return ExpressionVector{1, 1}; }
-    std::optional<ExpressionColor> ObjectColor(int) const override { return std::nullopt; }
+    std::optional<qx::Vector2> ObjectSize(int) const override { return qx::Vector2{1, 1}; }
+    std::optional<qx::Color> ObjectColor(int) const override { return std::nullopt; }
     std::optional<int> ObjectLayer(int) const override { return 0; }
     std::optional<int> ObjectParent(int) const override { return std::nullopt; }
     std::optional<ExpressionPath> ObjectPath(int) const override { return std::nullopt; }
-    ExpressionVector ObjectPathPoint(int, int) const override { return {}; }
+    qx::Vector2 ObjectPathPoint(int, int) const override { return {}; }
     std::optional<float> ObjectRotationSpeed(int) const override { return std::nullopt; }
-    std::optional<ExpressionPlacement> HeroPlacement() const override { return ExpressionPlacement{3, 4, 0}; }
-    std::optional<ExpressionVector> HeroScale() const override { return ExpressionVector{1, 1}; }
+    std::optional<ExpressionPlacement> HeroPlacement() const override {
+        return ExpressionPlacement{{3, 4}, 0};
+    }
+    std::optional<qx::Vector2> HeroScale() const override { return qx::Vector2{1, 1}; }
     std::optional<ExpressionPlacement> CameraPlacement() const override { return ExpressionPlacement{}; }
-    std::optional<ExpressionVector> CameraSize() const override { return ExpressionVector{15, 8}; }
-    std::optional<ExpressionColor> SkyColor() const override { return std::nullopt; }
+    std::optional<qx::Vector2> CameraSize() const override { return qx::Vector2{15, 8}; }
+    std::optional<qx::Color> SkyColor() const override { return std::nullopt; }
     int TouchCount() const override { return 0; }
-    ExpressionVector TouchWorldPoint(int) const override { return {}; }
+    qx::Vector2 TouchWorldPoint(int) const override { return {}; }
 
 private:
     std::unordered_map<int, ExpressionPlacement> objects;

@@ -1,9 +1,10 @@
 #include "mapdata/ExpressionFunctions.h"
 
+#include "foundation/MyFunc.h"
 #include "mapdata/EvaluationError.h"
-#include "mapdata/ExpressionTextForms.h"
 #include "mapdata/MathParser.h"
 #include "mapdata/MathParserProxy.h"
+#include "platform/Random.h"
 
 #include <algorithm>
 #include <limits>
@@ -50,27 +51,35 @@ double Average(Args a) {
     return sum / static_cast<double>(a.size());
 }
 
+// The integer value of a colour number, read as MyFunc::ToColor reads it (NaN gives 0).
+int64_t ColorBits(double v) {
+    if (std::isnan(v)) return 0;
+    if (v <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    if (v >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(v);
+}
+
 double Channel(Args a, int shift) {
-    return static_cast<double>((ExpressionTextForms::ColorBits(a[0]) >> shift) & 255);
+    return static_cast<double>((ColorBits(a[0]) >> shift) & 255);
 }
 
 double Rgba(Args a) {
     switch (a.size()) {
     case 1:
-        return ExpressionTextForms::FromRGBA(a[0], a[0], a[0], 255);
+        return MyFunc::FromRGBA(a[0], a[0], a[0], 255);
     case 2:
-        return ExpressionTextForms::FromRGBA(a[0], a[0], a[0], a[1]);
+        return MyFunc::FromRGBA(a[0], a[0], a[0], a[1]);
     case 3:
-        return ExpressionTextForms::FromRGBA(a[0], a[1], a[2], 255);
+        return MyFunc::FromRGBA(a[0], a[1], a[2], 255);
     default:
-        return ExpressionTextForms::FromRGBA(a[0], a[1], a[2], a[3]);
+        return MyFunc::FromRGBA(a[0], a[1], a[2], a[3]);
     }
 }
 
 enum class Hsv { H, S, V };
 double HsvPart(Args a, Hsv part) {
     float h, s, v;
-    ExpressionFunctions::RgbToHsv(ExpressionTextForms::ToColor(a[0]), h, s, v);
+    ExpressionFunctions::RgbToHsv(MyFunc::ToColor(a[0]), h, s, v);
     return part == Hsv::H ? h * 360.0f : part == Hsv::S ? s * 100.0f : v * 100.0f;
 }
 
@@ -81,9 +90,7 @@ double If(Args a) {
 }
 
 float PlaneDistance(ExpressionPlacement p, ExpressionPlacement q) {
-    const float dx = p.x - q.x;
-    const float dy = p.y - q.y;
-    return std::sqrt(dx * dx + dy * dy);
+    return qx::Vector2::Distance(p.position, q.position);
 }
 
 float NormalisedAngle(float degrees) {
@@ -101,12 +108,12 @@ int Id(double v) {
 
 double XOf(Proxy& p, Args a) {
     const auto t = p.GetObjectTransform(Id(a[0]));
-    return t ? t->x : 0.0;
+    return t ? t->position.x : 0.0;
 }
 
 double YOf(Proxy& p, Args a) {
     const auto t = p.GetObjectTransform(Id(a[0]));
-    return t ? t->y : 0.0;
+    return t ? t->position.y : 0.0;
 }
 
 double AngleOf(Proxy& p, Args a) {
@@ -145,7 +152,7 @@ double CurrPoint(Proxy& p, Args a) {
     return path ? path->currentIndex : kNaN;
 }
 
-std::optional<ExpressionVector> PathPoint(const Proxy& p, Args a) {
+std::optional<qx::Vector2> PathPoint(const Proxy& p, Args a) {
     if (a.size() < 2) return std::nullopt;
     const int id = Id(a[0]);
     const int i = Id(a[1]);
@@ -170,7 +177,7 @@ double Rotation(Proxy& p, Args a) {
     return speed ? *speed : kNaN;
 }
 
-std::optional<ExpressionVector> Touch(const Proxy& p, Args a) {
+std::optional<qx::Vector2> Touch(const Proxy& p, Args a) {
     const int i = Id(a[0]);
     if (!p.World() || i < 0 || i >= p.World()->TouchCount()) return std::nullopt;
     return p.World()->TouchWorldPoint(i);
@@ -186,16 +193,17 @@ double TouchY(Proxy& p, Args a) {
     return point ? std::floor(static_cast<double>(point->y)) : kNaN;
 }
 
-float Draw(Proxy& p, Args a) {
-    return a.size() >= 2 ? p.RandomRange(static_cast<float>(a[0]), static_cast<float>(a[1]))
-                         : p.RandomRange(0.0f, static_cast<float>(a[0]));
+// The engine's shared generator, local to this device.
+float Draw(Args a) {
+    return a.size() >= 2 ? qx::Random::Range(static_cast<float>(a[0]), static_cast<float>(a[1]))
+                         : qx::Random::Range(0.0f, static_cast<float>(a[0]));
 }
 
-double Random(Proxy& p, Args a) {
-    return Draw(p, a);
+double Random(Args a) {
+    return Draw(a);
 }
-double RandInt(Proxy& p, Args a) {
-    return MathParser::RoundHalfEven(Draw(p, a));
+double RandInt(Args a) {
+    return MathParser::RoundHalfEven(Draw(a));
 }
 
 double ParentOf(Proxy& p, Args a) {
@@ -206,10 +214,10 @@ double ParentOf(Proxy& p, Args a) {
 
 double ColorOf(Proxy& p, Args a) {
     const int id = Id(a[0]);
-    std::optional<ExpressionColor> color;
+    std::optional<qx::Color> color;
     if (p.World() && id >= 0) color = p.World()->ObjectColor(id);
     if (p.World() && id == -2) color = p.World()->SkyColor();
-    return color ? ExpressionTextForms::DoubleFromColor(*color) : 0.0;
+    return color ? MyFunc::DoubleFromColor(*color) : 0.0;
 }
 
 double LayerOf(Proxy& p, Args a) {
@@ -248,8 +256,8 @@ void ExpressionFunctions::Install(MathParserProxy& proxy) {
     parser.SetFunction("isnan", IsNan);
     parser.SetFunction("nanor", NanOr);
     parser.SetFunction("average", Average);
-    reader("random", Random);
-    reader("randint", RandInt);
+    parser.SetFunction("random", Random, false);
+    parser.SetFunction("randint", RandInt, false);
     reader("parentof", ParentOf);
     parser.SetFunction("red", [](Args a) { return Channel(a, 16); });
     parser.SetFunction("green", [](Args a) { return Channel(a, 8); });
@@ -267,32 +275,7 @@ void ExpressionFunctions::Install(MathParserProxy& proxy) {
     parser.SetFunction("if", If);
 }
 
-ExpressionColor ExpressionFunctions::HsvToRgb(float h, float s, float v) {
-    if (s == 0) return {v, v, v, 1};
-    const float scaled = h * 6.0f;
-    // Hues outside 0 to 1 (NaN included) read as red rather than reaching an undefined conversion.
-    const float sector = scaled >= 0 && scaled <= 6 ? std::floor(scaled) : 0.0f;
-    const float f = scaled >= 0 && scaled <= 6 ? scaled - sector : 0.0f;
-    const float p = v * (1 - s);
-    const float q = v * (1 - s * f);
-    const float t = v * (1 - s * (1 - f));
-    switch (static_cast<int>(sector)) {
-    case 1:
-        return {q, v, p, 1};
-    case 2:
-        return {p, v, t, 1};
-    case 3:
-        return {p, q, v, 1};
-    case 4:
-        return {t, p, v, 1};
-    case 5:
-        return {v, p, q, 1};
-    default: // 0, and 6 for a hue of exactly 1
-        return {v, t, p, 1};
-    }
-}
-
-void ExpressionFunctions::RgbToHsv(const ExpressionColor& c, float& h, float& s, float& v) {
+void ExpressionFunctions::RgbToHsv(const qx::Color& c, float& h, float& s, float& v) {
     const float maxC = std::max({c.r, c.g, c.b});
     const float minC = std::min({c.r, c.g, c.b});
     const float delta = maxC - minC;

@@ -21,6 +21,7 @@ public:
     }
 
     // Colour conversions in single precision: hue, saturation and value all 0 to 1.
-    static ExpressionColor HsvToRgb(float h, float s, float v);
-    static void RgbToHsv(const ExpressionColor& c, float& h, float& s, float& v);
+    // Hue, saturation and value (all 0 to 1) of a colour, in single precision; the engine's colour
+    // type only converts the other way.
+    static void RgbToHsv(const qx::Color& c, float& h, float& s, float& v);
 };

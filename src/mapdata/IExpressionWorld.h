@@ -1,20 +1,12 @@
 #pragma once
+#include "platform/Math.h"
+
 #include <optional>
 
-// Plain values the world hands to map expressions (engine types stay out of the evaluator).
-struct ExpressionVector {
-    float x = 0;
-    float y = 0;
-};
-
+// Where something stands in the plane and how it is turned.
 struct ExpressionPlacement {
-    float x = 0;
-    float y = 0;
+    qx::Vector2 position;
     float angle = 0; // rotation about the axis facing the viewer, in degrees (any range)
-};
-
-struct ExpressionColor {
-    float r = 0, g = 0, b = 0, a = 0; // channels, nominally 0 to 1
 };
 
 struct ExpressionPath {
@@ -32,25 +24,25 @@ public:
 
     // Map objects, by record id (always 0 or more here).
     virtual std::optional<ExpressionPlacement> ObjectPlacement(int id) const = 0; // world position
-    virtual std::optional<ExpressionVector> ObjectSize(int id) const = 0;         // its size component
-    virtual std::optional<ExpressionColor> ObjectColor(int id) const = 0;         // record component's colour
+    virtual std::optional<qx::Vector2> ObjectSize(int id) const = 0;              // its size component
+    virtual std::optional<qx::Color> ObjectColor(int id) const = 0;               // record component's colour
     virtual std::optional<int> ObjectLayer(int id) const = 0;                     // record component's layer
     virtual std::optional<int> ObjectParent(int id) const = 0;                    // the parent's record id
     virtual std::optional<ExpressionPath> ObjectPath(int id) const = 0; // the path mover from its record
     // Point 'index' (0 <= index < pointCount) of the object's path.
-    virtual ExpressionVector ObjectPathPoint(int id, int index) const = 0;
+    virtual qx::Vector2 ObjectPathPoint(int id, int index) const = 0;
     virtual std::optional<float> ObjectRotationSpeed(int id) const = 0; // its constant rotator
 
     // The local player's hero body.
     virtual std::optional<ExpressionPlacement> HeroPlacement() const = 0;
-    virtual std::optional<ExpressionVector> HeroScale() const = 0;
+    virtual std::optional<qx::Vector2> HeroScale() const = 0;
 
     // The play camera.
     virtual std::optional<ExpressionPlacement> CameraPlacement() const = 0;
-    virtual std::optional<ExpressionVector> CameraSize() const = 0; // half view width and half height
-    virtual std::optional<ExpressionColor> SkyColor() const = 0;    // its background colour
+    virtual std::optional<qx::Vector2> CameraSize() const = 0; // half view width and half height
+    virtual std::optional<qx::Color> SkyColor() const = 0;     // its background colour
 
     // Current touches; the world point is the touch's screen point converted by the camera at depth 0.
     virtual int TouchCount() const = 0;
-    virtual ExpressionVector TouchWorldPoint(int index) const = 0; // 0 <= index < TouchCount()
+    virtual qx::Vector2 TouchWorldPoint(int index) const = 0; // 0 <= index < TouchCount()
 };

@@ -1,9 +1,9 @@
 #include "mapdata/MathParserProxy.h"
 
+#include "foundation/MyFunc.h"
 #include "mapdata/EvaluationError.h"
 #include "mapdata/ExpressionChars.h"
 #include "mapdata/ExpressionFunctions.h"
-#include "mapdata/ExpressionTextForms.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -38,17 +38,9 @@ double OpOr(double a, double b) {
     return static_cast<double>(BitOperand(a) | BitOperand(b));
 }
 
-// The one place that reads the player's colours from the preferences; the preferences store is not in
-// the engine yet, so every colour reads as absent until it is.
-std::optional<std::string> PreferenceText(const char* key) {
-    (void)key;
-    return std::nullopt;
-}
-
-double PlayerColor(const char* key, double absent) {
-    const std::optional<std::string> text = PreferenceText(key);
-    if (!text) return absent;
-    return ExpressionTextForms::DoubleFromColor(ExpressionTextForms::ColorFromText(*text));
+// The player's body or trousers colour as stored in the preferences, as a colour number.
+double PlayerColor(const char* key, qx::Color absent) {
+    return MyFunc::DoubleFromColor(MyFunc::getColor(key, absent));
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
@@ -93,7 +85,7 @@ size_t SkipWord(std::string_view s, size_t pos) {
 
 } // namespace
 
-MathParserProxy::MathParserProxy() : random(std::random_device{}()) {}
+MathParserProxy::MathParserProxy() = default;
 
 void MathParserProxy::DefineFunctionsAndVars() {
     const std::pair<char32_t, ExpressionOperator> added[] = {
@@ -114,8 +106,8 @@ void MathParserProxy::DefineFunctionsAndVars() {
     mparser.SetConstant("PLAYER", -1);
     mparser.SetConstant("CAMERA", -2);
     mparser.SetConstant("NULL", -3);
-    mparser.SetConstant("PRIMARY", PlayerColor("body", 4294967295.0));
-    mparser.SetConstant("SECONDARY", PlayerColor("pants", 4278190080.0));
+    mparser.SetConstant("PRIMARY", PlayerColor("body", qx::Color::white()));
+    mparser.SetConstant("SECONDARY", PlayerColor("pants", qx::Color::black()));
 
     ExpressionFunctions::Install(*this);
 }
@@ -273,7 +265,7 @@ std::string MathParserProxy::ParseTextWithExpressions(std::string_view text, std
             inside = true;
         } else if (inside && c == '}') {
             const double value = Parse(Trim(piece), thisName);
-            result += ExpressionTextForms::FormatSingle(static_cast<float>(value));
+            result += MyFunc::ToString(static_cast<float>(value));
             piece.clear();
             inside = false;
         } else {
@@ -295,12 +287,12 @@ std::optional<ExpressionPlacement> MathParserProxy::GetObjectTransform(int id) c
     return std::nullopt;
 }
 
-ExpressionVector MathParserProxy::SizeOf(int id) const {
-    std::optional<ExpressionVector> size;
+qx::Vector2 MathParserProxy::SizeOf(int id) const {
+    std::optional<qx::Vector2> size;
     if (world && id >= 0) size = world->ObjectSize(id);
     if (world && id == -1) size = world->HeroScale();
     if (world && id == -2) size = world->CameraSize();
-    return size.value_or(ExpressionVector{});
+    return size.value_or(qx::Vector2{});
 }
 
 double MathParserProxy::HSV(std::span<const double> args) {
@@ -310,13 +302,7 @@ double MathParserProxy::HSV(std::span<const double> args) {
         return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, hi);
     };
     const float h = limit(0, 0, 360), s = limit(1, 0, 100), v = limit(2, 0, 100), a = limit(3, 100, 100);
-    ExpressionColor c = ExpressionFunctions::HsvToRgb(h / 360.0f, s / 100.0f, v / 100.0f);
+    qx::Color c = qx::Color::HSVToRGB(h / 360.0f, s / 100.0f, v / 100.0f);
     c.a = a / 100.0f;
-    return ExpressionTextForms::DoubleFromColor(c);
-}
-
-float MathParserProxy::RandomRange(float a, float b) {
-    // 24 random bits over 0..2^24-1 give a grid on which both ends are reachable.
-    const float t = static_cast<float>(random() >> 8) * (1.0f / 16777215.0f);
-    return a + (b - a) * t;
+    return MyFunc::DoubleFromColor(c);
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,13 +53,9 @@ public:
     // Placement of what an object argument names: record id, -1 the local hero, -2 the camera.
     std::optional<ExpressionPlacement> GetObjectTransform(int id) const;
     // Size of what an object argument names: the object's size, the hero's scale, the camera's half view.
-    ExpressionVector SizeOf(int id) const;
+    qx::Vector2 SizeOf(int id) const;
     // The colour function "hsv": hue 0-360, saturation, value and alpha 0-100.
     static double HSV(std::span<const double> args);
-
-    // A uniform draw between a and b (either order, both ends included), in single precision.
-    float RandomRange(float a, float b);
-    void SeedRandom(uint32_t seed) { random.seed(seed); }
 
     size_t CachedCount() const { return cache.size(); }
 
@@ -96,6 +91,4 @@ private:
     const IExpressionWorld* world = nullptr;
     std::unordered_map<CacheKey, CacheEntry, CacheHash, CacheEqual> cache;
     uint64_t cacheVersion = 0;
-    // Local to this device, as draws of map expressions are never shared with other players.
-    std::mt19937 random;
 };

@@ -1,6 +1,7 @@
 #include "mapdata/EvaluationError.h"
 #include "mapdata/IExpressionWorld.h"
 #include "mapdata/MathParserProxy.h"
+#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,11 @@ namespace {
 
 struct FakeObject {
     ExpressionPlacement placement;
-    std::optional<ExpressionVector> size;
-    std::optional<ExpressionColor> color;
+    std::optional<qx::Vector2> size;
+    std::optional<qx::Color> color;
     std::optional<int> layer;
     std::optional<int> parent;
-    std::vector<ExpressionVector> path; // empty: no path mover
+    std::vector<qx::Vector2> path; // empty: no path mover
     int pathIndex = 0;
     std::optional<float> rotator;
 };
@@ -28,11 +29,11 @@ class FakeWorld : public IExpressionWorld {
 public:
     std::map<int, FakeObject> objects;
     std::optional<ExpressionPlacement> hero;
-    std::optional<ExpressionVector> heroScale;
+    std::optional<qx::Vector2> heroScale;
     std::optional<ExpressionPlacement> camera;
-    std::optional<ExpressionVector> cameraSize;
-    std::optional<ExpressionColor> sky;
-    std::vector<ExpressionVector> touches;
+    std::optional<qx::Vector2> cameraSize;
+    std::optional<qx::Color> sky;
+    std::vector<qx::Vector2> touches;
 
     const FakeObject* Find(int id) const {
         const auto it = objects.find(id);
@@ -42,11 +43,11 @@ public:
         const FakeObject* o = Find(id);
         return o ? std::optional(o->placement) : std::nullopt;
     }
-    std::optional<ExpressionVector> ObjectSize(int id) const override {
+    std::optional<qx::Vector2> ObjectSize(int id) const override {
         const FakeObject* o = Find(id);
         return o ? o->size : std::nullopt;
     }
-    std::optional<ExpressionColor> ObjectColor(int id) const override {
+    std::optional<qx::Color> ObjectColor(int id) const override {
         const FakeObject* o = Find(id);
         return o ? o->color : std::nullopt;
     }
@@ -63,7 +64,7 @@ public:
         if (!o || o->path.empty()) return std::nullopt;
         return ExpressionPath{static_cast<int>(o->path.size()), o->pathIndex};
     }
-    ExpressionVector ObjectPathPoint(int id, int index) const override {
+    qx::Vector2 ObjectPathPoint(int id, int index) const override {
         return Find(id)->path.at(static_cast<size_t>(index));
     }
     std::optional<float> ObjectRotationSpeed(int id) const override {
@@ -71,14 +72,12 @@ public:
         return o ? o->rotator : std::nullopt;
     }
     std::optional<ExpressionPlacement> HeroPlacement() const override { return hero; }
-    std::optional<ExpressionVector> HeroScale() const override { return heroScale; }
+    std::optional<qx::Vector2> HeroScale() const override { return heroScale; }
     std::optional<ExpressionPlacement> CameraPlacement() const override { return camera; }
-    std::optional<ExpressionVector> CameraSize() const override { return cameraSize; }
-    std::optional<ExpressionColor> SkyColor() const override { return sky; }
+    std::optional<qx::Vector2> CameraSize() const override { return cameraSize; }
+    std::optional<qx::Color> SkyColor() const override { return sky; }
     int TouchCount() const override { return static_cast<int>(touches.size()); }
-    ExpressionVector TouchWorldPoint(int index) const override {
-        return touches.at(static_cast<size_t>(index));
-    }
+    qx::Vector2 TouchWorldPoint(int index) const override { return touches.at(static_cast<size_t>(index)); }
 };
 
 struct Case {
@@ -93,25 +92,25 @@ protected:
     MapFunctions() {
         proxy.DefineFunctionsAndVars();
         proxy.SetWorld(&world);
-        world.objects[0].placement = {100, 0, 0};
+        world.objects[0].placement = {{100, 0}, 0};
         FakeObject& a = world.objects[3];
-        a.placement = {4, -2, 450};
-        a.size = ExpressionVector{2, 3};
-        a.color = ExpressionColor{1, 0.5f, 0, 1};
+        a.placement = {{4, -2}, 450};
+        a.size = qx::Vector2{2, 3};
+        a.color = qx::Color{1, 0.5f, 0, 1};
         a.layer = 7;
         a.path = {{1, 1}, {5, 6}};
         a.pathIndex = 1;
         a.rotator = 30;
         FakeObject& b = world.objects[5];
-        b.placement = {7, 6, -90};
+        b.placement = {{7, 6}, -90};
         b.parent = 3;
         b.layer = 2;
-        world.objects[12].placement = {1.5f, 2.5f, 0};
-        world.hero = ExpressionPlacement{1, 2, 0};
-        world.heroScale = ExpressionVector{1, -1};
-        world.camera = ExpressionPlacement{10, 20, 0};
-        world.cameraSize = ExpressionVector{15, 8.4375f};
-        world.sky = ExpressionColor{0.2f, 0.4f, 0.6f, 1};
+        world.objects[12].placement = {{1.5f, 2.5f}, 0};
+        world.hero = ExpressionPlacement{{1, 2}, 0};
+        world.heroScale = qx::Vector2{1, -1};
+        world.camera = ExpressionPlacement{{10, 20}, 0};
+        world.cameraSize = qx::Vector2{15, 8.4375f};
+        world.sky = qx::Color{0.2f, 0.4f, 0.6f, 1};
         world.touches = {{3.7f, -1.2f}};
     }
 
@@ -206,8 +205,8 @@ TEST_F(MapFunctions, CompiledFormReadsTheWorldAtEachEvaluation) {
     const CompiledExpression e = proxy.Compile("xof(3)+distance(PLAYER,5)", "12");
     EXPECT_FALSE(e.IsConstant());
     EXPECT_EQ(e.Evaluate(), 4 + std::sqrt(52.0f));
-    world.objects[3].placement.x = -6;
-    world.hero->x = 7;
+    world.objects[3].placement.position.x = -6;
+    world.hero->position.x = 7;
     EXPECT_EQ(e.Evaluate(), -6 + 4.0);
 }
 
@@ -272,7 +271,7 @@ TEST_F(MapFunctions, ColourNumbers) {
 }
 
 TEST_F(MapFunctions, RandomDrawsStayInRangeAndRoundHalfToEven) {
-    proxy.SeedRandom(7);
+    qx::Random::Seed(7);
     std::set<double> ints;
     std::map<double, int> counts;
     for (int i = 0; i < 4000; ++i) {

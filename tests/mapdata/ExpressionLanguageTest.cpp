@@ -1,5 +1,6 @@
 #include "mapdata/EvaluationError.h"
 #include "mapdata/MathParserProxy.h"
+#include "platform/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,20 @@ TEST_F(MapLanguage, ConstantTable) {
                   {"NULL", -3},
                   {"PRIMARY", 4294967295.0}, // no colour preferences stored
                   {"SECONDARY", 4278190080.0}});
+}
+
+TEST(ExpressionPlayerColours, ReadFromThePreferencesAtInstallation) {
+    qx::PlayerPrefs::SetString("body", "FF000080");
+    qx::PlayerPrefs::SetString("pants", "zz"); // unreadable: transparent black
+    MathParserProxy proxy;
+    proxy.DefineFunctionsAndVars();
+    qx::PlayerPrefs::SetString("body", "00FF00FF");
+    EXPECT_EQ(proxy.Parse("PRIMARY", kThis), 2164195328.0); // 0x80FF0000, as read at installation
+    EXPECT_EQ(proxy.Parse("SECONDARY", kThis), 0);
+    proxy.DefineFunctionsAndVars();
+    EXPECT_EQ(proxy.Parse("PRIMARY", kThis), 4278255360.0); // 0xFF00FF00
+    qx::PlayerPrefs::DeleteKey("body");
+    qx::PlayerPrefs::DeleteKey("pants");
 }
 
 TEST_F(MapLanguage, NamesAndGroupsAfterNumbersMultiply) {

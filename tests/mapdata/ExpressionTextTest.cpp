@@ -1,5 +1,4 @@
 #include "mapdata/EvaluationError.h"
-#include "mapdata/ExpressionTextForms.h"
 #include "mapdata/MathParserProxy.h"
 #include "platform/Log.h"
 
@@ -48,30 +47,6 @@ TEST(ExpressionText, ErrorsPassAndTheResultIsLogged) {
     qx::LogCapture log;
     proxy.ParseTextWithExpressions("Score: {2*3}", "12");
     EXPECT_TRUE(log.Contains("parsed expr: Score: 6, original: Score: {2*3}"));
-}
-
-TEST(ExpressionText, SinglePrecisionNumberForm) {
-    const std::pair<float, const char*> cases[] = {
-        {0.0001f, "0.0001"},
-        {0.00001f, "1E-05"},
-        {1234567.0f, "1234567"},
-        {12345678.0f, "1.234568E+07"},
-        {2.5f, "2.5"},
-        {-0.5f, "-0.5"},
-        {100.0f, "100"},
-        {1e7f, "1E+07"},
-        {123.456f, "123.456"},
-        {0.1f, "0.1"},
-        {0.0f, "0"},
-        {9999999.0f, "9999999"},
-        {1234567.8f, "1234568"},
-        {-3e-10f, "-3E-10"},
-        {1e38f, "1E+38"},
-    };
-    for (const auto& [value, text] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(ExpressionTextForms::FormatSingle(value), text);
-    }
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace QX::XPR {
+
+// Computes the value of a tree; not written yet.
+class Evaluator {};
+
+} // namespace QX::XPR

@@ -1,0 +1,5 @@
+#include "foundation/AwakeOverride.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(AwakeOverride) {}

@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "foundation/IPoolObject.h"
+#include "platform/Component.h"
+#include "platform/IAudioTarget.h"
+#include "platform/IColorTarget.h"
+#include "platform/ISpriteTarget.h"
+#include "platform/ITextTarget.h"
+#include "platform/IVelocityTarget.h"
+
+// Stand-ins for the render, audio and physics components, which implement the same interfaces.
+
+class FakeLabel : public qx::Component, public qx::ITextTarget, public qx::IColorTarget {
+public:
+    std::string value;
+    bool screen = false;
+    qx::Color tint = qx::Color::white();
+
+    std::string text() const override { return value; }
+    void SetText(std::string_view v) override { value = std::string(v); }
+    bool isScreenText() const override { return screen; }
+    qx::Color color() const override { return tint; }
+    void SetColor(qx::Color c) override { tint = c; }
+};
+
+class FakeSprite : public qx::Component, public qx::ISpriteTarget {
+public:
+    qx::Color tint = qx::Color::white();
+    qx::Vector2 drawSize{1, 1};
+    int order = 0;
+    int colorWrites = 0;
+
+    qx::Color color() const override { return tint; }
+    void SetColor(qx::Color c) override {
+        tint = c;
+        ++colorWrites;
+    }
+    qx::Vector2 size() const override { return drawSize; }
+    void SetSize(qx::Vector2 s) override { drawSize = s; }
+    int sortingOrder() const override { return order; }
+    void SetSortingOrder(int o) override { order = o; }
+};
+
+class FakeAudio : public qx::Component, public qx::IAudioTarget {
+public:
+    float vol = 1, pit = 1;
+    bool playing = false;
+    int plays = 0;
+
+    float volume() const override { return vol; }
+    void SetVolume(float v) override { vol = v; }
+    float pitch() const override { return pit; }
+    void SetPitch(float p) override { pit = p; }
+    void Play() override {
+        playing = true;
+        ++plays;
+    }
+    void Stop() override { playing = false; }
+};
+
+class FakeBody : public qx::Component, public qx::IVelocityTarget {
+public:
+    qx::Vector2 v;
+    qx::Vector2 velocity() const override { return v; }
+    void SetVelocity(qx::Vector2 value) override { v = value; }
+};
+
+// Records what scene events call on it, in order, across all probes.
+class Probe : public qx::Component {
+public:
+    static std::vector<std::string>& Log();
+    void Note(std::string what) { Log().push_back(what); }
+};
+
+class PooledProbe : public qx::Component, public IPoolObject {
+public:
+    int spawns = 0;
+    void OnObjectSpawn() override { ++spawns; }
+};

@@ -248,31 +248,31 @@ CompiledExpression MathParserProxy::Compile(std::string_view expr, std::string_v
 
 std::string MathParserProxy::ParseTextWithExpressions(std::string_view text, std::string_view thisName) {
     std::string result;
-    std::string piece;
+    std::string current;
     bool inside = false;
     bool escaped = false;
     for (char c : text) {
         // Byte by byte is safe: "{", "}" and "\" never occur inside a multi-byte character.
         if (escaped) {
-            piece += c;
+            current += c;
             escaped = false;
         } else if (c == '\\') {
-            piece += c;
+            current += c;
             escaped = true;
         } else if (!inside && c == '{') {
-            result += piece;
-            piece.clear();
+            result += current;
+            current.clear();
             inside = true;
         } else if (inside && c == '}') {
-            const double value = Parse(Trim(piece), thisName);
+            const double value = Parse(Trim(current), thisName);
             result += MyFunc::ToString(static_cast<float>(value));
-            piece.clear();
+            current.clear();
             inside = false;
         } else {
-            piece += c;
+            current += c;
         }
     }
-    result += piece;
+    result += current;
     qx::Log::Info("parsed expr: " + result + ", original: " + std::string(text));
     return result;
 }

@@ -2,6 +2,8 @@
 #include "mapdata/CompiledExpression.h"
 #include "mapdata/IExpressionWorld.h"
 #include "mapdata/MathParser.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +37,16 @@ public:
     // The compiled form Parse evaluates, for callers that evaluate the same text every frame.
     CompiledExpression Compile(std::string_view expr, std::string_view thisName);
 
+    // With an object as THIS: its name stands for it (a map object is named by its record id).
+    double Parse(std::string_view expr, const qx::GameObject& obj) { return Parse(expr, obj.name); }
+    double Parse(std::string_view expr, const qx::Component& obj) { return Parse(expr, NameOf(obj)); }
+    CompiledExpression Compile(std::string_view expr, const qx::Component& obj) {
+        return Compile(expr, NameOf(obj));
+    }
+    std::string ParseTextWithExpressions(std::string_view text, const qx::Component& obj) {
+        return ParseTextWithExpressions(text, NameOf(obj));
+    }
+
     // Replaces each braced expression of a text by its printed value; a backslash keeps the next
     // character plain (and stays in the result).
     std::string ParseTextWithExpressions(std::string_view text, std::string_view thisName);
@@ -60,6 +72,10 @@ public:
     size_t CachedCount() const { return cache.size(); }
 
 private:
+    static std::string_view NameOf(const qx::Component& c) {
+        return c.gameObject() ? std::string_view(c.gameObject()->name) : std::string_view();
+    }
+
     struct CacheKey {
         std::string expr;
         std::string name;

@@ -1,6 +1,8 @@
 #include "mapdata/EvaluationError.h"
 #include "mapdata/MathParserProxy.h"
+#include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +253,14 @@ TEST_F(MapLanguage, ThisIsTheObjectName) {
         {{"THIS", 12}, {"2THIS", 212}, {"THIS+1", 13}, {"-THIS", -12}, {"(THIS)", 12}, {"THIS.5", 12.5}});
     EXPECT_EQ(proxy.Parse("THIS*2", "7"), 14); // same text, another object
     EXPECT_EQ(proxy.Parse("THIS*2", "12"), 24);
+}
+
+TEST_F(MapLanguage, AnObjectIsThisByItsName) {
+    qx::Engine engine;
+    qx::GameObject* go = engine.CreateGameObject("31");
+    EXPECT_EQ(proxy.Parse("THIS+1", *go), 32);
+    EXPECT_EQ(proxy.Parse("THIS+1", *go->transform()), 32);
+    EXPECT_EQ(proxy.ParseTextWithExpressions("#{THIS}", *go->transform()), "#31");
 }
 
 TEST_F(MapLanguage, NonNumbersPassThrough) {

@@ -1,0 +1,61 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace qx {
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+NLOHMANN_JSON_SERIALIZE_ENUM(CanvasScaleMode, {{CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+                                               {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}})
+
+// The screen-space root of an interface. A root canvas covers the whole screen; its scale factor
+// (screen pixels per canvas unit) follows the screen size against a reference resolution, blending
+// the width and height ratios logarithmically by matchWidthOrHeight (0 = width, 1 = height).
+// Canvases draw in increasing sortingOrder; a canvas inside another is only a group of it.
+class Canvas : public Component {
+public:
+    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution{1280.f, 720.f};
+    float matchWidthOrHeight = 0.5f;
+    float constantScaleFactor = 1.f;  // for ConstantPixelSize
+    int sortingOrder = 0;
+
+    float scaleFactor() const;
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // The canvas's extent in its own units (the screen divided by the scale factor).
+    Vector2 size() const;
+
+    // Root canvases that are active, in drawing order (lowest sortingOrder first, then hierarchy order).
+    static std::vector<Canvas*> RootsInDrawOrder();
+};
+
+// Fades and switches off a whole subtree of the interface.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    // Product of the alphas of every enabled group on the object and above it.
+    static float AlphaAt(const GameObject* go);
+    static bool InteractableAt(const GameObject* go);
+    static bool BlocksRaycastsAt(const GameObject* go);
+};
+
+} // namespace qx
+
+namespace qx {
+
+// Clips its subtree to its own rectangle, for drawing and for touches (scroll view viewports).
+class RectMask : public Component {
+public:
+    // The intersection of every enabled mask on the object and above it; false when there is none.
+    static bool ClipAt(const GameObject* go, Rect& clip);
+};
+
+Rect Intersect(const Rect& a, const Rect& b);
+
+} // namespace qx

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Component.h"
+#include "platform/Events.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UIEvents.h"
+
+namespace qx {
+
+enum class Transition { None, ColorTint, SpriteSwap };
+NLOHMANN_JSON_SERIALIZE_ENUM(Transition, {{Transition::None, "None"},
+                                          {Transition::ColorTint, "ColorTint"},
+                                          {Transition::SpriteSwap, "SpriteSwap"}})
+
+// Base of the widgets a finger works: the interactable switch, the pressed state, and the look
+// of the normal, pressed and disabled states on the target graphic (its own graphic by default).
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    bool interactable = true;
+    Transition transition = Transition::ColorTint;
+    Ref<Graphic> targetGraphic;
+    Color normalColor{1, 1, 1, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    std::string pressedSprite;
+    std::string disabledSprite;
+
+    // Interactable, active, and not switched off by a canvas group above.
+    bool IsInteractable() const;
+    // Held down by at least one finger that pressed it while it was interactable.
+    bool isPressed() const { return !pressedBy.empty(); }
+
+    void OnPointerDown(PointerEventData& e) override;
+    void OnPointerUp(PointerEventData& e) override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    Graphic* TargetGraphic() const;
+
+protected:
+    // The first finger down and the last finger up.
+    virtual void OnPress(PointerEventData&) {}
+    virtual void OnRelease(PointerEventData&) {}
+    void ApplyLook();
+
+private:
+    std::vector<int> pressedBy;
+};
+
+// A push button. onPress fires when the first finger goes down on it, onRelease when the last
+// finger that pressed it lifts (wherever it is then), onClick when a finger lifts over it
+// without having dragged something else. Buttons that are not interactable stay silent, but a
+// press that fired always gets its release.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    SceneEvent<> onClick;
+    SceneEvent<> onPress;
+    SceneEvent<> onRelease;
+
+    void OnPointerClick(PointerEventData& e) override;
+
+protected:
+    void OnPress(PointerEventData&) override { onPress.Invoke(); }
+    void OnRelease(PointerEventData&) override { onRelease.Invoke(); }
+};
+
+} // namespace qx

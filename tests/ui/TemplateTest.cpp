@@ -1,0 +1,51 @@
+#include "UiFixture.h"
+
+#include "platform/Registry.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+using namespace qx;
+
+class ClickCounter : public Component {
+public:
+    int total = 0;
+    void Add(int n) { total += n; }
+};
+QX_COMPONENT(ClickCounter) { r.method("Add", &ClickCounter::Add); }
+
+TEST_F(UiTest, WidgetsComeFromTemplatesWithTheirFieldsAndBoundEvents) {
+    auto node = nlohmann::json::parse(R"({
+      "name": "Menu",
+      "components": [{"type": "Canvas", "scaleMode": "ConstantPixelSize", "scaleFactor": 2}, {"type": "ClickCounter"}],
+      "children": [{
+        "name": "Play",
+        "components": [
+          {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+           "anchoredPosition": [-10, 10], "sizeDelta": [80, 40]},
+          {"type": "Image", "color": "#FF8000", "sprite": "ui/btn"},
+          {"type": "Button", "transition": "None",
+           "onClick": [{"target": "", "component": "ClickCounter", "method": "Add", "arg": 5}]}
+        ],
+        "children": [{"name": "Label", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "Text", "text": "<b>Play</b>", "fontSize": 12, "alignment": "MiddleCenter", "raycastTarget": false}
+        ]}]
+      }]
+    })");
+    GameObject* menu = engine.InstantiateJson(node, "test menu");
+    GameObject* play = GameObject::Find("Play");
+    ASSERT_NE(play, nullptr);
+    // 80 × 40 units at scale 2, 10 units in from the bottom-right corner.
+    EXPECT_EQ(play->GetComponent<RectTransform>()->ScreenRect(), (qx::Rect{620, 20, 160, 80}));
+    Tap({700, 60});
+    Tap({700, 60});
+    EXPECT_EQ(menu->GetComponent<ClickCounter>()->total, 10);
+
+    auto list = BuildUIDrawList();
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[0].sprite, "ui/btn");
+    EXPECT_EQ(list.items[0].color, (Color{1, 128 / 255.f, 0, 1}));
+    EXPECT_EQ(list.items[1].text, "Play");
+    EXPECT_TRUE(list.items[1].bold);
+    EXPECT_FLOAT_EQ(list.items[1].fontSize, 24.f);
+}

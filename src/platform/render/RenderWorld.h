@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/render/RenderTypes.h"
+
+namespace qx {
+
+class Camera;
+class Renderer;
+class SpriteMask;
+class TextMesh;
+
+// One step of drawing a camera's view: a run of triangles sharing a texture, or a text mesh the
+// backend lays out with its font.
+struct RenderCommand {
+    enum class Kind { Triangles, Text };
+    Kind kind = Kind::Triangles;
+    std::shared_ptr<Texture2D> texture;  // null: untextured
+    uint32_t firstIndex = 0, indexCount = 0;
+    const TextMesh* text = nullptr;
+    Affine2 toScreen;  // text: its local space to screen pixels
+};
+
+// The engine's renderers, kept as they are enabled and disabled, and the draw list built from them.
+class RenderWorld : public EngineModule {
+public:
+    explicit RenderWorld(Engine&) {}
+    static RenderWorld* Of(Engine* engine) { return engine ? &engine->Module<RenderWorld>() : nullptr; }
+
+    void Add(Renderer* r);
+    void Remove(Renderer* r);
+    size_t RendererCount() const { return renderers.size(); }
+
+    // Renderers to draw, back to front: by sorting layer, then sorting order, then creation. Masks
+    // are not drawn; objects on layers outside the mask are left out.
+    const std::vector<Renderer*>& DrawList(uint32_t cullingMask = 0xFFFFFFFFu);
+    // Masks that act on a renderer (those whose sorting range holds it).
+    std::vector<const SpriteMask*> MasksFor(const Renderer& r) const;
+
+    // World to screen pixels (top-left origin, y down) for a camera on a screen of w x h.
+    static Affine2 ViewTransform(const Camera& camera, int w, int h);
+
+    // A camera's view as triangles and text, in draw order; consecutive sprites that share a texture
+    // share a command.
+    void BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std::vector<RenderCommand>& commands);
+
+private:
+    std::vector<Renderer*> renderers;
+    std::vector<const SpriteMask*> masks;
+    std::vector<Renderer*> sorted;
+    Mesh scratch;
+};
+
+} // namespace qx

@@ -1,0 +1,48 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/render/RenderWorld.h"
+
+namespace qx {
+
+QX_COMPONENT(Renderer) {
+    r.field("sortingLayer", &Renderer::sortingLayer)
+        .field("sortingOrder", &Renderer::sortingOrder)
+        .field("maskInteraction", &Renderer::maskInteraction);
+}
+
+void Renderer::SetSortingLayerName(std::string_view name) {
+    int id = SortingLayer::NameToID(name);
+    if (id < 0) {
+        Log::Warning("unknown sorting layer \"" + std::string(name) + "\"; using Default");
+        id = SortingLayer::Default().id;
+    }
+    sortingLayer.id = id;
+}
+
+void Renderer::SetSortingLayerID(int id) {
+    sortingLayer.id = SortingLayer::IDToName(id).empty() ? SortingLayer::Default().id : id;
+}
+
+Material& Renderer::material() {
+    if (!ownMaterial) {
+        sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+        ownMaterial = true;
+    }
+    return *sharedMaterial;
+}
+
+void Renderer::OnEnable() {
+    if (Engine* e = gameObject()->engine()) e->Module<RenderWorld>().Add(this);
+}
+
+void Renderer::OnDisable() {
+    if (world) world->Remove(this);
+}
+
+Renderer::~Renderer() {
+    if (world) world->Remove(this);
+}
+
+} // namespace qx

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "platform/Engine.h"
+#include "platform/render/RenderTypes.h"
+
+namespace qx {
+
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+inline constexpr std::pair<SpriteMaskInteraction, const char*> kMaskInteractionNames[] = {{SpriteMaskInteraction::None, "None"}, {SpriteMaskInteraction::VisibleInsideMask, "VisibleInsideMask"}, {SpriteMaskInteraction::VisibleOutsideMask, "VisibleOutsideMask"}};
+inline void to_json(nlohmann::json& j, SpriteMaskInteraction e) { EnumToJson(j, e, kMaskInteractionNames); }
+inline void from_json(const nlohmann::json& j, SpriteMaskInteraction& e) { EnumFromJson(j, e, kMaskInteractionNames); }
+
+class RenderWorld;
+
+// Base of everything the world draws. An enabled renderer on an active object is in its engine's
+// draw list, ordered by sorting layer, then sorting order, then creation.
+class Renderer : public Component {
+public:
+    enum class Kind { Sprite, Text, Line, Particles, Mask };
+    virtual Kind kind() const = 0;
+
+    SortingLayer sortingLayer;
+    int sortingOrder = 0;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    // Null draws with the default material; material() makes this renderer's own copy.
+    std::shared_ptr<Material> sharedMaterial;
+
+    std::string_view sortingLayerName() const { return sortingLayer.name(); }
+    // An unknown name logs a warning and puts the renderer on "Default".
+    void SetSortingLayerName(std::string_view name);
+    int sortingLayerID() const { return sortingLayer.id; }
+    void SetSortingLayerID(int id);
+
+    Material& material();
+    // Tint from the material ("_Color"), white without one.
+    Color MaterialTint() const { return sharedMaterial ? sharedMaterial->color() : Color::white(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Renderer() override;
+
+private:
+    friend class RenderWorld;
+    RenderWorld* world = nullptr;
+    size_t slot = 0;
+    bool ownMaterial = false;
+};
+
+} // namespace qx

@@ -1,0 +1,82 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "platform/Registry.h"
+
+namespace qx {
+
+QX_COMPONENT(SpriteRenderer) {
+    r.base<Renderer>()
+        .field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("flipY", &SpriteRenderer::flipY)
+        .field("drawMode", &SpriteRenderer::drawMode)
+        .field("size", &SpriteRenderer::size);
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    if (!sprite) return {};
+    if (drawMode == SpriteDrawMode::Simple) return sprite->bounds();
+    return {-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, size.x, size.y};
+}
+
+void SpriteRenderer::AppendGeometry(const Affine2& toScreen, Mesh& mesh) const {
+    if (!sprite || !sprite->texture) return;
+    Color tint = color;
+    Color mt = MaterialTint();
+    Color32 c = Color32::From({tint.r * mt.r, tint.g * mt.g, tint.b * mt.b, tint.a * mt.a});
+    // Flips mirror about the pivot, that is the object's origin.
+    Affine2 m = toScreen * Affine2{flipX ? -1.f : 1.f, 0, 0, flipY ? -1.f : 1.f, 0, 0};
+    Rect r = LocalRect();
+    if (r.width <= 0 || r.height <= 0) return;
+    auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+        Vector2 p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        Vector2 uv[4] = {sprite->UV(u0, v0), sprite->UV(u1, v0), sprite->UV(u1, v1), sprite->UV(u0, v1)};
+        mesh.AddQuad(m, p, uv, c);
+    };
+    const Sprite& s = *sprite;
+    switch (drawMode) {
+    case SpriteDrawMode::Simple:
+        quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1);
+        break;
+    case SpriteDrawMode::Sliced: {
+        float ppu = s.pixelsPerUnit;
+        float bl = s.border.left / ppu, br = s.border.right / ppu, bb = s.border.bottom / ppu, bt = s.border.top / ppu;
+        // Borders shrink together when the drawn size is smaller than both.
+        float kx = bl + br > r.width && bl + br > 0 ? r.width / (bl + br) : 1.f;
+        float ky = bb + bt > r.height && bb + bt > 0 ? r.height / (bb + bt) : 1.f;
+        float xs[4] = {r.x, r.x + bl * kx, r.x + r.width - br * kx, r.x + r.width};
+        float ys[4] = {r.y, r.y + bb * ky, r.y + r.height - bt * ky, r.y + r.height};
+        float us[4] = {0, s.border.left / s.rect.width, 1 - s.border.right / s.rect.width, 1};
+        float vs[4] = {0, s.border.bottom / s.rect.height, 1 - s.border.top / s.rect.height, 1};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                    quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+        break;
+    }
+    case SpriteDrawMode::Tiled: {
+        Vector2 tile = s.size();
+        if (tile.x <= 0 || tile.y <= 0) break;
+        // A runaway size must not make millions of quads.
+        const int kMaxTiles = 4096;
+        int cols = static_cast<int>(std::ceil(r.width / tile.x - 1e-4f));
+        int rows = static_cast<int>(std::ceil(r.height / tile.y - 1e-4f));
+        if (static_cast<int64_t>(cols) * rows > kMaxTiles) {
+            quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1);
+            break;
+        }
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < cols; ++i) {
+                float x0 = r.x + static_cast<float>(i) * tile.x, y0 = r.y + static_cast<float>(j) * tile.y;
+                float x1 = std::min(x0 + tile.x, r.x + r.width), y1 = std::min(y0 + tile.y, r.y + r.height);
+                quad(x0, y0, x1, y1, 0, 0, (x1 - x0) / tile.x, (y1 - y0) / tile.y);
+            }
+        break;
+    }
+    }
+}
+
+} // namespace qx

@@ -1,0 +1,90 @@
+#include "RenderFixture.h"
+
+#include "platform/render/LineRenderer.h"
+#include "platform/render/TextMesh.h"
+
+using namespace qx;
+
+TEST_F(RenderTest, DrawListSortsByLayerThenOrderThenCreation) {
+    // Made in an order that differs from the drawing order.
+    MakeSprite("front0", "square", 3, 0);
+    MakeSprite("default5", "square", 2, 5);
+    MakeSprite("defaultA", "square", 2, 0);
+    MakeSprite("background9", "square", 0, 9);
+    MakeSprite("back-3", "square", 1, -3);
+    MakeSprite("defaultB", "square", 2, 0);
+    MakeSprite("default-1", "square", 2, -1);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"background9", "back-3", "default-1", "defaultA", "defaultB",
+                                                     "default5", "front0"}));
+}
+
+TEST_F(RenderTest, DrawListFollowsEnablingActivityOrderChangesAndCullingMask) {
+    auto* a = MakeSprite("a");
+    auto* b = MakeSprite("b");
+    auto* c = MakeSprite("c");
+    c->gameObject()->layer = 5;
+    a->SetEnabled(false);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"c"}));
+    a->SetEnabled(true);
+    b->gameObject()->SetActive(true);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"a", "b", "c"}));
+    a->sortingOrder = 10;
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(DrawOrder(~(1u << 5)), (std::vector<std::string>{"b", "a"}));
+    engine.DestroyImmediate(b->gameObject());
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"c", "a"}));
+    // Other kinds of renderer sort with sprites.
+    auto* text = engine.CreateGameObject("text")->AddComponent<TextMesh>();
+    text->sortingOrder = 5;
+    auto* line = engine.CreateGameObject("line")->AddComponent<LineRenderer>();
+    line->SetSortingLayerName("Background");
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"line", "c", "text", "a"}));
+}
+
+TEST_F(RenderTest, SortingLayerNamesAndTemplateFields) {
+    struct Case {
+        const char* name;
+        int id;
+    };
+    for (auto c : {Case{"Background", 0}, Case{"Back", 1}, Case{"Default", 2}, Case{"Front", 3}, Case{"Nope", -1}})
+        EXPECT_EQ(SortingLayer::NameToID(c.name), c.id) << c.name;
+    auto* sr = MakeSprite("x");
+    sr->SetSortingLayerName("Front");
+    EXPECT_EQ(sr->sortingLayerName(), "Front");
+    sr->SetSortingLayerName("Nope");
+    EXPECT_EQ(sr->sortingLayerName(), "Default");
+
+    GameObject* go = engine.InstantiateJson(nlohmann::json::parse(R"({"name": "t", "components": [
+        {"type": "SpriteRenderer", "sprite": "coin", "color": "#FF000080", "sortingLayer": "Back",
+         "sortingOrder": 7, "drawMode": "tiled", "size": [3, 2], "flipX": true}]})"), "test");
+    auto* t = go->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->sprite, Sprites::Get("coin"));
+    EXPECT_NEAR(t->color.a, 128 / 255.f, 1e-6);
+    EXPECT_EQ(t->sortingLayerName(), "Back");
+    EXPECT_EQ(t->sortingOrder, 7);
+    EXPECT_EQ(t->drawMode, SpriteDrawMode::Tiled);
+    EXPECT_EQ(t->size, (Vector2{3, 2}));
+    EXPECT_TRUE(t->flipX);
+    for (const char* bad : {R"({"type": "SpriteRenderer", "sortingLayer": "Middle"})",
+                            R"({"type": "SpriteRenderer", "sprite": "no_such_sprite"})",
+                            R"({"type": "SpriteRenderer", "drawMode": "stretched"})"}) {
+        nlohmann::json node{{"name", "bad"}, {"components", {nlohmann::json::parse(bad)}}};
+        EXPECT_THROW(engine.InstantiateJson(node, "test"), ContentError) << bad;
+    }
+}
+
+TEST_F(RenderTest, MaterialCopiesOnFirstWriteAndKeepsPropertiesByName) {
+    auto shared = std::make_shared<Material>();
+    shared->SetFloat("Disolve_Value", 0.25f);
+    auto* a = MakeSprite("a");
+    auto* b = MakeSprite("b");
+    a->sharedMaterial = b->sharedMaterial = shared;
+    a->material().SetFloat("Disolve_Value", 1.f);
+    EXPECT_EQ(a->material().GetFloat("Disolve_Value"), 1.f);
+    EXPECT_EQ(b->sharedMaterial->GetFloat("Disolve_Value"), 0.25f);
+    EXPECT_EQ(&a->material(), &a->material());
+    EXPECT_FALSE(a->material().HasProperty("Pixel_Size"));
+    EXPECT_EQ(a->material().GetFloat("Pixel_Size"), 0.f);
+}

@@ -1,0 +1,5 @@
+#include "CameraRig.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(FakeCameraTarget) {}

@@ -52,6 +52,8 @@ void MyCameraScr::Update() {
 }
 
 void MyCameraScr::UpdatePixelSize() {
+    // Without a drawing surface there are no pixels to measure: keep the last value.
+    if (qx::Screen::width <= 0 || qx::Screen::height <= 0) return;
     qx::Camera* cam = qx::Camera::main();
     if (!cam) cam = GetComponent<qx::Camera>();
     if (!cam) return;

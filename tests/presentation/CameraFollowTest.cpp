@@ -340,17 +340,32 @@ TEST_P(WidthOnScreen, OnScreenTestsUseOwnWidthAndTheOrthographicSize) {
     EXPECT_NEAR(follow->getHeightWC(), 2 * ortho, 1e-4f);
 }
 
-TEST_F(CameraRig, NoTargetInTrackingHoldsTheWidthAndTheShake) {
-    Build({{"state", 1}});
-    follow->changeScale(16);
-    follow->startShake(1, 0, 0.5f, 0);
-    Steps(20);
-    EXPECT_FLOAT_EQ(follow->camwid, 15);
-    EXPECT_FLOAT_EQ(follow->shakeTime, 1);
-    follow->setTarget(Body("hero", {0, 0, 0}), false);
-    Steps(1);
-    EXPECT_GT(follow->camwid, 15);
-    EXPECT_LT(follow->shakeTime, 1);
+TEST_F(CameraRig, NoTargetToFollowHoldsTheWidthAndTheShake) {
+    // A glide without a target waits just as tracking does, instead of failing every frame.
+    for (int state : {1, 2}) {
+        SCOPED_TRACE(state);
+        Build({{"state", state}}, {}, {3, 1, -10});
+        follow->changeScale(16);
+        follow->startShake(1, 0, 0.5f, 0);
+        Steps(20);
+        EXPECT_FLOAT_EQ(follow->camwid, 15);
+        EXPECT_FLOAT_EQ(follow->shakeTime, 1);
+        EXPECT_TRUE(Near(CamPos(), {3, 1}));
+        follow->setTarget(Body("hero", {0, 0, 0}), false);
+        Steps(1);
+        EXPECT_GT(follow->camwid, 15);
+        EXPECT_LT(follow->shakeTime, 1);
+        engine.DestroyImmediate(camGo);
+    }
+}
+
+TEST_F(CameraRig, NoTargetDoesNotUseUpTheFirstJump) {
+    Build({{"minXAndY", {-10, -10}}, {"maxXAndY", {10, 10}}, {"state", -1}}, {}, {3, 1, -10});
+    follow->setTarget(nullptr, false);
+    EXPECT_TRUE(follow->firstLaunch);
+    EXPECT_TRUE(Near(CamPos(), {3, 1}));
+    follow->setTarget(Body("hero", {40, -40, 0}), false);
+    EXPECT_TRUE(Near(CamPos(), {10, -10}));
 }
 
 TEST_F(CameraRig, ShakeJittersOnItsCadenceAndEndsWhereTheCameraBelongs) {

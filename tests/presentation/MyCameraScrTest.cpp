@@ -49,6 +49,13 @@ TEST_F(CameraRig, FifteenUnitsOnAWideScreen) {
     EXPECT_FLOAT_EQ(MyCameraScr::pixelSize, 30.f / 1920.f);
 }
 
+TEST_F(CameraRig, ScreenWithoutWidthKeepsAFiniteView) {
+    SetScreen({0, 0});
+    Build();
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 15);
+    EXPECT_TRUE(std::isfinite(MyCameraScr::pixelSize));
+}
+
 TEST_F(CameraRig, PinchZoomStaysWithinItsRange) {
     Build();
     struct Case {

@@ -160,7 +160,16 @@ float MyFunc::ToFloat(std::string_view value) {
 }
 
 float MyFunc::ToFloat2(std::string_view value) {
-    auto parsed = ParseDecimal(value);
+    // Only the device's own mark: on a "," device a "." is no decimal mark, so the text is bad.
+    std::optional<float> parsed;
+    if (determinatorFloatSymb == '.') {
+        parsed = ParseDecimal(value);
+    } else if (value.find('.') == std::string_view::npos) {
+        std::string text(value);
+        for (char& c : text)
+            if (c == determinatorFloatSymb) c = '.';
+        parsed = ParseDecimal(text);
+    }
     if (!parsed) throw std::invalid_argument("not a decimal: " + std::string(value));
     return *parsed;
 }

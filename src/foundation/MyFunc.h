@@ -33,7 +33,7 @@ public:
     static char InitParseGlobalization();
     // "." or "," as decimal mark; anything unreadable reads 0.
     static float ToFloat(std::string_view value);
-    // Strict: "." only, no fallback. Throws std::invalid_argument on a bad text.
+    // Strict: the device's own mark only, no fallback. Throws std::invalid_argument on a bad text.
     static float ToFloat2(std::string_view value);
     // Optional white space and sign around decimal digits; anything else (and overflow) reads 0.
     static int ToInt(std::string_view value);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,29 @@ TEST(MyFuncText, StrictDecimalReadThrowsInsteadOfFallingBack) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(MyFunc::ToFloat2(bad), std::invalid_argument);
     }
+}
+
+TEST_F(DecimalMark, StrictDecimalReadTakesOnlyTheDeviceMark) {
+    struct Case {
+        char mark;
+        const char* text;
+        std::optional<float> expected; // nothing: the read throws
+    };
+    const Case cases[] = {
+        {'.', "2.5", 2.5f},         {'.', "2,5", std::nullopt}, {',', "2,5", 2.5f},
+        {',', " -1,5E3 ", -1500.f}, {',', "2.5", std::nullopt}, {',', "1.234,5", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.text << "' on a '" << c.mark << "' device");
+        MyFunc::determinatorFloatSymb = c.mark;
+        if (c.expected)
+            EXPECT_EQ(MyFunc::ToFloat2(c.text), *c.expected);
+        else
+            EXPECT_THROW(MyFunc::ToFloat2(c.text), std::invalid_argument);
+    }
+    // What a "," device writes, it reads back strictly.
+    MyFunc::determinatorFloatSymb = ',';
+    EXPECT_EQ(MyFunc::ToFloat2(MyFunc::ToString(0.125f)), 0.125f);
 }
 
 TEST(MyFuncText, WritesDecimalsWithSevenSignificantDigits) {

@@ -224,6 +224,8 @@ public:
             return obj.expired();
         else if constexpr (requires { obj.has_value(); })
             return !obj.has_value();
+        else if constexpr (requires { typename T::traits_type; })
+            return false; // texts are values; a text view compared with nullptr would read a null C string
         else if constexpr (requires { obj == nullptr; })
             return obj == nullptr;
         else

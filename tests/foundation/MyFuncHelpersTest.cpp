@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using qx::Vector2;
@@ -250,6 +251,8 @@ TEST(MyFuncHelpers, MissingValues) {
     EXPECT_FALSE(MyFunc::IsReallyNull(Vector2(0, 0)));
     EXPECT_FALSE(MyFunc::IsReallyNull(0));
     EXPECT_FALSE(MyFunc::IsReallyNull(std::string()));
+    EXPECT_FALSE(MyFunc::IsReallyNull(std::string_view("x")));
+    EXPECT_FALSE(MyFunc::IsReallyNull(std::string_view()));
     EXPECT_TRUE(MyFunc::IsReallyNotNull(&value));
 
     int calls = 0;

@@ -7,48 +7,109 @@
 #include "app/Headless.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
+#ifdef QX_HAVE_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
 
 namespace {
 int Usage() {
     std::fprintf(stderr,
-                 "usage: quorvex [--headless --scene NAME --steps N [--seed S]]\n"
-                 "  --headless  run without a window, one fixed step per frame, print a JSON summary\n");
+                 "usage: quorvex [--scene NAME]\n"
+                 "       quorvex --screenshot FILE.png [--frames N] [--scene NAME] [--size WxH]\n"
+                 "                  [--renderer software|opengl]\n"
+                 "       quorvex --headless [--scene NAME] --steps N [--seed S]\n"
+                 "  (no option)   open the window on the first scene of the build order\n"
+                 "  --screenshot  draw N frames (default 60) offscreen and write the last one as PNG\n"
+                 "  --headless    run without a window, one fixed step per frame, print a JSON summary\n");
     return 2;
+}
+
+[[maybe_unused]] std::string FirstScene(const std::string& asked) {
+    if (!asked.empty()) return asked;
+    auto order = qx::Engine::BuildOrder();
+    return order.empty() ? std::string() : order.front();
 }
 } // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
+    std::string screenshot;
+    int frames = 60;
+    int width = 1280, height = 720;
+    std::string renderer = "software";
     HeadlessOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
         if (a == "--headless") {
             headless = true;
-        } else if (a == "--scene") {
-            const char* v = next();
-            if (!v) return Usage();
+        } else if (a == "--scene" && (v = next())) {
             options.scene = v;
-        } else if (a == "--steps") {
-            const char* v = next();
-            if (!v) return Usage();
+        } else if (a == "--steps" && (v = next())) {
             options.steps = std::atoi(v);
-        } else if (a == "--seed") {
-            const char* v = next();
-            if (!v) return Usage();
+        } else if (a == "--seed" && (v = next())) {
             options.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+        } else if (a == "--screenshot" && (v = next())) {
+            screenshot = v;
+        } else if (a == "--frames" && (v = next())) {
+            frames = std::max(1, std::atoi(v));
+        } else if (a == "--renderer" && (v = next())) {
+            renderer = v;
+        } else if (a == "--size" && (v = next())) {
+            if (std::sscanf(v, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return Usage();
         } else {
             return Usage();
         }
     }
     qx::Engine engine;
     try {
-        if (!headless) {
-            // The window backend is not built yet: run the first scene headless.
-            qx::Log::Warning("No window backend yet; running headless");
-            if (options.steps == 0) options.steps = 60;
+        if (headless) {
+            std::cout << RunHeadless(engine, options).dump(1) << "\n";
+            return 0;
         }
+#ifdef QX_HAVE_SDL
+        qx::SdlOptions win;
+        win.width = width;
+        win.height = height;
+        if (!screenshot.empty()) {
+            // No display needed: draw offscreen with the software renderer, the same picture anywhere.
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            win.hidden = true;
+            win.renderer = renderer == "opengl" ? qx::SdlOptions::RendererKind::OpenGL
+                                                : qx::SdlOptions::RendererKind::Software;
+        }
+        qx::SdlBackend backend(engine, win);
+        if (!backend.ok()) {
+            qx::Log::Error(backend.Error());
+            return 1;
+        }
+        qx::Random::Seed(options.seed);
+        engine.LoadSceneNow(FirstScene(options.scene));
+        if (!screenshot.empty()) {
+            backend.Attach();
+            for (int f = 0; f < frames; ++f) backend.Frame(1.f / 60.f);
+            if (!backend.SaveScreenshot(screenshot)) {
+                qx::Log::Error("could not write " + screenshot);
+                return 1;
+            }
+            std::cout << screenshot << " (" << backend.RendererName() << ", " << frames << " frames)\n";
+            return 0;
+        }
+        backend.Run();
+#else
+        (void)frames;
+        (void)width;
+        (void)height;
+        if (!screenshot.empty()) {
+            qx::Log::Error("this build has no window backend: --screenshot needs it");
+            return 1;
+        }
+        qx::Log::Warning("No window backend in this build; running headless");
+        if (options.steps == 0) options.steps = 60;
         std::cout << RunHeadless(engine, options).dump(1) << "\n";
+#endif
     } catch (const std::exception& e) {
         qx::Log::Error(e.what());
         return 1;

@@ -8,7 +8,7 @@ TEST(Headless, DemoSceneRunsItsClocksDeterministically) {
     auto summary = RunHeadless(engine, {"Demo", 90, 1});
     EXPECT_EQ(summary["scene"], "Demo");
     EXPECT_EQ(summary["steps"], 90);
-    EXPECT_EQ(summary["objects"], 2);
+    EXPECT_EQ(summary["objects"], 15);  // the spinner and its light, then the camera and the pictures around them
     auto& spinner = summary["roots"][0];
     EXPECT_EQ(spinner["name"], "spinner");
     EXPECT_NEAR(spinner["rotation"].get<double>(), 270.0, 1e-3);  // 3 degrees a step

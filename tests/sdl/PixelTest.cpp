@@ -1,0 +1,153 @@
+// Built only with the window backend.
+#ifdef QX_HAVE_SDL
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ScreenDrawList.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprites.h"
+#include "platform/render/TextMesh.h"
+#include "platform/sdl/SdlBackend.h"
+
+using namespace qx;
+
+// A small scene drawn offscreen by the software renderer, checked at chosen pixels. The camera
+// shows 10 units over 120 pixels: 12 pixels a unit, the origin at pixel (80, 60) from the top-left.
+class PixelTest : public ::testing::Test {
+protected:
+    PixelTest() {
+        SdlOptions o;
+        o.width = 160;
+        o.height = 120;
+        o.hidden = true;
+        o.resizable = false;
+        o.renderer = SdlOptions::RendererKind::Software;
+        backend = std::make_unique<SdlBackend>(engine, o);
+        GameObject* cam = engine.CreateGameObject("camera");
+        cam->transform()->SetPosition({0, 0, -10});
+        auto* c = cam->AddComponent<Camera>();
+        c->orthographicSize = 5;
+        c->backgroundColor = Color::black();
+    }
+    ~PixelTest() override { ScreenOverlays::Clear(); }
+
+    SpriteRenderer* Square(const char* name, Vector3 pos, float scale, Color color, int order) {
+        GameObject* go = engine.CreateGameObject(name);
+        go->transform()->SetPosition(pos);
+        go->transform()->SetLocalScale({scale, scale, 1});
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = Sprites::Get("square");
+        sr->color = color;
+        sr->sortingOrder = order;
+        return sr;
+    }
+    // The pixel that shows world point (x, y).
+    Color32 At(const Texture2D& t, float x, float y) const {
+        int px = static_cast<int>(std::floor(80 + x * 12)), row = static_cast<int>(std::floor(60 - y * 12));
+        return t.GetPixel32(px, 119 - row);
+    }
+
+    Engine engine;
+    std::unique_ptr<SdlBackend> backend;
+};
+
+MATCHER_P2(Near, expected, tolerance, "") {
+    *result_listener << "is (" << int(arg.r) << ", " << int(arg.g) << ", " << int(arg.b) << ")";
+    return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance &&
+           std::abs(arg.b - expected.b) <= tolerance;
+}
+
+TEST_F(PixelTest, SortedOverlapTintTiledFillRotationTextAndOverlay) {
+    ASSERT_TRUE(backend->ok()) << backend->Error();
+    EXPECT_EQ(Screen::width, 160);
+    // Green is made first but sorts above red.
+    Square("green", {-4.5f, 2.5f, 0}, 2, {0, 1, 0, 1}, 1);
+    Square("red", {-5.5f, 2.5f, 0}, 2, {1, 0, 0, 1}, 0);
+    // Half-transparent blue over black.
+    Square("tinted", {-1.5f, 2.5f, 0}, 1, {0, 0, 1, 0.5f}, 0);
+    // A square turned 45 degrees: its centre is drawn, the corner of its unturned box is not.
+    Square("turned", {1.5f, 2.5f, 0}, 2, Color::white(), 0)->transform()->SetEulerAngles({0, 0, 45});
+
+    // A one-unit sprite, left half white and right half dark grey, tiled over three units.
+    auto tex = Texture2D::Create(4, 4, {0.25f, 0.25f, 0.25f, 1});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x) tex->SetPixel(x, y, Color::white());
+    GameObject* tiled = engine.CreateGameObject("tiled");
+    tiled->transform()->SetPosition({-4, -1.5f, 0});
+    auto* tr = tiled->AddComponent<SpriteRenderer>();
+    tr->sprite = Sprite::Create(tex, {0, 0, 4, 4}, {0, 0}, 4);
+    tr->drawMode = SpriteDrawMode::Tiled;
+    tr->size = {3, 1};
+
+    GameObject* label = engine.CreateGameObject("label");
+    label->transform()->SetPosition({3, -2, 0});
+    auto* tm = label->AddComponent<TextMesh>();
+    tm->text = "HHH";
+    tm->characterSize = 2;  // two units, 24 pixels a line
+
+    // Screen overlays count pixels from the bottom-left.
+    ScreenOverlays::Add([](ScreenDrawList& l) { l.FillRect({0, 0, 10, 6}, {1, 0, 1, 1}); });
+
+    backend->Draw();
+    auto pic = backend->ReadPixels();
+    ASSERT_TRUE(pic);
+    ASSERT_EQ(pic->width(), 160);
+    ASSERT_EQ(pic->height(), 120);
+    const Texture2D& p = *pic;
+
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    EXPECT_THAT(At(p, -6.2f, 2.5f), Near(red, 0));     // red alone
+    EXPECT_THAT(At(p, -5.0f, 2.5f), Near(green, 0));   // overlap: green on top
+    EXPECT_THAT(At(p, -3.8f, 2.5f), Near(green, 0));
+    EXPECT_THAT(At(p, -1.5f, 2.5f), Near((Color32{0, 0, 128, 255}), 2));
+    EXPECT_THAT(At(p, 1.5f, 2.5f), Near(white, 0));
+    EXPECT_THAT(At(p, 0.6f, 1.6f), Near(black, 0));    // corner of the unturned box
+    EXPECT_THAT(At(p, 1.5f, 3.7f), Near(white, 0));    // the turned square's top point reaches 1.41 up
+
+    const Color32 grey{64, 64, 64, 255};
+    for (float x : {0.25f, 1.25f, 2.25f}) EXPECT_THAT(At(p, -4 + x, -1), Near(white, 0)) << x;
+    for (float x : {0.75f, 1.75f, 2.75f}) EXPECT_THAT(At(p, -4 + x, -1), Near(grey, 0)) << x;
+    EXPECT_THAT(At(p, -0.7f, -1), Near(black, 0));     // the fill ends at three units
+
+    // Text: bright pixels inside its line around (3, -2), none far beside it.
+    int lit = 0, stray = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            bool bright = p.GetPixel32(x, y).r > 200 && p.GetPixel32(x, y).b > 200 && p.GetPixel32(x, y).g > 200;
+            float wx = (static_cast<float>(x) + 0.5f - 80) / 12, wy = (static_cast<float>(y) + 0.5f - 60) / 12;
+            if (!bright || wy > 0 || wx < 0) continue;  // the right lower quarter holds only the text
+            if (std::abs(wy + 2) < 1 && std::abs(wx - 3) < 3) ++lit;
+            else if (wy < -0.5f && !(std::abs(wy + 2) < 1.5f && std::abs(wx - 3) < 4)) ++stray;
+        }
+    EXPECT_GT(lit, 60);
+    EXPECT_EQ(stray, 0);
+
+    EXPECT_THAT(p.GetPixel32(2, 2), Near((Color32{255, 0, 255, 255}), 0));
+    EXPECT_THAT(p.GetPixel32(2, 8), Near(black, 0));
+}
+
+TEST_F(PixelTest, MaskShowsTheSpriteOnlyWhereItCovers) {
+    ASSERT_TRUE(backend->ok()) << backend->Error();
+    auto* sr = Square("masked", {0, 0, 0}, 4, {1, 1, 0, 1}, 0);
+    sr->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    GameObject* m = engine.CreateGameObject("mask");
+    m->transform()->SetPosition({1, 1, 0});
+    m->transform()->SetLocalScale({2, 2, 1});
+    m->AddComponent<SpriteMask>()->sprite = Sprites::Get("square");
+    backend->Draw();
+    auto pic = backend->ReadPixels();
+    ASSERT_TRUE(pic);
+    const Color32 yellow{255, 255, 0, 255}, black{0, 0, 0, 255};
+    EXPECT_THAT(At(*pic, 1, 1), Near(yellow, 0));
+    EXPECT_THAT(At(*pic, 1.8f, 0.2f), Near(yellow, 0));
+    EXPECT_THAT(At(*pic, -1, -1), Near(black, 0));
+    EXPECT_THAT(At(*pic, -1, 1), Near(black, 0));
+}
+
+#endif

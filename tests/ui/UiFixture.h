@@ -47,7 +47,7 @@ protected:
     template <class W = qx::Image>
     W* Widget(const std::string& name, qx::Vector2 centre, qx::Vector2 size, qx::GameObject* parent = nullptr) {
         qx::GameObject* go = Rect(name, parent, {0, 0}, {0, 0}, {0.5f, 0.5f}, centre, size);
-        if constexpr (!std::is_same_v<W, qx::Image>) go->AddComponent<qx::Image>();
+        if constexpr (!std::is_base_of_v<qx::Graphic, W>) go->AddComponent<qx::Image>();  // widgets need a hit area
         return go->AddComponent<W>();
     }
 

@@ -209,7 +209,9 @@ void EventSystem::Move(PointerEventData& e, const Touch& t) {
     e.position = t.position;
     GameObject* drag = e.pointerDrag.get();
     if (!drag) return;
-    if (!e.dragging && Vector2::Distance(e.position, e.pressPosition) >= dragThreshold) {
+    bool atOnce = false;
+    for (IDragHandler* h : HandlersOn<IDragHandler>(drag)) atOnce |= h->dragsAtOnce();
+    if (!e.dragging && (atOnce || Vector2::Distance(e.position, e.pressPosition) >= dragThreshold)) {
         e.dragging = true;
         if (GameObject* press = e.pointerPress.get(); press && press != drag) {
             Send<IPointerUpHandler>(press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(e); });

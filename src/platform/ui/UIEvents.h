@@ -38,6 +38,8 @@ struct IPointerClickHandler {
 };
 struct IDragHandler {
     virtual ~IDragHandler() = default;
+    // Sticks and sliders follow the finger from the first pixel; lists wait for a real drag.
+    virtual bool dragsAtOnce() const { return false; }
     virtual void OnBeginDrag(PointerEventData&) {}
     virtual void OnDrag(PointerEventData& e) = 0;
     virtual void OnEndDrag(PointerEventData&) {}

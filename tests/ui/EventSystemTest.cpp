@@ -108,32 +108,33 @@ TEST_F(UiTest, ButtonsThatAreNotInteractableStaySilentButAFiredPressIsReleased) 
 TEST_F(UiTest, PressedAndDisabledStatesTintTheTargetGraphic) {
     auto* b = Widget<Button>("button", {100, 100}, {80, 40});
     auto* img = b->GetComponent<Image>();
-    img->color = {1, 0, 0, 1};
+    img->SetColor({1, 0, 0, 1});
     b->pressedColor = {0.5f, 0.5f, 0.5f, 1};
     b->disabledColor = {1, 1, 1, 0.25f};
     auto drawn = [&] {
-        auto list = BuildUIDrawList();
-        EXPECT_EQ(list.items.size(), 1u);
-        return list.items.empty() ? Color{} : list.items[0].color;
+        auto cmds = Drawn();
+        EXPECT_EQ(cmds.size(), 1u);
+        return cmds.empty() ? ScreenDrawCommand{} : cmds[0];
     };
     engine.Step();
-    EXPECT_EQ(drawn(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(drawn().color, (Color{1, 0, 0, 1}));
     Down({100, 100});
-    EXPECT_EQ(drawn(), (Color{0.5f, 0, 0, 1}));
+    EXPECT_EQ(drawn().color, (Color{0.5f, 0, 0, 1}));
     Up({100, 100});
-    EXPECT_EQ(drawn(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(drawn().color, (Color{1, 0, 0, 1}));
     b->interactable = false;
     engine.Step();
-    EXPECT_EQ(drawn(), (Color{1, 0, 0, 0.25f}));
+    EXPECT_EQ(drawn().color, (Color{1, 0, 0, 0.25f}));
+    EXPECT_EQ(img->color(), (Color{1, 0, 0, 1}));  // the state tints; the colour stays
 
     b->interactable = true;
     b->transition = Transition::SpriteSwap;
-    img->sprite = "ui/arrow";
-    b->pressedSprite = "ui/arrow_down";
+    img->sprite = MakeSprite("test/arrow");
+    b->pressedSprite = MakeSprite("test/arrow_down");
     Down({100, 100});
-    EXPECT_EQ(BuildUIDrawList().items.at(0).sprite, "ui/arrow_down");
+    EXPECT_EQ(drawn().texture, b->pressedSprite->texture);
     Up({100, 100});
-    EXPECT_EQ(BuildUIDrawList().items.at(0).sprite, "ui/arrow");
+    EXPECT_EQ(drawn().texture, img->sprite->texture);
 }
 
 TEST_F(UiTest, IsPointerOverUIFollowsTheFingerAndKeepsAPressThatLandedOnTheInterface) {

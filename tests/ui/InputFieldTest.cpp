@@ -1,3 +1,4 @@
+#include <optional>
 #include <variant>
 
 #include "UiFixture.h"
@@ -77,7 +78,7 @@ TEST_F(InputFieldTest, EditingFollowsTheContentTypeAndTheLimitInCodePoints) {
         Run(c.ops);
         EXPECT_EQ(field->text, c.text) << c.name;
         EXPECT_EQ(field->caretPosition(), c.caret) << c.name;
-        EXPECT_EQ(label->text, c.text) << c.name;
+        EXPECT_EQ(label->value, c.text) << c.name;
         EXPECT_EQ(hint->enabled(), std::string(c.text).empty()) << c.name;
         Tap({700, 500});  // elsewhere: the edit ends
         EXPECT_FALSE(field->isFocused()) << c.name;
@@ -127,6 +128,28 @@ TEST_F(InputFieldTest, SetTextObeysTheSameRulesAndPasswordsShowAsterisks) {
     field->characterLimit = 0;
     field->SetText("пароль");
     engine.Step();
-    EXPECT_EQ(label->text, "******");
+    EXPECT_EQ(label->value, "******");
     EXPECT_FALSE(label->richText);
+}
+
+TEST_F(InputFieldTest, TheCaretStandsAfterTheTextBeforeItAndBlinks) {
+    auto caret = [&]() -> std::optional<qx::Rect> {
+        for (auto& c : Drawn())
+            if (c.kind == ScreenDrawCommand::Kind::Rect && c.rect.width == 1.f) return c.rect;
+        return std::nullopt;
+    };
+    field->GetComponent<Image>()->SetEnabled(false);  // only the label and the caret draw rectangles
+    Tap({200, 300});
+    Run({"héllo", KeyCode::LeftArrow});
+    auto at = caret();
+    ASSERT_TRUE(at.has_value());
+    // The label box runs from x 50 and its top is at 320.
+    EXPECT_FLOAT_EQ(at->x, 50.f + TextMetrics::Measure("héll", 14.f).x);
+    EXPECT_FLOAT_EQ(at->y, 320.f - 14.f);
+    engine.RunFrames(35);
+    EXPECT_FALSE(caret().has_value());
+    engine.RunFrames(30);
+    EXPECT_TRUE(caret().has_value());
+    Tap({700, 500});
+    EXPECT_FALSE(caret().has_value());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Registry.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 using namespace qx;
@@ -14,6 +15,7 @@ public:
 QX_COMPONENT(ClickCounter) { r.method("Add", &ClickCounter::Add); }
 
 TEST_F(UiTest, WidgetsComeFromTemplatesWithTheirFieldsAndBoundEvents) {
+    auto btn = MakeSprite("test/btn");
     auto node = nlohmann::json::parse(R"({
       "name": "Menu",
       "components": [{"type": "Canvas", "scaleMode": "ConstantPixelSize", "scaleFactor": 2}, {"type": "ClickCounter"}],
@@ -22,7 +24,7 @@ TEST_F(UiTest, WidgetsComeFromTemplatesWithTheirFieldsAndBoundEvents) {
         "components": [
           {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
            "anchoredPosition": [-10, 10], "sizeDelta": [80, 40]},
-          {"type": "Image", "color": "#FF8000", "sprite": "ui/btn"},
+          {"type": "Image", "color": "#FF8000", "sprite": "test/btn"},
           {"type": "Button", "transition": "None",
            "onClick": [{"target": "", "component": "ClickCounter", "method": "Add", "arg": 5}]}
         ],
@@ -41,11 +43,15 @@ TEST_F(UiTest, WidgetsComeFromTemplatesWithTheirFieldsAndBoundEvents) {
     Tap({700, 60});
     EXPECT_EQ(menu->GetComponent<ClickCounter>()->total, 10);
 
-    auto list = BuildUIDrawList();
-    ASSERT_EQ(list.items.size(), 2u);
-    EXPECT_EQ(list.items[0].sprite, "ui/btn");
-    EXPECT_EQ(list.items[0].color, (Color{1, 128 / 255.f, 0, 1}));
-    EXPECT_EQ(list.items[1].text, "Play");
-    EXPECT_TRUE(list.items[1].bold);
-    EXPECT_FLOAT_EQ(list.items[1].fontSize, 24.f);
+    auto cmds = Drawn();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].texture, btn->texture);
+    EXPECT_EQ(cmds[0].color, (Color{1, 128 / 255.f, 0, 1}));
+    EXPECT_EQ(cmds[1].text, "<b>Play</b>");
+    EXPECT_EQ(cmds[1].alignH, TextAnchorH::Center);
+    EXPECT_FLOAT_EQ(cmds[1].pixelSize, 24.f);
+
+    // A name that is not a value of its kind is a content fault, not a silent default.
+    auto bad = nlohmann::json::parse(R"({"name": "Bad", "components": [{"type": "Slider", "direction": "Sideways"}]})");
+    EXPECT_THROW(engine.InstantiateJson(bad, "bad slider"), ContentError);
 }

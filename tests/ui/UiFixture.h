@@ -7,6 +7,9 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
+#include "platform/render/ScreenDrawList.h"
+#include "platform/render/Sprites.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -74,6 +77,20 @@ protected:
         }
     }
     std::string Name(qx::GameObject* go) { return go ? go->name : "(none)"; }
+    // This frame's interface drawing.
+    std::vector<qx::ScreenDrawCommand> Drawn() {
+        qx::ScreenDrawList list;
+        qx::DrawUI(list);
+        return list.Commands();
+    }
+    // A registered 8 × 8 sprite, with nine-slice borders when asked.
+    static std::shared_ptr<qx::Sprite> MakeSprite(const std::string& name, float border = 0) {
+        auto s = qx::Sprite::Create(qx::Texture2D::Create(8, 8, qx::Color::white()), {0, 0, 8, 8}, {0.5f, 0.5f}, 8,
+                                    {border, border, border, border});
+        s->name = name;
+        qx::Sprites::Register(name, s);
+        return s;
+    }
 
     qx::Engine engine;
     qx::GameObject* canvasGo = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "platform/render/RenderTypes.h"
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -7,8 +7,9 @@
 namespace qx {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-NLOHMANN_JSON_SERIALIZE_ENUM(CanvasScaleMode, {{CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
-                                               {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}})
+inline constexpr std::pair<CanvasScaleMode, const char*> kCanvasScaleModeNames[] = {{CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"}, {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}};
+inline void to_json(nlohmann::json& j, CanvasScaleMode e) { EnumToJson(j, e, kCanvasScaleModeNames); }
+inline void from_json(const nlohmann::json& j, CanvasScaleMode& e) { EnumFromJson(j, e, kCanvasScaleModeNames); }
 
 // The screen-space root of an interface. A root canvas covers the whole screen; its scale factor
 // (screen pixels per canvas unit) follows the screen size against a reference resolution, blending

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Registry.h"
 #include "platform/Time.h"
+#include "platform/render/ScreenDrawList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Utf8.h"
@@ -114,6 +115,7 @@ void InputField::ActivateInputField() {
     focused = true;
     FocusedRef() = this;
     caret = text.size();
+    lastEdit = Time::unscaledTime;
 }
 
 void InputField::DeactivateInputField() {
@@ -134,6 +136,7 @@ void InputField::OnSelect() {
     focused = true;
     FocusedRef() = this;
     caret = text.size();
+    lastEdit = Time::unscaledTime;
 }
 
 void InputField::OnDeselect() {
@@ -154,6 +157,7 @@ void InputField::OnDisable() {
 void InputField::Update() {
     if (!focused) return;
     if (caret > text.size()) caret = text.size();
+    size_t caretBefore = caret;
     bool changed = false;
     const std::string typed = utf8::Sanitize(Input::inputString());
     for (size_t i = 0; i < typed.size(); i = utf8::Next(typed, i)) changed |= Insert(utf8::Decode(typed, i));
@@ -171,6 +175,7 @@ void InputField::Update() {
     if (Input::GetKeyDown(KeyCode::RightArrow)) caret = utf8::Next(text, caret);
     if (Input::GetKeyDown(KeyCode::Home)) caret = 0;
     if (Input::GetKeyDown(KeyCode::End)) caret = text.size();
+    if (changed || caret != caretBefore) lastEdit = Time::unscaledTime;
     if (changed) {
         ShowText();
         onValueChanged.Invoke(text);
@@ -195,25 +200,31 @@ void InputField::LateUpdate() {
 void InputField::ShowText() {
     if (Text* t = textComponent.get()) {
         t->richText = false;  // what the player types is shown as typed
-        t->text = contentType == ContentType::Password ? std::string(utf8::CodePointCount(text), '*') : text;
+        t->value = Shown();
     }
     if (Graphic* p = placeholder.get(); p && p->enabled() != text.empty()) p->SetEnabled(text.empty());
 }
 
-void InputField::PopulateOverlay(UIDrawList& list) {
+std::string InputField::Shown() const {
+    return contentType == ContentType::Password ? std::string(utf8::CodePointCount(text), '*') : text;
+}
+
+void InputField::PopulateOverlay(UIPaint& paint) {
     Text* t = textComponent.get();
     if (!focused || !t || !t->isActiveAndEnabled()) return;
-    if (std::fmod(Time::unscaledTime, 1.0) >= 0.5) return;  // blink
-    RectTransform* rt = t->rectTransform();
-    float ppu = rt->PixelsPerUnit().y;
-    float size = t->fontSize * ppu;
-    auto runs = t->Layout();
-    // Single-line placement: after the caret's code points on the first line.
-    Rect box = rt->ScreenRect();
-    float x = runs.empty() ? box.x : runs[0].rect.x;
-    float y = runs.empty() ? box.y + box.height - size * 1.2f : runs[0].rect.y;
-    x += kAdvancePerSize * size * static_cast<float>(caretPosition());
-    list.AddRect({x, y, std::max(1.f, ppu), size * 1.2f}, t->DrawColor());
+    // Blinks, and shows at once after every change so typing is never lost from sight.
+    if (std::fmod(Time::unscaledTime - lastEdit, 1.0) >= 0.5) return;
+    // Placed on one line by the label's alignment: after the code points before the caret.
+    std::string shown = Shown();
+    float px = t->pixelSize();
+    Rect box = t->rectTransform()->ScreenRect();
+    float full = TextMetrics::Measure(shown, px).x;
+    float before = TextMetrics::Measure(std::string_view(shown).substr(0, utf8::OffsetOf(shown, caretPosition())), px).x;
+    int a = static_cast<int>(t->alignment);
+    float x = box.x + (a % 3 == 1 ? (box.width - full) * 0.5f : a % 3 == 2 ? box.width - full : 0.f) + before;
+    float y = a / 3 == 0 ? box.y + box.height - px : a / 3 == 1 ? box.y + (box.height - px) * 0.5f : box.y;
+    float ppu = t->rectTransform()->PixelsPerUnit().x;
+    paint.list.FillRect({x, y, std::max(1.f, ppu), px}, paint.Faded(t->DrawColor()));
 }
 
 } // namespace qx

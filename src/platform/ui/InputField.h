@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/render/RenderTypes.h"
 
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -9,13 +9,13 @@
 namespace qx {
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password };
-NLOHMANN_JSON_SERIALIZE_ENUM(ContentType, {{ContentType::Standard, "Standard"},
-                                           {ContentType::IntegerNumber, "IntegerNumber"},
-                                           {ContentType::DecimalNumber, "DecimalNumber"},
-                                           {ContentType::Alphanumeric, "Alphanumeric"},
-                                           {ContentType::Password, "Password"}})
+inline constexpr std::pair<ContentType, const char*> kContentTypeNames[] = {{ContentType::Standard, "Standard"}, {ContentType::IntegerNumber, "IntegerNumber"}, {ContentType::DecimalNumber, "DecimalNumber"}, {ContentType::Alphanumeric, "Alphanumeric"}, {ContentType::Password, "Password"}};
+inline void to_json(nlohmann::json& j, ContentType e) { EnumToJson(j, e, kContentTypeNames); }
+inline void from_json(const nlohmann::json& j, ContentType& e) { EnumFromJson(j, e, kContentTypeNames); }
 enum class LineType { SingleLine, MultiLine };
-NLOHMANN_JSON_SERIALIZE_ENUM(LineType, {{LineType::SingleLine, "SingleLine"}, {LineType::MultiLine, "MultiLine"}})
+inline constexpr std::pair<LineType, const char*> kLineTypeNames[] = {{LineType::SingleLine, "SingleLine"}, {LineType::MultiLine, "MultiLine"}};
+inline void to_json(nlohmann::json& j, LineType e) { EnumToJson(j, e, kLineTypeNames); }
+inline void from_json(const nlohmann::json& j, LineType& e) { EnumFromJson(j, e, kLineTypeNames); }
 
 // A text box. A tap focuses it (it becomes the event system's selection); while focused it takes
 // the text typed this frame, Backspace and Delete (a whole code point each), the arrows, Home and
@@ -59,7 +59,7 @@ public:
     void Update() override;
     void LateUpdate() override;
     void OnDisable() override;
-    void PopulateOverlay(UIDrawList& list) override;
+    void PopulateOverlay(UIPaint& paint) override;
 
 private:
     // `value` with everything the rules refuse left out.
@@ -68,9 +68,11 @@ private:
     bool Insert(uint32_t cp);
     void EndEdit();
     void ShowText();
+    std::string Shown() const;
 
     bool focused = false;
     size_t caret = 0;  // byte offset, on a code point boundary
+    double lastEdit = 0;
 };
 
 } // namespace qx

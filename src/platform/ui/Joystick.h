@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "platform/render/RenderTypes.h"
 
 #include "platform/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -8,9 +8,9 @@
 namespace qx {
 
 enum class AxisOptions { Both, Horizontal, Vertical };
-NLOHMANN_JSON_SERIALIZE_ENUM(AxisOptions, {{AxisOptions::Both, "Both"},
-                                           {AxisOptions::Horizontal, "Horizontal"},
-                                           {AxisOptions::Vertical, "Vertical"}})
+inline constexpr std::pair<AxisOptions, const char*> kAxisOptionsNames[] = {{AxisOptions::Both, "Both"}, {AxisOptions::Horizontal, "Horizontal"}, {AxisOptions::Vertical, "Vertical"}};
+inline void to_json(nlohmann::json& j, AxisOptions e) { EnumToJson(j, e, kAxisOptionsNames); }
+inline void from_json(const nlohmann::json& j, AxisOptions& e) { EnumFromJson(j, e, kAxisOptionsNames); }
 
 // An on-screen stick. The finger that lands on it steers it until it lifts: the direction runs
 // from the rectangle's centre to the finger, 1 at the rectangle's edge, never longer than 1;

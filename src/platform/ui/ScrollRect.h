@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include "platform/render/RenderTypes.h"
 
 #include "platform/Component.h"
 #include "platform/Events.h"
@@ -9,9 +9,9 @@
 namespace qx {
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
-NLOHMANN_JSON_SERIALIZE_ENUM(MovementType, {{MovementType::Unrestricted, "Unrestricted"},
-                                            {MovementType::Elastic, "Elastic"},
-                                            {MovementType::Clamped, "Clamped"}})
+inline constexpr std::pair<MovementType, const char*> kMovementTypeNames[] = {{MovementType::Unrestricted, "Unrestricted"}, {MovementType::Elastic, "Elastic"}, {MovementType::Clamped, "Clamped"}};
+inline void to_json(nlohmann::json& j, MovementType e) { EnumToJson(j, e, kMovementTypeNames); }
+inline void from_json(const nlohmann::json& j, MovementType& e) { EnumFromJson(j, e, kMovementTypeNames); }
 
 // A view onto content larger than itself, moved by dragging (and by the mouse wheel). Clamped
 // keeps the content covering the viewport; Elastic lets it stretch past the edge while dragged

@@ -65,11 +65,11 @@ void Selectable::ApplyLook() {
     switch (transition) {
     case Transition::None: break;
     case Transition::ColorTint:
-        g->tint = !usable ? disabledColor : isPressed() ? pressedColor : normalColor;
+        g->stateTint = !usable ? disabledColor : isPressed() ? pressedColor : normalColor;
         break;
     case Transition::SpriteSwap:
         if (auto* img = dynamic_cast<Image*>(g))
-            img->overrideSprite = !usable ? disabledSprite : isPressed() ? pressedSprite : std::string();
+            img->overrideSprite = !usable ? disabledSprite : isPressed() ? pressedSprite : nullptr;
         break;
     }
 }

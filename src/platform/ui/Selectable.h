@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "platform/Component.h"
 #include "platform/Events.h"
@@ -14,9 +13,10 @@
 namespace qx {
 
 enum class Transition { None, ColorTint, SpriteSwap };
-NLOHMANN_JSON_SERIALIZE_ENUM(Transition, {{Transition::None, "None"},
-                                          {Transition::ColorTint, "ColorTint"},
-                                          {Transition::SpriteSwap, "SpriteSwap"}})
+inline constexpr std::pair<Transition, const char*> kTransitionNames[] = {
+    {Transition::None, "None"}, {Transition::ColorTint, "ColorTint"}, {Transition::SpriteSwap, "SpriteSwap"}};
+inline void to_json(nlohmann::json& j, Transition e) { EnumToJson(j, e, kTransitionNames); }
+inline void from_json(const nlohmann::json& j, Transition& e) { EnumFromJson(j, e, kTransitionNames); }
 
 // Base of the widgets a finger works: the interactable switch, the pressed state, and the look
 // of the normal, pressed and disabled states on the target graphic (its own graphic by default).
@@ -28,8 +28,8 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    std::string pressedSprite;
-    std::string disabledSprite;
+    std::shared_ptr<Sprite> pressedSprite;
+    std::shared_ptr<Sprite> disabledSprite;
 
     // Interactable, active, and not switched off by a canvas group above.
     bool IsInteractable() const;

@@ -1,14 +1,14 @@
 #pragma once
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace qx {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-NLOHMANN_JSON_SERIALIZE_ENUM(SliderDirection, {{SliderDirection::LeftToRight, "LeftToRight"},
-                                               {SliderDirection::RightToLeft, "RightToLeft"},
-                                               {SliderDirection::BottomToTop, "BottomToTop"},
-                                               {SliderDirection::TopToBottom, "TopToBottom"}})
+inline constexpr std::pair<SliderDirection, const char*> kSliderDirectionNames[] = {{SliderDirection::LeftToRight, "LeftToRight"}, {SliderDirection::RightToLeft, "RightToLeft"}, {SliderDirection::BottomToTop, "BottomToTop"}, {SliderDirection::TopToBottom, "TopToBottom"}};
+inline void to_json(nlohmann::json& j, SliderDirection e) { EnumToJson(j, e, kSliderDirectionNames); }
+inline void from_json(const nlohmann::json& j, SliderDirection& e) { EnumFromJson(j, e, kSliderDirectionNames); }
 
 // A value between minValue and maxValue picked by finger: a press jumps to the finger, a drag
 // follows it. The track is the handle's parent (else the fill's parent, else the slider). The

@@ -1,50 +1,34 @@
 #pragma once
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/ITextTarget.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RichText.h"
 
 namespace qx {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-NLOHMANN_JSON_SERIALIZE_ENUM(TextAnchor, {{TextAnchor::UpperLeft, "UpperLeft"},
-                                          {TextAnchor::UpperCenter, "UpperCenter"},
-                                          {TextAnchor::UpperRight, "UpperRight"},
-                                          {TextAnchor::MiddleLeft, "MiddleLeft"},
-                                          {TextAnchor::MiddleCenter, "MiddleCenter"},
-                                          {TextAnchor::MiddleRight, "MiddleRight"},
-                                          {TextAnchor::LowerLeft, "LowerLeft"},
-                                          {TextAnchor::LowerCenter, "LowerCenter"},
-                                          {TextAnchor::LowerRight, "LowerRight"}})
-
-// A laid-out run: where one styled piece of one line goes, in screen pixels.
-struct TextLayoutRun {
-    std::string text;
-    Rect rect;
-    float fontSize = 0;  // pixels
-    Color color;
-    bool bold = false;
-};
-
-// A label. Font size is in canvas units; lines break at '\n' and, when wrap is on, between words
-// (a word longer than the line is cut). Lines are 1.2 font sizes apart times lineSpacing.
-class Text : public Graphic {
+// A label: text placed in the rectangle by its alignment, fontSize canvas units per line, with the
+// rich-text tags <b>, <i>, <color=#RRGGBB(AA)> and <size=N> when richText is on, broken into lines
+// at the rectangle's width when wrap is on. The renderer lays it out with its font; TextMetrics
+// gives the same sizes to layout code here.
+class Text : public Graphic, public ITextTarget {
 public:
-    std::string text;
+    std::string value;  // content: "text"
     float fontSize = 14.f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
-    bool bold = false;
     bool wrap = true;
-    float lineSpacing = 1.f;
 
-    std::vector<TextLayoutRun> Layout();
-    // Size the text wants, in canvas units, with no wrapping.
+    std::string text() const override { return value; }
+    void SetText(std::string_view v) override { value = std::string(v); }
+    bool isScreenText() const override { return true; }
+
+    // Line height on screen, in pixels.
+    float pixelSize();
+    // Size the text wants without wrapping, in canvas units.
     Vector2 preferredSize();
-    void Populate(UIDrawList& list) override;
+    void Populate(UIPaint& paint) override;
 };
 
 } // namespace qx

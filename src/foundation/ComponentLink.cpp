@@ -1,0 +1,33 @@
+#include "foundation/ComponentLink.h"
+
+#include "platform/GameObject.h"
+
+namespace qx {
+
+void FieldCodec<::ComponentLink>::Read(::ComponentLink& value, const nlohmann::json& j, RefContext& ctx) {
+    value.component.reset();
+    if (j.is_null()) return;
+    const bool named = j.is_object() && j.contains("component");
+    GameObject* go = ctx.Resolve(named ? j.value("target", nlohmann::json("")) : j);
+    if (!go) return;
+    if (named) {
+        auto name = j.at("component").get<std::string>();
+        Component* c = go->GetComponentByName(name);
+        if (!c) throw std::invalid_argument("'" + go->name + "' has no component " + name);
+        value.component = c;
+        return;
+    }
+    for (auto& c : go->Components())
+        if (c.get() != go->transform()) {
+            value.component = c.get();
+            return;
+        }
+}
+
+nlohmann::json FieldCodec<::ComponentLink>::Write(const ::ComponentLink& value, RefContext& ctx) {
+    Component* c = value.component.get();
+    if (!c) return nullptr;
+    return {{"target", ctx.Encode(c->gameObject())}, {"component", std::string(c->ClassName())}};
+}
+
+} // namespace qx

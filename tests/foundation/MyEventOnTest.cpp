@@ -1,0 +1,100 @@
+#include "foundation/MyEventOn.h"
+#include "foundation/MyEventOnTrigger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FakeTargets.h"
+#include "platform/Engine.h"
+
+using nlohmann::json;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+json Note(const char* what) { return json::array({{{"target", ""}, {"component", "Probe"}, {"method", "Note"}, {"arg", what}}}); }
+
+class MyEventOnTest : public ::testing::Test {
+protected:
+    MyEventOnTest() { Probe::Log().clear(); }
+    qx::Engine engine;
+
+    qx::GameObject* Make(float waitAwake, float waitEnable, float waitDisable) {
+        json node = {{"name", "evented"},
+                     {"components",
+                      {{{"type", "Probe"}},
+                       {{"type", "MyEventOn"},
+                        {"timeWaitAwake", waitAwake},
+                        {"onAwake", Note("awake")},
+                        {"timeWaitonEnable", waitEnable},
+                        {"onEnable", Note("enable")},
+                        {"timeWaitonDisable", waitDisable},
+                        {"onDisable", Note("disable")}}}}};
+        return engine.InstantiateJson(node, "test");
+    }
+};
+
+} // namespace
+
+TEST_F(MyEventOnTest, WithoutDelaysEnableFiresBeforeAwake) {
+    auto* go = Make(0, 0, 0);
+    engine.Step();
+    EXPECT_EQ(Probe::Log(), (Strings{"enable", "awake"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(Probe::Log(), (Strings{"enable", "awake", "disable", "enable"}));
+}
+
+TEST_F(MyEventOnTest, DelayedFiringsComeLaterAndSurviveDeactivation) {
+    auto* go = Make(0.5f, 0.25f, 0.5f);
+    engine.RunFrames(10);
+    EXPECT_TRUE(Probe::Log().empty());
+    engine.RunFrames(10);  // 0.33 s
+    EXPECT_EQ(Probe::Log(), (Strings{"enable"}));
+    engine.RunFrames(15);  // 0.58 s
+    EXPECT_EQ(Probe::Log(), (Strings{"enable", "awake"}));
+
+    go->SetActive(false);
+    engine.RunFrames(25);
+    EXPECT_EQ(Probe::Log().size(), 2u);
+    engine.RunFrames(10);
+    EXPECT_EQ(Probe::Log().back(), "disable") << "fires while the object is inactive";
+    EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(MyEventOnTest, ADelayedFiringDiesWithTheComponent) {
+    auto* go = Make(0, 0, 0.2f);
+    engine.Step();
+    Probe::Log().clear();
+    engine.DestroyImmediate(go);
+    engine.RunFrames(30);
+    EXPECT_TRUE(Probe::Log().empty());
+}
+
+TEST_F(MyEventOnTest, TriggerEventsOnlyForTheLocalHeroBody) {
+    json node = {{"name", "zone"},
+                 {"components",
+                  {{{"type", "Probe"}},
+                   {{"type", "MyEventOnTrigger"}, {"onTriggerEnterEvent", Note("in")}, {"onTriggerExitEvent", Note("out")}}}}};
+    auto* trigger = engine.InstantiateJson(node, "test")->GetComponent<MyEventOnTrigger>();
+    int heroBody = 0, hook = 0;
+    auto* hero = reinterpret_cast<qx::Collider2D*>(&heroBody);
+    auto* other = reinterpret_cast<qx::Collider2D*>(&hook);
+
+    MyEventOnTrigger::isLocalHeroBody = nullptr;
+    trigger->OnTriggerEnter2D(hero);
+    EXPECT_TRUE(Probe::Log().empty()) << "no hero test installed: nothing counts";
+
+    MyEventOnTrigger::isLocalHeroBody = [hero](qx::Collider2D* c) { return c == hero; };
+    trigger->OnTriggerEnter2D(other);
+    trigger->OnTriggerEnter2D(nullptr);
+    trigger->OnTriggerEnter2D(hero);
+    trigger->OnTriggerExit2D(other);
+    trigger->OnTriggerExit2D(hero);
+    MyEventOnTrigger::isLocalHeroBody = nullptr;
+    EXPECT_EQ(Probe::Log(), (Strings{"in", "out"}));
+}

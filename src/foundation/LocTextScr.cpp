@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Registry.h"
+#include "platform/ui/Text.h"
 
 QX_COMPONENT(LocTextScr) {
     r.field("key", &LocTextScr::key)
@@ -11,30 +12,29 @@ QX_COMPONENT(LocTextScr) {
         .method("Refresh", &LocTextScr::Refresh);
 }
 
-qx::ITextTarget* LocTextScr::Label() {
-    // A screen text wins over a world text on the same object.
-    qx::ITextTarget* world = nullptr;
-    for (auto* t : gameObject()->GetComponents<qx::ITextTarget>()) {
-        if (t->isScreenText()) {
-            isUI = true;
-            return t;
-        }
-        if (!world) world = t;
-    }
-    isUI = false;
-    return world;
+std::optional<std::string> LocTextScr::LabelText() {
+    auto* screen = GetComponent<qx::Text>();
+    isUI = screen != nullptr;
+    if (screen) return screen->text;
+    return WorldText(gameObject());
+}
+
+void LocTextScr::SetLabelText(const std::string& value) {
+    auto* screen = GetComponent<qx::Text>();
+    isUI = screen != nullptr;
+    if (screen) screen->text = value;
+    else SetWorldText(gameObject(), value);
 }
 
 void LocTextScr::SetText(std::string key_f) {
-    qx::ITextTarget* label = Label();
-    if (!label || !qx::Localization::HasKey(key_f)) return;
-    label->SetText(qx::Localization::GetText(key_f));
+    if (!qx::Localization::HasKey(key_f)) return;
+    SetLabelText(qx::Localization::GetText(key_f));
 }
 
 void LocTextScr::Refresh() {
-    qx::ITextTarget* label = Label();
+    auto text = LabelText();
     // The key is taken once; later refreshes must not look up the translated text.
-    if (key.empty() && label) key = label->text();
+    if (key.empty() && text) key = *text;
     SetText(key);
 }
 

@@ -1,15 +1,16 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/ITextTarget.h"
 
 // Turns the text label on its object into a localised one: shows the table's text for key and
-// shows it again when the language changes.
+// shows it again when the language changes. The label is the object's interface text when it has
+// one, else its world text.
 class LocTextScr : public qx::Component {
 public:
     std::string key;    // empty: the label's own text is the key
-    bool isUI = false;  // whether the label is a screen text; found again on every use
+    bool isUI = false;  // whether the label is an interface text; found again on every use
 
     // The label's text becomes the table's text for key_f when the table knows it.
     void SetText(std::string key_f);
@@ -20,6 +21,10 @@ public:
     void OnDestroy() override;
 
 private:
-    qx::ITextTarget* Label();
+    std::optional<std::string> LabelText();
+    void SetLabelText(const std::string& value);
+    // World texts live in their own file: their header and the interface text header clash.
+    static std::optional<std::string> WorldText(const qx::GameObject* go);
+    static void SetWorldText(qx::GameObject* go, const std::string& value);
     int languageListener = 0;
 };

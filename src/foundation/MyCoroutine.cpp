@@ -5,6 +5,9 @@
 
 #include "foundation/MyFunc.h"
 #include "platform/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 using qx::Color;
 using qx::NextFrame;
@@ -36,14 +39,34 @@ void WritePosition(qx::Transform& t, Vector3 p, bool isLocal) {
 
 // A slide's frame: elapsed grows by the frame time, capped at the duration, so the last value
 // shown is exactly `to`.
+// Tints of what effects fade: sprites and every interface graphic (images, labels).
+Color ColorOf(const qx::SpriteRenderer& s) { return s.color; }
+void SetColorOf(qx::SpriteRenderer& s, Color c) { s.color = c; }
+Color ColorOf(const qx::Graphic& g) { return g.color; }
+void SetColorOf(qx::Graphic& g, Color c) { g.color = c; }
+
+template <class T>
+Routine FadeAlpha(qx::Ref<T> target, float alpha, float speed) {
+    if (!target) co_return;
+    const Color start = ColorOf(*target);
+    float a = start.a;
+    for (;;) {
+        if (!target) co_return;
+        if (a == alpha) co_return;
+        a = MyCoroutine::MoveToward(a, alpha, speed);
+        SetColorOf(*target, {start.r, start.g, start.b, a});
+        co_await NextStep{};
+    }
+}
+
 template <class Show>
-Routine Slide(qx::Ref<qx::ITextTarget> text, int from, int to, float time, Show show) {
+Routine Slide(qx::Ref<qx::Text> text, int from, int to, float time, Show show) {
     double elapsed = 0;
     while (elapsed < time) {
         if (!text) co_return;
         elapsed = std::min(elapsed + FrameTime(), static_cast<double>(time));
         double value = Lerp(from, to, elapsed / time);
-        text->SetText(show(static_cast<int>(std::trunc(value))));
+        text->text = show(static_cast<int>(std::trunc(value)));
         co_await NextFrame{};
     }
 }
@@ -195,67 +218,66 @@ Routine MyCoroutine::RescaleTransform(qx::Ref<qx::Transform> target, Vector3 sca
 
 // ---------------------------------------------------------------- colours and sizes
 
-Routine MyCoroutine::ChangeColor(qx::Ref<qx::IColorTarget> target, Color needColor, float speed, float timer) {
+Routine MyCoroutine::ChangeColor(qx::Ref<qx::SpriteRenderer> target, Color needColor, float speed, float timer) {
     if (!target) co_return;
-    const Color start = target->color();
+    const Color start = target->color;
     double t = 0;
     co_await Seconds{timer};
     for (;;) {
         if (!target) co_return;
         // The present colour is read each time, so a change by someone else counts.
-        if (IsReached(target->color(), needColor)) co_return;
-        target->SetColor(Color::Lerp(start, needColor, static_cast<float>(t)));
+        if (IsReached(target->color, needColor)) co_return;
+        target->color = Color::Lerp(start, needColor, static_cast<float>(t));
         t += FrameTime() * speed;
         co_await NextFrame{};
     }
 }
 
-Routine MyCoroutine::ChangeAlpha(qx::Ref<qx::IColorTarget> target, float alpha, float speed) {
-    if (!target) co_return;
-    const Color start = target->color();
-    float a = start.a;
-    for (;;) {
-        if (!target) co_return;
-        if (a == alpha) co_return;
-        a = MoveToward(a, alpha, speed);
-        target->SetColor({start.r, start.g, start.b, a});
-        co_await NextStep{};
-    }
+Routine MyCoroutine::ChangeAlpha(qx::Ref<qx::SpriteRenderer> target, float alpha, float speed) {
+    return FadeAlpha(std::move(target), alpha, speed);
 }
 
-Routine MyCoroutine::BlinkColor(qx::Ref<qx::IColorTarget> target, Color clr1, Color clr2, float speed, float time,
+Routine MyCoroutine::ChangeAlpha(qx::Ref<qx::Image> target, float alpha, float speed) {
+    return FadeAlpha(std::move(target), alpha, speed);
+}
+
+Routine MyCoroutine::ChangeAlpha(qx::Ref<qx::Text> text, float alpha, float speed) {
+    return FadeAlpha(std::move(text), alpha, speed);
+}
+
+Routine MyCoroutine::BlinkColor(qx::Ref<qx::SpriteRenderer> target, Color clr1, Color clr2, float speed, float time,
                                 bool setClr1) {
     double left = time;
     double period = 0;
     for (;;) {
         if (!target) co_return;
         if (!(left > 0)) {
-            if (setClr1) target->SetColor(clr1);
+            if (setClr1) target->color = clr1;
             co_return;
         }
         left -= StepTime();
         period += StepTime();
         if (period > speed) {
-            target->SetColor(IsReached(target->color(), clr1) ? clr2 : clr1);
+            target->color = IsReached(target->color, clr1) ? clr2 : clr1;
             period = 0;
         }
         co_await NextStep{};
     }
 }
 
-Routine MyCoroutine::ChangeSRSize(qx::Ref<qx::ISpriteTarget> target, Vector2 newSize, float timeForFill) {
+Routine MyCoroutine::ChangeSRSize(qx::Ref<qx::SpriteRenderer> target, Vector2 newSize, float timeForFill) {
     if (!target) co_return;
-    const Vector2 start = target->size();
+    const Vector2 start = target->size;
     double left = timeForFill;
     for (;;) {
         if (!target) co_return;
         if (!(left > 0)) {
-            target->SetSize(newSize);
+            target->size = newSize;
             co_return;
         }
         left -= FrameTime();
         double t = 1.0 - left / timeForFill;
-        target->SetSize({static_cast<float>(Lerp(start.x, newSize.x, t)), static_cast<float>(Lerp(start.y, newSize.y, t))});
+        target->size = {static_cast<float>(Lerp(start.x, newSize.x, t)), static_cast<float>(Lerp(start.y, newSize.y, t))};
         co_await NextFrame{};
     }
 }
@@ -281,10 +303,10 @@ Routine MyCoroutine::FunctionTimer(Action func, float timer, bool repeat) {
 
 // ---------------------------------------------------------------- counters
 
-Routine MyCoroutine::SlideText(qx::Ref<qx::ITextTarget> text, int from, int to, float time) {
+Routine MyCoroutine::SlideText(qx::Ref<qx::Text> text, int from, int to, float time) {
     return Slide(std::move(text), from, to, time, [](int v) { return std::to_string(v); });
 }
 
-Routine MyCoroutine::SlideTime(qx::Ref<qx::ITextTarget> text, int from, int to, float time) {
+Routine MyCoroutine::SlideTime(qx::Ref<qx::Text> text, int from, int to, float time) {
     return Slide(std::move(text), from, to, time, [](int v) { return MyFunc::Time(v); });
 }

@@ -4,14 +4,19 @@
 
 #include "platform/GameObject.h"
 #include "platform/IAudioTarget.h"
-#include "platform/IColorTarget.h"
-#include "platform/ISpriteTarget.h"
-#include "platform/ITextTarget.h"
 #include "platform/IVelocityTarget.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Transform.h"
+
+// Declared only: the interface text header and the world text header cannot share a file yet,
+// so this header must not pull either in for its users.
+namespace qx {
+class SpriteRenderer;
+class Image;
+class Text;
+} // namespace qx
 
 // Small timed effects. Each factory only builds a routine; the asking component starts it on
 // itself with StartCoroutine, which runs the first step at once.
@@ -66,15 +71,17 @@ public:
     // ---- colours and sizes
     // delay, then frame: waits timer seconds, then lerps from the colour at start to needColor,
     // t growing by frame time x speed.
-    static qx::Routine ChangeColor(qx::Ref<qx::IColorTarget> target, qx::Color needColor, float speed, float timer);
+    static qx::Routine ChangeColor(qx::Ref<qx::SpriteRenderer> target, qx::Color needColor, float speed, float timer);
     // step: the alpha moves toward alpha by speed per step; red, green and blue stay as they were
-    // at start. Sprites, interface images and text labels all come through their tint.
-    static qx::Routine ChangeAlpha(qx::Ref<qx::IColorTarget> target, float alpha, float speed);
+    // at start. For sprites, interface images and interface text labels.
+    static qx::Routine ChangeAlpha(qx::Ref<qx::SpriteRenderer> target, float alpha, float speed);
+    static qx::Routine ChangeAlpha(qx::Ref<qx::Image> target, float alpha, float speed);
+    static qx::Routine ChangeAlpha(qx::Ref<qx::Text> text, float alpha, float speed);
     // step: for time seconds toggles between clr1 and clr2 every speed seconds; setClr1 ends on clr1.
-    static qx::Routine BlinkColor(qx::Ref<qx::IColorTarget> target, qx::Color clr1, qx::Color clr2, float speed,
+    static qx::Routine BlinkColor(qx::Ref<qx::SpriteRenderer> target, qx::Color clr1, qx::Color clr2, float speed,
                                   float time, bool setClr1);
     // frame: lerps the drawn size to newSize over timeForFill seconds, ending on the exact size.
-    static qx::Routine ChangeSRSize(qx::Ref<qx::ISpriteTarget> target, qx::Vector2 newSize, float timeForFill);
+    static qx::Routine ChangeSRSize(qx::Ref<qx::SpriteRenderer> target, qx::Vector2 newSize, float timeForFill);
 
     // ---- one thing after a delay
     static qx::Routine SetGameObject(qx::Ref<qx::GameObject> go, float timer, bool activate);
@@ -84,7 +91,7 @@ public:
 
     // ---- counters
     // frame: shows the whole number from..to reached after the elapsed share of time, ending on to.
-    static qx::Routine SlideText(qx::Ref<qx::ITextTarget> text, int from, int to, float time);
+    static qx::Routine SlideText(qx::Ref<qx::Text> text, int from, int to, float time);
     // As SlideText, shown as "m:ss".
-    static qx::Routine SlideTime(qx::Ref<qx::ITextTarget> text, int from, int to, float time);
+    static qx::Routine SlideTime(qx::Ref<qx::Text> text, int from, int to, float time);
 };

@@ -7,8 +7,6 @@ std::vector<std::string>& Probe::Log() {
     return log;
 }
 
-QX_COMPONENT(FakeLabel) { r.field("value", &FakeLabel::value).field("screen", &FakeLabel::screen); }
-QX_COMPONENT(FakeSprite) { r.field("order", &FakeSprite::order).field("tint", &FakeSprite::tint); }
 QX_COMPONENT(FakeAudio) { r.field("vol", &FakeAudio::vol).field("pit", &FakeAudio::pit); }
 QX_COMPONENT(FakeBody) {}
 QX_COMPONENT(Probe) { r.method("Note", &Probe::Note); }

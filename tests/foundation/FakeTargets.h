@@ -5,43 +5,9 @@
 #include "foundation/IPoolObject.h"
 #include "platform/Component.h"
 #include "platform/IAudioTarget.h"
-#include "platform/IColorTarget.h"
-#include "platform/ISpriteTarget.h"
-#include "platform/ITextTarget.h"
 #include "platform/IVelocityTarget.h"
 
-// Stand-ins for the render, audio and physics components, which implement the same interfaces.
-
-class FakeLabel : public qx::Component, public qx::ITextTarget, public qx::IColorTarget {
-public:
-    std::string value;
-    bool screen = false;
-    qx::Color tint = qx::Color::white();
-
-    std::string text() const override { return value; }
-    void SetText(std::string_view v) override { value = std::string(v); }
-    bool isScreenText() const override { return screen; }
-    qx::Color color() const override { return tint; }
-    void SetColor(qx::Color c) override { tint = c; }
-};
-
-class FakeSprite : public qx::Component, public qx::ISpriteTarget {
-public:
-    qx::Color tint = qx::Color::white();
-    qx::Vector2 drawSize{1, 1};
-    int order = 0;
-    int colorWrites = 0;
-
-    qx::Color color() const override { return tint; }
-    void SetColor(qx::Color c) override {
-        tint = c;
-        ++colorWrites;
-    }
-    qx::Vector2 size() const override { return drawSize; }
-    void SetSize(qx::Vector2 s) override { drawSize = s; }
-    int sortingOrder() const override { return order; }
-    void SetSortingOrder(int o) override { order = o; }
-};
+// Stand-ins for the audio and physics components, which implement the same interfaces.
 
 class FakeAudio : public qx::Component, public qx::IAudioTarget {
 public:

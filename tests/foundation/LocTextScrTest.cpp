@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeTargets.h"
+#include <string>
+
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "platform/ui/Text.h"
 
 using qx::Localization;
 
 namespace {
 
-// Runs over the shipped tables.
+// Runs over the shipped tables, with interface labels.
 class LocTextScrTest : public ::testing::Test {
 protected:
     LocTextScrTest() { Localization::Reset(); }
@@ -18,80 +20,82 @@ protected:
     qx::Engine engine;
 
     // A label as a scene makes it: the text is in place before the localiser wakes.
-    FakeLabel* Label(const std::string& text, bool screen, bool active = true) {
+    qx::Text* Label(const std::string& text, bool active = true) {
         auto* go = engine.CreateGameObject("label");
         go->SetActive(active);
-        auto* l = go->AddComponent<FakeLabel>();
-        l->value = text;
-        l->screen = screen;
+        auto* l = go->AddComponent<qx::Text>();
+        l->text = text;
         return l;
+    }
+    // A field of a component added by name, read through its content form.
+    std::string FieldOf(qx::GameObject* go, const std::string& type, const std::string& field) {
+        const nlohmann::json tree = engine.Serialize(go);
+        for (auto& c : tree["components"])
+            if (c["type"] == type) return c[field].get<std::string>();
+        return "(no " + type + ")";
     }
 };
 
 } // namespace
 
 TEST_F(LocTextScrTest, ALabelItsOwnKeyFollowsTheLanguage) {
-    FakeLabel* label = Label("menu_upload", true);
+    qx::Text* label = Label("menu_upload");
     auto* loc = label->gameObject()->AddComponent<LocTextScr>();
-    EXPECT_EQ(label->value, "Upload");
+    EXPECT_EQ(label->text, "Upload");
     EXPECT_EQ(loc->key, "menu_upload");
     EXPECT_TRUE(loc->isUI);
 
     Localization::SetLanguage("ru");
-    EXPECT_EQ(label->value, "Загрузить") << "a language change shows the text again";
+    EXPECT_EQ(label->text, "Загрузить") << "a language change shows the text again";
     loc->Refresh();
-    EXPECT_EQ(label->value, "Загрузить") << "refresh looks up the first key, not the translated text";
+    EXPECT_EQ(label->text, "Загрузить") << "refresh looks up the first key, not the translated text";
     Localization::SetLanguage("en");
-    EXPECT_EQ(label->value, "Upload");
+    EXPECT_EQ(label->text, "Upload");
 }
 
 TEST_F(LocTextScrTest, UnknownKeysLeaveTheTextAlone) {
-    FakeLabel* label = Label("Score", false);
+    qx::Text* label = Label("Score");
     auto* loc = label->gameObject()->AddComponent<LocTextScr>();
-    EXPECT_EQ(label->value, "Score");
+    EXPECT_EQ(label->text, "Score");
     Localization::SetLanguage("ru");
     loc->Refresh();
-    EXPECT_EQ(label->value, "Score");
-    EXPECT_FALSE(loc->isUI);
+    EXPECT_EQ(label->text, "Score");
 
     loc->SetText("no_such_key");
-    EXPECT_EQ(label->value, "Score");
+    EXPECT_EQ(label->text, "Score");
     loc->SetText("menu_offline_on");
-    EXPECT_EQ(label->value, "Без сети: вкл");
+    EXPECT_EQ(label->text, "Без сети: вкл");
 }
 
 TEST_F(LocTextScrTest, AGivenKeyWinsOverTheLabelText) {
-    FakeLabel* label = Label("placeholder", false);
-    auto* go = label->gameObject();
-    go->SetActive(false);
-    auto* loc = go->AddComponent<LocTextScr>();
+    qx::Text* label = Label("placeholder", false);
+    auto* loc = label->gameObject()->AddComponent<LocTextScr>();
     loc->key = "menu_q_low";
-    go->SetActive(true);
-    EXPECT_EQ(label->value, "Quality: low");
+    label->gameObject()->SetActive(true);
+    EXPECT_EQ(label->text, "Quality: low");
 }
 
-TEST_F(LocTextScrTest, TheScreenTextIsTheLabelWhenBothArePresent) {
-    auto* go = engine.CreateGameObject("both");
-    auto* world = go->AddComponent<FakeLabel>();
-    world->value = "menu_all_exit";
-    auto* screen = go->AddComponent<FakeLabel>();
-    screen->value = "menu_all_update";
-    screen->screen = true;
+TEST_F(LocTextScrTest, TheInterfaceTextIsTheLabelWhenAWorldTextIsThereToo) {
+    qx::Text* screen = Label("menu_all_update");
+    auto* go = screen->gameObject();
+    go->SetActive(false);
+    ASSERT_NE(go->AddComponent("TextMesh"), nullptr);
     auto* loc = go->AddComponent<LocTextScr>();
+    go->SetActive(true);
     EXPECT_TRUE(loc->isUI);
-    EXPECT_EQ(screen->value, "Update map");
-    EXPECT_EQ(world->value, "menu_all_exit");
+    EXPECT_EQ(screen->text, "Update map");
+    EXPECT_EQ(FieldOf(go, "TextMesh", "text"), "");
 }
 
 TEST_F(LocTextScrTest, HiddenLabelsRefreshAndDestroyedOnesStopListening) {
     const size_t listenersBefore = Localization::LanguageChanged().ListenerCount();
-    FakeLabel* hidden = Label("menu_q_med", true, false);
+    qx::Text* hidden = Label("menu_q_med", false);
     auto* loc = hidden->gameObject()->AddComponent<LocTextScr>();
     Localization::SetLanguage("ru");
     loc->Refresh();  // the menu refreshes every label, inactive ones too
-    EXPECT_EQ(hidden->value, "Качество: среднее");
+    EXPECT_EQ(hidden->text, "Качество: среднее");
 
-    FakeLabel* shown = Label("menu_q_bst", true);
+    qx::Text* shown = Label("menu_q_bst");
     shown->gameObject()->AddComponent<LocTextScr>();
     EXPECT_EQ(Localization::LanguageChanged().ListenerCount(), listenersBefore + 1);
     engine.DestroyImmediate(shown->gameObject());

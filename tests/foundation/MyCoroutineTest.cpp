@@ -9,6 +9,9 @@
 #include "Printers.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 using qx::Color;
 using qx::Vector2;
@@ -83,7 +86,7 @@ TEST(MyCoroutineRules, ReachMeansSquaredDistanceBelowOneTenBillionth) {
 TEST_F(MyCoroutineTest, StepFrameAndDelayPacingUnderFrameLengthsAndPause) {
     qx::Transform* moved = Thing();
     auto* pitch = Target<FakeAudio>();
-    auto* counter = Target<FakeLabel>();
+    auto* counter = Target<qx::Text>();
     int calls = 0;
     host->StartCoroutine(MyCoroutine::MoveTransform(moved, {1000, 0, 0}, 0.5f, false));
     host->StartCoroutine(MyCoroutine::ChangePitch(pitch, 1000.f, 0.25f));
@@ -99,10 +102,10 @@ TEST_F(MyCoroutineTest, StepFrameAndDelayPacingUnderFrameLengthsAndPause) {
     EXPECT_FLOAT_EQ(pitch->pit, 1.5f);
 
     qx::Time::timeScale = 0.f;
-    const std::string shown = counter->value;
+    const std::string shown = counter->text;
     for (int i = 0; i < 30; ++i) engine.Frame(1.f / 60.f);
     EXPECT_FLOAT_EQ(moved->position().x, 1.5f) << "no physics steps while paused";
-    EXPECT_EQ(counter->value, shown) << "a slide scaled by frame time stands still";
+    EXPECT_EQ(counter->text, shown) << "a slide scaled by frame time stands still";
     EXPECT_EQ(calls, 0) << "delays do not elapse while paused";
     EXPECT_FLOAT_EQ(pitch->pit, 1.5f + 30 * 0.25f) << "per-frame amounts go on";
 
@@ -224,29 +227,29 @@ TEST_F(MyCoroutineTest, MoveByTimeCallbackTiming) {
 }
 
 TEST_F(MyCoroutineTest, ChangeSizeEndsOnTheExactSize) {
-    auto* s = Target<FakeSprite>();
+    auto* s = Target<qx::SpriteRenderer>();
     host->StartCoroutine(MyCoroutine::ChangeSRSize(s, {3, 7}, 0.f));
-    EXPECT_EQ(s->drawSize, (Vector2{3, 7}));
+    EXPECT_EQ(s->size, (Vector2{3, 7}));
 
-    s->drawSize = {1, 1};
+    s->size = {1, 1};
     auto h = host->StartCoroutine(MyCoroutine::ChangeSRSize(s, {2.3f, 0.1f}, 0.35f));
-    float last = s->drawSize.x;
+    float last = s->size.x;
     while (h.IsRunning()) {
         engine.Step();
-        EXPECT_GE(s->drawSize.x, last);
-        last = s->drawSize.x;
+        EXPECT_GE(s->size.x, last);
+        last = s->size.x;
     }
-    EXPECT_EQ(s->drawSize, (Vector2{2.3f, 0.1f}));
+    EXPECT_EQ(s->size, (Vector2{2.3f, 0.1f}));
 }
 
 TEST_F(MyCoroutineTest, SlidesShowWholeNumbersAndEndOnTheGoal) {
-    auto* label = Target<FakeLabel>();
+    auto* label = Target<qx::Text>();
     auto h = host->StartCoroutine(MyCoroutine::SlideText(label, 0, 10, 1.f));
-    std::vector<int> shown{std::stoi(label->value)};
+    std::vector<int> shown{std::stoi(label->text)};
     while (h.IsRunning()) {
         engine.Frame(0.07f);  // long frames skip numbers
-        if (std::to_string(std::stoi(label->value)) != label->value) ADD_FAILURE() << label->value;
-        shown.push_back(std::stoi(label->value));
+        if (std::to_string(std::stoi(label->text)) != label->text) ADD_FAILURE() << label->text;
+        shown.push_back(std::stoi(label->text));
     }
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     EXPECT_LE(*std::max_element(shown.begin(), shown.end()), 10);
@@ -256,12 +259,12 @@ TEST_F(MyCoroutineTest, SlidesShowWholeNumbersAndEndOnTheGoal) {
 
     host->StartCoroutine(MyCoroutine::SlideTime(label, 0, 75, 0.5f));
     engine.RunFrames(40);
-    EXPECT_EQ(label->value, "1:15");
+    EXPECT_EQ(label->text, "1:15");
 
-    label->value = "untouched";
+    label->text = "untouched";
     auto none = host->StartCoroutine(MyCoroutine::SlideText(label, 0, 10, 0.f));
     EXPECT_FALSE(none.IsRunning());
-    EXPECT_EQ(label->value, "untouched");
+    EXPECT_EQ(label->text, "untouched");
 }
 
 TEST_F(MyCoroutineTest, BlinkEndsOnTheLastToggleUnlessAskedForTheFirstColour) {
@@ -274,48 +277,51 @@ TEST_F(MyCoroutineTest, BlinkEndsOnTheLastToggleUnlessAskedForTheFirstColour) {
     // A period of 0.04 s toggles every third step; 0.29 s runs 18 steps (6 toggles), 0.27 s 17 (5).
     const Case cases[] = {{0.29f, false, black}, {0.29f, true, white}, {0.27f, false, white}, {0.f, false, red}};
     for (const Case& c : cases) {
-        auto* s = Target<FakeSprite>();
-        s->tint = red;
+        auto* s = Target<qx::SpriteRenderer>();
+        s->color = red;
         auto h = host->StartCoroutine(MyCoroutine::BlinkColor(s, white, black, 0.04f, c.time, c.setClr1));
         StepsUntilDone(h);
-        EXPECT_EQ(s->tint, c.expected) << c.time << " " << c.setClr1;
+        EXPECT_EQ(s->color, c.expected) << c.time << " " << c.setClr1;
     }
 }
 
 TEST_F(MyCoroutineTest, ChangeAlphaKeepsTheStartColourAndStopsOnTheGoal) {
-    auto* s = Target<FakeSprite>();
-    s->tint = {0.2f, 0.4f, 0.6f, 0.5f};
+    auto* s = Target<qx::SpriteRenderer>();
+    s->color = {0.2f, 0.4f, 0.6f, 0.5f};
     auto h = host->StartCoroutine(MyCoroutine::ChangeAlpha(s, 0.5f, 0.1f));
-    EXPECT_FALSE(h.IsRunning());
-    EXPECT_EQ(s->colorWrites, 0) << "an alpha already at the goal leaves the colour untouched";
+    EXPECT_FALSE(h.IsRunning()) << "an alpha already at the goal ends at once";
 
-    s->tint = {0.2f, 0.4f, 0.6f, 1.f};
+    s->color = {0.2f, 0.4f, 0.6f, 1.f};
     h = host->StartCoroutine(MyCoroutine::ChangeAlpha(s, 0.f, 0.25f));
-    s->tint.r = 0.9f;  // someone else's change is overwritten: the start colour is kept
-    StepsUntilDone(h);
-    EXPECT_EQ(s->tint, (Color{0.2f, 0.4f, 0.6f, 0.f}));
-    EXPECT_EQ(s->colorWrites, 4);
+    s->color.r = 0.9f;  // someone else's change is overwritten: the start colour is kept
+    EXPECT_EQ(StepsUntilDone(h), 4);
+    EXPECT_EQ(s->color, (Color{0.2f, 0.4f, 0.6f, 0.f}));
 
-    auto* label = Target<FakeLabel>();  // text labels fade through their tint too
-    h = host->StartCoroutine(MyCoroutine::ChangeAlpha(label, 0.5f, 0.5f));
-    EXPECT_EQ(label->tint, (Color{1, 1, 1, 0.5f}));
+    // Interface images and labels fade through their colour too.
+    auto* image = Target<qx::Image>();
+    auto* label = Target<qx::Text>();
+    label->color = {0, 0, 0, 1};
+    host->StartCoroutine(MyCoroutine::ChangeAlpha(image, 0.5f, 0.5f));
+    host->StartCoroutine(MyCoroutine::ChangeAlpha(label, 0.f, 0.25f));
+    EXPECT_EQ(image->color, (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(label->color, (Color{0, 0, 0, 0.75f}));
 }
 
 TEST_F(MyCoroutineTest, ChangeColorWaitsThenShowsTheStartColourFirst) {
-    auto* s = Target<FakeSprite>();
-    s->tint = {0, 0, 0, 1};
+    auto* s = Target<qx::SpriteRenderer>();
+    s->color = {0, 0, 0, 1};
     auto h = host->StartCoroutine(MyCoroutine::ChangeColor(s, {1, 1, 1, 1}, 2.f, 0.1f));
-    s->tint = {0.5f, 0.5f, 0.5f, 1};  // changed during the delay: the start colour was read before it
+    s->color = {0.5f, 0.5f, 0.5f, 1};  // changed during the delay: the start colour was read before it
     engine.RunFrames(5);
-    EXPECT_EQ(s->colorWrites, 0);
+    EXPECT_EQ(s->color, (Color{0.5f, 0.5f, 0.5f, 1}));
     engine.RunFrames(1);  // 0.1 s: the first frame after the delay
-    EXPECT_EQ(s->tint, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(s->color, (Color{0, 0, 0, 1}));
     int frames = 0;
     while (h.IsRunning() && frames < 100) {
         engine.Step();
         ++frames;
     }
-    EXPECT_EQ(s->tint, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(s->color, (Color{1, 1, 1, 1}));
     EXPECT_NEAR(frames, 31, 1) << "about 1 / speed seconds after the delay";
 }
 
@@ -376,7 +382,7 @@ TEST_F(MyCoroutineTest, RepeatingTimerRunsUntilItsHostStopsIt) {
 
 TEST_F(MyCoroutineTest, DestroyedTargetEndsTheRoutineQuietly) {
     qx::Transform* t = Thing();
-    auto* s = Target<FakeSprite>();
+    auto* s = Target<qx::SpriteRenderer>();
     auto move = host->StartCoroutine(MyCoroutine::MoveTransform(t, {100, 0, 0}, 1.f, false));
     auto fade = host->StartCoroutine(MyCoroutine::ChangeAlpha(s, 0.f, 0.01f));
     engine.DestroyImmediate(t->gameObject());

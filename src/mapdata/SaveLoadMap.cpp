@@ -143,14 +143,18 @@ SaveLoadMap::MapFile SaveLoadMap::ReadMapFile(qx::ByteView fileBytes) {
 SaveLoadMap::TextMap SaveLoadMap::SplitTextMap(std::string_view text) {
     TextMap map;
     std::size_t pos = 0;
+    int lineNumber = 0;
     while (pos < text.size()) {
         const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
         const std::string_view line = text.substr(pos, end - pos);
         pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-        if (!map.header)
+        ++lineNumber;
+        if (!map.header) {
             map.header = std::string(line);
-        else if (!IsBlank(line))
+        } else if (!IsBlank(line)) {
             map.records.emplace_back(line);
+            map.recordLines.push_back(lineNumber);
+        }
     }
     return map;
 }

@@ -1,19 +1,37 @@
 #pragma once
+#include "editor/ConstructorObjScr.h"
+#include "mapdata/MapInfo.h"
+#include "mapdata/MathParserProxy.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 #include "platform/codecs/Codec.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
-// The map loader and saver of a scene. So far it holds the map file container and the record
-// grouping; the scene component with the play and editor loads builds on these.
-class SaveLoadMap {
+#include <nlohmann/json.hpp>
+
+class GameScr;
+class SetObjScr;
+class MapExpressionWorld;
+
+// The map loader and saver of a scene, and the map file container with the record grouping.
+//
+// In a play scene it sits on the level controller's object and builds the whole level when it is
+// created; afterwards it is the scene's record id -> object table, and holds the map header and the
+// expression evaluator. Maps come from other players: a record that cannot be built is skipped with
+// a log line naming its file line, and the load always goes on to the end.
+class SaveLoadMap : public qx::Component {
 public:
     // Entry name → content, in archive order.
     using MapEntries = std::vector<std::pair<std::string, std::string>>;
@@ -70,7 +88,73 @@ public:
     struct TextMap {
         std::optional<std::string> header;
         std::vector<std::string> records; // every further line that is not blank, in order
+        std::vector<int> recordLines;     // the file line (1 is the header) of each record
     };
     // Cuts a text map into its header line and record lines (line ends: LF, CR LF or CR).
     static TextMap SplitTextMap(std::string_view text);
+
+    // ---- the scene component
+
+    static inline qx::Ref<SaveLoadMap> instance; // the last loader created
+    // Relative name of the map to load, without extension, under the maps folder.
+    static inline std::string loadMap;
+    // A full file path that replaces loadMap when set (the headless runner's --map).
+    static inline std::string loadMapFile;
+    // Where the catalogue's editor templates are: "<stuffPath>/<type code>".
+    static inline std::string stuffPath = "constructor/stuff";
+    static inline const std::string SHIFT_TILE_PREFAB = "LoadGame/ShiftObj";
+    // Records and cell copies one map may create (tests lower it).
+    static constexpr int MAX_MAP_OBJECTS = 100000;
+    static inline int maxMapObjects = MAX_MAP_OBJECTS;
+    // Bare text maps are read whole; archives cap what they inflate themselves.
+    static constexpr size_t MAX_MAP_FILE_BYTES = size_t(64) << 20;
+
+    qx::Ref<qx::GameObject> world; // root of the map's objects (set in the scene)
+    qx::Ref<qx::Transform> cp;     // checkpoint container: this object's first child
+    std::vector<std::string> listGo; // play template of each type code
+    std::vector<std::unique_ptr<ConstructorObjScr>> cosList; // catalogue settings of each type code
+    std::string shiftTilePrefab;
+    qx::Ref<GameScr> GS;
+    MapInfo mapInfo;
+    MathParserProxy mparser;
+
+    SaveLoadMap();
+    ~SaveLoadMap() override;
+
+    void Awake() override;
+    // Fills the catalogue tables in type-code order and finds the shift-tile template.
+    void LoadStuff();
+    // The play load of loadMap (or loadMapFile).
+    void Load();
+
+    qx::GameObject* GetObject(std::string_view id) const;
+    // The number written in decimal: a record id written with leading zeros is found only by its text.
+    qx::GameObject* GetObject(int id) const { return GetObject(std::to_string(id)); }
+    // One entry per id, in order; null where no object has that id.
+    std::vector<qx::GameObject*> GetObjects(const std::vector<std::string>& ids) const;
+    SetObjScr* GetSOS(std::string_view id) const;
+    SetObjScr* GetSOS(int id) const { return GetSOS(std::to_string(id)); }
+    const std::string& GetLastWord() const { return mapInfo.lastWords; }
+    void SetLastWord(std::string text) { mapInfo.lastWords = std::move(text); }
+
+    // The catalogue settings of a type code, or null outside the catalogue.
+    const ConstructorObjScr* Catalogue(int type) const;
+    // Objects built from records, keyed by id text, in file order.
+    const std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>>& WorldList() const { return worldList; }
+    // Counts objects a record is about to create against the map's limit; false (and nothing
+    // counted) when they would pass it.
+    bool TakeObjects(int count);
+    // Where the map file of loadMap (or loadMapFile) is.
+    static std::string MapFilePath();
+    // What was loaded: the object count, the header's values and the objects per type code.
+    nlohmann::json Summary() const;
+
+private:
+    std::optional<std::string> ReadMapText();
+    void Register(const std::string& id, qx::GameObject* go);
+
+    std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>> worldList;
+    std::unordered_map<std::string, size_t> worldIndex;
+    std::unique_ptr<MapExpressionWorld> expressionWorld;
+    int objectsMade = 0;
 };

@@ -1,0 +1,7 @@
+#include "editor/ConObjHelp.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(ConObjHelp) {
+    r.field("originalPrefab", &ConObjHelp::originalPrefab);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// How every configurable map object takes its settings. The map loader hands a record's expression
+// list and then a copy of its parameter list to the first component of the object that implements
+// this, and calls Init once every object of the map exists.
+class IParameters {
+public:
+    virtual ~IParameters() = default;
+
+    // The current constants in the text form of the parameter list.
+    virtual std::vector<std::string> GetParameters() = 0;
+    // par belongs to the callee (callers pass a fresh copy); objType is the record's type code, or 0
+    // when values are re-applied or restored.
+    virtual void SetParameters(std::vector<std::string> par, int objType) = 0;
+    // Entry i is the expression of constant slot i.
+    virtual void SetExpressions(const std::vector<std::string>& expressions) = 0;
+    // Evaluates every non-blank expression into its constant.
+    virtual void ReplaceConstantsWithExpressions() = 0;
+    // Resolves the kept target ids into objects.
+    virtual void Init() = 0;
+};

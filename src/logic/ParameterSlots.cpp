@@ -1,0 +1,25 @@
+#include "logic/ParameterSlots.h"
+
+#include "mapdata/SaveLoadMap.h"
+#include "platform/GameObject.h"
+
+bool ParameterSlots::IsBlank(std::string_view text) {
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
+    return true;
+}
+
+std::optional<double> ParameterSlots::Evaluate(const std::vector<std::string>& exprs, size_t slot,
+                                               const qx::Component& self) {
+    if (slot >= exprs.size() || IsBlank(exprs[slot])) return std::nullopt;
+    SaveLoadMap* loader = SaveLoadMap::instance.get();
+    if (!loader) return std::nullopt;
+    return loader->mparser.Parse(exprs[slot], self.gameObject()->name);
+}
+
+std::optional<std::string> ParameterSlots::PopFront(std::vector<std::string>& list) {
+    if (list.empty()) return std::nullopt;
+    std::string first = std::move(list.front());
+    list.erase(list.begin());
+    return first;
+}

@@ -1,0 +1,325 @@
+// The scene side of the map loader: the catalogue, the play load and the id table.
+#include "mapdata/SaveLoadMap.h"
+
+#include "editor/ConObjHelp.h"
+#include "foundation/MyConst.h"
+#include "foundation/MyFunc.h"
+#include "gameplay/GameScr.h"
+#include "logic/IParameters.h"
+#include "mapdata/MapExpressionWorld.h"
+#include "mapdata/SetObjScr.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/Storage.h"
+
+#include <filesystem>
+#include <system_error>
+
+QX_COMPONENT(SaveLoadMap) {
+    r.field("world", &SaveLoadMap::world).order(-500);
+}
+
+namespace {
+
+constexpr int CHECKPOINT = 2;
+
+// Component settings of a template read as plain data, without building the template.
+class NoReferences : public qx::RefContext {
+public:
+    qx::GameObject* Resolve(const nlohmann::json&) override { return nullptr; }
+    nlohmann::json Encode(const qx::GameObject*) override { return nullptr; }
+};
+
+const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view type) {
+    if (!node.is_object() || !node.contains("components")) return nullptr;
+    for (const auto& c : node.at("components"))
+        if (c.is_object() && c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+std::unique_ptr<ConstructorObjScr> ReadEntry(const nlohmann::json& node, int code) {
+    auto entry = std::make_unique<ConstructorObjScr>();
+    entry->type = code;
+    const nlohmann::json* data = FindComponent(node, "ConstructorObjScr");
+    const qx::ClassInfo* info = qx::Registry::Find("ConstructorObjScr");
+    if (!data || !info) return entry;
+    NoReferences none;
+    for (const auto& [key, value] : data->items()) {
+        if (const qx::FieldInfo* f = info->FindField(key)) f->read(*entry, value, none);
+    }
+    return entry;
+}
+
+std::string Quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+
+} // namespace
+
+SaveLoadMap::SaveLoadMap() : expressionWorld(std::make_unique<MapExpressionWorld>(*this)) {}
+SaveLoadMap::~SaveLoadMap() = default;
+
+void SaveLoadMap::Awake() {
+    instance = this;
+    MyConst::PATH_TO_MAPS = (qx::Storage::DataFolder() / "maps").string();
+    GS = GetComponent<GameScr>();
+    if (!GS) return; // the editor's load comes with the editor
+    if (!world) {
+        world = qx::GameObject::Find("world");
+        if (!world) {
+            qx::Log::Warning("SaveLoadMap: the scene has no \"world\"; one is made");
+            world = gameObject()->engine()->CreateGameObject("world");
+        }
+    }
+    LoadStuff();
+    cp = transform()->GetChild(0);
+    Load();
+}
+
+void SaveLoadMap::LoadStuff() {
+    listGo.clear();
+    cosList.clear();
+    const int count = qx::Engine::CountTemplates(stuffPath);
+    for (int code = 0; code < count; ++code) {
+        const std::string path = stuffPath + "/" + std::to_string(code);
+        std::string prefab;
+        try {
+            const nlohmann::json& node = qx::Engine::LoadTemplate(path);
+            cosList.push_back(ReadEntry(node, code));
+            if (const nlohmann::json* help = FindComponent(node, "ConObjHelp"))
+                prefab = help->value("originalPrefab", "");
+        } catch (const std::exception& e) {
+            qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) + ": " + e.what());
+            cosList.push_back(std::make_unique<ConstructorObjScr>());
+            cosList.back()->type = code;
+        }
+        if (prefab.empty())
+            qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) +
+                           " names no play template");
+        listGo.push_back(std::move(prefab));
+    }
+    shiftTilePrefab.clear();
+    try {
+        qx::Engine::LoadTemplate(SHIFT_TILE_PREFAB);
+        shiftTilePrefab = SHIFT_TILE_PREFAB;
+    } catch (const std::exception& e) {
+        qx::Log::Error(std::string("SaveLoadMap: ") + e.what());
+    }
+}
+
+const ConstructorObjScr* SaveLoadMap::Catalogue(int type) const {
+    if (type < 0 || type >= static_cast<int>(cosList.size())) return nullptr;
+    return cosList[static_cast<size_t>(type)].get();
+}
+
+std::string SaveLoadMap::MapFilePath() {
+    if (!loadMapFile.empty()) return loadMapFile;
+    return (std::filesystem::path(MyConst::PATH_TO_MAPS) / (loadMap + MyConst::MAP_FORMAT)).string();
+}
+
+std::optional<std::string> SaveLoadMap::ReadMapText() {
+    if (loadMapFile.empty()) {
+        // Names come from floor lists and rooms: nothing may lead out of the maps folder.
+        const std::filesystem::path name(loadMap);
+        bool refused = loadMap.empty() || name.is_absolute() || name.has_root_path();
+        for (const auto& part : name)
+            refused = refused || part == "..";
+        if (refused) {
+            qx::Log::Warning("SaveLoadMap: refused map name " + Quoted(loadMap));
+            return std::nullopt;
+        }
+    }
+    const std::string path = MapFilePath();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        qx::Log::Warning("SaveLoadMap: no map file " + path);
+        return std::nullopt;
+    }
+    if (size > MAX_MAP_FILE_BYTES) {
+        qx::Log::Warning("SaveLoadMap: map file " + path + " is larger than " +
+                         std::to_string(MAX_MAP_FILE_BYTES) + " bytes; not loaded");
+        return std::nullopt;
+    }
+    const std::optional<std::string> bytes = qx::Storage::ReadFile(path);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    try {
+        MapFile file = ReadMapFile(qx::AsBytes(*bytes));
+        if (!file.mapText) qx::Log::Warning("SaveLoadMap: " + path + " holds no text map");
+        return std::move(file.mapText);
+    } catch (const std::exception& e) {
+        qx::Log::Warning("SaveLoadMap: " + path + " cannot be unpacked: " + e.what());
+        return std::nullopt;
+    }
+}
+
+bool SaveLoadMap::TakeObjects(int count) {
+    if (count < 0 || count > maxMapObjects - objectsMade) return false;
+    objectsMade += count;
+    return true;
+}
+
+void SaveLoadMap::Register(const std::string& id, qx::GameObject* go) {
+    worldIndex.emplace(id, worldList.size());
+    worldList.emplace_back(id, go);
+}
+
+void SaveLoadMap::Load() {
+    worldList.clear();
+    worldIndex.clear();
+    objectsMade = 0;
+    const std::optional<std::string> text = ReadMapText();
+    if (!text || text->empty()) return;
+    const TextMap map = SplitTextMap(*text);
+
+    // The header, the level controller and the expression language come before any object.
+    mapInfo.Set(map.header.value_or(""));
+    if (GS) GS->SetMainInfo(mapInfo);
+    mparser.DefineFunctionsAndVars();
+    mparser.SetWorld(expressionWorld.get());
+
+    struct Pending {
+        qx::Ref<SetObjScr> sos;
+        Groups groups;
+        int line;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(map.records.size());
+    qx::Transform* worldTr = world ? world->transform() : nullptr;
+    int overLimit = 0;
+    for (size_t i = 0; i < map.records.size(); ++i) {
+        const int line = map.recordLines[i];
+        const std::string where = "SaveLoadMap: line " + std::to_string(line) + ": ";
+        Groups groups = SeparateInfo(MyFunc::Separator(map.records[i], devide_symbol), allObjSymb, true);
+        const std::vector<std::string>& main = groups[main_symbol];
+        if (main.size() < 6) {
+            qx::Log::Warning(where + "a record needs six leading fields, this one has " +
+                             std::to_string(main.size()) + "; skipped");
+            continue;
+        }
+        const int type = MyFunc::ToInt(main[0]);
+        if (type < 0 || type >= static_cast<int>(listGo.size()) ||
+            listGo[static_cast<size_t>(type)].empty()) {
+            qx::Log::Warning(where + "unknown type code " + Quoted(main[0]) + "; skipped");
+            continue;
+        }
+        const std::string& id = main[1];
+        if (auto seen = worldIndex.find(id); seen != worldIndex.end()) {
+            qx::Log::Warning(where + "id " + Quoted(id) + " is already taken; skipped");
+            continue;
+        }
+        if (!TakeObjects(1)) {
+            if (overLimit++ == 0)
+                qx::Log::Warning(where + "the map's limit of " + std::to_string(maxMapObjects) +
+                                 " objects is reached; further records are skipped");
+            continue;
+        }
+        qx::Transform* parent = type == CHECKPOINT && cp ? cp.get() : worldTr;
+        qx::GameObject* go = nullptr;
+        try {
+            go = qx::Instantiate(listGo[static_cast<size_t>(type)], parent);
+        } catch (const std::exception& e) {
+            qx::Log::Error(where + "type " + std::to_string(type) + " cannot be built: " + e.what());
+            continue;
+        }
+        Register(id, go);
+        SetObjScr* sos = go->GetComponent<SetObjScr>();
+        if (!sos) sos = go->AddComponent<SetObjScr>();
+        // Known before any record is applied, so a child that comes first sees its parent's kind.
+        sos->type = type;
+        sos->recordLine = line;
+        pending.push_back({sos, std::move(groups), line});
+    }
+    if (overLimit > 1)
+        qx::Log::Warning("SaveLoadMap: " + std::to_string(overLimit) + " records skipped over the limit");
+
+    // Every object exists now, so parents and targets may come later in the file. Records go in file
+    // order, except that a parent named before its own line is applied first: placing it would
+    // otherwise carry its children away from the world positions their lines give.
+    std::unordered_map<std::string, size_t> pendingIndex;
+    for (size_t i = 0; i < pending.size(); ++i)
+        pendingIndex.emplace(pending[i].groups[main_symbol][1], i);
+    std::vector<char> state(pending.size(), 0); // 0 waiting, 1 on the current chain, 2 applied
+    std::vector<size_t> chain;
+    auto apply = [&](size_t i) {
+        state[i] = 2;
+        Pending& p = pending[i];
+        if (!p.sos) return;
+        try {
+            p.sos->SetInfo(p.groups);
+        } catch (const std::exception& e) {
+            qx::Log::Warning("SaveLoadMap: line " + std::to_string(p.line) +
+                             ": record not fully applied: " + e.what());
+        }
+    };
+    for (size_t i = 0; i < pending.size(); ++i) {
+        for (size_t at = i; state[at] == 0;) {
+            state[at] = 1;
+            chain.push_back(at);
+            const std::vector<std::string>& main = pending[at].groups[main_symbol];
+            auto parent =
+                main.size() > 6 && !main[6].empty() ? pendingIndex.find(main[6]) : pendingIndex.end();
+            if (parent == pendingIndex.end()) break;
+            at = parent->second;
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            apply(*it);
+        chain.clear();
+    }
+
+    for (auto& [id, go] : worldList) {
+        if (!go) continue;
+        auto* configurable = go->GetComponent<IParameters>();
+        if (!configurable) continue;
+        try {
+            configurable->Init();
+        } catch (const std::exception& e) {
+            qx::Log::Warning("SaveLoadMap: object " + Quoted(id) + ": Init failed: " + e.what());
+        }
+    }
+}
+
+qx::GameObject* SaveLoadMap::GetObject(std::string_view id) const {
+    auto it = worldIndex.find(std::string(id));
+    return it == worldIndex.end() ? nullptr : worldList[it->second].second.get();
+}
+
+std::vector<qx::GameObject*> SaveLoadMap::GetObjects(const std::vector<std::string>& ids) const {
+    std::vector<qx::GameObject*> out;
+    out.reserve(ids.size());
+    for (const std::string& id : ids)
+        out.push_back(GetObject(id));
+    return out;
+}
+
+SetObjScr* SaveLoadMap::GetSOS(std::string_view id) const {
+    qx::GameObject* go = GetObject(id);
+    return go ? go->GetComponent<SetObjScr>() : nullptr;
+}
+
+nlohmann::json SaveLoadMap::Summary() const {
+    std::map<int, int> perType;
+    for (const auto& [id, go] : worldList)
+        if (const SetObjScr* sos = go ? go->GetComponent<SetObjScr>() : nullptr) ++perType[sos->type];
+    nlohmann::json types = nlohmann::json::object();
+    for (const auto& [type, count] : perType)
+        types[std::to_string(type)] = count;
+    const MapInfo& h = mapInfo;
+    return {{"map", MapFilePath()},
+            {"objects", worldList.size()},
+            {"header",
+             {{"version", h.version},
+              {"isDash", h.isDash},
+              {"isHook", h.isHook},
+              {"skyColor", MyFunc::ToString(h.skyColor)},
+              {"cameraSize", h.cameraSize},
+              {"maxX", h.maxX},
+              {"maxY", h.maxY},
+              {"minX", h.minX},
+              {"minY", h.minY},
+              {"graveMode", h.graveMode},
+              {"CPmode", h.CPmode},
+              {"lastWords", h.lastWords}}},
+            {"types", types}};
+}

@@ -1,0 +1,393 @@
+#include "mapdata/SetObjScr.h"
+
+#include "editor/ConstructorObjScr.h"
+#include "foundation/MyFunc.h"
+#include "logic/IParameters.h"
+#include "logic/ParameterSlots.h"
+#include "mapdata/EvaluationError.h"
+#include "mapdata/SaveLoadMap.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "world/MoveGO.h"
+#include "world/RotationGO.h"
+#include "world/ShifTriggerScr.h"
+#include "world/ShiftTileScr.h"
+#include "world/SynchSRandBC.h"
+
+#include <cmath>
+
+QX_COMPONENT(SetObjScr) {
+    r.field("affectColorToChildren", &SetObjScr::affectColorToChildren)
+        .field("child_Gameobject", &SetObjScr::child_Gameobject)
+        .method("SetColor", &SetObjScr::SetColor)
+        .method("SetLayer", &SetObjScr::SetLayer)
+        .method("setSize", &SetObjScr::setSize)
+        .method("SaveOldTr", &SetObjScr::SaveOldTr)
+        .method("RefreshTr", &SetObjScr::RefreshTr)
+        .method("RefreshPos", &SetObjScr::RefreshPos)
+        .method("RefreshSize", &SetObjScr::RefreshSize)
+        .method("RefreshEnable", &SetObjScr::RefreshEnable)
+        .method("Resume", &SetObjScr::Resume)
+        .method("RefreshMoveType", &SetObjScr::RefreshMoveType)
+        .method("SaveOldParams", &SetObjScr::SaveOldParams)
+        .method("RefreshParams", &SetObjScr::RefreshParams);
+}
+
+namespace {
+
+constexpr int CHECKPOINT = 2;
+constexpr int PUSH_BLOCK = 14;
+constexpr int TRIGGER = 37;
+
+// Tiles whose shift tile takes over the pusher of a push block put under them.
+bool AdoptsPushers(int type) {
+    return type == 13 || type == 14 || type == 15 || type == 16 || type == 19 || type == 28;
+}
+
+const std::string& Item(const std::vector<std::string>& items, size_t i) {
+    static const std::string empty;
+    return i < items.size() ? items[i] : empty;
+}
+
+std::string Text(qx::Vector3 v) {
+    return "(" + MyFunc::ToString(v.x) + ", " + MyFunc::ToString(v.y) + ", " + MyFunc::ToString(v.z) + ")";
+}
+
+// Unit cells a fill covers along one side: i = 0, 1, ... while i < w.
+double CellsAlong(float w) {
+    return std::isfinite(w) && w > 0 ? std::ceil(static_cast<double>(w)) : 0;
+}
+
+} // namespace
+
+void SetObjScr::Awake() {
+    obj = gameObject();
+}
+
+std::string SetObjScr::Where() const {
+    return recordLine > 0 ? "line " + std::to_string(recordLine) : "record '" + gameObject()->name + "'";
+}
+
+void SetObjScr::SetInfo(const Groups& groups) {
+    auto apply = [&](const std::string& tag, void (SetObjScr::*fn)(const std::vector<std::string>&)) {
+        auto it = groups.find(tag);
+        if (it != groups.end()) (this->*fn)(it->second);
+    };
+    apply(SaveLoadMap::main_symbol, &SetObjScr::SetMainInfo);
+    apply(SaveLoadMap::move_symbol, &SetObjScr::SetMoveInfo);
+    apply(SaveLoadMap::rotate_symbol, &SetObjScr::SetRotationInfo);
+    apply(SaveLoadMap::color_symbol, &SetObjScr::SetColorInfo);
+    // Expressions first: the parameters evaluate them.
+    apply(SaveLoadMap::var_symbol, &SetObjScr::SetExpressionsInfo);
+    apply(SaveLoadMap::parameter_symbol, &SetObjScr::SetParametersInfo);
+}
+
+void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
+    // Numbers that are not finite would poison positions and sizes: they read 0 like bad text.
+    auto number = [&](size_t i, const char* what) {
+        const float v = MyFunc::ToFloat(Item(items, i));
+        if (std::isfinite(v)) return v;
+        qx::Log::Warning(Where() + ": " + what + " '" + Item(items, i) +
+                         "' is not a finite number; read as 0");
+        return 0.f;
+    };
+    SaveLoadMap* loader = SaveLoadMap::instance.get();
+    type = MyFunc::ToInt(Item(items, 0));
+    if (loader) {
+        qx::Transform* container = type == CHECKPOINT ? loader->cp.get() : nullptr;
+        if (!container && loader->world) container = loader->world->transform();
+        parent = container;
+    } else {
+        parent = transform()->parent();
+    }
+    isCell = type == 4 || type == 7;
+
+    obj = gameObject();
+    gameObject()->name = Item(items, 1);
+    blockId = MyFunc::ToInt(Item(items, 1));
+
+    const qx::Vector3 pos{number(2, "x"), number(3, "y"), 0};
+    transform()->SetPosition(pos);
+    if (type == CHECKPOINT) qx::Log::Info("setPos: " + Text(pos));
+    if (items.size() > 8) gameObject()->SetActive(MyFunc::ToInt(items[8]) == 1);
+    if (items.size() > 7) transform()->SetEulerAngles({0, 0, number(7, "angle")});
+    setSize(number(4, "width"), number(5, "height"));
+
+    if (items.size() > 6 && !items[6].empty()) {
+        realParent = loader ? loader->GetSOS(items[6]) : nullptr;
+        if (realParent)
+            realParent->setChild(this);
+        else
+            qx::Log::Info(Where() + ": parent id '" + items[6] + "' names no object");
+    }
+    SetLayer(0);
+}
+
+void SetObjScr::setSize(float w, float h) {
+    lastSize = {w, h};
+    const SaveLoadMap* loader = SaveLoadMap::instance.get();
+    const ConstructorObjScr* entry = loader ? loader->Catalogue(type) : nullptr;
+    if (entry && entry->isCell) {
+        FillCells(w, h);
+    } else if (entry && entry->isScale) {
+        obj->transform()->SetLocalScale({w, h, 0});
+    } else if (type == PUSH_BLOCK) {
+        if (auto* tile = GetComponent<ShiftTileScr>()) tile->SetSize({w, h});
+    } else if (auto* sizer = GetComponent<SynchSRandBC>()) {
+        sizer->setSize(w, h, false);
+    }
+}
+
+void SetObjScr::ClearCells() {
+    for (auto& copy : cellCopies)
+        if (copy) qx::DestroyImmediate(copy.get());
+    cellCopies.clear();
+    transform()->SetLocalPosition(transform()->localPosition() - cellShift);
+    cellShift = {};
+    obj = gameObject();
+}
+
+void SetObjScr::FillCells(float w, float h) {
+    // A second fill (a size setter, a restore) replaces the first instead of adding to it.
+    ClearCells();
+    const double cells = CellsAlong(w) * CellsAlong(h);
+    const double copies = cells > 1 ? cells - 1 : 0;
+    SaveLoadMap* loader = SaveLoadMap::instance.get();
+    const bool allowed =
+        copies <= SaveLoadMap::maxMapObjects && (!loader || loader->TakeObjects(static_cast<int>(copies)));
+    if (!allowed) {
+        qx::Log::Warning(Where() + ": a cell fill of " + MyFunc::ToString(w) + " x " + MyFunc::ToString(h) +
+                         " would pass the map's limit of " + std::to_string(SaveLoadMap::maxMapObjects) +
+                         " objects; the object stays one cell");
+        return;
+    }
+    // The given position is the centre of the block of cells.
+    cellShift = {0.5f - w / 2, 0.5f - h / 2, 0};
+    transform()->SetLocalPosition(transform()->localPosition() + cellShift);
+    for (int i = 0; i < w; ++i) {
+        for (int j = 0; j < h; ++j) {
+            if (i == 0 && j == 0) continue; // the object itself is the first cell
+            qx::GameObject* copy = qx::Instantiate(obj.get(), transform());
+            copy->transform()->SetLocalPosition({static_cast<float>(i), static_cast<float>(j), 0});
+            copy->transform()->SetLocalEulerAngles({0, 0, 0});
+            cellCopies.emplace_back(copy);
+            obj = copy;
+        }
+    }
+}
+
+void SetObjScr::setChild(SetObjScr* child) {
+    if (!child) return;
+    qx::Transform* childTr = child->transform();
+    auto putUnder = [&](qx::Transform* what, qx::Transform* where) {
+        if (where == what || where->IsChildOf(what)) {
+            qx::Log::Warning(child->Where() + ": '" + child->gameObject()->name + "' cannot go under '" +
+                             gameObject()->name + "', which is itself or one of its children");
+            return false;
+        }
+        what->SetParent(where, true);
+        return true;
+    };
+    if (child_Gameobject) {
+        putUnder(childTr, child_Gameobject.get());
+    } else if (AdoptsPushers(type) && child->type == PUSH_BLOCK) {
+        // Only the push block's pusher moves: it then pushes this tile.
+        qx::Transform* pusher = childTr->GetChild(0);
+        if (!pusher || !putUnder(pusher, transform())) return;
+        if (auto* trigger = pusher->gameObject()->GetComponent<ShifTriggerScr>()) trigger->RegSTS();
+    } else {
+        putUnder(childTr, transform());
+    }
+}
+
+void SetObjScr::SetMoveInfo(const std::vector<std::string>& items) {
+    if (items.empty()) return;
+    const size_t coordinates = items.size() > 2 ? items.size() - 2 : 0;
+    if (coordinates / 2 > static_cast<size_t>(MAX_PATH_POINTS)) {
+        qx::Log::Warning(Where() + ": a path of " + std::to_string(coordinates / 2) +
+                         " points passes the limit of " + std::to_string(MAX_PATH_POINTS) + "; no path");
+        return;
+    }
+    if (coordinates % 2 != 0)
+        qx::Log::Warning(Where() + ": the path has an odd number of coordinates; the last one is dropped");
+    auto finite = [](float v) { return std::isfinite(v) ? v : 0.f; };
+
+    auto* mover = gameObject()->AddComponent<MoveGO>();
+    bms = mover;
+    mover->mode = MyFunc::ToInt(items[0]);
+    if (items.size() > 1) mover->speed = finite(MyFunc::ToFloat(items[1]));
+    std::vector<qx::Vector3> points;
+    points.reserve(coordinates / 2);
+    for (size_t i = 2; i + 1 < items.size(); i += 2)
+        points.push_back({finite(MyFunc::ToFloat(items[i])), finite(MyFunc::ToFloat(items[i + 1])), 0});
+    if (points.empty()) return;
+    mover->posQueue = std::move(points);
+    mover->RevertMovePointsToNewLocalsCords();
+}
+
+void SetObjScr::SetRotationInfo(const std::vector<std::string>& items) {
+    if (items.empty()) return;
+    // A template's own rotator keeps its speed.
+    if (obj->GetComponent<RotationGO>()) return;
+    const float speed = MyFunc::ToFloat(items[0]);
+    obj->AddComponent<RotationGO>()->speed = std::isfinite(speed) ? speed : 0.f;
+}
+
+void SetObjScr::SetColorInfo(const std::vector<std::string>& items) {
+    if (items.empty() || type == TRIGGER) return;
+    auto layerOf = [&](const std::string& text) {
+        const int layer = MyFunc::ToInt(text);
+        if (layer >= -MAX_LAYER && layer <= MAX_LAYER) return layer;
+        qx::Log::Warning(Where() + ": layer " + text + " is out of range; limited to " +
+                         std::to_string(MAX_LAYER));
+        return layer < 0 ? -MAX_LAYER : MAX_LAYER;
+    };
+    if (items.size() == 3) {
+        qx::Log::Warning(Where() +
+                         ": a colour group of three items is neither form; colour and layer unchanged");
+        return;
+    }
+    if (items.size() > 2) {
+        SetColor(MyFunc::ToColor(items)); // four integers 0-255, then the layer
+        if (items.size() >= 5) SetLayer(layerOf(items[4]));
+    } else {
+        SetColor(MyFunc::ToColor(items[0]));
+        if (items.size() == 2) SetLayer(layerOf(items[1]));
+    }
+}
+
+void SetObjScr::SetExpressionsInfo(const std::vector<std::string>& items) {
+    if (items.empty()) return;
+    auto* configurable = obj->GetComponent<IParameters>();
+    if (!configurable) return;
+    std::vector<std::string> expressions = items;
+    // An expression the evaluator cannot read is dropped here, so its constant keeps its value and the
+    // load goes on.
+    if (SaveLoadMap* loader = SaveLoadMap::instance.get()) {
+        for (size_t i = 0; i < expressions.size(); ++i) {
+            if (ParameterSlots::IsBlank(expressions[i])) continue;
+            try {
+                loader->mparser.Compile(expressions[i], gameObject()->name);
+            } catch (const EvaluationError& e) {
+                qx::Log::Warning(Where() + ": expression " + std::to_string(i) + " '" + expressions[i] +
+                                 "' is rejected (" + e.what() + "); its constant keeps its value");
+                expressions[i].clear();
+            }
+        }
+    }
+    configurable->SetExpressions(expressions);
+}
+
+void SetObjScr::SetParametersInfo(const std::vector<std::string>& items) {
+    if (items.empty()) return;
+    auto* configurable = obj->GetComponent<IParameters>();
+    if (!configurable) return;
+    try {
+        configurable->SetParameters(items, type);
+    } catch (const std::exception& e) {
+        // Evaluating an expression can still fail on the values it meets.
+        qx::Log::Warning(Where() + ": parameters not fully applied: " + e.what());
+    }
+}
+
+void SetObjScr::SetColor(qx::Color c) {
+    objectColor = c;
+    // Sprites, particles and alpha swings take the colour once the render components exist.
+}
+
+void SetObjScr::SetLayer(int layer) {
+    objectLayer = layer;
+    // Sorting layers and orders shift once the render components exist.
+}
+
+ShiftTileScr* SetObjScr::AddShiftTile() {
+    if (auto* own = GetComponent<ShiftTileScr>()) return own;
+    qx::Transform* up = transform()->parent();
+    if (up)
+        if (auto* tile = up->gameObject()->GetComponent<ShiftTileScr>()) return tile;
+    const SaveLoadMap* loader = SaveLoadMap::instance.get();
+    const std::string prefab = loader ? loader->shiftTilePrefab : SaveLoadMap::SHIFT_TILE_PREFAB;
+    qx::GameObject* wrapper = nullptr;
+    try {
+        wrapper = qx::Engine::Current()->Instantiate(prefab, transform()->position(), up);
+    } catch (const std::exception& e) {
+        qx::Log::Error(Where() + ": no shift tile to wrap the object in: " + e.what());
+        return nullptr;
+    }
+    wrapper->transform()->SetEulerAngles({0, 0, 0});
+    transform()->SetParent(wrapper->transform(), true);
+    return wrapper->GetComponent<ShiftTileScr>();
+}
+
+// ---- snapshots
+
+RotationGO* SetObjScr::Rotator() const {
+    if (auto* r = obj ? obj->GetComponent<RotationGO>() : nullptr) return r;
+    return GetComponent<RotationGO>();
+}
+
+void SetObjScr::SaveOldTr() {
+    if (oldInfo.recorded) return;
+    qx::Transform* t = transform();
+    oldInfo.recorded = true;
+    oldInfo.tr = t;
+    oldInfo.oldPos = t->position();
+    oldInfo.oldAngle = t->eulerAngles();
+    oldInfo.oldScale = t->localScale();
+    oldInfo.oldState = gameObject()->activeSelf();
+    oldInfo.parrent = t->parent();
+    oldInfo.moveType = bms ? bms->mode : -1;
+    oldInfo.moveSpeed = bms ? bms->speed : 0;
+    RotationGO* rot = Rotator();
+    oldInfo.rotationSpeed = rot ? rot->speed : 0;
+    oldInfo.oldSize = lastSize;
+}
+
+void SetObjScr::RefreshTr() {
+    if (!oldInfo.recorded) return;
+    qx::Transform* t = transform();
+    // A recorded parent that is gone leaves the object where it is.
+    if (oldInfo.parrent) t->SetParent(oldInfo.parrent.get(), true);
+    t->SetEulerAngles(oldInfo.oldAngle);
+    t->SetLocalScale(oldInfo.oldScale);
+    t->SetPosition(oldInfo.oldPos);
+    gameObject()->SetActive(oldInfo.oldState);
+}
+
+void SetObjScr::RefreshPos() {
+    if (oldInfo.recorded) transform()->SetPosition(oldInfo.oldPos);
+}
+
+void SetObjScr::RefreshSize() {
+    if (!oldInfo.recorded) return;
+    transform()->SetLocalScale(oldInfo.oldScale);
+    // The size given at the start, not the scale: sized blocks and cells keep a scale of 1.
+    setSize(oldInfo.oldSize.x, oldInfo.oldSize.y);
+}
+
+void SetObjScr::RefreshEnable() {
+    if (oldInfo.recorded) gameObject()->SetActive(oldInfo.oldState);
+}
+
+void SetObjScr::Resume() {
+    if (!oldInfo.recorded) return;
+    if (RotationGO* rot = Rotator()) rot->speed = oldInfo.rotationSpeed;
+    if (bms) bms->speed = oldInfo.moveSpeed;
+}
+
+void SetObjScr::RefreshMoveType() {
+    if (oldInfo.recorded && bms) bms->mode = oldInfo.moveType;
+}
+
+void SetObjScr::SaveOldParams() {
+    if (paramsRecorded) return;
+    if (auto* configurable = obj->GetComponent<IParameters>()) {
+        oldParams = configurable->GetParameters();
+        paramsRecorded = true;
+    }
+}
+
+void SetObjScr::RefreshParams() {
+    if (auto* configurable = obj->GetComponent<IParameters>()) configurable->SetParameters(oldParams, 0);
+}

@@ -1,0 +1,109 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class MoveGO;
+class RotationGO;
+class ShiftTileScr;
+
+// The record component of every object the play load builds from a map: it applies the record's
+// groups (place, size, parent, path, rotation, colour, layer, expressions, parameters), keeps what the
+// rest of the level asks of a map object, and records and restores the starting state for the
+// setter blocks.
+class SetObjScr : public qx::Component {
+public:
+    using Groups = std::map<std::string, std::vector<std::string>>;
+
+    // The recorded starting transform and motion.
+    struct OldInfo {
+        qx::Ref<qx::Transform> tr; // none until recorded
+        bool recorded = false;
+        qx::Vector3 oldPos;
+        qx::Vector3 oldAngle;
+        qx::Vector3 oldScale{1, 1, 1};
+        bool oldState = true;
+        qx::Ref<qx::Transform> parrent;
+        int moveType = -1;
+        float moveSpeed = 0;
+        float rotationSpeed = 0;
+        qx::Vector2 oldSize{1, 1}; // the size last given to setSize
+    };
+
+    // Maps come from other players: a path group may not ask for millions of points.
+    static constexpr int MAX_PATH_POINTS = 100000;
+    // Layers shift sorting orders: far beyond this they would overflow.
+    static constexpr int MAX_LAYER = 32767;
+
+    int type = 0;
+    qx::Ref<qx::GameObject> obj; // what rotation, expressions and parameters act on
+    qx::Ref<MoveGO> bms;
+    bool isCell = false;
+    bool affectColorToChildren = true;
+    qx::Ref<qx::Transform> child_Gameobject; // where record children of this object go (template)
+    qx::Ref<qx::Transform> parent;           // the default container: checkpoints or world
+    qx::Color objectColor = qx::Color::white();
+    int objectLayer = 0;
+    OldInfo oldInfo;
+    std::vector<std::string> oldParams;
+    bool paramsRecorded = false;
+    // File line of the record, for log lines (0 outside a load).
+    int recordLine = 0;
+
+    // The record id read as an integer (the object's name is the id text).
+    int BlockID() const { return blockId; }
+    SetObjScr* RealParent() const { return realParent.get(); }
+
+    void Awake() override;
+
+    // Applies one record's groups in the order I, M, R, C, ×, ¶.
+    void SetInfo(const Groups& groups);
+    void SetColor(qx::Color c);
+    void SetLayer(int layer);
+    void setSize(float w, float h);
+    // Puts a record child under this object (or only its pusher, for a push block under a tile that
+    // adopts pushers).
+    void setChild(SetObjScr* child);
+    // The shift tile of this object or its parent, else a new one wrapped around the object.
+    ShiftTileScr* AddShiftTile();
+
+    void SetMoveInfo(const std::vector<std::string>& items);
+    void SetRotationInfo(const std::vector<std::string>& items);
+    void SetColorInfo(const std::vector<std::string>& items);
+
+    // ---- snapshots for the setters
+    void SaveOldTr();
+    void RefreshTr();
+    void RefreshPos();
+    void RefreshSize();
+    void RefreshEnable();
+    void Resume();
+    void RefreshMoveType();
+    void SaveOldParams();
+    void RefreshParams();
+
+    // The constant rotator of the record (on obj, else on the object), or null.
+    RotationGO* Rotator() const;
+    // The copies a cell fill made (the object itself is the first cell).
+    const std::vector<qx::Ref<qx::GameObject>>& CellCopies() const { return cellCopies; }
+
+private:
+    void SetMainInfo(const std::vector<std::string>& items);
+    void SetExpressionsInfo(const std::vector<std::string>& items);
+    void SetParametersInfo(const std::vector<std::string>& items);
+    void FillCells(float w, float h);
+    void ClearCells();
+    std::string Where() const;
+
+    int blockId = 0;
+    qx::Ref<SetObjScr> realParent;
+    std::vector<qx::Ref<qx::GameObject>> cellCopies;
+    qx::Vector3 cellShift; // the move of the last cell fill, undone by the next one
+    qx::Vector2 lastSize{1, 1};
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "world/MySizeScr.h"
+
+// Keeps an object's sprite and box colliders in step with its size, with small margins per kind of
+// object. So far it holds the sizes and detects the kind; the sprite and collider sizing follows the
+// render and physics components.
+class SynchSRandBC : public MySizeScr {
+public:
+    enum Mode { Plain = 0, Hazard = 1, Jumper = 2, Conveyor = 3, OneWay = 4, GravityArea = 5, Bumper = 6 };
+
+    qx::Vector2 timeSize{1, 1}; // the size shown, which may differ from `size` during an animation
+    qx::Vector3 startPos;
+    qx::Vector2 srSize{1, 1};
+    qx::Vector2 dSize{1, 1};
+    int mode = -1; // -1: still to be detected
+    float dxKill = 0.15f;
+    bool disab = false;
+
+    void Awake() override;
+    void Start() override;
+    // Detects the kind once, from the components beside it (later checks win).
+    void DefineMode();
+    // Refreshable sizes leave `size`, the one the map language reads, as it was.
+    void setSize(qx::Vector2 newSize, bool isRefresheble);
+    void setSize(float w, float h, bool isRefresheble) { setSize({w, h}, isRefresheble); }
+};

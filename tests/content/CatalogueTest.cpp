@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "editor/ConMoveScr.h"
+#include "editor/ConObjHelp.h"
+#include "editor/ConstructorObjScr.h"
+#include "mapdata/SaveLoadMap.h"
+#include "mapdata/SetObjScr.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "support/TempDataFolder.h"
+#include "world/ShifTriggerScr.h"
+#include "world/ShiftTileScr.h"
+
+#include <set>
+
+namespace {
+constexpr int kCodes = 110;
+}
+
+TEST(Catalogue, EveryCodeHasAnEditorTemplateNamingItsPlayTemplate) {
+    qx::Engine engine;
+    ASSERT_EQ(qx::Engine::CountTemplates("constructor/stuff"), kCodes);
+    const std::set<int> adopters{13, 14, 15, 16, 19, 28};
+    for (int code = 0; code < kCodes; ++code) {
+        const std::string what = "code " + std::to_string(code);
+        qx::GameObject* editor = engine.Instantiate("constructor/stuff/" + std::to_string(code));
+        auto* cos = editor->GetComponent<ConstructorObjScr>();
+        ASSERT_NE(cos, nullptr) << what;
+        EXPECT_EQ(cos->type, code) << what;
+        EXPECT_EQ(cos->isCell, code == 4 || code == 7) << what;
+        EXPECT_FALSE(cos->isScale && cos->isConst) << what;
+        auto* move = editor->GetComponent<ConMoveScr>();
+        ASSERT_NE(move, nullptr) << what;
+        ASSERT_EQ(move->mpList.size(), 1u) << what;
+        EXPECT_EQ(move->mpList[0]->name, "0") << what;
+        for (const char* part : {"Move", "Depend/child", "Depend/line", "Additional Sprites"})
+            EXPECT_NE(editor->transform()->Find(part), nullptr) << what << " lacks " << part;
+        auto* help = editor->GetComponent<ConObjHelp>();
+        ASSERT_NE(help, nullptr) << what;
+
+        qx::GameObject* play = engine.Instantiate(help->originalPrefab);
+        EXPECT_NE(play->GetComponent<SetObjScr>(), nullptr) << what;
+        // Tiles that take over a push block's pusher need a shift tile of their own.
+        if (adopters.contains(code)) {
+            EXPECT_NE(play->GetComponent<ShiftTileScr>(), nullptr) << what;
+        }
+        engine.DestroyImmediate(editor);
+        engine.DestroyImmediate(play);
+    }
+}
+
+TEST(Catalogue, ThePushBlocksFirstChildIsItsPusher) {
+    qx::Engine engine;
+    qx::GameObject* block = engine.Instantiate("shift/push_block");
+    ASSERT_GT(block->transform()->childCount(), 0);
+    auto* pusher = block->transform()->GetChild(0)->gameObject()->GetComponent<ShifTriggerScr>();
+    ASSERT_NE(pusher, nullptr);
+    EXPECT_EQ(pusher->sts.get(), block->GetComponent<ShiftTileScr>());
+    EXPECT_EQ(block->GetComponent<ShiftTileScr>()->GetParameters(), (std::vector<std::string>{"0", "4"}));
+}
+
+TEST(Catalogue, AMapWithEveryCodeLoadsCleanly) {
+    TempDataFolder data;
+    qx::LogCapture log;
+    qx::Engine engine;
+    std::string text = "2;1;1;808080FF;15;;;;;1;0;\n";
+    for (int code = 0; code < kCodes; ++code)
+        text += std::to_string(code) + ";" + std::to_string(code + 1) + ";" + std::to_string(code * 2) +
+                ";0;1;1;;\n";
+    ASSERT_TRUE(qx::Storage::WriteFileAtomic(data.path / "maps" / "all.qxmap",
+                                             std::string(qx::AsText(SaveLoadMap::WriteMapFile(text, "")))));
+    SaveLoadMap::loadMap = "all";
+    engine.LoadSceneNow("LoadMap");
+    SaveLoadMap::loadMap.clear();
+    engine.RunFrames(3);
+
+    const nlohmann::json summary = SaveLoadMap::instance->Summary();
+    EXPECT_EQ(summary["objects"], kCodes);
+    for (int code = 0; code < kCodes; ++code)
+        EXPECT_EQ(summary["types"][std::to_string(code)], 1) << code;
+    for (const auto& l : log.Lines())
+        if (l.level != qx::LogLevel::Info) ADD_FAILURE() << l.text;
+}

@@ -1,0 +1,132 @@
+// The configuration calls of the play load, watched through a small catalogue of test objects.
+#include <gtest/gtest.h>
+
+#include "foundation/MyFunc.h"
+#include "gameplay/GameScr.h"
+#include "logic/IParameters.h"
+#include "mapdata/SaveLoadMap.h"
+#include "mapdata/SetObjScr.h"
+#include "platform/Engine.h"
+#include "platform/Layers.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/Storage.h"
+#include "support/TempDataFolder.h"
+#include "world/RotationGO.h"
+
+#include <filesystem>
+
+namespace {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+// Records every configuration call as "<id>.<call>"; its parameters after the first are target ids.
+class ProbeParams : public qx::Component, public IParameters {
+public:
+    std::vector<std::string> params;
+    std::vector<std::string> expressions;
+    int inits = 0;
+    size_t targetsFound = 0;
+
+    std::string Id() const { return gameObject()->name; }
+    std::vector<std::string> GetParameters() override { return params; }
+    void SetParameters(std::vector<std::string> par, int objType) override {
+        Calls().push_back(Id() + ".SetParameters " + std::to_string(objType) + " " + MyFunc::JoinList(par));
+        params = std::move(par);
+    }
+    void SetExpressions(const std::vector<std::string>& e) override {
+        Calls().push_back(Id() + ".SetExpressions " + MyFunc::JoinList(e));
+        expressions = e;
+    }
+    void ReplaceConstantsWithExpressions() override {}
+    void Init() override {
+        ++inits;
+        std::vector<std::string> ids(params.begin() + (params.empty() ? 0 : 1), params.end());
+        targetsFound = 0;
+        for (qx::GameObject* go : SaveLoadMap::instance->GetObjects(ids))
+            targetsFound += go != nullptr;
+        Calls().push_back(Id() + ".Init");
+    }
+};
+
+} // namespace
+
+QX_COMPONENT(ProbeParams) {}
+
+class LoadConfigurableTest : public ::testing::Test {
+protected:
+    LoadConfigurableTest() {
+        Calls().clear();
+        qx::Layers::Names(); // the real layer table, before the content root moves
+        qx::Content::OverrideRoot(std::filesystem::path(__FILE__).parent_path() / "content");
+        SaveLoadMap::stuffPath = "qxtest/stuff";
+    }
+    ~LoadConfigurableTest() override {
+        SaveLoadMap::stuffPath = "constructor/stuff";
+        SaveLoadMap::loadMap.clear();
+        qx::Content::OverrideRoot({});
+    }
+
+    SaveLoadMap& Play(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const auto& l : lines)
+            text += l + "\n";
+        EXPECT_TRUE(
+            qx::Storage::WriteFileAtomic(data.path / "maps" / "probe.qxmap",
+                                         std::string(qx::AsText(SaveLoadMap::WriteMapFile(text, "")))));
+        SaveLoadMap::loadMap = "probe";
+        engine.CreateGameObject("world");
+        qx::GameObject* controller = engine.CreateGameObject("GameController");
+        engine.CreateGameObject("checkPointsList", controller->transform());
+        controller->AddComponent<GameScr>();
+        return *controller->AddComponent<SaveLoadMap>();
+    }
+    ProbeParams* Probe(const char* id) {
+        return SaveLoadMap::instance->GetObject(id)->GetComponent<ProbeParams>();
+    }
+
+    TempDataFolder data;
+    qx::LogCapture log;
+    qx::Engine engine;
+};
+
+TEST_F(LoadConfigurableTest, ExpressionsThenParametersPerRecordThenEveryInitOnce) {
+    Play({"2;1;1;808080FF;15;;;;;1;0;",
+          // Targets 3 and 9 come later in the file; 5 names nothing.
+          "4;1;0;0;1;1;;¶;x;3;5;9;¶;×;2+2;;×;", "1;2;0;0;1;1;;¶;ignored;¶;", "0;3;0;0;1;1;;",
+          "0;9;0;0;1;1;;×;1;×;"});
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "1.SetExpressions 2+2‖",
+                           "1.SetParameters 4 x‖3‖5‖9",
+                           "9.SetExpressions 1",
+                           "1.Init",
+                           "3.Init",
+                           "9.Init",
+                       }));
+    EXPECT_EQ(Probe("1")->inits, 1);
+    EXPECT_EQ(Probe("1")->targetsFound, 2u);
+}
+
+TEST_F(LoadConfigurableTest, ParameterSnapshotsRestoreWithTypeZero) {
+    Play({"2;1;1;808080FF;15;;;;;1;0;", "4;1;0;0;1;1;;¶;a;b;¶;", "0;2;0;0;1;1;;"});
+    SetObjScr* recorded = SaveLoadMap::instance->GetSOS("1");
+    recorded->SaveOldParams();
+    Probe("1")->params = {"changed"};
+    recorded->SaveOldParams(); // the first snapshot stays
+    Calls().clear();
+    recorded->RefreshParams();
+    SaveLoadMap::instance->GetSOS("2")->RefreshParams(); // never recorded
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"1.SetParameters 0 a‖b", "2.SetParameters 0 "}));
+}
+
+TEST_F(LoadConfigurableTest, ATemplatesOwnRotatorKeepsItsSpeed) {
+    Play({"2;1;1;808080FF;15;;;;;1;0;", "3;1;0;0;1;1;;R;90;R;", "1;2;0;0;1;1;;R;90;R;"});
+    const auto own = SaveLoadMap::instance->GetObject("1")->GetComponents<RotationGO>();
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0]->speed, 7);
+    ASSERT_NE(SaveLoadMap::instance->GetObject("2")->GetComponent<RotationGO>(), nullptr);
+    EXPECT_EQ(SaveLoadMap::instance->GetObject("2")->GetComponent<RotationGO>()->speed, 90);
+}

@@ -1,0 +1,368 @@
+#!/usr/bin/env python3
+"""Writes the object catalogue: the editor template "constructor/stuff/N" of every type code, the play
+template each one names, the shift-tile wrapper "LoadGame/ShiftObj" and content/catalogue.md.
+
+Run from anywhere: python3 tools/gen_catalogue.py
+
+Type codes never change once maps exist: new objects are appended after the last code, and a
+withdrawn object keeps its code with an inert template.
+
+A play component listed under "later" is written into the templates only once its class is
+registered somewhere under src/ (QX_COMPONENT(Name)), so the templates always load. When a new
+component lands, give it its settings here and run the script again; the every-template test then
+shows whether the templates still build.
+"""
+
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTENT = os.path.join(ROOT, "content")
+TEMPLATES = os.path.join(CONTENT, "templates")
+
+# Size kinds: how the width and height of a record reach the object.
+#   cell     one copy per unit cell (only 4 and 7)
+#   scale    local scale becomes (w, h); scaleWH keeps h equal to w in the editor
+#   size0-6  SynchSRandBC of that kind sizes sprite and colliders
+#   shift    the push block: its pusher's block is sized
+#   fixed    the size never changes
+SIZE_KINDS = ("cell", "scale", "scaleWH", "shift", "fixed") + tuple(f"size{k}" for k in range(7))
+
+# Codes the floor preview never draws (logic blocks, camera objects, the checkpoint).
+NO_SCAN = {2, 20, 37, 38, 41, 42, 43, 44, 45, 46, 47, 51, 55, 56, 57, 70, 71, 72, 74, 75, 78, 79, 81,
+           82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 95, 98, 101}
+
+ADOPTS_PUSHERS = {13, 14, 15, 16, 19, 28}
+
+
+def child(name, components=(), children=(), **extra):
+    node = {"name": name}
+    node.update(extra)
+    node["components"] = list(components)
+    node["children"] = list(children)
+    return node
+
+
+def C(type_name, **fields):
+    return dict(type=type_name, **fields)
+
+
+# code, name, play template, size kind, settings (what the record's parameter list holds, for level
+# makers), root components of later work, extra: children, layer, tag, own components.
+E = []
+
+
+def entry(code, name, path, size, settings="", later=(), children=(), layer=None, tag=None, own=(),
+          sos=None, editor_look=0):
+    assert code == len(E), f"code {code} out of order"
+    assert size in SIZE_KINDS, size
+    E.append(dict(code=code, name=name, path=path, size=size, settings=settings, later=list(later),
+                  children=list(children), layer=layer, tag=tag, own=list(own), sos=sos or {},
+                  editor_look=editor_look))
+
+
+def shift_root():
+    return [C("ShiftTileScr")]
+
+
+def pusher():
+    # The push block's first child: its pusher, sized like the block; child 0 is the arrow.
+    return child("pusher", [C("ShifTriggerScr"), C("SynchSRandBC", mode=0), C("ActiveBlock")],
+                 [child("arrow"), child("frame")])
+
+
+bot_children = [child("body", [C("BotMove"), C("GroundChecker"), C("BotCoreScr"), C("BotDeathScr"), C("BotAnim")])]
+
+entry(0, "Block", "objects/block", "size0", own=[C("SynchSRandBC", mode=0)], later=["BoxCollider2D"])
+entry(1, "Decoration", "objects/decoration", "scale")
+entry(2, "Checkpoint (the last one is the finish)", "objects/checkpoint", "fixed", later=["CheckPointScr"],
+      children=[child("lamp"), child("text")])
+entry(3, "One-way platform", "objects/one_way", "size4", own=[C("SynchSRandBC", mode=4)],
+      later=["OneSidePlatformScr", "OneSideTriggerScr"])
+entry(4, "Ground tile", "objects/ground_tile", "cell", later=["BoxCollider2D"])
+entry(5, "Crate", "objects/crate", "scale", later=["Rigidbody2D", "RbStuffScr", "StuffShardScr"])
+entry(6, "Coin", "pickups/coin", "fixed", later=["CoinScr"])
+entry(7, "Ice tile", "objects/ice_tile", "cell", layer="Ice", later=["BoxCollider2D"])
+entry(8, "Kill block", "hazards/kill_block", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"])
+entry(9, "Acid zone", "hazards/acid", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"])
+entry(10, "Star", "pickups/star", "fixed", later=["StarScr"])
+entry(11, "Jumper", "objects/jumper", "size2", "power", own=[C("SynchSRandBC", mode=2)], later=["JumperScr"])
+entry(12, "Stone block", "objects/stone_block", "scale", later=["BoxCollider2D"])
+entry(13, "Touch-start shift tile", "shift/touch_start", "scale", own=shift_root(),
+      later=["ShiftAfterTouch", "MySpritesState"])
+entry(14, "Push block", "shift/push_block", "shift", "direction 0-7, speed", own=shift_root(),
+      children=[pusher()], editor_look=1)
+entry(15, "Finger tile", "shift/finger_tile", "scale", "axis 0-2, speed", own=shift_root(),
+      children=[child("finger", [C("FingerTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2)
+entry(16, "Tilt tile", "shift/tilt_tile", "scale", "axis 0-2, speed", own=shift_root(),
+      children=[child("tilt", [C("AcselTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2)
+entry(17, "Sign", "objects/sign", "fixed", "text", later=["LetterScr"], editor_look=1)
+entry(18, "Key", "objects/key", "fixed", "colour number", later=["KeyScr"])
+# The lock's own component comes first: the record's list goes to the first configurable one.
+entry(19, "Lock", "objects/lock", "fixed", "colour number", later=["LockScr"], own=shift_root())
+entry(20, "Camera zone", "camera/camera_zone", "scale", "mode, minX, maxX, minY, maxY, speed, forHero, forBody",
+      later=["CamZone"])
+entry(21, "Conveyor", "objects/conveyor", "size3", "speed", own=[C("SynchSRandBC", mode=3)],
+      later=["TravelatorScr", "MyAnimationScr"])
+entry(22, "Switching platform", "objects/switching_platform", "size0", "shown, hidden, phase",
+      own=[C("SynchSRandBC", mode=0)], later=["SwitchingPlatformScr"])
+entry(23, "Cookie tile", "objects/cookie_tile", "size0", tag="destroyable", own=[C("SynchSRandBC", mode=0)],
+      later=["CookieScr", "PixelDissolveController"])
+entry(24, "Crumbling block", "objects/crumbling_block", "size0", own=[C("SynchSRandBC", mode=0)],
+      later=["DisapearBlock", "MyShakerScr"])
+entry(25, "Song cube", "objects/song_cube", "fixed", "note, volume", later=["SongCubeScr", "SoundVolumeOnEnableControl"])
+entry(26, "Bumper", "objects/bumper", "size6", "power", own=[C("SynchSRandBC", mode=6)], later=["SpurnScr"],
+      children=[child("pic"), child("pic2")])
+entry(27, "Spike strip", "hazards/spikes", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"])
+entry(28, "Bull", "shift/bull", "scale", "direction 0-2", own=shift_root(),
+      children=[child("bull", [C("BullScr")], [child("eye", [C("MyPositionMovingScr")]), child("dir1"),
+                                                 child("dir2")])], editor_look=2)
+entry(29, "Hint sign", "objects/hint_sign", "fixed", "text", later=["LetterScr"])
+entry(30, "Portal", "objects/portal", "fixed", "pair", later=["PortalScr"])
+entry(31, "Use portal", "objects/use_portal", "fixed", "pair", later=["PortalScr"])
+entry(32, "Power-up", "pickups/power_up", "fixed", "add or take, power 0-4", later=["PowerUpScr"])
+entry(33, "Fly bonus", "pickups/fly_bonus", "fixed", later=["FlyBonusScr"])
+entry(34, "Bonus point", "pickups/bonus_point", "fixed", later=["BonusPointScr"])
+entry(35, "Dash point", "pickups/bonus_dash", "fixed", later=["BonusPointScr"])
+entry(36, "Jump point", "pickups/bonus_jump", "fixed", later=["BonusPointScr"])
+entry(37, "Trigger block", "logic/trigger", "scale", "for the hero, bodies; targets", later=["TriggerBlock"])
+entry(38, "Pulse block", "logic/pulse", "fixed", "period; targets", later=["PulseTriggerBlock"])
+entry(39, "Piece tile", "shift/piece_tile", "scale", own=shift_root(),
+      children=[child("piece", [C("ShiftPieceScr")], [child(f"arrow{i}") for i in range(8)])])
+entry(40, "Rotor", "objects/rotor", "scale", "clockwise", tag="spec", later=["RoterScr", "RotationMovingScr"])
+entry(41, "Network trigger", "logic/network_trigger", "fixed", "team only; targets", later=["SynchTrigger"])
+entry(42, "Expression refresher", "logic/refresher", "fixed", "targets", later=["ExpressionRefresher"])
+entry(43, "Parameter setter", "logic/param_setter", "fixed", "copied values, §, one target", later=["SetterParam"])
+entry(44, "Position setter", "logic/set_pos", "fixed", "x, y; targets", later=["SetterPos"])
+entry(45, "Enable setter", "logic/set_enable", "fixed", "on; targets", later=["SetterEnable"])
+entry(46, "Colour setter", "logic/set_color", "fixed", "colour, layer; targets", later=["SetterColor"])
+entry(47, "Pause block", "logic/pause", "fixed", "time; targets", later=["TriggerPause"])
+entry(48, "Bot", "bots/bot", "fixed", "speed, jump power", later=["BotType"], children=bot_children)
+entry(49, "Bot controller", "bots/controller", "fixed", "signal 0-10, for the hero, for bots", later=["BotControllet"])
+entry(50, "Gravity area", "objects/gravity_area", "size5", "speed", own=[C("SynchSRandBC", mode=5)],
+      later=["GravityAreaScr", "MyPartilesScr", "SpriteMask"])
+entry(51, "Rotation setter", "logic/set_rotation", "fixed", "speed; targets", later=["SetterRotation"])
+entry(52, "Wind zone", "objects/wind_zone", "scale", later=["WindZone", "MyAnimationScr"])
+entry(53, "Aimed gun", "guns/aimed", "fixed", later=["GunScr", "MyPool"])
+entry(54, "Axis gun", "guns/axis", "fixed", later=["GunScr"], children=[child("aim", position=[1, 0])])
+entry(55, "Angle setter", "logic/set_angle", "fixed", "angle; targets", later=["SetterAngle"])
+entry(56, "Offset setter", "logic/set_relpos", "fixed", "dx, dy; targets", later=["SetterRelativePos"])
+entry(57, "Size setter", "logic/set_size", "fixed", "w, h; targets", later=["SetterSize"])
+entry(58, "Shift controller", "shift/controller", "fixed", "direction, speed; objects to push",
+      later=["ShiftController", "ActiveBlock"], children=[child("arrow")])
+entry(59, "Dash bot", "bots/dash_bot", "fixed", "speed, jump power", later=["BotType", "DashForBot"],
+      children=bot_children)
+entry(60, "Hook bot", "bots/hook_bot", "fixed", "speed, jump power", later=["BotType", "HookForBot"],
+      children=bot_children)
+# A record child of a carrier bot goes into its cargo holder and becomes cargo.
+entry(61, "Carrier bot", "bots/carrier_bot", "fixed", "speed, jump power", later=["BotType", "ThrowForBots"],
+      children=bot_children + [child("cargo")], sos={"child_Gameobject": "cargo"})
+entry(62, "Flying bot", "bots/flying_bot", "fixed", "speed, jump power", later=["BotType"], children=bot_children)
+entry(63, "Ball", "objects/ball", "scaleWH", later=["Rigidbody2D", "CircleCollider2D", "RbStuffScr"])
+entry(64, "Recycler", "machines/recycler", "fixed", later=["RecycleMachine"])
+entry(65, "Bot builder", "machines/constructor", "fixed", later=["StuffConstructor"])
+entry(66, "Button", "logic/button", "scale", "press colour; press targets, §, release targets",
+      later=["ButtonTrigger"])
+entry(67, "Display figure", "logic/figure", "fixed", "primary, secondary, flip, skin", later=["Dummy"])
+entry(68, "Magnet", "objects/magnet", "fixed", "radius, attraction speed", later=["Magnet"])
+entry(69, "Crate maker", "machines/creator", "fixed", later=["StuffCreatorScr"],
+      children=[child("light0"), child("light1"), child("light2")])
+entry(70, "Speed setter", "logic/set_move", "fixed", "speed; targets", later=["SetterMove"])
+entry(71, "Move-type setter", "logic/set_move_type", "fixed", "type -1 to 3; targets", later=["SetterMoveType"])
+entry(72, "Spin setter", "logic/set_spin", "fixed", "speed; targets", later=["SetterStandaloneRotation"])
+entry(73, "Piston", "objects/piston", "fixed", later=["MoveAndBack", "ActiveBlock"],
+      children=[child("tile", [C("MoveAndBackTile")]), child("from"), child("to", position=[0, 2])])
+entry(74, "Random relay", "logic/random", "fixed", "chance %; first targets, §, second targets", later=["TriggerRandom"])
+entry(75, "Toggle relay", "logic/toggle", "fixed", "mode; first targets, §, second targets", later=["TriggerToggle"])
+entry(76, "Ball gun", "guns/ball", "fixed", later=["GunScr"])
+entry(77, "Laser gun", "guns/laser", "fixed", later=["GunScr"])
+entry(78, "Control-event trigger", "logic/control_event", "fixed", "control 0-11, on press, on release; targets",
+      later=["TriggerEventPublic"])
+entry(79, "Point-reach trigger", "logic/point_reach", "fixed", "points; watched, §, fired", later=["PointReachTrigger"])
+entry(80, "Control tile", "objects/control_tile", "scale", "on", later=["SuperTileScr"])
+entry(81, "Point setter", "logic/set_point", "fixed", "index, x, y, insert; targets", later=["SetterPoint"])
+entry(82, "Ground-check relay", "logic/ground_check", "fixed", "on the ground; targets", later=["IFGroundChecker"])
+entry(83, "Point remover", "logic/remove_point", "fixed", "indices; targets", later=["SetterPoint"])
+entry(84, "Condition relay", "logic/condition", "fixed", "condition; targets", later=["IFTrigger"])
+entry(85, "Stop setter", "logic/stop", "fixed", "targets", later=["SetterStop"])
+entry(86, "Timed move", "logic/timed_move", "fixed", "vx, vy, time, easing; targets", later=["SetterStandaloneMove"])
+entry(87, "Ability activator", "logic/ability_signal", "fixed", "signal 0-10, affects the player; targets",
+      later=["AbilityActivator"])
+entry(88, "Ability controller", "logic/ability", "fixed", "ability 0-5, remove, hide", later=["AbilityController"])
+entry(89, "Impulse", "logic/impulse", "fixed", "x, y, towards, multiplier, to the player; targets", later=["Impulse"])
+entry(90, "Sound block", "logic/sound", "fixed", "sound number, volume, pitch, loop, start",
+      later=["SoundMacro", "AudioSource"])
+entry(91, "Hero gravity setter", "logic/hero_gravity", "fixed", "gravity", later=["SetterGravityPower"])
+entry(92, "Sky setter", "logic/sky", "fixed", "colour", later=["SetterSkyColor"])
+entry(93, "Time warp", "logic/time_warp", "fixed", "factor", later=["TimeWarp"])
+entry(94, "Text label", "logic/text_label", "fixed", "text", later=["TextObj", "TextMesh"], editor_look=1)
+entry(95, "Recolour setter", "logic/recolor", "fixed", "figure id or -1; targets", later=["PlayerRecolorer"])
+entry(96, "Body paint area", "machines/paint_body", "scale", later=["StuffColor"])
+entry(97, "Trousers paint area", "machines/paint_pants", "scale", later=["StuffColor"])
+entry(98, "Camera target", "camera/camera_target", "fixed", "speed, change size, new size, size speed",
+      later=["NewCameraTarget"])
+entry(99, "Spawner", "machines/spawner", "fixed", later=["StuffSpawner"], children=[child("from")])
+entry(100, "Bot spawner", "bots/spawner", "fixed", later=["BotSpawner"], children=[child("bot")])
+entry(101, "Force impulse", "logic/impulse_force", "fixed", "as the impulse; targets", later=["Impulse"])
+entry(102, "Slippery wall", "objects/slippery_wall", "size0", layer="OnlyJump", own=[C("SynchSRandBC", mode=0)],
+      later=["BoxCollider2D"])
+entry(103, "Ice block", "objects/ice_block", "size0", layer="Ice", own=[C("SynchSRandBC", mode=0)],
+      later=["BoxCollider2D"])
+entry(104, "Ricochet gun", "guns/ricochet", "fixed", later=["GunScr"])
+entry(105, "Scatter gun", "guns/scatter", "fixed", later=["GunScr"])
+entry(106, "Gravity switch", "objects/gravity_switch", "fixed", later=["ChangeGravity"])
+entry(107, "Drift tile", "shift/drift_tile", "scale", own=shift_root(), later=["ShiftConstSpeed"])
+entry(108, "Shredder", "machines/shredder", "scale", later=["GameObjectDestroyer"])
+entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take, power 0-4", later=["PowerUpScr"])
+
+
+def registered_components():
+    names = set()
+    pattern = re.compile(r"QX_COMPONENT\((\w+)\)")
+    for folder, _, files in os.walk(os.path.join(ROOT, "src")):
+        for f in files:
+            if f.endswith(".cpp"):
+                with open(os.path.join(folder, f), encoding="utf-8") as src:
+                    names.update(pattern.findall(src.read()))
+    return names
+
+
+def keep_existing(components, existing):
+    return [c for c in components if c["type"] in existing]
+
+
+def prune(node, existing):
+    node["components"] = keep_existing(node["components"], existing)
+    for ch in node["children"]:
+        prune(ch, existing)
+    if not node["children"]:
+        del node["children"]
+    if not node["components"]:
+        del node["components"]
+    return node
+
+
+def title(name):
+    return re.sub(r"[^A-Za-z0-9]+", " ", name.split(" (")[0]).strip()
+
+
+def play_template(e, existing):
+    # The record's own component comes last but one: configurable components must come first.
+    later = [C(n) for n in e["later"]]
+    if e["code"] == 19:
+        comps = later + e["own"]  # the lock before its shift tile
+    else:
+        comps = e["own"] + later
+    comps.append(dict(type="SetObjScr", **e["sos"]))
+    node = {"name": title(e["name"])}
+    if e["layer"]:
+        node["layer"] = e["layer"]
+    if e["tag"]:
+        node["tag"] = e["tag"]
+    node["components"] = comps
+    node["children"] = json.loads(json.dumps(e["children"]))
+    return prune(node, existing)
+
+
+def editor_template(e):
+    size = e["size"]
+    obj = dict(type="ConstructorObjScr", typeCode=e["code"], size=[1, 1],
+               isCell=size == "cell", isScale=size in ("scale", "scaleWH"), isConst=size == "fixed",
+               isWtoH=size == "scaleWH")
+    looks = [f"Look {i}" for i in range(e["editor_look"])]
+    if looks:
+        obj["dopObj"] = looks
+    children = [
+        child("Move", [], [child("points", [], [child("0")]), child("ghost"), child("line")], active=False),
+        child("Depend", [], [child("child"), child("line")]),
+        child("Additional Sprites"),
+        child("Other", [], [child("Countur"), child("Disabled")]),
+    ] + [child(n) for n in looks]
+    node = {"name": title(e["name"]),
+            "components": [obj, C("ConMoveScr", mpList=["Move/points/0"]),
+                           C("ConObjHelp", originalPrefab=e["path"])],
+            "children": children}
+    return prune(node, {"ConstructorObjScr", "ConMoveScr", "ConObjHelp"})
+
+
+def write_json(rel, data):
+    path = os.path.join(TEMPLATES, rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+SIZE_WORDS = {
+    "cell": "cells: one tile per unit cell",
+    "scale": "scaled",
+    "scaleWH": "scaled, height = width",
+    "shift": "the pusher's block is sized",
+    "fixed": "fixed",
+    "size0": "sized",
+    "size1": "sized (hazard box 0.15 smaller)",
+    "size2": "sized (jumper box)",
+    "size3": "sized (conveyor)",
+    "size4": "sized (one-way platform)",
+    "size5": "sized (gravity area)",
+    "size6": "sized (bumper)",
+}
+
+
+def write_markdown():
+    lines = [
+        "# Object catalogue",
+        "",
+        "Every object a level maker can place has a type code: field 0 of its record line in a map file.",
+        "Codes never change once maps exist; new objects are added after the last code. This file is",
+        "written by tools/gen_catalogue.py together with the templates.",
+        "",
+        "- Size: how the record's width and height reach the object.",
+        "- Hidden: not drawn in the floor preview (logic and camera objects, the checkpoint).",
+        "- Settings: what the record's parameter list holds, in order; \"targets\" are record ids of the",
+        "  objects the block acts on, and \"§\" separates two lists.",
+        "- Checkpoints are numbered in file order; the last one is the finish.",
+        "- A push block (14) placed inside a touch-start tile, a push block, a finger tile, a tilt tile, a",
+        "  lock or a bull (13, 14, 15, 16, 19, 28) pushes that parent instead of itself.",
+        "- Logic blocks are drawn in the editor only; the button (66), the display figure (67) and the",
+        "  text label (94) stay visible in play.",
+        "",
+        "| Code | Name | Size | Hidden | Settings |",
+        "|---|---|---|---|---|",
+    ]
+    for e in E:
+        hidden = "yes" if e["code"] in NO_SCAN else ""
+        lines.append(f"| {e['code']} | {e['name']} | {SIZE_WORDS[e['size']]} | {hidden} | {e['settings']} |")
+    with open(os.path.join(CONTENT, "catalogue.md"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def check():
+    cells = {e["code"] for e in E if e["size"] == "cell"}
+    assert cells == {4, 7}, cells
+    for code in ADOPTS_PUSHERS:
+        assert any(c["type"] == "ShiftTileScr" for c in E[code]["own"]), code
+    assert E[14]["size"] == "shift"
+    assert E[2]["size"] == "fixed"
+
+
+def main():
+    check()
+    existing = registered_components()
+    written = set()
+    for e in E:
+        write_json(f"constructor/stuff/{e['code']}", editor_template(e))
+        if e["path"] not in written:
+            write_json(e["path"], play_template(e, existing))
+            written.add(e["path"])
+    write_json("LoadGame/ShiftObj",
+               prune({"name": "ShiftObj", "components": [C("ShiftTileScr")], "children": [child("probe")]},
+                     existing))
+    write_markdown()
+    print(f"{len(E)} catalogue entries, {len(written)} play templates")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
@@ -10,6 +11,14 @@ using nlohmann::json;
 nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
     qx::Random::Seed(options.seed);
     std::string scene = options.scene;
+    if (!options.map.empty()) {
+        SaveLoadMap::loadMapFile = options.map;
+        engine.LoadSceneNow("LoadMap");
+        engine.RunFrames(options.steps);
+        json summary = SaveLoadMap::instance ? SaveLoadMap::instance->Summary() : json::object();
+        summary["steps"] = qx::Time::fixedStepCount;
+        return summary;
+    }
     if (scene.empty()) {
         auto order = qx::Engine::BuildOrder();
         if (!order.empty()) scene = order.front();

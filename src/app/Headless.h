@@ -8,11 +8,12 @@ namespace qx {
 class Engine;
 }
 
-// Options of a run without a window: `--headless --scene NAME --steps N`.
+// Options of a run without a window: `--headless --scene NAME --steps N`, or `--headless --map FILE`.
 struct HeadlessOptions {
     std::string scene;
     int steps = 0;
     unsigned seed = 1;
+    std::string map{}; // a map file played in the "LoadMap" scene; the summary describes the map
 };
 
 // Runs the engine one fixed step per frame and returns a summary of the world.

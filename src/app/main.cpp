@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/Headless.h"
+#include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -15,11 +16,13 @@
 namespace {
 int Usage() {
     std::fprintf(stderr,
-                 "usage: quorvex [--scene NAME]\n"
+                 "usage: quorvex [--scene NAME | --map FILE]\n"
                  "       quorvex --screenshot FILE.png [--frames N] [--scene NAME] [--size WxH]\n"
                  "                  [--renderer software|opengl]\n"
-                 "       quorvex --headless [--scene NAME] --steps N [--seed S]\n"
+                 "       quorvex --headless [--scene NAME | --map FILE] --steps N [--seed S]\n"
                  "  (no option)   open the window on the first scene of the build order\n"
+                 "  --map         play a map file in the \"LoadMap\" scene; headless, the summary gives its\n"
+                 "                objects, header and objects per type code\n"
                  "  --screenshot  draw N frames (default 60) offscreen and write the last one as PNG\n"
                  "  --headless    run without a window, one fixed step per frame, print a JSON summary\n");
     return 2;
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (a == "--scene" && (v = next())) {
             options.scene = v;
+        } else if (a == "--map" && (v = next())) {
+            options.map = v;
         } else if (a == "--steps" && (v = next())) {
             options.steps = std::atoi(v);
         } else if (a == "--seed" && (v = next())) {
@@ -86,6 +91,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         qx::Random::Seed(options.seed);
+        if (!options.map.empty()) {
+            SaveLoadMap::loadMapFile = options.map;
+            options.scene = "LoadMap";
+        }
         engine.LoadSceneNow(FirstScene(options.scene));
         if (!screenshot.empty()) {
             backend.Attach();

@@ -151,3 +151,33 @@ TEST_F(UiTest, IsPointerOverUIFollowsTheFingerAndKeepsAPressThatLandedOnTheInter
     EXPECT_FALSE(EventSystem::IsPointerOverUI());
     EXPECT_FALSE(EventSystem::IsPointerOverUI(1));
 }
+
+namespace {
+// A game-side handler that only wants drags and lifts (an editor button moved by finger).
+class DragProbe : public Component, public IDragHandler, public IPointerUpHandler {
+public:
+    std::string log;
+    Vector2 moved;
+    void OnBeginDrag(PointerEventData&) override { log += "begin "; }
+    void OnDrag(PointerEventData& e) override {
+        log += "drag ";
+        moved += e.delta;
+    }
+    void OnEndDrag(PointerEventData&) override { log += "end "; }
+    void OnPointerUp(PointerEventData&) override { log += "up "; }
+};
+} // namespace
+
+TEST_F(UiTest, DragHandlersHearBeginDragEndAndTheLift) {
+    auto* probe = Widget<DragProbe>("probe", {100, 100}, {80, 80});
+    Drag({100, 100}, {104, 102}, 2);  // under the threshold: no drag yet
+    EXPECT_EQ(probe->log, "");
+    Input::FeedTouch(1, {140, 130}, true);
+    engine.Step();
+    Input::FeedTouch(1, {150, 130}, true);
+    engine.Step();
+    Up({150, 130});
+    EXPECT_EQ(probe->log, "begin drag drag up end ");
+    // Deltas add up to the whole way from the last frame before the drag began.
+    EXPECT_EQ(probe->moved, (Vector2{46, 28}));
+}

@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScreenKeyboard.h"
 
 using namespace qx;
 
@@ -152,4 +153,24 @@ TEST_F(InputFieldTest, TheCaretStandsAfterTheTextBeforeItAndBlinks) {
     EXPECT_TRUE(caret().has_value());
     Tap({700, 500});
     EXPECT_FALSE(caret().has_value());
+}
+
+TEST_F(InputFieldTest, AnOpenScreenKeyboardTakesTheTypingUntilReturn) {
+    EXPECT_FALSE(ScreenKeyboard::requested());
+    Tap({200, 300});  // a focused field waits while the keyboard is open
+    auto kb = ScreenKeyboard::Open("", false, 3);
+    EXPECT_TRUE(ScreenKeyboard::requested());
+    Run({"ab", KeyCode::Backspace, "вxyz", KeyCode::Return, "late"});
+    EXPECT_EQ(kb->status(), ScreenKeyboard::Status::Done);
+    EXPECT_EQ(kb->text, "aвx");
+    EXPECT_EQ(field->text, "late");
+    EXPECT_EQ(ScreenKeyboard::current(), nullptr);
+
+    auto first = ScreenKeyboard::Open("12");
+    auto second = ScreenKeyboard::Open();
+    EXPECT_EQ(first->status(), ScreenKeyboard::Status::Canceled);
+    Run({"9", KeyCode::Escape});
+    EXPECT_EQ(second->status(), ScreenKeyboard::Status::Canceled);
+    EXPECT_EQ(second->text, "9");
+    EXPECT_EQ(first->text, "12");
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenKeyboard.h"
 
 namespace qx {
 
@@ -137,6 +138,7 @@ void EventSystem::Update() {
         bool& flag;
         ~Done() { flag = false; }
     } done{updating};
+    ScreenKeyboard::Pump();
     std::set<int> seen;
     for (const Touch& t : Input::touches()) {
         seen.insert(t.fingerId);
@@ -197,7 +199,8 @@ void EventSystem::Press(const Touch& t) {
 
     GameObject* press = HandlerObject<IPointerDownHandler>(hit);
     GameObject* click = HandlerObject<IPointerClickHandler>(hit);
-    e.pointerPress = press ? press : click;
+    // Something that only listens for the lift still gets it.
+    e.pointerPress = press ? press : click ? click : HandlerObject<IPointerUpHandler>(hit);
     e.pointerClick = click;
     e.pointerDrag = HandlerObject<IDragHandler>(hit);
     e.eligibleForClick = click != nullptr;

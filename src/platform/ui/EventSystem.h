@@ -10,12 +10,14 @@
 
 namespace qx {
 
-// Turns touches into widget events, each frame before other updates: the top raycast target under
-// a new touch is hit; the nearest object at or above it with a pointer-down handler takes the
-// press, the nearest with a drag handler the drag (once the finger moves dragThreshold pixels),
-// and a lift over the same click handler is a click. When the drag goes to another object than
-// the press (a list scrolled by a finger that landed on a button), the press is let go without a
-// click. Every finger is followed on its own; a finger that vanishes counts as lifted.
+// Turns touches into widget events, each frame before other updates. The top raycast target
+// under a new touch is hit; the nearest object at or above it with a pointer-down handler (else a
+// click handler, else a pointer-up handler) takes the press; the nearest with a drag handler takes
+// the drag once the finger moves dragThreshold pixels (sticks and sliders at once); a lift over
+// the same click handler is a click. When the drag goes to another object than the press (a list
+// scrolled by a finger that landed on a button), the press is let go without a click. Every
+// finger is followed on its own; a finger that vanishes counts as lifted. Also feeds an open
+// on-screen keyboard.
 class EventSystem : public Component {
 public:
     float dragThreshold = 10.f;  // pixels

@@ -14,7 +14,7 @@ QX_COMPONENT(Graphic) {
 QX_COMPONENT(Image) {
     r.base<Graphic>()
         .field("sprite", &Image::sprite)
-        .field("type", &Image::type)
+        .field("imageType", &Image::type)  // "type" names the component in content
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillAmount", &Image::fillAmount);

@@ -9,6 +9,7 @@
 #include "platform/render/ScreenDrawList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenKeyboard.h"
 #include "platform/ui/Utf8.h"
 
 namespace qx {
@@ -155,7 +156,8 @@ void InputField::OnDisable() {
 }
 
 void InputField::Update() {
-    if (!focused) return;
+    // An open on-screen keyboard takes the typing for itself.
+    if (!focused || ScreenKeyboard::current() || ScreenKeyboard::tookTyping()) return;
     if (caret > text.size()) caret = text.size();
     size_t caretBefore = caret;
     bool changed = false;

@@ -6,7 +6,7 @@ using namespace qx;
 
 TEST_F(UiTest, DrawingFollowsTheTreeWithClipsAndGroupAlpha) {
     auto* back = Widget("back", {400, 300}, {800, 600});
-    back->SetColor({0, 0, 1, 1});
+    back->color = {0, 0, 1, 1};
     auto* panel = Widget("panel", {200, 200}, {200, 100});
     panel->sprite = MakeSprite("test/panel");
     panel->gameObject()->AddComponent<RectMask>();
@@ -29,7 +29,7 @@ TEST_F(UiTest, DrawingFollowsTheTreeWithClipsAndGroupAlpha) {
     topGo->GetComponent<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
     canvas->sortingOrder = 1;
     auto* title = Widget<Text>("title", {400, 580}, {200, 40}, topGo);
-    title->SetText("<b>Hi</b>");
+    title->text = "<b>Hi</b>";
     title->alignment = TextAnchor::MiddleRight;
 
     using K = ScreenDrawCommand::Kind;
@@ -66,10 +66,7 @@ TEST_F(UiTest, LabelsAndSlicedImagesScaleWithTheCanvas) {
     frame->type = ImageType::Sliced;
     auto* label = Widget<Text>("label", {100, 100}, {100, 60});
     label->fontSize = 12;
-    label->SetText("при");
-    ITextTarget* target = label;
-    EXPECT_TRUE(target->isScreenText());
-    EXPECT_EQ(target->text(), "при");
+    label->text = "при";
 
     auto cmds = Drawn();
     ASSERT_EQ(cmds.size(), 10u);  // nine slices, one label

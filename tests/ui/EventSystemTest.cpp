@@ -108,7 +108,7 @@ TEST_F(UiTest, ButtonsThatAreNotInteractableStaySilentButAFiredPressIsReleased) 
 TEST_F(UiTest, PressedAndDisabledStatesTintTheTargetGraphic) {
     auto* b = Widget<Button>("button", {100, 100}, {80, 40});
     auto* img = b->GetComponent<Image>();
-    img->SetColor({1, 0, 0, 1});
+    img->color = {1, 0, 0, 1};
     b->pressedColor = {0.5f, 0.5f, 0.5f, 1};
     b->disabledColor = {1, 1, 1, 0.25f};
     auto drawn = [&] {
@@ -125,7 +125,7 @@ TEST_F(UiTest, PressedAndDisabledStatesTintTheTargetGraphic) {
     b->interactable = false;
     engine.Step();
     EXPECT_EQ(drawn().color, (Color{1, 0, 0, 0.25f}));
-    EXPECT_EQ(img->color(), (Color{1, 0, 0, 1}));  // the state tints; the colour stays
+    EXPECT_EQ(img->color, (Color{1, 0, 0, 1}));  // the state tints; the colour stays
 
     b->interactable = true;
     b->transition = Transition::SpriteSwap;

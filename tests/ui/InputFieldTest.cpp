@@ -79,7 +79,7 @@ TEST_F(InputFieldTest, EditingFollowsTheContentTypeAndTheLimitInCodePoints) {
         Run(c.ops);
         EXPECT_EQ(field->text, c.text) << c.name;
         EXPECT_EQ(field->caretPosition(), c.caret) << c.name;
-        EXPECT_EQ(label->value, c.text) << c.name;
+        EXPECT_EQ(label->text, c.text) << c.name;
         EXPECT_EQ(hint->enabled(), std::string(c.text).empty()) << c.name;
         Tap({700, 500});  // elsewhere: the edit ends
         EXPECT_FALSE(field->isFocused()) << c.name;
@@ -129,7 +129,7 @@ TEST_F(InputFieldTest, SetTextObeysTheSameRulesAndPasswordsShowAsterisks) {
     field->characterLimit = 0;
     field->SetText("пароль");
     engine.Step();
-    EXPECT_EQ(label->value, "******");
+    EXPECT_EQ(label->text, "******");
     EXPECT_FALSE(label->richText);
 }
 

@@ -8,7 +8,7 @@
 namespace qx {
 
 QX_COMPONENT(Graphic) {
-    r.field("color", &Graphic::baseColor).field("raycastTarget", &Graphic::raycastTarget);
+    r.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
 }
 
 QX_COMPONENT(Image) {
@@ -25,7 +25,7 @@ void Graphic::Awake() { RectTransform::Of(gameObject()); }
 RectTransform* Graphic::rectTransform() { return RectTransform::Of(gameObject()); }
 
 Color Graphic::DrawColor() const {
-    return {baseColor.r * stateTint.r, baseColor.g * stateTint.g, baseColor.b * stateTint.b, baseColor.a * stateTint.a};
+    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
 }
 
 void Image::Populate(UIPaint& paint) {

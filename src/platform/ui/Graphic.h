@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "platform/Component.h"
-#include "platform/IColorTarget.h"
 #include "platform/Math.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Sprite.h"
@@ -14,15 +13,12 @@ class RectTransform;
 
 // Base of everything the interface draws. A graphic with raycastTarget set takes touches over its
 // rectangle, even when fully transparent (invisible hit areas are plain images with alpha 0).
-class Graphic : public Component, public IColorTarget {
+class Graphic : public Component {
 public:
-    Color baseColor{1, 1, 1, 1};  // content: "color"
+    Color color{1, 1, 1, 1};
     bool raycastTarget = true;
     // Set by a selectable's colour transition and multiplied in. Not content.
     Color stateTint{1, 1, 1, 1};
-
-    Color color() const override { return baseColor; }
-    void SetColor(Color value) override { baseColor = value; }
 
     // Every graphic has a rectangle; made here so drawing and touches never add one mid-walk.
     void Awake() override;

@@ -202,7 +202,7 @@ void InputField::LateUpdate() {
 void InputField::ShowText() {
     if (Text* t = textComponent.get()) {
         t->richText = false;  // what the player types is shown as typed
-        t->value = Shown();
+        t->text = Shown();
     }
     if (Graphic* p = placeholder.get(); p && p->enabled() != text.empty()) p->SetEnabled(text.empty());
 }

@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ITextTarget.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Graphic.h"
 
@@ -12,17 +11,13 @@ namespace qx {
 // rich-text tags <b>, <i>, <color=#RRGGBB(AA)> and <size=N> when richText is on, broken into lines
 // at the rectangle's width when wrap is on. The renderer lays it out with its font; TextMetrics
 // gives the same sizes to layout code here.
-class Text : public Graphic, public ITextTarget {
+class Text : public Graphic {
 public:
-    std::string value;  // content: "text"
+    std::string text;
     float fontSize = 14.f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     bool wrap = true;
-
-    std::string text() const override { return value; }
-    void SetText(std::string_view v) override { value = std::string(v); }
-    bool isScreenText() const override { return true; }
 
     // Line height on screen, in pixels.
     float pixelSize();

@@ -88,3 +88,19 @@ TEST_F(RenderTest, MaterialCopiesOnFirstWriteAndKeepsPropertiesByName) {
     EXPECT_FALSE(a->material().HasProperty("Pixel_Size"));
     EXPECT_EQ(a->material().GetFloat("Pixel_Size"), 0.f);
 }
+
+TEST_F(RenderTest, CamerasDrawByDepthAndOnlyWhileEnabled) {
+    Camera* a = MakeCamera();
+    Camera* b = MakeCamera();
+    Camera* c = MakeCamera();
+    a->depth = 2;
+    b->depth = -1;
+    auto& world = engine.Module<RenderWorld>();
+    EXPECT_EQ(world.Cameras(), (std::vector<Camera*>{b, c, a}));
+    c->SetEnabled(false);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(world.Cameras(), (std::vector<Camera*>{a}));
+    engine.DestroyImmediate(a->gameObject());
+    c->SetEnabled(true);
+    EXPECT_EQ(world.Cameras(), (std::vector<Camera*>{c}));
+}

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
+#include "platform/render/RenderWorld.h"
 
 namespace qx {
 
@@ -26,6 +27,22 @@ Camera* Camera::main() {
     }
     return first;
 }
+
+void Camera::OnEnable() {
+    if (Engine* e = gameObject()->engine()) {
+        e->Module<RenderWorld>().AddCamera(this);
+        listed = true;
+    }
+}
+
+void Camera::OnDisable() {
+    if (!listed) return;
+    listed = false;
+    if (Engine* e = gameObject()->engine())
+        if (auto* w = e->FindModule<RenderWorld>()) w->RemoveCamera(this);
+}
+
+Camera::~Camera() { OnDisable(); }
 
 float Camera::aspect() const { return Screen::aspect(); }
 int Camera::pixelWidth() const { return Screen::width; }

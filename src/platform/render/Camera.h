@@ -26,6 +26,14 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
+
+    // Enabled cameras on active objects are listed with the render world, so drawing needs no search.
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Camera() override;
+
+private:
+    bool listed = false;
 };
 
 } // namespace qx

@@ -19,36 +19,61 @@ void RenderWorld::Add(Renderer* r) {
     if (r->world == this) return;
     if (r->world) r->world->Remove(r);
     r->world = this;
-    if (r->kind() == Renderer::Kind::Mask) {
+    r->listedAsMask = r->kind() == Renderer::Kind::Mask;
+    if (r->listedAsMask) {
         masks.push_back(static_cast<SpriteMask*>(r));
         return;
     }
     r->slot = renderers.size();
     renderers.push_back(r);
+    membershipChanged = true;
 }
 
 void RenderWorld::Remove(Renderer* r) {
     if (r->world != this) return;
     r->world = nullptr;
-    if (r->kind() == Renderer::Kind::Mask) {
-        std::erase(masks, static_cast<const SpriteMask*>(static_cast<SpriteMask*>(r)));
+    if (r->listedAsMask) {
+        std::erase_if(masks, [r](const SpriteMask* m) { return static_cast<const Renderer*>(m) == r; });
         return;
     }
     size_t i = r->slot;
     renderers[i] = renderers.back();
     renderers[i]->slot = i;
     renderers.pop_back();
+    membershipChanged = true;
+}
+
+void RenderWorld::AddCamera(Camera* c) {
+    if (std::find(cameras.begin(), cameras.end(), c) == cameras.end()) cameras.push_back(c);
+}
+
+void RenderWorld::RemoveCamera(Camera* c) { std::erase(cameras, c); }
+
+std::vector<Camera*> RenderWorld::Cameras() const {
+    std::vector<Camera*> out = cameras;
+    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->InstanceId() < b->InstanceId();
+    });
+    return out;
 }
 
 const std::vector<Renderer*>& RenderWorld::DrawList(uint32_t cullingMask) {
-    sorted.clear();
-    for (Renderer* r : renderers)
-        if (cullingMask & (1u << (r->gameObject()->layer & 31))) sorted.push_back(r);
-    std::sort(sorted.begin(), sorted.end(), [](const Renderer* a, const Renderer* b) {
+    auto before = [](const Renderer* a, const Renderer* b) {
         if (a->sortingLayer.id != b->sortingLayer.id) return a->sortingLayer.id < b->sortingLayer.id;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->InstanceId() < b->InstanceId();
-    });
+    };
+    if (membershipChanged) {
+        order = renderers;
+        std::sort(order.begin(), order.end(), before);
+        membershipChanged = false;
+    } else if (!std::is_sorted(order.begin(), order.end(), before)) {
+        std::sort(order.begin(), order.end(), before);
+    }
+    if (cullingMask == 0xFFFFFFFFu) return order;
+    sorted.clear();
+    for (Renderer* r : order)
+        if (cullingMask & (1u << (r->gameObject()->layer & 31))) sorted.push_back(r);
     return sorted;
 }
 

@@ -32,6 +32,10 @@ public:
     void Add(Renderer* r);
     void Remove(Renderer* r);
     size_t RendererCount() const { return renderers.size(); }
+    void AddCamera(Camera* c);
+    void RemoveCamera(Camera* c);
+    // Enabled cameras in drawing order: by depth, then creation.
+    std::vector<Camera*> Cameras() const;
 
     // Renderers to draw, back to front: by sorting layer, then sorting order, then creation. Masks
     // are not drawn; objects on layers outside the mask are left out.
@@ -49,6 +53,11 @@ public:
 private:
     std::vector<Renderer*> renderers;
     std::vector<const SpriteMask*> masks;
+    std::vector<Camera*> cameras;
+    // Every renderer in draw order, kept between frames: most frames it is still in order and
+    // only needs checking.
+    std::vector<Renderer*> order;
+    bool membershipChanged = true;
     std::vector<Renderer*> sorted;
     Mesh scratch;
 };

@@ -45,6 +45,7 @@ private:
     friend class RenderWorld;
     RenderWorld* world = nullptr;
     size_t slot = 0;
+    bool listedAsMask = false;  // kept, since kind() cannot be asked from the destructor
     bool ownMaterial = false;
 };
 

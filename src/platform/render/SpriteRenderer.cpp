@@ -38,9 +38,16 @@ void SpriteRenderer::AppendGeometry(const Affine2& toScreen, Mesh& mesh) const {
     };
     const Sprite& s = *sprite;
     switch (drawMode) {
-    case SpriteDrawMode::Simple:
-        quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1);
+    case SpriteDrawMode::Simple: {
+        // The common case, kept lean: one quad over the whole region.
+        float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+        float u0 = s.rect.x / tw, u1 = (s.rect.x + s.rect.width) / tw;
+        float v0 = s.rect.y / th, v1 = (s.rect.y + s.rect.height) / th;
+        Vector2 p[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+        Vector2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        mesh.AddQuad(m, p, uv, c);
         break;
+    }
     case SpriteDrawMode::Sliced: {
         float ppu = s.pixelsPerUnit;
         float bl = s.border.left / ppu, br = s.border.right / ppu, bb = s.border.bottom / ppu, bt = s.border.top / ppu;

@@ -216,10 +216,7 @@ struct SdlBackend::Impl {
 
     void DrawWorld() {
         auto& world = engine.Module<RenderWorld>();
-        std::vector<Camera*> cams;
-        for (Camera* c : engine.FindObjectsOfType<Camera>())
-            if (c->isActiveAndEnabled()) cams.push_back(c);
-        std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+        std::vector<Camera*> cams = world.Cameras();
         Color bg = cams.empty() ? Color::black() : cams.front()->backgroundColor;
         Color32 b32 = Color32::From(bg);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -346,6 +343,7 @@ SdlBackend::SdlBackend(Engine& engine, SdlOptions options) : impl(std::make_uniq
             m.renderer = SDL_CreateRenderer(m.window, -1, 0);
         }
     } else {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!m.renderer) {
@@ -388,7 +386,7 @@ void SdlBackend::Attach() {
     impl->engine.hooks.input = [this] { impl->PumpEvents(); };
     impl->engine.hooks.render = [this] {
         Draw();
-        SDL_RenderPresent(impl->renderer);
+        Present();
     };
 }
 
@@ -443,6 +441,16 @@ void SdlBackend::Run() {
         last = now;
     }
     Detach();
+}
+
+void SdlBackend::Present() {
+    if (impl->renderer) SDL_RenderPresent(impl->renderer);
+}
+
+void SdlBackend::Finish() {
+    uint32_t px = 0;
+    SDL_Rect r{0, 0, 1, 1};
+    if (impl->renderer) SDL_RenderReadPixels(impl->renderer, &r, SDL_PIXELFORMAT_ABGR8888, &px, 4);
 }
 
 std::shared_ptr<Texture2D> SdlBackend::ReadPixels() {

@@ -47,6 +47,10 @@ public:
     void Frame(float dt);
     // Draws the current world and overlays into the back buffer (what the render hook does).
     void Draw();
+    // Shows the back buffer (what the render hook does after Draw).
+    void Present();
+    // Waits until everything queued is drawn (reads one pixel back), for timing.
+    void Finish();
     // The last drawn picture, read back from the renderer; null when it cannot be read.
     std::shared_ptr<Texture2D> ReadPixels();
     bool SaveScreenshot(const std::filesystem::path& file);

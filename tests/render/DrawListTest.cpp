@@ -104,3 +104,15 @@ TEST_F(RenderTest, CamerasDrawByDepthAndOnlyWhileEnabled) {
     c->SetEnabled(true);
     EXPECT_EQ(world.Cameras(), (std::vector<Camera*>{c}));
 }
+
+TEST_F(RenderTest, CopiesKeepRunTimeSpritesAndContentOnesByName) {
+    auto made = Sprite::Create(Texture2D::Create(8, 8, Color::white()), {0, 0, 8, 8});
+    auto* a = MakeSprite("made");
+    a->sprite = made;
+    auto* b = MakeSprite("content", "coin");
+    auto* copyA = engine.Instantiate(a->gameObject())->GetComponent<SpriteRenderer>();
+    auto* copyB = engine.Instantiate(b->gameObject())->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(copyA->sprite, made);
+    EXPECT_EQ(copyB->sprite, Sprites::Get("coin"));
+    EXPECT_EQ(b->sprite->name, "coin");
+}

@@ -34,7 +34,7 @@ Vector2 Sprite::UV(float fx, float fy) const {
 } // namespace qx
 
 void nlohmann::adl_serializer<std::shared_ptr<qx::Sprite>>::to_json(json& j, const std::shared_ptr<qx::Sprite>& s) {
-    j = s ? json(s->name) : json(nullptr);
+    j = s ? json(qx::Sprites::NameOf(s)) : json(nullptr);
 }
 
 void nlohmann::adl_serializer<std::shared_ptr<qx::Sprite>>::from_json(const json& j, std::shared_ptr<qx::Sprite>& s) {

@@ -265,6 +265,18 @@ std::vector<std::string> Sprites::Names() {
     return {names.begin(), names.end()};
 }
 
+std::string Sprites::NameOf(const std::shared_ptr<Sprite>& sprite) {
+    if (!sprite) return "";
+    Table& t = TheTable();
+    LoadDescriptions(t);
+    if (auto it = t.sprites.find(sprite->name); it != t.sprites.end() && it->second == sprite) return sprite->name;
+    static uint64_t made = 0;
+    std::string name = "~made" + std::to_string(++made) + (sprite->name.empty() ? "" : ":" + sprite->name);
+    t.sprites[name] = sprite;
+    sprite->name = name;
+    return name;
+}
+
 void Sprites::Register(std::string name, std::shared_ptr<Sprite> sprite) {
     Table& t = TheTable();
     LoadDescriptions(t);

@@ -27,6 +27,9 @@ public:
     static std::shared_ptr<Sprite> Get(std::string_view name);
     static bool Has(std::string_view name);
     static std::vector<std::string> Names();
+    // A name that Get resolves to this very sprite; a sprite made at run time is added to the table
+    // under a name of its own the first time (so copies of objects keep their pictures).
+    static std::string NameOf(const std::shared_ptr<Sprite>& sprite);
     // Adds or replaces a sprite made at run time.
     static void Register(std::string name, std::shared_ptr<Sprite> sprite);
     // Draws one description; throws std::runtime_error naming what is wrong.

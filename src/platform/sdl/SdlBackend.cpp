@@ -117,6 +117,12 @@ struct SdlBackend::Impl {
     void PumpEvents() {
         SDL_Event e;
         float h = static_cast<float>(Screen::height);
+        // Mouse and window sizes are in points; the screen is in pixels (they differ on dense displays).
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        float kx = ww > 0 ? static_cast<float>(Screen::width) / static_cast<float>(ww) : 1.f;
+        float ky = wh > 0 ? h / static_cast<float>(wh) : 1.f;
+        auto point = [&](int x, int y) { return Vector2{static_cast<float>(x) * kx, h - static_cast<float>(y) * ky}; };
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
             case SDL_QUIT:
@@ -143,14 +149,14 @@ struct SdlBackend::Impl {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    Input::FeedMouseMove({static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)});
+                    Input::FeedMouseMove(point(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                       : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-                Input::FeedMouseMove({static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)});
+                Input::FeedMouseMove(point(e.button.x, e.button.y));
                 if (b >= 0) Input::FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
             }

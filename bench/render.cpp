@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
 #include "platform/sdl/SdlBackend.h"
@@ -84,6 +85,38 @@ void BM_EngineSprites(benchmark::State& state) {
     state.counters["sprites"] = n;
 }
 
+// The model's share alone: turning the sprites, sorting and building the frame's triangles.
+void BM_BuildFrameOnly(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    qx::Engine engine;
+    qx::Screen::width = kW;
+    qx::Screen::height = kH;
+    auto cam = engine.CreateGameObject("camera");
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<qx::Camera>();
+    camera->orthographicSize = kOrtho;
+    auto sprite = qx::Sprites::Get("circle");
+    std::vector<qx::Transform*> moving;
+    for (auto& p : Scatter(n)) {
+        auto* go = engine.CreateGameObject("s");
+        go->transform()->SetPosition({p.x, p.y, 0});
+        go->transform()->SetLocalScale({kScale, kScale, 1});
+        go->transform()->SetEulerAngles({0, 0, p.angle});
+        auto* sr = go->AddComponent<qx::SpriteRenderer>();
+        sr->sprite = sprite;
+        sr->color = p.color;
+        moving.push_back(go->transform());
+    }
+    qx::Mesh mesh;
+    std::vector<qx::RenderCommand> commands;
+    auto& world = engine.Module<qx::RenderWorld>();
+    for (auto _ : state) {
+        for (auto* t : moving) t->Rotate(1.f);
+        world.BuildFrame(*camera, kW, kH, mesh, commands);
+        benchmark::DoNotOptimize(mesh.vertices.data());
+    }
+}
+
 void BM_BareSdlSprites(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     bool software = state.range(1) != 0;
@@ -141,6 +174,7 @@ void BM_BareSdlSprites(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_EngineSprites)->Args({2000, 0})->Args({10000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildFrameOnly)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdlSprites)->Args({2000, 0})->Args({10000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
 #endif

@@ -1,6 +1,10 @@
 #include "RenderFixture.h"
 
+#include "platform/Log.h"
+#include "platform/render/Animator.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/TextMesh.h"
 
 using namespace qx;
@@ -115,4 +119,54 @@ TEST_F(RenderTest, CopiesKeepRunTimeSpritesAndContentOnesByName) {
     EXPECT_EQ(copyA->sprite, made);
     EXPECT_EQ(copyB->sprite, Sprites::Get("coin"));
     EXPECT_EQ(b->sprite->name, "coin");
+}
+
+TEST_F(RenderTest, EveryRendererIsConfiguredFromTemplateFields) {
+    GameObject* go = engine.InstantiateJson(nlohmann::json::parse(R"({"name": "all", "children": [
+        {"name": "text", "components": [{"type": "TextMesh", "text": "Hi", "characterSize": 0.5, "fontSize": 20,
+                                          "anchor": "LowerLeft", "alignment": "Right", "richText": false,
+                                          "color": "#00FF00", "sortingLayer": "Front", "sortingOrder": 3}]},
+        {"name": "line", "components": [{"type": "LineRenderer", "positions": [[0, 0], [1, 2, 0]], "startWidth": 0.3,
+                                          "endColor": [1, 0, 0, 1], "useWorldSpace": false, "loop": true}]},
+        {"name": "mask", "components": [{"type": "SpriteMask", "sprite": "circle", "alphaCutoff": 0.5,
+                                          "isCustomRangeActive": true, "frontSortingLayer": "Front",
+                                          "frontSortingOrder": 4, "backSortingLayer": "Back"}]},
+        {"name": "fx", "components": [{"type": "ParticleSystem", "main": {"startColor": "#FF0000", "loop": false,
+                                                                           "maxParticles": 5},
+                                        "emission": {"rateOverTime": 3, "bursts": [{"time": 0.5, "count": 2}]},
+                                        "shape": {"shapeType": "box", "scale": [2, 1, 1]},
+                                        "velocityOverLifetime": {"enabled": true, "velocity": [0, 1]}}]},
+        {"name": "anim", "components": [{"type": "Animator", "controller": "coin", "speed": 2}]}
+    ]})"), "test");
+    auto* tm = go->transform()->Find("text")->gameObject()->GetComponent<TextMesh>();
+    EXPECT_EQ(tm->text, "Hi");
+    EXPECT_EQ(tm->fontSize, 20);
+    EXPECT_EQ(tm->anchor, TextAnchor::LowerLeft);
+    EXPECT_EQ(tm->alignment, TextAlignment::Right);
+    EXPECT_FALSE(tm->richText);
+    EXPECT_EQ(tm->sortingLayerName(), "Front");
+    auto* lr = go->transform()->Find("line")->gameObject()->GetComponent<LineRenderer>();
+    EXPECT_EQ(lr->positions, (std::vector<Vector3>{{0, 0, 0}, {1, 2, 0}}));
+    EXPECT_FALSE(lr->useWorldSpace);
+    EXPECT_TRUE(lr->loop);
+    auto* m = go->transform()->Find("mask")->gameObject()->GetComponent<SpriteMask>();
+    EXPECT_EQ(m->sprite, Sprites::Get("circle"));
+    EXPECT_EQ(m->frontSortingLayer.name(), "Front");
+    EXPECT_EQ(m->backSortingLayer.name(), "Back");
+    auto* ps = go->transform()->Find("fx")->gameObject()->GetComponent<ParticleSystem>();
+    EXPECT_EQ(ps->main.startColor, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(ps->main.loop);
+    EXPECT_EQ(ps->main.startSpeed, 5.f);  // unset values keep their defaults
+    EXPECT_EQ(ps->emission.bursts.size(), 1u);
+    EXPECT_EQ(ps->shape.shapeType, ParticleSystem::ShapeModule::Type::Box);
+    EXPECT_TRUE(ps->velocityOverLifetime.enabled);
+    auto* an = go->transform()->Find("anim")->gameObject()->GetComponent<Animator>();
+    ASSERT_TRUE(an->runtimeController());
+    EXPECT_TRUE(an->GetCurrentAnimatorStateInfo().IsName("bob"));
+    EXPECT_EQ(an->speed, 2.f);
+    // A controller that is not there is a fault reported with the object, not a crash.
+    LogCapture log;
+    nlohmann::json bad{{"name", "x"}, {"components", {{{"type", "Animator"}, {"controller", "no_such_controller"}}}}};
+    engine.InstantiateJson(bad, "test");
+    EXPECT_TRUE(log.Contains("no_such_controller"));
 }

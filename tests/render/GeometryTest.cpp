@@ -214,3 +214,66 @@ TEST_F(RenderTest, LineStripWidthBlendsAlongItsLength) {
     lr->AppendGeometry(Affine2{}, m);
     EXPECT_TRUE(m.vertices.empty());
 }
+
+TEST_F(RenderTest, SpritesWhollyOffScreenAreLeftOut) {
+    // 800 x 600 at half height 5: the view spans x in +-6.67 and y in +-5.
+    Camera* cam = MakeCamera(5);
+    struct Case {
+        Vector3 pos;
+        float angle;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0, true},
+        {{7.1f, 0, 0}, 0, true},      // its left half-unit reaches in
+        {{7.2f, 0, 0}, 0, false},
+        {{0, -5.6f, 0}, 0, false},
+        {{7.3f, 0, 0}, 45, true},     // turned, a corner reaches 0.71 in
+        {{-7.4f, 5.4f, 0}, 0, false},
+    };
+    auto& world = engine.Module<RenderWorld>();
+    for (auto& c : cases) {
+        auto* sr = MakeSprite("s");  // a one-unit square
+        sr->transform()->SetPosition(c.pos);
+        sr->transform()->SetEulerAngles({0, 0, c.angle});
+        Mesh mesh;
+        std::vector<RenderCommand> cmds;
+        world.BuildFrame(*cam, 800, 600, mesh, cmds);
+        EXPECT_EQ(mesh.vertices.size(), c.drawn ? 4u : 0u) << c.pos.x << "," << c.pos.y;
+        EXPECT_EQ(world.LastCulled(), c.drawn ? 0u : 1u);
+        engine.DestroyImmediate(sr->gameObject());
+    }
+}
+
+TEST_F(RenderTest, MaterialRepeatsAndScrollsTheTexture) {
+    auto* sr = MakeSprite("bg");
+    sr->sprite = UnitSprite();
+    struct Case {
+        Vector2 scale, offset;
+        const char* shader;
+        float tilingX;
+        std::vector<float> xs;  // left edges of the drawn pieces, x in -0.5..0.5
+        std::vector<float> us;  // their first texture u
+    };
+    const Case cases[] = {
+        {{1, 1}, {0, 0}, "Sprites/Default", 0, {-0.5f}, {0}},
+        {{2, 1}, {0, 0}, "Sprites/Default", 0, {-0.5f, 0}, {0, 0}},
+        {{1, 1}, {0.25f, 0}, "Sprites/Default", 0, {-0.5f, 0.25f}, {0.25f, 0}},
+        {{1, 1}, {0, 0}, "Custom/TiledBackground", 3, {-0.5f, -0.5f + 1 / 3.f, -0.5f + 2 / 3.f}, {0, 0, 0}},
+    };
+    for (auto& c : cases) {
+        Material& mat = sr->material();
+        mat.mainTextureScale = c.scale;
+        mat.mainTextureOffset = c.offset;
+        mat.shader = c.shader;
+        if (c.tilingX > 0) mat.SetFloat("_TilingX", c.tilingX);
+        Mesh m;
+        sr->AppendGeometry(Affine2{}, m);
+        ASSERT_EQ(m.vertices.size(), c.xs.size() * 4) << c.scale.x << " " << c.offset.x << " " << c.shader;
+        for (size_t i = 0; i < c.xs.size(); ++i) {
+            EXPECT_NEAR(m.vertices[i * 4].x, c.xs[i], 1e-5);
+            EXPECT_NEAR(m.vertices[i * 4].u, c.us[i], 1e-5);
+        }
+        EXPECT_NEAR(Area(m), 1.f, 1e-5);
+    }
+}

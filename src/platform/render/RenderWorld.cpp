@@ -167,6 +167,8 @@ void ApplyMasks(const Mesh& src, const std::vector<std::array<Vector2, 4>>& quad
 void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std::vector<RenderCommand>& commands) {
     mesh.Clear();
     commands.clear();
+    culled = 0;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     Affine2 view = ViewTransform(camera, w, h);
     for (Renderer* r : DrawList(camera.cullingMask)) {
         if (r->kind() == Renderer::Kind::Text) {
@@ -186,8 +188,18 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
         case Renderer::Kind::Sprite: {
             auto* sr = static_cast<SpriteRenderer*>(r);
             if (!sr->sprite) continue;
+            Affine2 m = view * r->transform()->World();
+            // Skip sprites wholly off screen: a box around the drawn rectangle, in pixels.
+            Rect lr = sr->LocalRect();
+            float ex = std::max(std::fabs(lr.x), std::fabs(lr.x + lr.width));
+            float ey = std::max(std::fabs(lr.y), std::fabs(lr.y + lr.height));
+            float rx = std::fabs(m.a) * ex + std::fabs(m.c) * ey, ry = std::fabs(m.b) * ex + std::fabs(m.d) * ey;
+            if (m.tx + rx < 0 || m.ty + ry < 0 || m.tx - rx > fw || m.ty - ry > fh) {
+                ++culled;
+                continue;
+            }
             texture = sr->sprite->texture;
-            sr->AppendGeometry(view * r->transform()->World(), target);
+            sr->AppendGeometry(m, target);
             break;
         }
         case Renderer::Kind::Line:

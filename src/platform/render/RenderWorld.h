@@ -49,6 +49,8 @@ public:
     // A camera's view as triangles and text, in draw order; consecutive sprites that share a texture
     // share a command.
     void BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std::vector<RenderCommand>& commands);
+    // Sprites the last BuildFrame left out because they were wholly off screen.
+    size_t LastCulled() const { return culled; }
 
 private:
     std::vector<Renderer*> renderers;
@@ -60,6 +62,7 @@ private:
     bool membershipChanged = true;
     std::vector<Renderer*> sorted;
     Mesh scratch;
+    size_t culled = 0;
 };
 
 } // namespace qx

@@ -1,6 +1,8 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Registry.h"
 
@@ -22,6 +24,36 @@ Rect SpriteRenderer::LocalRect() const {
     return {-sprite->pivot.x * size.x, -sprite->pivot.y * size.y, size.x, size.y};
 }
 
+namespace {
+
+struct Cell {
+    float f0, f1;  // part of the quad, 0..1
+    float u0, u1;  // part of the sprite, 0..1
+};
+
+// Splits 0..1 of a quad where the repeated texture coordinate offset + f * scale crosses a whole
+// number, so each piece samples one copy of the sprite. Empty when there would be too many.
+bool RepeatCells(float offset, float scale, std::vector<Cell>& out) {
+    out.clear();
+    float t0 = offset, t1 = offset + scale;
+    float lo = std::min(t0, t1), hi = std::max(t0, t1);
+    if (hi - lo > 256.f) return false;
+    std::vector<float> cuts{0.f};
+    if (scale != 0)
+        for (float k = std::floor(lo) + 1; k < hi; k += 1) cuts.push_back((k - offset) / scale);
+    cuts.push_back(1.f);
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        float a = cuts[i], b = cuts[i + 1];
+        if (b - a <= 1e-6f) continue;
+        float base = std::floor(offset + (a + b) * 0.5f * scale);
+        out.push_back({a, b, offset + a * scale - base, offset + b * scale - base});
+    }
+    return true;
+}
+
+} // namespace
+
 void SpriteRenderer::AppendGeometry(const Affine2& toScreen, Mesh& mesh) const {
     if (!sprite || !sprite->texture) return;
     Color tint = color;
@@ -39,6 +71,30 @@ void SpriteRenderer::AppendGeometry(const Affine2& toScreen, Mesh& mesh) const {
     const Sprite& s = *sprite;
     switch (drawMode) {
     case SpriteDrawMode::Simple: {
+        Vector2 scale{1, 1}, offset{0, 0};
+        if (sharedMaterial) {
+            // Materials repeat and scroll the texture: by their main texture scale and offset, and
+            // by the tiling and offset values of the tiled-background shader.
+            const Material& mat = *sharedMaterial;
+            scale = mat.mainTextureScale;
+            offset = mat.mainTextureOffset;
+            if (mat.shader == "Custom/TiledBackground") {
+                if (mat.floats.contains("_TilingX")) scale.x *= mat.GetFloat("_TilingX");
+                if (mat.floats.contains("_TilingY")) scale.y *= mat.GetFloat("_TilingY");
+                offset.x += mat.GetFloat("_OffsetX");
+                offset.y += mat.GetFloat("_OffsetY");
+            }
+        }
+        std::vector<Cell> cx, cy;
+        bool plain = scale == Vector2{1, 1} && offset == Vector2{0, 0};
+        if (!plain && RepeatCells(offset.x, scale.x, cx) && RepeatCells(offset.y, scale.y, cy) &&
+            cx.size() * cy.size() <= 4096) {
+            for (auto& y : cy)
+                for (auto& x : cx)
+                    quad(r.x + x.f0 * r.width, r.y + y.f0 * r.height, r.x + x.f1 * r.width, r.y + y.f1 * r.height,
+                         x.u0, y.u0, x.u1, y.u1);
+            break;
+        }
         // The common case, kept lean: one quad over the whole region.
         float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
         float u0 = s.rect.x / tw, u1 = (s.rect.x + s.rect.width) / tw;

@@ -14,7 +14,8 @@ inline void from_json(const nlohmann::json& j, SpriteDrawMode& e) { EnumFromJson
 // Draws a sprite at its object's transform. Simple mode draws the sprite at its own size; sliced
 // and tiled modes fill `size` (world units, placed by the sprite's pivot): sliced keeps the
 // sprite's borders and stretches its middle, tiled repeats the whole sprite from the bottom-left,
-// cutting the last row and column.
+// cutting the last row and column. In simple mode a material's main texture scale and offset (and
+// the tiling and offset values of "Custom/TiledBackground") repeat and scroll the sprite across it.
 class SpriteRenderer : public Renderer {
 public:
     std::shared_ptr<Sprite> sprite;

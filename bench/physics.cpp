@@ -1,0 +1,205 @@
+// A level-like world stepped headless through our physics layer and through bare Box2D with the same
+// bodies: 2,000 static tiles on five floors, 60 dynamic bodies running to and fro, 20 kinematic
+// movers and 40 trigger zones the runners cross.
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace {
+constexpr int kFloors = 5, kTilesPerFloor = 400, kRunnersPerFloor = 12, kMoversPerFloor = 4,
+              kZonesPerFloor = 8;
+constexpr float kFloorGap = 6.f, kRunSpeed = 3.f, kMoverSpeed = 2.f;
+constexpr int kTurnEvery = 180;
+
+float FloorY(int f) {
+    return static_cast<float>(f) * kFloorGap;
+}
+float RunnerX(int i) {
+    return 15.f + 30.f * static_cast<float>(i);
+}
+float MoverX(int i) {
+    return 40.f + 90.f * static_cast<float>(i);
+}
+float ZoneX(int i) {
+    return RunnerX(i) + 4.f;
+}
+// Runners and movers turn round together every few seconds, so the world stays where it is.
+float Direction(int64_t step) {
+    return (step / kTurnEvery) % 2 == 0 ? 1.f : -1.f;
+}
+
+class Runner : public qx::Component {
+public:
+    qx::Rigidbody2D* rb = nullptr;
+    void FixedUpdate() override {
+        rb->SetVelocity({kRunSpeed * Direction(qx::Time::fixedStepCount), rb->velocity().y});
+    }
+};
+
+class Mover : public qx::Component {
+public:
+    qx::Rigidbody2D* rb = nullptr;
+    void FixedUpdate() override { rb->SetVelocity({kMoverSpeed * Direction(qx::Time::fixedStepCount), 0}); }
+};
+
+// A zone that counts who comes in, so contact callbacks do some work.
+class Zone : public qx::Component {
+public:
+    int entered = 0;
+    void OnTriggerEnter2D(qx::Collider2D*) override { ++entered; }
+};
+
+struct OurLevel {
+    qx::Engine engine;
+    OurLevel() {
+        using namespace qx;
+        for (int f = 0; f < kFloors; ++f) {
+            float y = FloorY(f);
+            for (int t = 0; t < kTilesPerFloor; ++t) {
+                GameObject* tile = engine.CreateGameObject("tile");
+                tile->transform()->SetPosition({static_cast<float>(t) + 0.5f, y - 0.5f});
+                tile->AddComponent<BoxCollider2D>();
+            }
+            for (int i = 0; i < kRunnersPerFloor; ++i) {
+                GameObject* go = engine.CreateGameObject("runner");
+                go->transform()->SetPosition({RunnerX(i), y + 0.42f});
+                go->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.8f});
+                auto* rb = go->AddComponent<Rigidbody2D>();
+                rb->SetFreezeRotation(true);
+                go->AddComponent<Runner>()->rb = rb;
+            }
+            for (int i = 0; i < kMoversPerFloor; ++i) {
+                GameObject* go = engine.CreateGameObject("mover");
+                go->transform()->SetPosition({MoverX(i), y + 3.f});
+                go->AddComponent<BoxCollider2D>()->SetSize({3, 0.5f});
+                auto* rb = go->AddComponent<Rigidbody2D>();
+                rb->SetBodyType(RigidbodyType2D::Kinematic);
+                go->AddComponent<Mover>()->rb = rb;
+            }
+            for (int i = 0; i < kZonesPerFloor; ++i) {
+                GameObject* go = engine.CreateGameObject("zone");
+                go->transform()->SetPosition({ZoneX(i), y + 1.f});
+                auto* box = go->AddComponent<BoxCollider2D>();
+                box->SetSize({2, 2});
+                box->SetIsTrigger(true);
+                go->AddComponent<Zone>();
+            }
+        }
+        engine.RunFrames(30);
+    }
+};
+
+struct BareLevel {
+    b2World world{b2Vec2(0, -30)};
+    std::vector<b2Body*> runners, movers;
+    int64_t step = 30;
+    BareLevel() {
+        for (int f = 0; f < kFloors; ++f) {
+            float y = FloorY(f);
+            for (int t = 0; t < kTilesPerFloor; ++t) {
+                b2BodyDef def;
+                def.position.Set(static_cast<float>(t) + 0.5f, y - 0.5f);
+                b2PolygonShape s;
+                s.SetAsBox(0.5f, 0.5f);
+                world.CreateBody(&def)->CreateFixture(&s, 1.f)->SetFriction(0.4f);
+            }
+            for (int i = 0; i < kRunnersPerFloor; ++i) {
+                b2BodyDef def;
+                def.type = b2_dynamicBody;
+                def.fixedRotation = true;
+                def.position.Set(RunnerX(i), y + 0.42f);
+                b2PolygonShape s;
+                s.SetAsBox(0.4f, 0.4f);
+                b2Body* b = world.CreateBody(&def);
+                b->CreateFixture(&s, 1.f)->SetFriction(0.4f);
+                runners.push_back(b);
+            }
+            for (int i = 0; i < kMoversPerFloor; ++i) {
+                b2BodyDef def;
+                def.type = b2_kinematicBody;
+                def.position.Set(MoverX(i), y + 3.f);
+                b2PolygonShape s;
+                s.SetAsBox(1.5f, 0.25f);
+                b2Body* b = world.CreateBody(&def);
+                b->CreateFixture(&s, 1.f);
+                movers.push_back(b);
+            }
+            for (int i = 0; i < kZonesPerFloor; ++i) {
+                b2BodyDef def;
+                def.position.Set(ZoneX(i), y + 1.f);
+                b2PolygonShape s;
+                s.SetAsBox(1, 1);
+                b2FixtureDef fd;
+                fd.shape = &s;
+                fd.isSensor = true;
+                world.CreateBody(&def)->CreateFixture(&fd);
+            }
+        }
+        for (int i = 0; i < 30; ++i)
+            Step();
+    }
+    void Step() {
+        ++step;
+        float d = Direction(step);
+        for (b2Body* b : runners)
+            b->SetLinearVelocity(b2Vec2(kRunSpeed * d, b->GetLinearVelocity().y));
+        for (b2Body* b : movers)
+            b->SetLinearVelocity(b2Vec2(kMoverSpeed * d, 0));
+        world.Step(qx::Time::fixedDeltaTime, qx::PhysicsWorld::kVelocityIterations,
+                   qx::PhysicsWorld::kPositionIterations);
+    }
+};
+
+void BM_PhysicsLayerStep(benchmark::State& state) {
+    OurLevel level;
+    for (auto _ : state)
+        level.engine.Step();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["steps_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PhysicsLayerStep)->Unit(benchmark::kMicrosecond);
+
+void BM_BareBox2DStep(benchmark::State& state) {
+    BareLevel level;
+    for (auto _ : state)
+        level.Step();
+    state.counters["steps_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
+
+// Both worlds stepped in turn, so the ratio comes from one stretch of the same run.
+void BM_LayerOverBare(benchmark::State& state) {
+    OurLevel ours;
+    BareLevel bare;
+    using Clock = std::chrono::steady_clock;
+    double oursSeconds = 0, bareSeconds = 0;
+    constexpr int kBatch = 60;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i)
+            ours.engine.Step();
+        auto t1 = Clock::now();
+        for (int i = 0; i < kBatch; ++i)
+            bare.Step();
+        auto t2 = Clock::now();
+        oursSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    double steps = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["ours_steps_per_s"] = steps / oursSeconds;
+    state.counters["bare_steps_per_s"] = steps / bareSeconds;
+    state.counters["ratio"] = oursSeconds / bareSeconds;
+}
+BENCHMARK(BM_LayerOverBare)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

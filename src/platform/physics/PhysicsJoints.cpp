@@ -1,0 +1,140 @@
+// Distance joints: made, remade and retuned as their bodies come and go.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/PhysicsWorldImpl.h"
+
+namespace qx {
+
+namespace detail {
+
+namespace {
+constexpr float kTwoPi = 6.28318530718f;
+} // namespace
+
+b2Body* WorldImpl::JointOwnBody(JointRecord* jr) {
+    DistanceJoint2D* j = jr->joint;
+    auto* rb = j->gameObject()->GetComponent<Rigidbody2D>();
+    if (rb && rb->Simulated()) {
+        if (jr->anchorBody) {
+            world.DestroyBody(jr->anchorBody);
+            jr->anchorBody = nullptr;
+            jr->b2 = nullptr;
+        }
+        BodyRecord* b = owner.EnsureBody(rb);
+        if (b->transform->hasChanged) Teleport(b);
+        return b->body;
+    }
+    Transform* t = j->transform();
+    const Affine2& w = t->World();
+    b2Vec2 p(w.tx, w.ty);
+    float angle = t->eulerAngles().z * Mathf::Deg2Rad;
+    if (!jr->anchorBody) {
+        b2BodyDef def;
+        def.type = b2_kinematicBody;
+        def.position = p;
+        def.angle = angle;
+        jr->anchorBody = world.CreateBody(&def);
+    } else if (b2DistanceSquared(p, jr->anchorBody->GetPosition()) > 1e-12f ||
+               std::fabs(std::remainder(angle - jr->anchorBody->GetAngle(), kTwoPi)) > 1e-6f) {
+        jr->anchorBody->SetTransform(p, angle);
+        jr->anchorBody->SetAwake(true);
+        if (jr->b2) jr->b2->GetBodyB()->SetAwake(true);
+    }
+    return jr->anchorBody;
+}
+
+void WorldImpl::SyncJoint(JointRecord* jr) {
+    DistanceJoint2D* j = jr->joint;
+    b2Body* a = JointOwnBody(jr);
+    Rigidbody2D* other = j->connected.get();
+    b2Body* bb = ground;
+    if (other && other->Simulated()) {
+        BodyRecord* ob = owner.EnsureBody(other);
+        if (ob->transform->hasChanged) Teleport(ob);
+        bb = ob->body;
+        jr->lostBody = false;
+    }
+    if (jr->b2 && (jr->rebuild || jr->b2->GetBodyA() != a || jr->b2->GetBodyB() != bb)) {
+        world.DestroyJoint(jr->b2);
+        jr->b2 = nullptr;
+    }
+    if (a == bb) return;
+    float slop = b2_linearSlop;
+    if (!jr->b2) {
+        b2Vec2 wa = B2(j->transform()->TransformPoint(j->ownAnchor));
+        b2Vec2 wb = bb != ground   ? B2(other->transform()->TransformPoint(j->otherAnchor))
+                    : jr->lostBody ? jr->lostAnchor
+                                   : B2(j->otherAnchor);
+        if (j->autoConfigureDistance) j->length = b2Distance(wa, wb);
+        float len = std::max(j->length, slop);
+        b2DistanceJointDef def;
+        def.bodyA = a;
+        def.bodyB = bb;
+        def.localAnchorA = a->GetLocalPoint(wa);
+        def.localAnchorB = bb->GetLocalPoint(wb);
+        def.length = len;
+        def.minLength = j->ropeOnly ? slop : len;
+        def.maxLength = len;
+        def.collideConnected = j->collide;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(jr);
+        jr->b2 = world.CreateJoint(&def);
+        jr->rebuild = false;
+        jr->paramsDirty = false;
+        a->SetAwake(true);
+        bb->SetAwake(true);
+        return;
+    }
+    if (jr->paramsDirty) {
+        auto* dj = static_cast<b2DistanceJoint*>(jr->b2);
+        float len = std::max(j->length, slop);
+        dj->SetMinLength(slop);
+        dj->SetMaxLength(len);
+        dj->SetMinLength(j->ropeOnly ? slop : len);
+        dj->SetLength(len);
+        jr->paramsDirty = false;
+        a->SetAwake(true);
+        bb->SetAwake(true);
+    }
+}
+
+void WorldImpl::SyncJoints() {
+    for (auto& jr : joints)
+        SyncJoint(jr.get());
+}
+
+} // namespace detail
+
+using detail::JointRecord;
+
+void PhysicsWorld::AddJoint(DistanceJoint2D* j) {
+    if (j->record) return;
+    auto rec = std::make_unique<JointRecord>();
+    rec->joint = j;
+    rec->index = impl->joints.size();
+    j->record = rec.get();
+    j->world = this;
+    impl->joints.push_back(std::move(rec));
+    impl->SyncJoint(j->record);
+}
+
+void PhysicsWorld::RemoveJoint(DistanceJoint2D* j) {
+    JointRecord* jr = j->record;
+    if (!jr) return;
+    if (jr->b2) impl->world.DestroyJoint(jr->b2);
+    if (jr->anchorBody) impl->world.DestroyBody(jr->anchorBody);
+    j->record = nullptr;
+    auto& list = impl->joints;
+    size_t i = jr->index;
+    if (i + 1 != list.size()) {
+        list[i] = std::move(list.back());
+        list[i]->index = i;
+    }
+    list.pop_back();
+}
+
+void PhysicsWorld::UpdateJoint(DistanceJoint2D* j) {
+    if (j->record) impl->SyncJoint(j->record);
+}
+
+} // namespace qx

@@ -1,0 +1,689 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Layers.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+
+namespace qx {
+
+namespace detail {
+
+namespace {
+constexpr float kTwoPi = 6.28318530718f;
+
+b2BodyType ToB2(RigidbodyType2D t) {
+    switch (t) {
+    case RigidbodyType2D::Dynamic:
+        return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        break;
+    }
+    return b2_staticBody;
+}
+
+bool Near(const Affine2& x, const Affine2& y) {
+    auto close = [](float p, float q) { return std::fabs(p - q) <= 1e-5f * std::max(1.f, std::fabs(p)); };
+    return close(x.a, y.a) && close(x.b, y.b) && close(x.c, y.c) && close(x.d, y.d) && close(x.tx, y.tx) &&
+           close(x.ty, y.ty);
+}
+
+// Welds corners closer than Box2D would and keeps the hull; false when too small to simulate.
+bool ValidHull(std::vector<b2Vec2>& pts) {
+    std::vector<b2Vec2> kept;
+    for (const b2Vec2& p : pts) {
+        bool unique = true;
+        for (const b2Vec2& q : kept)
+            if (b2DistanceSquared(p, q) < 0.003f * 0.003f) unique = false;
+        if (unique) kept.push_back(p);
+    }
+    if (kept.size() < 3) return false;
+    std::sort(kept.begin(), kept.end(),
+              [](b2Vec2 a, b2Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    auto cross = [](b2Vec2 o, b2Vec2 a, b2Vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<b2Vec2> h(kept.size() * 2);
+    size_t k = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], kept[i]) <= 0)
+            --k;
+        h[k++] = kept[i];
+    }
+    for (size_t i = kept.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(h[k - 2], h[k - 1], kept[i - 1]) <= 0)
+            --k;
+        h[k++] = kept[i - 1];
+    }
+    h.resize(k - 1);
+    if (h.size() < 3) return false;
+    float area = 0;
+    for (size_t i = 0; i < h.size(); ++i)
+        area += b2Cross(h[i], h[(i + 1) % h.size()]);
+    if (area * 0.5f < 1e-5f) return false;
+    pts = std::move(h);
+    return true;
+}
+} // namespace
+
+bool MakePolygon(const ShapePiece& piece, const Affine2& m, b2PolygonShape& out) {
+    std::vector<b2Vec2> pts;
+    pts.reserve(piece.points.size());
+    for (Vector2 p : piece.points)
+        pts.push_back(B2(m.Apply(p)));
+    if (pts.size() > b2_maxPolygonVertices || !ValidHull(pts)) return false;
+    out.Set(pts.data(), static_cast<int32>(pts.size()));
+    return true;
+}
+
+bool MakeCircle(const ShapePiece& piece, const Affine2& m, b2CircleShape& out) {
+    float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    out.m_p = B2(m.Apply(piece.center));
+    out.m_radius = piece.radius * scale;
+    return out.m_radius > 1e-4f;
+}
+
+// ---------------------------------------------------------------- world
+
+WorldImpl::WorldImpl(Engine& e, PhysicsWorld& o) : engine(e), owner(o), world(b2Vec2(0.f, -30.f)) {
+    world.SetContactListener(this);
+    world.SetContactFilter(this);
+    world.SetDestructionListener(this);
+    b2BodyDef def;
+    ground = world.CreateBody(&def);
+    quietClasses = {Registry::Find(typeid(Transform)),        Registry::Find(typeid(BoxCollider2D)),
+                    Registry::Find(typeid(CircleCollider2D)), Registry::Find(typeid(PolygonCollider2D)),
+                    Registry::Find(typeid(Rigidbody2D)),      Registry::Find(typeid(DistanceJoint2D)),
+                    Registry::Find(typeid(AreaEffector2D))};
+    matrix.fill(0xFFFFu);
+    auto text = Content::ReadText("physics.json");
+    if (!text) return;
+    try {
+        auto j = nlohmann::json::parse(*text);
+        if (!j.contains("ignoreCollisions")) return;
+        for (auto& pair : j.at("ignoreCollisions")) {
+            auto names = pair.get<std::vector<std::string>>();
+            if (names.size() != 2) throw std::runtime_error("ignoreCollisions entries name two layers");
+            int a = Layers::NameToLayer(names[0]), b = Layers::NameToLayer(names[1]);
+            if (a < 0 || b < 0) {
+                Log::Error("physics.json: unknown layer in ignoreCollisions: " + pair.dump());
+                continue;
+            }
+            matrix[static_cast<size_t>(a)] &= ~(1u << b);
+            matrix[static_cast<size_t>(b)] &= ~(1u << a);
+        }
+    } catch (const std::exception& ex) {
+        Log::Error(std::string("physics.json: ") + ex.what());
+    }
+}
+
+WorldImpl::~WorldImpl() {
+    // Components are gone by now; Box2D frees its own memory.
+    world.SetContactListener(nullptr);
+    world.SetDestructionListener(nullptr);
+}
+
+BodyRecord* WorldImpl::NewBody(Transform* t, Rigidbody2D* rb) {
+    auto rec = std::make_unique<BodyRecord>();
+    BodyRecord* b = rec.get();
+    b->transform = t;
+    b->rb = rb;
+    const Affine2& w = t->World();
+    b2BodyDef def;
+    def.position.Set(w.tx, w.ty);
+    def.angle = t->eulerAngles().z * Mathf::Deg2Rad;
+    def.type = rb ? ToB2(rb->type) : b2_staticBody;
+    if (rb) {
+        def.gravityScale = rb->gravity;
+        def.linearDamping = rb->linearDrag;
+        def.angularDamping = rb->angDrag;
+        def.fixedRotation = rb->freezeRotation();
+        def.linearVelocity = B2(rb->pendingVelocity);
+        def.angularVelocity = rb->pendingAngular * Mathf::Deg2Rad;
+    }
+    def.userData.pointer = reinterpret_cast<uintptr_t>(b);
+    b->body = world.CreateBody(&def);
+    b->lastPos = def.position;
+    b->lastAngle = def.angle;
+    b->index = bodies.size();
+    bodies.push_back(std::move(rec));
+    if (rb) {
+        b->rbIndex = rigidBodies.size();
+        rigidBodies.push_back(b);
+    }
+    return b;
+}
+
+void WorldImpl::DestroyBody(BodyRecord* b) {
+    if (b->freezeJoint) world.DestroyJoint(b->freezeJoint);
+    b->freezeJoint = nullptr;
+    for (auto& jr : joints)
+        if (jr->b2 && (jr->b2->GetBodyA() == b->body || jr->b2->GetBodyB() == b->body)) {
+            if (jr->b2->GetBodyB() == b->body) {
+                jr->lostBody = true;
+                jr->lostAnchor = jr->b2->GetAnchorB();
+            }
+            world.DestroyJoint(jr->b2);
+            jr->b2 = nullptr;
+            jr->rebuild = true;
+        }
+    world.DestroyBody(b->body);
+    if (!b->rb) {
+        staticBodies.erase(b->transform->gameObject());
+    } else {
+        size_t k = b->rbIndex;
+        rigidBodies[k] = rigidBodies.back();
+        rigidBodies[k]->rbIndex = k;
+        rigidBodies.pop_back();
+    }
+    size_t i = b->index;
+    if (i + 1 != bodies.size()) {
+        bodies[i] = std::move(bodies.back());
+        bodies[i]->index = i;
+    }
+    bodies.pop_back();
+}
+
+BodyRecord* WorldImpl::StaticBodyFor(GameObject* go) {
+    auto it = staticBodies.find(go);
+    if (it != staticBodies.end()) return it->second;
+    BodyRecord* b = NewBody(go->transform(), nullptr);
+    staticBodies[go] = b;
+    return b;
+}
+
+BodyRecord* WorldImpl::ResolveBody(Collider2D* c) {
+    for (Transform* t = c->transform(); t; t = t->parent())
+        for (auto& comp : t->gameObject()->Components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->Simulated())
+                return owner.EnsureBody(rb);
+    return StaticBodyFor(c->gameObject());
+}
+
+Affine2 WorldImpl::ToBody(const BodyRecord* b, const Collider2D* c) const {
+    const b2Transform& xf = b->body->GetTransform();
+    const Affine2& w = c->transform()->World();
+    float cs = xf.q.c, sn = xf.q.s;
+    float dx = w.tx - xf.p.x, dy = w.ty - xf.p.y;
+    return {cs * w.a + sn * w.b,  -sn * w.a + cs * w.b, cs * w.c + sn * w.d,
+            -sn * w.c + cs * w.d, cs * dx + sn * dy,    -sn * dx + cs * dy};
+}
+
+b2AABB WorldImpl::BodyBox(const BodyRecord* b) const {
+    b2AABB box;
+    box.lowerBound = box.upperBound = b->body->GetPosition();
+    bool first = true;
+    for (const b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext()) {
+        const b2AABB& a = f->GetAABB(0);
+        if (first)
+            box = a;
+        else
+            box.Combine(a);
+        first = false;
+    }
+    return box;
+}
+
+void WorldImpl::WakeAround(const b2AABB& box) {
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    world.QueryAABB(&waker, box);
+}
+
+void WorldImpl::Attach(ColliderRecord* r, BodyRecord* b) {
+    // A body whose object moved since the last step goes there first, so the shape lands right.
+    if (b->transform->hasChanged) Teleport(b);
+    r->body = b;
+    b->colliders.push_back(r);
+    r->toBody = ToBody(b, r->collider);
+    r->parentAtAttach = r->transform->parent();
+    r->layer = LayerOf(r->object);
+    BuildFixtures(r);
+}
+
+void WorldImpl::Detach(ColliderRecord* r) {
+    BodyRecord* b = r->body;
+    if (!b) return;
+    bool isStatic = b->body->GetType() == b2_staticBody;
+    for (b2Fixture* f : r->fixtures) {
+        if (isStatic) InvalidateCover(f->GetAABB(0));
+        b->body->DestroyFixture(f);
+    }
+    r->fixtures.clear();
+    r->tags.clear();
+    std::erase(b->colliders, r);
+    r->body = nullptr;
+    if (!b->rb && b->colliders.empty())
+        DestroyBody(b);
+    else
+        ApplyMass(b);
+}
+
+void WorldImpl::BuildFixtures(ColliderRecord* r) {
+    Collider2D* c = r->collider;
+    BodyRecord* b = r->body;
+    b2Body* body = b->body;
+    bool isStatic = body->GetType() == b2_staticBody;
+    std::vector<ShapePiece> pieces;
+    c->BuildPieces(pieces);
+    size_t used = 0;
+    bool reshaped = false;
+    for (const ShapePiece& piece : pieces) {
+        b2PolygonShape poly;
+        b2CircleShape circle;
+        b2Shape* shape = nullptr;
+        if (piece.kind == ShapePiece::Kind::Polygon) {
+            if (MakePolygon(piece, r->toBody, poly)) shape = &poly;
+        } else if (MakeCircle(piece, r->toBody, circle)) {
+            shape = &circle;
+        }
+        if (!shape) continue;
+        if (used < r->fixtures.size() && r->fixtures[used]->GetType() == shape->GetType()) {
+            // Same kind of shape: change it in place so its contacts carry on.
+            b2Fixture* f = r->fixtures[used];
+            if (isStatic) InvalidateCover(f->GetAABB(0));
+            if (shape == &poly)
+                *static_cast<b2PolygonShape*>(f->GetShape()) = poly;
+            else
+                *static_cast<b2CircleShape*>(f->GetShape()) = circle;
+            f->SetDensity(c->density());
+            f->SetFriction(c->friction());
+            f->SetRestitution(c->bounciness());
+            f->SetSensor(c->isTrigger());
+            r->tags[used]->coverKnown = false;
+            reshaped = true;
+            ++used;
+            continue;
+        }
+        if (used < r->fixtures.size()) {
+            if (isStatic) InvalidateCover(r->fixtures[used]->GetAABB(0));
+            body->DestroyFixture(r->fixtures[used]);
+            r->fixtures.erase(r->fixtures.begin() + static_cast<long>(used));
+            r->tags.erase(r->tags.begin() + static_cast<long>(used));
+        }
+        auto tag = std::make_unique<FixtureTag>();
+        tag->owner = r;
+        b2FixtureDef def;
+        def.shape = shape;
+        def.density = c->density();
+        def.friction = c->friction();
+        def.restitution = c->bounciness();
+        def.isSensor = c->isTrigger();
+        def.userData.pointer = reinterpret_cast<uintptr_t>(tag.get());
+        b2Fixture* f = body->CreateFixture(&def);
+        r->fixtures.insert(r->fixtures.begin() + static_cast<long>(used), f);
+        r->tags.insert(r->tags.begin() + static_cast<long>(used), std::move(tag));
+        if (isStatic) InvalidateCover(f->GetAABB(0));
+        ++used;
+    }
+    while (r->fixtures.size() > used) {
+        if (isStatic) InvalidateCover(r->fixtures.back()->GetAABB(0));
+        body->DestroyFixture(r->fixtures.back());
+        r->fixtures.pop_back();
+        r->tags.pop_back();
+    }
+    if (reshaped) {
+        // Refreshes the broad-phase boxes of the changed shapes.
+        body->SetTransform(body->GetPosition(), body->GetAngle());
+        for (b2Fixture* f : r->fixtures)
+            if (isStatic) InvalidateCover(f->GetAABB(0));
+    }
+    if (!isStatic)
+        body->SetAwake(true);
+    else if (!r->fixtures.empty())
+        WakeAround(BodyBox(b));
+    // Neighbours on the same moving body cover each other's faces.
+    if (!isStatic)
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            if (FixtureTag* t = TagOf(f)) t->coverKnown = false;
+    ApplyMass(b);
+}
+
+void WorldImpl::ApplyMass(BodyRecord* b) {
+    b2Body* body = b->body;
+    if (!b->rb || body->GetType() != b2_dynamicBody) return;
+    body->ResetMassData();
+    if (b->rb->autoMass) return;
+    b2MassData md;
+    body->GetMassData(&md);
+    float target = std::max(b->rb->massValue, 1e-4f);
+    if (md.mass > 0.f) {
+        md.I *= target / md.mass;
+    } else {
+        md.center.SetZero();
+        md.I = target / 6.f;
+    }
+    md.mass = target;
+    body->SetMassData(&md);
+}
+
+void WorldImpl::UpdateFreezeJoint(BodyRecord* b) {
+    if (b->freezeJoint) world.DestroyJoint(b->freezeJoint);
+    b->freezeJoint = nullptr;
+    if (!b->rb || b->body->GetType() != b2_dynamicBody) return;
+    int bits = b->rb->freeze & RigidbodyConstraints2D::FreezePosition;
+    if (bits == 0) return;
+    b2Vec2 at = b->body->GetPosition();
+    if (bits == RigidbodyConstraints2D::FreezePosition) {
+        b2RevoluteJointDef def;
+        def.Initialize(ground, b->body, at);
+        b->freezeJoint = world.CreateJoint(&def);
+    } else {
+        // A point on a line: free along the axis that is not frozen.
+        b2WheelJointDef def;
+        b2Vec2 axis = bits == RigidbodyConstraints2D::FreezePositionX ? b2Vec2(0, 1) : b2Vec2(1, 0);
+        def.Initialize(ground, b->body, at, axis);
+        def.stiffness = 0.f;
+        def.damping = 0.f;
+        b->freezeJoint = world.CreateJoint(&def);
+    }
+}
+
+void WorldImpl::ApplySettings(BodyRecord* b) {
+    Rigidbody2D* rb = b->rb;
+    b2Body* body = b->body;
+    bool wasStatic = body->GetType() == b2_staticBody;
+    b2BodyType type = ToB2(rb->type);
+    if (body->GetType() != type) {
+        if (wasStatic) InvalidateCover(BodyBox(b));
+        body->SetType(type);
+        if (type == b2_staticBody) InvalidateCover(BodyBox(b));
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            if (FixtureTag* t = TagOf(f)) t->coverKnown = false;
+    }
+    body->SetGravityScale(rb->gravity);
+    body->SetLinearDamping(rb->linearDrag);
+    body->SetAngularDamping(rb->angDrag);
+    body->SetFixedRotation(rb->freezeRotation());
+    ApplyMass(b);
+    UpdateFreezeJoint(b);
+    body->SetAwake(true);
+}
+
+void WorldImpl::Teleport(BodyRecord* b) {
+    Transform* t = b->transform;
+    const Affine2& w = t->World();
+    b2Body* body = b->body;
+    b2Vec2 p(w.tx, w.ty);
+    float angle = t->eulerAngles().z * Mathf::Deg2Rad;
+    float current = body->GetAngle();
+    float turn = std::remainder(angle - current, kTwoPi);
+    if (b2DistanceSquared(p, body->GetPosition()) < 1e-12f && std::fabs(turn) < 1e-6f) return;
+    bool isStatic = body->GetType() == b2_staticBody;
+    if (isStatic) InvalidateCover(BodyBox(b));
+    body->SetTransform(p, current + turn);
+    b->lastPos = p;
+    b->lastAngle = current + turn;
+    if (isStatic) {
+        b2AABB box = BodyBox(b);
+        InvalidateCover(box);
+        WakeAround(box);
+    } else {
+        body->SetAwake(true);
+        for (b2ContactEdge* e = body->GetContactList(); e; e = e->next)
+            e->other->SetAwake(true);
+    }
+    if (b->freezeJoint) UpdateFreezeJoint(b);
+}
+
+void WorldImpl::Sync() {
+    std::vector<ColliderRecord*> moved;
+    std::vector<Transform*> seen;
+    for (BodyRecord* b : rigidBodies)
+        if (b->transform->hasChanged) {
+            Teleport(b);
+            seen.push_back(b->transform);
+        }
+    for (PollEntry& e : polls) {
+        if (e.transform->hasChanged) {
+            ColliderRecord* r = e.record;
+            BodyRecord* b = r->body;
+            seen.push_back(e.transform);
+            // A static body sits on its collider's object and moves with it.
+            if (!b->rb) Teleport(b);
+            if ((e.transform != b->transform || !b->rb) && e.transform->parent() != r->parentAtAttach) {
+                moved.push_back(r);
+            } else {
+                Affine2 m = ToBody(b, r->collider);
+                if (!Near(m, r->toBody)) {
+                    r->toBody = m;
+                    BuildFixtures(r);
+                }
+            }
+        }
+        if (e.object->layer != e.layer) {
+            int layer = LayerOf(e.object);
+            e.layer = e.object->layer;
+            if (layer != e.record->layer) {
+                e.record->layer = layer;
+                Refilter(e.record);
+            }
+        }
+    }
+    // Cleared after all of them: several colliders may share one transform.
+    for (Transform* t : seen)
+        t->hasChanged = false;
+    // Reparented colliders may belong to another body now.
+    for (ColliderRecord* r : moved) {
+        Detach(r);
+        Attach(r, ResolveBody(r->collider));
+        r->transform->hasChanged = false;
+    }
+    SyncJoints();
+    for (BodyRecord* b : rigidBodies) {
+        if (!b->hasMoveTarget) continue;
+        if (b->body->GetType() != b2_kinematicBody) {
+            b->body->SetTransform(B2(b->moveTarget), b->body->GetAngle());
+            b->hasMoveTarget = false;
+            continue;
+        }
+        b->velocityBeforeMove = b->body->GetLinearVelocity();
+        b2Vec2 d = B2(b->moveTarget) - b->body->GetPosition();
+        b->body->SetLinearVelocity(b2Vec2(d.x / Time::fixedDeltaTime, d.y / Time::fixedDeltaTime));
+        b->body->SetAwake(true);
+    }
+}
+
+void WorldImpl::WriteBack() {
+    for (BodyRecord* b : rigidBodies) {
+        b2Body* body = b->body;
+        if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
+        if (b->hasMoveTarget) {
+            body->SetLinearVelocity(b->velocityBeforeMove);
+            b->hasMoveTarget = false;
+        }
+        b2Vec2 p = body->GetPosition();
+        float a = body->GetAngle();
+        if (p == b->lastPos && a == b->lastAngle) continue;
+        Transform* t = b->transform;
+        if (p != b->lastPos) t->SetPosition({p.x, p.y, t->parent() ? t->position().z : t->localPosition().z});
+        if (a != b->lastAngle) {
+            Vector3 e = t->eulerAngles();
+            t->SetEulerAngles({e.x, e.y, a * Mathf::Rad2Deg});
+        }
+        b->lastPos = p;
+        b->lastAngle = a;
+        t->hasChanged = false;
+    }
+}
+
+} // namespace detail
+
+// ---------------------------------------------------------------- PhysicsWorld
+
+using detail::BodyRecord;
+using detail::ColliderRecord;
+using detail::JointRecord;
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl(std::make_unique<detail::WorldImpl>(engine, *this)) {
+    engine.hooks.physicsStep = [this](float dt) { Step(dt); };
+    engine.hooks.contacts = [this] { DispatchContacts(); };
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    impl->engine.hooks.physicsStep = nullptr;
+    impl->engine.hooks.contacts = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    Engine* e = Engine::Current();
+    if (!e) throw std::runtime_error("no engine for the physics");
+    return e->Module<PhysicsWorld>();
+}
+
+Vector2 PhysicsWorld::gravity() const {
+    return detail::V2(impl->world.GetGravity());
+}
+
+void PhysicsWorld::SetGravity(Vector2 g) {
+    impl->world.SetGravity(detail::B2(g));
+    for (b2Body* b = impl->world.GetBodyList(); b; b = b->GetNext())
+        b->SetAwake(true);
+}
+
+void PhysicsWorld::Step(float dt) {
+    impl->Sync();
+    impl->world.Step(dt, kVelocityIterations, kPositionIterations);
+    impl->WriteBack();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    impl->Sync();
+}
+
+int PhysicsWorld::BodyCount() const {
+    return static_cast<int>(impl->bodies.size());
+}
+int PhysicsWorld::ColliderCount() const {
+    return static_cast<int>(impl->colliders.size());
+}
+uint64_t PhysicsWorld::DispatchStamp() const {
+    return impl->stamp;
+}
+
+void PhysicsWorld::AddCollider(Collider2D* c) {
+    c->offline = false;
+    if (c->record) return;
+    auto rec = std::make_unique<ColliderRecord>();
+    ColliderRecord* r = rec.get();
+    r->collider = c;
+    r->transform = c->transform();
+    r->object = c->gameObject();
+    r->index = impl->colliders.size();
+    impl->colliders.push_back(std::move(rec));
+    impl->polls.push_back({r->transform, r->object, r, r->object->layer});
+    c->record = r;
+    impl->Attach(r, impl->ResolveBody(c));
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D* c) {
+    c->offline = true;
+    ColliderRecord* r = c->record;
+    if (!r) return;
+    impl->Detach(r);
+    c->record = nullptr;
+    auto& list = impl->colliders;
+    auto& polls = impl->polls;
+    size_t i = r->index;
+    if (i + 1 != list.size()) {
+        list[i] = std::move(list.back());
+        list[i]->index = i;
+        polls[i] = polls.back();
+    }
+    list.pop_back();
+    polls.pop_back();
+}
+
+void PhysicsWorld::ColliderDestroyed(Collider2D* c) {
+    impl->ColliderGone(c, true);
+}
+
+void PhysicsWorld::RebuildCollider(Collider2D* c) {
+    ColliderRecord* r = c->record;
+    if (!r || !r->body) return;
+    r->toBody = impl->ToBody(r->body, c);
+    impl->BuildFixtures(r);
+}
+
+void PhysicsWorld::UpdateTrigger(Collider2D* c) {
+    ColliderRecord* r = c->record;
+    if (!r || !r->body) return;
+    bool isStatic = r->body->body->GetType() == b2_staticBody;
+    for (b2Fixture* f : r->fixtures) {
+        f->SetSensor(c->isTrigger());
+        if (isStatic) impl->InvalidateCover(f->GetAABB(0));
+    }
+    for (b2Fixture* f = r->body->body->GetFixtureList(); f; f = f->GetNext())
+        if (auto* t = detail::WorldImpl::TagOf(f)) t->coverKnown = false;
+    impl->ApplyMass(r->body);
+}
+
+void PhysicsWorld::UpdateMaterial(Collider2D* c) {
+    ColliderRecord* r = c->record;
+    if (!r || !r->body) return;
+    for (b2Fixture* f : r->fixtures) {
+        f->SetFriction(c->friction());
+        f->SetRestitution(c->bounciness());
+        f->SetDensity(c->density());
+    }
+    // Friction and restitution of existing contacts are mixed when they begin; start them again.
+    for (b2ContactEdge* e = r->body->body->GetContactList(); e; e = e->next) {
+        e->contact->ResetFriction();
+        e->contact->ResetRestitution();
+    }
+    impl->ApplyMass(r->body);
+}
+
+detail::BodyRecord* PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
+    if (rb->record) return rb->record;
+    rb->world = this;
+    rb->record = impl->NewBody(rb->transform(), rb);
+    impl->UpdateFreezeJoint(rb->record);
+    impl->ApplyMass(rb->record);
+    return rb->record;
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody2D* rb) {
+    rb->offline = false;
+    BodyRecord* b = EnsureBody(rb);
+    // Colliders below that belonged elsewhere (a static body, a body further up) come over.
+    for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>()) {
+        ColliderRecord* r = c->record;
+        if (!r || r->body == b) continue;
+        if (impl->ResolveBody(c) != b) continue;
+        impl->Detach(r);
+        impl->Attach(r, b);
+    }
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody2D* rb) {
+    rb->offline = true;
+    BodyRecord* b = rb->record;
+    if (!b) return;
+    rb->pendingVelocity = detail::V2(b->body->GetLinearVelocity());
+    rb->pendingAngular = b->body->GetAngularVelocity() * Mathf::Rad2Deg;
+    std::vector<ColliderRecord*> orphans = b->colliders;
+    for (ColliderRecord* r : orphans)
+        impl->Detach(r);
+    impl->DestroyBody(b);
+    rb->record = nullptr;
+    for (ColliderRecord* r : orphans) {
+        Collider2D* c = r->collider;
+        if (!c->offline && c->isActiveAndEnabled()) impl->Attach(r, impl->ResolveBody(c));
+    }
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody2D* rb) {
+    if (rb->record) impl->ApplySettings(rb->record);
+}
+
+} // namespace qx

@@ -1,0 +1,208 @@
+#pragma once
+// Inside the physics folder only: its .cpp files include this; no header does, so Box2D stays out of
+// the code that uses the physics.
+#include <box2d/box2d.h>
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/physics/AreaEffector2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/DistanceJoint2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace qx::detail {
+
+inline b2Vec2 B2(Vector2 v) {
+    return {v.x, v.y};
+}
+inline Vector2 V2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+// What each Box2D fixture points back to.
+struct FixtureTag {
+    ColliderRecord* owner = nullptr;
+    // Per face of a polygon: the layer bits of the solid neighbours glued onto it (0: the face is open).
+    std::array<uint32_t, b2_maxPolygonVertices> faceCover{};
+    bool coverKnown = false;
+    bool anyCover = false;
+};
+
+struct ColliderRecord {
+    Collider2D* collider = nullptr;
+    Transform* transform = nullptr; // the collider's, kept at hand for the per-step sync
+    GameObject* object = nullptr;
+    BodyRecord* body = nullptr;
+    std::vector<b2Fixture*> fixtures;
+    std::vector<std::unique_ptr<FixtureTag>> tags; // one per fixture, same order
+    Affine2 toBody;                                // collider space to body space, as built
+    Transform* parentAtAttach = nullptr;           // reparenting may change the body
+    int layer = 0;                                 // as last filtered
+    size_t index = 0;                              // in WorldImpl::colliders
+};
+
+struct BodyRecord {
+    b2Body* body = nullptr;
+    Transform* transform = nullptr;
+    Rigidbody2D* rb = nullptr; // null: the static body of an object that has colliders and no body
+    std::vector<ColliderRecord*> colliders;
+    b2Joint* freezeJoint = nullptr;
+    bool hasMoveTarget = false;
+    Vector2 moveTarget;
+    b2Vec2 velocityBeforeMove{0, 0};
+    b2Vec2 lastPos{0, 0}; // pose last taken from or given to the transform
+    float lastAngle = 0.f;
+    size_t index = 0;   // in WorldImpl::bodies
+    size_t rbIndex = 0; // in WorldImpl::rigidBodies, when rb is set
+};
+
+// What the per-step sync looks at for each collider, packed together so the walk over thousands of
+// tiles stays cheap.
+struct PollEntry {
+    Transform* transform;
+    GameObject* object;
+    ColliderRecord* record;
+    int layer;
+};
+
+struct JointRecord {
+    DistanceJoint2D* joint = nullptr;
+    b2Joint* b2 = nullptr;
+    b2Body* anchorBody = nullptr; // follows the object's transform when it has no Rigidbody2D
+    bool paramsDirty = true;
+    bool rebuild = true;
+    // Where the far end was when its body went away; the joint holds on to that point.
+    bool lostBody = false;
+    b2Vec2 lostAnchor{0, 0};
+    size_t index = 0;
+};
+
+// Two colliders in contact through one or more of their fixtures.
+struct ContactPair {
+    Collider2D* a = nullptr; // lower instance id
+    Collider2D* b = nullptr;
+    std::shared_ptr<LifeToken> lifeA, lifeB;
+    uint64_t idA = 0, idB = 0;
+    std::vector<b2Contact*> contacts; // touching Box2D contacts
+    Vector2 enterVelocity;            // b relative to a when the first contact began
+    uint8_t reported = 0;             // what the components were told: 0 nothing, 1 collision, 2 trigger
+    bool dead = false;
+    bool Alive() const { return !dead && lifeA->alive && lifeB->alive; }
+};
+
+struct PairKey {
+    uint64_t a, b;
+    bool operator==(const PairKey&) const = default;
+};
+struct PairKeyHash {
+    size_t operator()(const PairKey& k) const {
+        return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ k.b);
+    }
+};
+inline PairKey KeyOf(const Collider2D* x, const Collider2D* y) {
+    uint64_t i = x->InstanceId(), j = y->InstanceId();
+    return i < j ? PairKey{i, j} : PairKey{j, i};
+}
+
+inline int LayerOf(const GameObject* go) {
+    int l = go->layer;
+    return l >= 0 && l < 16 ? l : 0;
+}
+inline int LayerOf(const Collider2D* c) {
+    return LayerOf(c->gameObject());
+}
+
+struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListener {
+    WorldImpl(Engine& e, PhysicsWorld& o);
+    ~WorldImpl() override;
+
+    Engine& engine;
+    PhysicsWorld& owner;
+    b2World world;
+    b2Body* ground = nullptr;
+
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<BodyRecord*> rigidBodies; // the bodies of Rigidbody2D components
+    std::vector<PollEntry> polls;         // one per collider, same order as colliders
+    std::unordered_map<const GameObject*, BodyRecord*> staticBodies;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<JointRecord>> joints;
+    std::vector<std::unique_ptr<ContactPair>> pairs;
+    std::unordered_map<PairKey, ContactPair*, PairKeyHash> pairMap;
+    std::unordered_set<PairKey, PairKeyHash> ignoredPairs;
+    std::array<uint32_t, 16> matrix{}; // bit b of row a: layers a and b collide
+    uint64_t stamp = 0;
+    bool anyDeadPair = false;
+    int dispatchDepth = 0;
+    struct PendingExit {
+        ContactPair* pair;
+        uint8_t kind;
+        int side;
+    };
+    std::vector<PendingExit> pendingExits;
+    // Platform classes that never listen to contacts; skipped when delivering.
+    std::array<const ClassInfo*, 7> quietClasses{};
+    bool Listens(const Component* c) const;
+
+    // ---- bodies and fixtures (PhysicsWorld.cpp)
+    BodyRecord* ResolveBody(Collider2D* c);
+    BodyRecord* StaticBodyFor(GameObject* go);
+    BodyRecord* NewBody(Transform* t, Rigidbody2D* rb);
+    void DestroyBody(BodyRecord* b);
+    void Attach(ColliderRecord* r, BodyRecord* b);
+    void Detach(ColliderRecord* r);
+    void BuildFixtures(ColliderRecord* r);
+    void ApplyMass(BodyRecord* b);
+    void ApplySettings(BodyRecord* b);
+    void UpdateFreezeJoint(BodyRecord* b);
+    Affine2 ToBody(const BodyRecord* b, const Collider2D* c) const;
+    void Teleport(BodyRecord* b);
+    void SyncJoints();
+    void SyncJoint(JointRecord* jr);
+    b2Body* JointOwnBody(JointRecord* jr);
+    b2AABB BodyBox(const BodyRecord* b) const;
+    void Sync();
+    void WriteBack();
+    void WakeAround(const b2AABB& box);
+
+    // ---- contacts (PhysicsContacts.cpp)
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture*) override {}
+    void Dispatch();
+    void Deliver(ContactPair* p, uint8_t kind, int phase, int onlySide = -1);
+    void SendToSide(ContactPair* p, int side, uint8_t kind, int phase);
+    void ColliderGone(Collider2D* c, bool deliver);
+    void CompactPairs();
+    void Refilter(ColliderRecord* r);
+    bool MayCover(b2Fixture* f, FixtureTag* tag);
+    bool FaceCovered(b2Fixture* f, FixtureTag* tag, b2Vec2 normalOut, int otherLayer, bool otherIsCircle);
+    void ComputeCover(b2Fixture* f, FixtureTag* tag);
+    uint32_t SolidLayersAt(b2Vec2 worldPoint, b2Fixture* self);
+    void InvalidateCover(const b2AABB& box);
+    void InvalidateCover(ColliderRecord* r);
+
+    static Vector2 BodyVelocity(const Collider2D* c) {
+        const ColliderRecord* r = c->record;
+        return r && r->body ? V2(r->body->body->GetLinearVelocity()) : Vector2{};
+    }
+    static Rigidbody2D* SimulatedBody(const Collider2D* c) {
+        const ColliderRecord* r = c->record;
+        return r && r->body ? r->body->rb : nullptr;
+    }
+    static FixtureTag* TagOf(b2Fixture* f) { return reinterpret_cast<FixtureTag*>(f->GetUserData().pointer); }
+};
+
+// Shapes for queries and fixtures: a piece mapped through an affine map. Returns false when degenerate.
+bool MakePolygon(const ShapePiece& piece, const Affine2& m, b2PolygonShape& out);
+bool MakeCircle(const ShapePiece& piece, const Affine2& m, b2CircleShape& out);
+
+} // namespace qx::detail

@@ -1,0 +1,164 @@
+#include <cmath>
+
+#include "PhysicsFixture.h"
+
+using namespace qx;
+
+namespace {
+// Keeps the horizontal speed the way the hero does: set once per step.
+class Runner : public Component {
+public:
+    float speed = 0;
+    void FixedUpdate() override {
+        auto* rb = GetComponent<Rigidbody2D>();
+        rb->SetVelocity({speed, rb->velocity().y});
+    }
+};
+
+struct Track {
+    float minVx = 1e9f, maxVx = -1e9f, maxAbsVy = 0, minY = 1e9f, maxY = -1e9f;
+    int steps = 0;
+    void Add(Vector2 v, float y) {
+        minVx = std::min(minVx, v.x);
+        maxVx = std::max(maxVx, v.x);
+        maxAbsVy = std::max(maxAbsVy, std::fabs(v.y));
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        ++steps;
+    }
+};
+} // namespace
+
+TEST_F(PhysicsTest, BodiesSlideAlongRowsOfSeparateTilesWithoutCatching) {
+    struct Case {
+        const char* name;
+        Vector2 box; // x 0: a circle of radius box.y
+        float speed;
+        bool driven;
+        float friction;
+        bool mixedLayers;
+        float gravityScale;
+    } cases[] = {
+        {"tall box coasting", {0.8f, 1.6f}, 7, false, 0.f, false, 1},
+        {"unit box coasting slowly", {1, 1}, 3, false, 0.f, false, 1},
+        {"hero-like run with friction", {0.8f, 1.6f}, 7, true, 0.4f, false, 1},
+        {"small box over ice and rock", {0.5f, 0.5f}, 12, true, 0.4f, true, 1},
+        {"circle", {0, 0.4f}, 5, false, 0.f, false, 1},
+        {"running left", {0.8f, 1.6f}, -7, true, 0.f, false, 1},
+        {"under a ceiling with inverted gravity", {0.8f, 1.6f}, 7, true, 0.f, false, -1},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        float up = c.gravityScale > 0 ? 1.f : -1.f;
+        for (int i = 0; i < 50; ++i) {
+            GameObject* t = e.CreateGameObject("tile" + std::to_string(i));
+            if (c.mixedLayers && i % 2) t->layer = L("Ice");
+            t->transform()->SetPosition({static_cast<float>(i) + 0.5f, -0.5f * up});
+            t->AddComponent<BoxCollider2D>();
+        }
+        float half = c.box.x > 0 ? c.box.y * 0.5f : c.box.y;
+        float startX = c.speed > 0 ? 1.f : 49.f;
+        GameObject* mover = e.CreateGameObject("mover");
+        mover->transform()->SetPosition({startX, up * (half + 0.02f)});
+        Collider2D* shape;
+        if (c.box.x > 0) {
+            auto* b = mover->AddComponent<BoxCollider2D>();
+            b->SetSize(c.box);
+            shape = b;
+        } else {
+            auto* ci = mover->AddComponent<CircleCollider2D>();
+            ci->SetRadius(c.box.y);
+            shape = ci;
+        }
+        shape->SetFriction(c.friction);
+        auto* rb = mover->AddComponent<Rigidbody2D>();
+        rb->SetFreezeRotation(true);
+        rb->SetGravityScale(c.gravityScale);
+        e.RunFrames(20);
+        float restY = mover->transform()->position().y;
+        rb->SetVelocity({c.speed, 0});
+        if (c.driven) mover->AddComponent<Runner>()->speed = c.speed;
+
+        Track track;
+        auto done = [&] {
+            float x = mover->transform()->position().x;
+            return c.speed > 0 ? x > 48.f : x < 2.f;
+        };
+        while (!done() && track.steps < 2000) {
+            e.Step();
+            track.Add(rb->velocity(), mover->transform()->position().y);
+        }
+        // 47 tiles to cross; friction costs at most 0.2 units/s per step on a driven body.
+        float slowest = std::fabs(c.speed) - (c.friction > 0 ? 0.25f : 1e-3f);
+        EXPECT_LE(track.steps, static_cast<int>(47.f / (slowest * Time::fixedDeltaTime)) + 2);
+        EXPECT_GE(std::fabs(c.speed > 0 ? track.minVx : track.maxVx), slowest);
+        EXPECT_LE(std::fabs(c.speed > 0 ? track.maxVx : track.minVx), std::fabs(c.speed) + 1e-3f);
+        EXPECT_LT(track.maxAbsVy, 0.05f) << "no hop at a seam";
+        EXPECT_LT(track.maxY - track.minY, 0.005f);
+        EXPECT_NEAR(track.minY, restY, 0.005f);
+    }
+}
+
+TEST_F(PhysicsTest, BodyPressedIntoAWallOfStackedTilesSlidesAtItsSpeedAndStaysOut) {
+    for (int i = 0; i < 30; ++i)
+        Tile("brick" + std::to_string(i), {-0.5f, static_cast<float>(i) + 0.5f});
+    GameObject* box = Make("box", {0.42f, 28});
+    auto* col = Box(box, {0.8f, 0.8f});
+    col->SetFriction(0);
+    auto* rb = Body(box, RigidbodyType2D::Dynamic, 0.f);
+    rb->SetFreezeRotation(true);
+    // Pressed into the wall while sliding down slowly, as a hero clinging to it.
+    struct Cling : Component {
+        void FixedUpdate() override { GetComponent<Rigidbody2D>()->SetVelocity({-2, -1}); }
+    };
+    box->AddComponent<Cling>();
+    Steps(1);
+    float y = box->transform()->position().y;
+    for (int n = 0; n < 25 * 60; ++n) {
+        Steps(1);
+        float now = box->transform()->position().y;
+        ASSERT_NEAR(now, y - 1.f / 60.f, 1e-4f) << "step " << n << " at y " << now;
+        y = now;
+        if (y < 2) break;
+    }
+    EXPECT_NEAR(box->transform()->position().x, 0.41f, 0.02f);
+}
+
+TEST_F(PhysicsTest, RealStepsAndHolesStillStopABody) {
+    struct Case {
+        const char* name;
+        bool raised; // tile 20 a step up; otherwise a hole of a layer the body passes through
+    } cases[] = {{"step up", true}, {"hole", false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        for (int i = 0; i < 40; ++i) {
+            GameObject* t = e.CreateGameObject("tile" + std::to_string(i));
+            float y = -0.5f;
+            if (i == 20 && c.raised) y += 0.3f;
+            if (i == 20 && !c.raised) t->layer = L("Ghost");
+            t->transform()->SetPosition({static_cast<float>(i) + 0.5f, y});
+            t->AddComponent<BoxCollider2D>();
+        }
+        // The hole has a floor: the body lands in it against the far side.
+        GameObject* floor = e.CreateGameObject("floor");
+        floor->transform()->SetPosition({20.5f, -1.5f});
+        floor->AddComponent<BoxCollider2D>();
+        GameObject* mover = e.CreateGameObject("mover");
+        mover->transform()->SetPosition({10, 0.32f});
+        auto* b = mover->AddComponent<BoxCollider2D>();
+        b->SetSize({0.6f, 0.6f});
+        b->SetFriction(0);
+        auto* rb = mover->AddComponent<Rigidbody2D>();
+        rb->SetFreezeRotation(true);
+        mover->AddComponent<Runner>()->speed = 3;
+        e.RunFrames(300);
+        float x = mover->transform()->position().x;
+        EXPECT_LT(x, c.raised ? 19.72f : 20.72f);
+        EXPECT_GT(x, c.raised ? 19.6f : 20.6f);
+        if (!c.raised) {
+            EXPECT_LT(mover->transform()->position().y, 0.f);
+        }
+    }
+}

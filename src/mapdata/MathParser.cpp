@@ -167,13 +167,15 @@ private:
     }
 
     static double ReadNumber(std::string_view s) {
-        // "5." reads as 5; digit runs too long for a double read as infinity.
+        // "5." reads as 5; digit runs past the double range read as infinity when large, 0 when small.
         if (s.back() == '.') s.remove_suffix(1);
         double v = 0;
         const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
-        if (ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
         (void)ptr;
-        return v;
+        if (ec != std::errc::result_out_of_range) return v;
+        const std::string_view whole = s.substr(0, s.find('.'));
+        const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+        return large ? std::numeric_limits<double>::infinity() : 0.0;
     }
 
     const Token& Peek() const { return tokens[next]; }

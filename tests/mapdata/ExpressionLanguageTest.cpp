@@ -114,6 +114,15 @@ TEST_F(MapLanguage, BlanksAndNumbers) {
                   {"007", 7},
                   {"0.1", 0.1},
                   {"123456789012345678901234567890", 123456789012345678901234567890.0}});
+    // Digit runs past the double range: too large is infinity, too small is 0.
+    const std::string huge = "1" + std::string(400, '0');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    const std::pair<std::string, double> beyond[] = {
+        {huge, kInf}, {"-" + huge, -kInf}, {tiny, 0}, {tiny + "+1", 1}, {"1/" + tiny, kInf}};
+    for (const auto& [expr, value] : beyond) {
+        SCOPED_TRACE(expr.substr(0, 8));
+        EXPECT_EQ(proxy.Parse(expr, kThis), value);
+    }
 }
 
 TEST_F(MapLanguage, SignsBelongToTheOperandAfterThem) {

@@ -38,6 +38,9 @@ TEST(XprParser, BenchTableTrees) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(XprTest::TreeForm(Parser::Parse(c.input, bench.tokenizer)), c.form);
     }
+    // Digit runs past the single range: too large is infinity, too small is 0.
+    EXPECT_EQ(XprTest::TreeForm(Parser::Parse("1" + std::string(60, '0'), bench.tokenizer)), " [Infinity] ");
+    EXPECT_EQ(XprTest::TreeForm(Parser::Parse("0." + std::string(60, '0') + "1", bench.tokenizer)), " [0] ");
 }
 
 TEST(XprParser, ErrorMessages) {

@@ -120,7 +120,12 @@ private:
         if (s.size() > 1 && s.back() == '.') s.remove_suffix(1);
         float v = 0;
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
-        if (ec == std::errc::result_out_of_range) return std::numeric_limits<float>::infinity();
+        if (ec == std::errc::result_out_of_range && end == s.data() + s.size()) {
+            // Past the single range: infinity when large, 0 when small.
+            const std::string_view whole = s.substr(0, s.find('.'));
+            const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+            return large ? std::numeric_limits<float>::infinity() : 0.0f;
+        }
         if (ec != std::errc() || end != s.data() + s.size())
             throw std::invalid_argument("Not a number: '" + text + "'");
         return v;

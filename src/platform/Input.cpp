@@ -16,12 +16,14 @@ struct State {
     std::array<bool, kKeys> pressedSinceFrame{}, releasedSinceFrame{};
     std::array<bool, kKeys> down{}, up{};
     Vector2 mouse, lastMouse;
+    bool mouseEndNext = false;  // a click shorter than a frame: its Ended comes next frame
     float scroll = 0, fedScroll = 0;
     Vector3 accel{0, -1, 0};
     std::string text, fedText;
     struct Finger {
         Vector2 pos, lastPos;
         bool fedDown = false, wasDown = false, began = false, ended = false;
+        bool endNext = false;  // lifted before the frame that saw it begin: Ended comes next frame
     };
     std::map<int, Finger> fingers;
     std::vector<Touch> touches;
@@ -104,31 +106,46 @@ void Input::BeginFrame() {
         t.position = f.pos;
         t.deltaPosition = f.wasDown ? f.pos - f.lastPos : Vector2{};
         bool show = true;
-        if (f.began && !f.wasDown) t.phase = TouchPhase::Began;
-        else if (!f.fedDown && (f.wasDown || f.ended)) t.phase = TouchPhase::Ended;
-        else if (f.fedDown) t.phase = t.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
-        else show = false;
+        if (f.endNext) {
+            t.phase = TouchPhase::Ended;
+            f.endNext = false;
+        } else if (f.began && !f.wasDown) {
+            t.phase = TouchPhase::Began;
+            if (!f.fedDown) f.endNext = true;
+        } else if (!f.fedDown && (f.wasDown || f.ended)) {
+            t.phase = TouchPhase::Ended;
+        } else if (f.fedDown) {
+            t.phase = t.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+        } else {
+            show = false;
+        }
         if (show) {
             s.touches.push_back(t);
             anyReal = true;
         }
-        f.wasDown = f.fedDown && !(f.began && f.ended && !f.fedDown);
-        if (t.phase == TouchPhase::Ended) f.wasDown = false;
+        f.wasDown = f.fedDown && t.phase != TouchPhase::Ended;
         f.lastPos = f.pos;
         f.began = f.ended = false;
-        if (!f.fedDown && !show) it = s.fingers.erase(it);
+        if (!f.fedDown && !f.endNext && (!show || t.phase == TouchPhase::Ended)) it = s.fingers.erase(it);
         else ++it;
     }
     if (!anyReal && mouseActsAsTouch) {
         bool held = s.held[Idx(KeyCode::Mouse0)], down = s.down[Idx(KeyCode::Mouse0)], up = s.up[Idx(KeyCode::Mouse0)];
-        if (held || down || up) {
+        if (held || down || up || s.mouseEndNext) {
             Touch t;
             t.fingerId = 0;
             t.position = s.mouse;
             t.deltaPosition = down ? Vector2{} : s.mouse - s.lastMouse;
-            t.phase = down ? TouchPhase::Began
-                      : up ? TouchPhase::Ended
-                           : (t.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved);
+            if (s.mouseEndNext) {
+                t.phase = TouchPhase::Ended;
+                s.mouseEndNext = false;
+            } else if (down) {
+                t.phase = TouchPhase::Began;
+                s.mouseEndNext = up && !held;
+            } else {
+                t.phase = up ? TouchPhase::Ended
+                             : (t.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved);
+            }
             s.touches.push_back(t);
         }
     }

@@ -74,3 +74,28 @@ TEST(Input, TextTypedBetweenFramesIsSeenOnce) {
     Input::BeginFrame();
     EXPECT_EQ(Input::inputString(), "");
 }
+
+TEST(Input, ATapShorterThanAFrameBeginsThenEnds) {
+    Input::Reset();
+    Input::FeedTouch(1, {5, 5}, true);
+    Input::FeedTouch(1, {5, 5}, false);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    Input::FeedMouseButton(0, true);
+    Input::FeedMouseButton(0, false);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}

@@ -55,12 +55,14 @@ E = []
 
 
 def entry(code, name, path, size, settings="", later=(), children=(), layer=None, tag=None, own=(),
-          sos=None, editor_look=0):
+          sos=None, editor_look=0, look=None, sprite_on=""):
+    """look: (sprite, colour) or (sprite, colour, draw mode); sprite_on: child path that carries the
+    sprite instead of the root (a conveyor's belt is scaled apart from the object)."""
     assert code == len(E), f"code {code} out of order"
     assert size in SIZE_KINDS, size
     E.append(dict(code=code, name=name, path=path, size=size, settings=settings, later=list(later),
                   children=list(children), layer=layer, tag=tag, own=list(own), sos=sos or {},
-                  editor_look=editor_look))
+                  editor_look=editor_look, look=look, sprite_on=sprite_on))
 
 
 def shift_root():
@@ -70,68 +72,71 @@ def shift_root():
 def pusher():
     # The push block's first child: its pusher, sized like the block; child 0 is the arrow.
     return child("pusher", [C("ShifTriggerScr"), C("SynchSRandBC", mode=0), C("ActiveBlock")],
-                 [child("arrow"), child("frame")])
+                 [child("arrow", [C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)]),
+                  child("frame")])
 
 
 bot_children = [child("body", [C("BotMove"), C("GroundChecker"), C("BotCoreScr"), C("BotDeathScr"), C("BotAnim")])]
 
 entry(0, "Block", "objects/block", "size0", own=[C("SynchSRandBC", mode=0)], later=["BoxCollider2D"])
-entry(1, "Decoration", "objects/decoration", "scale")
+entry(1, "Decoration", "objects/decoration", "scale", look=("circle", "#A8DADC"))
 entry(2, "Checkpoint (the last one is the finish)", "objects/checkpoint", "fixed", later=["CheckPointScr"],
-      children=[child("lamp"), child("text")])
+      children=[child("lamp", [C("SpriteRenderer", sprite="circle", color="#FFE66D", sortingOrder=1)],
+                      position=[0, 0.6]),
+                child("text", [C("TextMesh", text="", characterSize=0.2, sortingOrder=2)], position=[0, -0.7])], look=("triangle", "#2EC4B6"))
 entry(3, "One-way platform", "objects/one_way", "size4", own=[C("SynchSRandBC", mode=4)],
-      later=["OneSidePlatformScr", "OneSideTriggerScr"])
-entry(4, "Ground tile", "objects/ground_tile", "cell", later=["BoxCollider2D"])
-entry(5, "Crate", "objects/crate", "scale", later=["Rigidbody2D", "RbStuffScr", "StuffShardScr"])
-entry(6, "Coin", "pickups/coin", "fixed", later=["CoinScr"])
-entry(7, "Ice tile", "objects/ice_tile", "cell", layer="Ice", later=["BoxCollider2D"])
+      later=["OneSidePlatformScr", "OneSideTriggerScr"], look=("block_striped", "#B5838D"))
+entry(4, "Ground tile", "objects/ground_tile", "cell", later=["BoxCollider2D"], look=("checker", "#7FB069"))
+entry(5, "Crate", "objects/crate", "scale", later=["Rigidbody2D", "RbStuffScr", "StuffShardScr"], look=("block_striped", "#C68B59"))
+entry(6, "Coin", "pickups/coin", "fixed", later=["CoinScr"], look=("coin", "#FFFFFF"))
+entry(7, "Ice tile", "objects/ice_tile", "cell", layer="Ice", later=["BoxCollider2D"], look=("square", "#A8DADC"))
 entry(8, "Kill block", "hazards/kill_block", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"])
-entry(9, "Acid zone", "hazards/acid", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"])
-entry(10, "Star", "pickups/star", "fixed", later=["StarScr"])
-entry(11, "Jumper", "objects/jumper", "size2", "power", own=[C("SynchSRandBC", mode=2)], later=["JumperScr"])
-entry(12, "Stone block", "objects/stone_block", "scale", later=["BoxCollider2D"])
+entry(9, "Acid zone", "hazards/acid", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"], look=("block_striped", "#80ED99"))
+entry(10, "Star", "pickups/star", "fixed", later=["StarScr"], look=("star", "#FFFFFF"))
+entry(11, "Jumper", "objects/jumper", "size2", "power", own=[C("SynchSRandBC", mode=2)], later=["JumperScr"], look=("block_round", "#06D6A0"))
+entry(12, "Stone block", "objects/stone_block", "scale", later=["BoxCollider2D"], look=("square", "#6C757D"))
 entry(13, "Touch-start shift tile", "shift/touch_start", "scale", own=shift_root(),
       later=["ShiftAfterTouch", "MySpritesState"])
 entry(14, "Push block", "shift/push_block", "shift", "direction 0-7, speed", own=shift_root(),
-      children=[pusher()], editor_look=1)
+      children=[pusher()], editor_look=1, sprite_on="pusher")
 entry(15, "Finger tile", "shift/finger_tile", "scale", "axis 0-2, speed", own=shift_root(),
       children=[child("finger", [C("FingerTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2)
 entry(16, "Tilt tile", "shift/tilt_tile", "scale", "axis 0-2, speed", own=shift_root(),
       children=[child("tilt", [C("AcselTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2)
-entry(17, "Sign", "objects/sign", "fixed", "text", later=["LetterScr"], editor_look=1)
-entry(18, "Key", "objects/key", "fixed", "colour number", later=["KeyScr"])
+entry(17, "Sign", "objects/sign", "fixed", "text", later=["LetterScr"], editor_look=1, look=("block_round", "#DDB892"))
+entry(18, "Key", "objects/key", "fixed", "colour number", later=["KeyScr"], look=("circle", "#FFD166"))
 # The lock's own component comes first: the record's list goes to the first configurable one.
-entry(19, "Lock", "objects/lock", "fixed", "colour number", later=["LockScr"], own=shift_root())
+entry(19, "Lock", "objects/lock", "fixed", "colour number", later=["LockScr"], own=shift_root(), look=("square", "#FFD166"))
 entry(20, "Camera zone", "camera/camera_zone", "scale", "mode, minX, maxX, minY, maxY, speed, forHero, forBody",
       later=["CamZone"])
 entry(21, "Conveyor", "objects/conveyor", "size3", "speed", own=[C("SynchSRandBC", mode=3)],
-      later=["TravelatorScr", "MyAnimationScr"])
+      later=["TravelatorScr", "MyAnimationScr"], children=[child("sr")], look=("block_striped", "#495057"), sprite_on="sr")
 entry(22, "Switching platform", "objects/switching_platform", "size0", "shown, hidden, phase",
       own=[C("SynchSRandBC", mode=0)], later=["SwitchingPlatformScr"])
 entry(23, "Cookie tile", "objects/cookie_tile", "size0", tag="destroyable", own=[C("SynchSRandBC", mode=0)],
       later=["CookieScr", "PixelDissolveController"])
 entry(24, "Crumbling block", "objects/crumbling_block", "size0", own=[C("SynchSRandBC", mode=0)],
       later=["DisapearBlock", "MyShakerScr"])
-entry(25, "Song cube", "objects/song_cube", "fixed", "note, volume", later=["SongCubeScr", "SoundVolumeOnEnableControl"])
+entry(25, "Song cube", "objects/song_cube", "fixed", "note, volume", later=["SongCubeScr", "SoundVolumeOnEnableControl"], look=("block_round", "#9B5DE5"))
 entry(26, "Bumper", "objects/bumper", "size6", "power", own=[C("SynchSRandBC", mode=6)], later=["SpurnScr"],
-      children=[child("pic"), child("pic2")])
-entry(27, "Spike strip", "hazards/spikes", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"])
+      children=[child("pic"), child("pic2")], look=("block_round", "#EF476F"))
+entry(27, "Spike strip", "hazards/spikes", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"], look=("block_striped", "#E63946"))
 entry(28, "Bull", "shift/bull", "scale", "direction 0-2", own=shift_root(),
       children=[child("bull", [C("BullScr")], [child("eye", [C("MyPositionMovingScr")]), child("dir1"),
                                                  child("dir2")])], editor_look=2)
 entry(29, "Hint sign", "objects/hint_sign", "fixed", "text", later=["LetterScr"])
-entry(30, "Portal", "objects/portal", "fixed", "pair", later=["PortalScr"])
-entry(31, "Use portal", "objects/use_portal", "fixed", "pair", later=["PortalScr"])
-entry(32, "Power-up", "pickups/power_up", "fixed", "add or take, power 0-4", later=["PowerUpScr"])
-entry(33, "Fly bonus", "pickups/fly_bonus", "fixed", later=["FlyBonusScr"])
-entry(34, "Bonus point", "pickups/bonus_point", "fixed", later=["BonusPointScr"])
-entry(35, "Dash point", "pickups/bonus_dash", "fixed", later=["BonusPointScr"])
-entry(36, "Jump point", "pickups/bonus_jump", "fixed", later=["BonusPointScr"])
+entry(30, "Portal", "objects/portal", "fixed", "pair", later=["PortalScr"], look=("circle", "#7209B7"))
+entry(31, "Use portal", "objects/use_portal", "fixed", "pair", later=["PortalScr"], look=("circle", "#560BAD"))
+entry(32, "Power-up", "pickups/power_up", "fixed", "add or take, power 0-4", later=["PowerUpScr"], look=("star", "#F15BB5"))
+entry(33, "Fly bonus", "pickups/fly_bonus", "fixed", later=["FlyBonusScr"], look=("circle", "#00BBF9"))
+entry(34, "Bonus point", "pickups/bonus_point", "fixed", later=["BonusPointScr"], look=("circle", "#FEE440"))
+entry(35, "Dash point", "pickups/bonus_dash", "fixed", later=["BonusPointScr"], look=("circle", "#00F5D4"))
+entry(36, "Jump point", "pickups/bonus_jump", "fixed", later=["BonusPointScr"], look=("circle", "#9B5DE5"))
 entry(37, "Trigger block", "logic/trigger", "scale", "for the hero, bodies; targets", later=["TriggerBlock"])
 entry(38, "Pulse block", "logic/pulse", "fixed", "period; targets", later=["PulseTriggerBlock"])
 entry(39, "Piece tile", "shift/piece_tile", "scale", own=shift_root(),
       children=[child("piece", [C("ShiftPieceScr")], [child(f"arrow{i}") for i in range(8)])])
-entry(40, "Rotor", "objects/rotor", "scale", "clockwise", tag="spec", later=["RoterScr", "RotationMovingScr"])
+entry(40, "Rotor", "objects/rotor", "scale", "clockwise", tag="spec", later=["RoterScr", "RotationMovingScr"], look=("circle", "#8D99AE"))
 entry(41, "Network trigger", "logic/network_trigger", "fixed", "team only; targets", later=["SynchTrigger"])
 entry(42, "Expression refresher", "logic/refresher", "fixed", "targets", later=["ExpressionRefresher"])
 entry(43, "Parameter setter", "logic/param_setter", "fixed", "copied values, §, one target", later=["SetterParam"])
@@ -145,13 +150,14 @@ entry(50, "Gravity area", "objects/gravity_area", "size5", "speed", own=[C("Sync
       later=["GravityAreaScr", "MyPartilesScr", "SpriteMask"])
 entry(51, "Rotation setter", "logic/set_rotation", "fixed", "speed; targets", later=["SetterRotation"])
 entry(52, "Wind zone", "objects/wind_zone", "scale", later=["WindZone", "MyAnimationScr"])
-entry(53, "Aimed gun", "guns/aimed", "fixed", later=["GunScr", "MyPool"])
+entry(53, "Aimed gun", "guns/aimed", "fixed", later=["GunScr"])
 entry(54, "Axis gun", "guns/axis", "fixed", later=["GunScr"], children=[child("aim", position=[1, 0])])
 entry(55, "Angle setter", "logic/set_angle", "fixed", "angle; targets", later=["SetterAngle"])
 entry(56, "Offset setter", "logic/set_relpos", "fixed", "dx, dy; targets", later=["SetterRelativePos"])
 entry(57, "Size setter", "logic/set_size", "fixed", "w, h; targets", later=["SetterSize"])
 entry(58, "Shift controller", "shift/controller", "fixed", "direction, speed; objects to push",
-      later=["ShiftController", "ActiveBlock"], children=[child("arrow")])
+      later=["ShiftController", "ActiveBlock"],
+      children=[child("arrow", [C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)])])
 entry(59, "Dash bot", "bots/dash_bot", "fixed", "speed, jump power", later=["BotType", "DashForBot"],
       children=bot_children)
 entry(60, "Hook bot", "bots/hook_bot", "fixed", "speed, jump power", later=["BotType", "HookForBot"],
@@ -160,12 +166,12 @@ entry(60, "Hook bot", "bots/hook_bot", "fixed", "speed, jump power", later=["Bot
 entry(61, "Carrier bot", "bots/carrier_bot", "fixed", "speed, jump power", later=["BotType", "ThrowForBots"],
       children=bot_children + [child("cargo")], sos={"child_Gameobject": "cargo"})
 entry(62, "Flying bot", "bots/flying_bot", "fixed", "speed, jump power", later=["BotType"], children=bot_children)
-entry(63, "Ball", "objects/ball", "scaleWH", later=["Rigidbody2D", "CircleCollider2D", "RbStuffScr"])
+entry(63, "Ball", "objects/ball", "scaleWH", later=["Rigidbody2D", "CircleCollider2D", "RbStuffScr"], look=("circle", "#F4A261"))
 entry(64, "Recycler", "machines/recycler", "fixed", later=["RecycleMachine"])
 entry(65, "Bot builder", "machines/constructor", "fixed", later=["StuffConstructor"])
 entry(66, "Button", "logic/button", "scale", "press colour; press targets, §, release targets",
-      later=["ButtonTrigger"])
-entry(67, "Display figure", "logic/figure", "fixed", "primary, secondary, flip, skin", later=["Dummy"])
+      later=["ButtonTrigger"], look=("block_round", "#E76F51"))
+entry(67, "Display figure", "logic/figure", "fixed", "primary, secondary, flip, skin", later=["Dummy"], look=("hero_body", "#FFFFFF"))
 entry(68, "Magnet", "objects/magnet", "fixed", "radius, attraction speed", later=["Magnet"])
 entry(69, "Crate maker", "machines/creator", "fixed", later=["StuffCreatorScr"],
       children=[child("light0"), child("light1"), child("light2")])
@@ -197,7 +203,7 @@ entry(90, "Sound block", "logic/sound", "fixed", "sound number, volume, pitch, l
 entry(91, "Hero gravity setter", "logic/hero_gravity", "fixed", "gravity", later=["SetterGravityPower"])
 entry(92, "Sky setter", "logic/sky", "fixed", "colour", later=["SetterSkyColor"])
 entry(93, "Time warp", "logic/time_warp", "fixed", "factor", later=["TimeWarp"])
-entry(94, "Text label", "logic/text_label", "fixed", "text", later=["TextObj", "TextMesh"], editor_look=1)
+entry(94, "Text label", "logic/text_label", "fixed", "text", later=["TextObj", "TextMesh"], editor_look=1, look=("block_round", "#FFFFFF40"))
 entry(95, "Recolour setter", "logic/recolor", "fixed", "figure id or -1; targets", later=["PlayerRecolorer"])
 entry(96, "Body paint area", "machines/paint_body", "scale", later=["StuffColor"])
 entry(97, "Trousers paint area", "machines/paint_pants", "scale", later=["StuffColor"])
@@ -207,15 +213,65 @@ entry(99, "Spawner", "machines/spawner", "fixed", later=["StuffSpawner"], childr
 entry(100, "Bot spawner", "bots/spawner", "fixed", later=["BotSpawner"], children=[child("bot")])
 entry(101, "Force impulse", "logic/impulse_force", "fixed", "as the impulse; targets", later=["Impulse"])
 entry(102, "Slippery wall", "objects/slippery_wall", "size0", layer="OnlyJump", own=[C("SynchSRandBC", mode=0)],
-      later=["BoxCollider2D"])
+      later=["BoxCollider2D"], look=("block_round", "#B7B7A4"))
 entry(103, "Ice block", "objects/ice_block", "size0", layer="Ice", own=[C("SynchSRandBC", mode=0)],
-      later=["BoxCollider2D"])
+      later=["BoxCollider2D"], look=("block_round", "#BDE0FE"))
 entry(104, "Ricochet gun", "guns/ricochet", "fixed", later=["GunScr"])
 entry(105, "Scatter gun", "guns/scatter", "fixed", later=["GunScr"])
 entry(106, "Gravity switch", "objects/gravity_switch", "fixed", later=["ChangeGravity"])
 entry(107, "Drift tile", "shift/drift_tile", "scale", own=shift_root(), later=["ShiftConstSpeed"])
 entry(108, "Shredder", "machines/shredder", "scale", later=["GameObjectDestroyer"])
-entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take, power 0-4", later=["PowerUpScr"])
+entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take, power 0-4", later=["PowerUpScr"], look=("star", "#FF99C8"))
+
+
+# Pictures come from the sprite table (content/sprites); sized objects fill their size by slicing or
+# tiling, scaled and fixed ones draw the sprite at one unit.
+CATEGORY_LOOKS = {
+    "objects": ("block_round", "#8D99AE"),
+    "hazards": ("block_striped", "#D1495B"),
+    "pickups": ("circle", "#F4D35E"),
+    "shift": ("block_striped", "#F28C28"),
+    "logic": ("block_round", "#5C6BC0"),
+    "bots": ("circle", "#6C5B7B"),
+    "guns": ("square", "#3D405B"),
+    "machines": ("block_round", "#4F772D"),
+    "camera": ("block_round", "#2A9D8F"),
+}
+
+# Logic and camera blocks are seen in the editor only; these logic objects stay visible in play.
+VISIBLE_LOGIC = {66, 67, 94}
+
+
+def look_of(e):
+    sprite, color = CATEGORY_LOOKS[e["path"].split("/")[0]]
+    mode = None
+    if e["look"]:
+        sprite, color = e["look"][:2]
+        mode = e["look"][2] if len(e["look"]) > 2 else None
+    if mode is None:
+        sized = e["size"].startswith("size") or e["size"] == "shift"
+        mode = ("tiled" if sprite in ("block_striped", "checker", "square") else "sliced") if sized else "simple"
+    return sprite, color, mode
+
+
+def sprite_component(e, for_editor):
+    sprite, color, mode = look_of(e)
+    comp = C("SpriteRenderer", sprite=sprite, color=color)
+    if mode != "simple" and not for_editor:
+        comp["drawMode"] = mode
+        comp["size"] = [1, 1]
+    if e["path"] == "objects/decoration":
+        comp["sortingLayer"] = "Back"
+    hidden = e["path"].split("/")[0] in ("logic", "camera") and e["code"] not in VISIBLE_LOGIC
+    if hidden and not for_editor:
+        comp["enabled"] = False
+    return comp
+
+
+def find_child(node, path):
+    for name in path.split("/"):
+        node = next(c for c in node["children"] if c["name"] == name)
+    return node
 
 
 def registered_components():
@@ -263,6 +319,8 @@ def play_template(e, existing):
         node["tag"] = e["tag"]
     node["components"] = comps
     node["children"] = json.loads(json.dumps(e["children"]))
+    holder = find_child(node, e["sprite_on"]) if e["sprite_on"] else node
+    holder["components"].insert(0, sprite_component(e, False))
     return prune(node, existing)
 
 
@@ -272,6 +330,7 @@ def editor_template(e):
                isCell=size == "cell", isScale=size in ("scale", "scaleWH"), isConst=size == "fixed",
                isWtoH=size == "scaleWH")
     looks = [f"Look {i}" for i in range(e["editor_look"])]
+    text_look = e["code"] in (17, 94)
     if looks:
         obj["dopObj"] = looks
     children = [
@@ -279,20 +338,38 @@ def editor_template(e):
         child("Depend", [], [child("child"), child("line")]),
         child("Additional Sprites"),
         child("Other", [], [child("Countur"), child("Disabled")]),
-    ] + [child(n) for n in looks]
+    ]
+    for n in looks:
+        part = C("TextMesh", text="", characterSize=0.2, sortingOrder=2) if text_look else \
+            C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)
+        children.append(child(n, [part]))
+    if e["path"].startswith("logic/"):
+        # Logic icons show their code so linked blocks can be told apart.
+        children.append(child("Label", [C("TextMesh", text=str(e["code"]), characterSize=0.25, sortingOrder=3)]))
     node = {"name": title(e["name"]),
-            "components": [obj, C("ConMoveScr", mpList=["Move/points/0"]),
+            "components": [sprite_component(e, True), obj, C("ConMoveScr", mpList=["Move/points/0"]),
                            C("ConObjHelp", originalPrefab=e["path"])],
             "children": children}
-    return prune(node, {"ConstructorObjScr", "ConMoveScr", "ConObjHelp"})
+    return prune(node, {"ConstructorObjScr", "ConMoveScr", "ConObjHelp", "SpriteRenderer", "TextMesh"})
+
+
+def dumps(data):
+    """Indented JSON with lists of plain values and components kept on one line each."""
+    text = json.dumps(data, indent=2, ensure_ascii=False)
+    flat = lambda m: re.sub(r"\s*\n\s*", " ", m.group(0)).replace("[ ", "[").replace(" ]", "]")
+    text = re.sub(r"\[[^\[\]{}]*\]", flat, text)
+    # A component whose values are all plain fits on one line.
+    text = re.sub(r"\{\s*\n\s*\"type\": [^{}\[\]]*?(?:\[[^\[\]{}]*\][^{}\[\]]*?)*\}",
+                  lambda m: re.sub(r"\s*\n\s*", " ", m.group(0)).replace("{ ", "{").replace(" }", "}"), text)
+    text = re.sub(r"\{\s*\n\s*(\"name\": \"[^\"]*\")\s*\n\s*\}", r"{\1}", text)
+    return text
 
 
 def write_json(rel, data):
     path = os.path.join(TEMPLATES, rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write("\n")
+        f.write(dumps(data) + "\n")
 
 
 SIZE_WORDS = {

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/FreeCameraPan.h"
 #include "app/Headless.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/render/Camera.h"
 #ifdef QX_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -96,6 +98,8 @@ int main(int argc, char** argv) {
             options.scene = "LoadMap";
         }
         engine.LoadSceneNow(FirstScene(options.scene));
+        if (!options.map.empty())
+            if (qx::Camera* cam = qx::Camera::main()) cam->gameObject()->AddComponent<FreeCameraPan>();
         if (!screenshot.empty()) {
             backend.Attach();
             for (int f = 0; f < frames; ++f) backend.Frame(1.f / 60.f);

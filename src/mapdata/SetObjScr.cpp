@@ -9,12 +9,16 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
 #include "world/MoveGO.h"
 #include "world/RotationGO.h"
 #include "world/ShifTriggerScr.h"
 #include "world/ShiftTileScr.h"
 #include "world/SynchSRandBC.h"
 
+#include <algorithm>
 #include <cmath>
 
 QX_COMPONENT(SetObjScr) {
@@ -30,6 +34,8 @@ QX_COMPONENT(SetObjScr) {
         .method("RefreshEnable", &SetObjScr::RefreshEnable)
         .method("Resume", &SetObjScr::Resume)
         .method("RefreshMoveType", &SetObjScr::RefreshMoveType)
+        .method("SaveOldColor", &SetObjScr::SaveOldColor)
+        .method("RefreshColor", &SetObjScr::RefreshColor)
         .method("SaveOldParams", &SetObjScr::SaveOldParams)
         .method("RefreshParams", &SetObjScr::RefreshParams);
 }
@@ -293,12 +299,42 @@ void SetObjScr::SetParametersInfo(const std::vector<std::string>& items) {
 
 void SetObjScr::SetColor(qx::Color c) {
     objectColor = c;
-    // Sprites, particles and alpha swings take the colour once the render components exist.
+    qx::GameObject* go = gameObject();
+    if (affectColorToChildren)
+        for (qx::SpriteRenderer* sr : go->GetComponentsInChildren<qx::SpriteRenderer>())
+            sr->color = c;
+    for (qx::ParticleSystem* ps : go->GetComponentsInChildren<qx::ParticleSystem>())
+        ps->main.startColor = c;
+    // Alpha swings take the alpha range once the sprite effects exist.
 }
 
 void SetObjScr::SetLayer(int layer) {
+    qx::GameObject* go = gameObject();
+    const std::vector<qx::SpriteRenderer*> sprites = go->GetComponentsInChildren<qx::SpriteRenderer>();
+    const std::vector<qx::ParticleSystem*> particles = go->GetComponentsInChildren<qx::ParticleSystem>();
+    int reference = -1000;
+    if (auto* own = go->GetComponent<qx::SpriteRenderer>()) {
+        reference = own->sortingOrder;
+    } else {
+        for (const qx::SpriteRenderer* sr : sprites)
+            reference = std::max(reference, sr->sortingOrder);
+    }
     objectLayer = layer;
-    // Sorting layers and orders shift once the render components exist.
+    const int shift = layer - reference;
+    const std::string layerName = MyFunc::GetLayerName(layer);
+    for (qx::SpriteRenderer* sr : sprites) {
+        sr->SetSortingLayerName(layerName);
+        sr->sortingOrder += shift;
+    }
+    if (particles.empty()) return;
+    for (qx::ParticleSystem* ps : particles)
+        ps->sortingOrder += shift;
+    // Masks frame the particles: just below and at the last particle order.
+    const int last = particles.back()->sortingOrder;
+    for (qx::SpriteMask* mask : go->GetComponentsInChildren<qx::SpriteMask>()) {
+        mask->backSortingOrder = last - 2;
+        mask->frontSortingOrder = last;
+    }
 }
 
 ShiftTileScr* SetObjScr::AddShiftTile() {
@@ -378,6 +414,22 @@ void SetObjScr::Resume() {
 
 void SetObjScr::RefreshMoveType() {
     if (oldInfo.recorded && bms) bms->mode = oldInfo.moveType;
+}
+
+void SetObjScr::SaveOldColor() {
+    oldColors.clear();
+    for (qx::SpriteRenderer* sr : gameObject()->GetComponentsInChildren<qx::SpriteRenderer>(true))
+        oldColors.push_back({sr, sr->sortingLayerID(), std::string(sr->sortingLayerName()), sr->color});
+}
+
+void SetObjScr::RefreshColor() {
+    for (const OldColor& old : oldColors) {
+        qx::SpriteRenderer* sr = old.sr.get();
+        if (!sr) continue;
+        sr->SetSortingLayerID(old.oldOrderId);
+        sr->SetSortingLayerName(old.layerName);
+        sr->color = old.oldColor;
+    }
 }
 
 void SetObjScr::SaveOldParams() {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace qx {
+class SpriteRenderer;
+}
 class MoveGO;
 class RotationGO;
 class ShiftTileScr;
@@ -50,7 +53,16 @@ public:
     qx::Ref<qx::Transform> parent;           // the default container: checkpoints or world
     qx::Color objectColor = qx::Color::white();
     int objectLayer = 0;
+    // A recorded sprite colour and sorting layer.
+    struct OldColor {
+        qx::Ref<qx::SpriteRenderer> sr;
+        int oldOrderId = 0; // sorting layer id
+        std::string layerName;
+        qx::Color oldColor;
+    };
+
     OldInfo oldInfo;
+    std::vector<OldColor> oldColors;
     std::vector<std::string> oldParams;
     bool paramsRecorded = false;
     // File line of the record, for log lines (0 outside a load).
@@ -85,6 +97,8 @@ public:
     void RefreshEnable();
     void Resume();
     void RefreshMoveType();
+    void SaveOldColor();
+    void RefreshColor();
     void SaveOldParams();
     void RefreshParams();
 

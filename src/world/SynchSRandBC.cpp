@@ -2,18 +2,29 @@
 
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "platform/render/SpriteRenderer.h"
 
 QX_COMPONENT(SynchSRandBC) {
     r.base<MySizeScr>()
         .field("mode", &SynchSRandBC::mode)
         .field("dxKill", &SynchSRandBC::dxKill)
-        .field("disab", &SynchSRandBC::disab);
+        .field("disab", &SynchSRandBC::disab)
+        .field("sr", &SynchSRandBC::sr);
 }
 
 void SynchSRandBC::Awake() {
     if (disab) return;
     DefineMode();
+    FindSprite();
     timeSize = size;
+}
+
+qx::SpriteRenderer* SynchSRandBC::FindSprite() {
+    if (!sr) sr = GetComponent<qx::SpriteRenderer>();
+    if (!sr)
+        if (qx::Transform* child = transform()->Find("sr"))
+            sr = child->gameObject()->GetComponent<qx::SpriteRenderer>();
+    return sr.get();
 }
 
 void SynchSRandBC::Start() {
@@ -40,5 +51,15 @@ void SynchSRandBC::setSize(qx::Vector2 newSize, bool isRefresheble) {
     if (!isRefresheble) size = newSize;
     dSize = newSize;
     DefineMode();
-    // Sprite and box sizes by kind follow with the render and physics components.
+    // Box sizes by kind follow with the physics components.
+    qx::SpriteRenderer* sprite = FindSprite();
+    if (!sprite) return;
+    srSize = dSize;
+    if (mode == Conveyor) {
+        // A thin belt is drawn at half scale so its pattern keeps its pixel size.
+        const bool thin = dSize.y < 1;
+        if (thin) srSize = dSize * 2;
+        sprite->transform()->SetLocalScale(thin ? qx::Vector3{0.5f, 0.5f, 0.5f} : qx::Vector3{1, 1, 1});
+    }
+    sprite->size = srSize;
 }

@@ -11,6 +11,9 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Storage.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/TempDataFolder.h"
 #include "world/RotationGO.h"
 
@@ -129,4 +132,19 @@ TEST_F(LoadConfigurableTest, ATemplatesOwnRotatorKeepsItsSpeed) {
     EXPECT_EQ(own[0]->speed, 7);
     ASSERT_NE(SaveLoadMap::instance->GetObject("2")->GetComponent<RotationGO>(), nullptr);
     EXPECT_EQ(SaveLoadMap::instance->GetObject("2")->GetComponent<RotationGO>()->speed, 90);
+}
+
+TEST_F(LoadConfigurableTest, ParticlesFollowTheLayerAndMasksFrameThem) {
+    Play({"2;1;1;808080FF;15;;;;;1;0;", "5;1;0;0;1;1;;C;FF0000FF;4;C;"});
+    qx::GameObject* glow = SaveLoadMap::instance->GetObject("1");
+    const auto* sprite = glow->GetComponent<qx::SpriteRenderer>();
+    const auto* sparks = glow->transform()->Find("sparks")->gameObject()->GetComponent<qx::ParticleSystem>();
+    const auto* mask = glow->transform()->Find("window")->gameObject()->GetComponent<qx::SpriteMask>();
+    EXPECT_EQ(sprite->sortingOrder, 4);
+    EXPECT_EQ(sparks->sortingOrder, 9);
+    EXPECT_EQ(mask->backSortingOrder, 7);
+    EXPECT_EQ(mask->frontSortingOrder, 9);
+    // The template keeps its sprites' colours but its particles still take the record's.
+    EXPECT_EQ(sprite->color, qx::Color::white());
+    EXPECT_EQ(sparks->main.startColor, (qx::Color{1, 0, 0, 1}));
 }

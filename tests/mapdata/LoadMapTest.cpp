@@ -1,8 +1,11 @@
 #include "LoadMapFixture.h"
 
+#include "gameplay/FirstAwaker.h"
 #include "gameplay/GameParameter.h"
 #include "gameplay/GameScr.h"
 #include "platform/render/Camera.h"
+#include "presentation/CameraFollowScr.h"
+#include "presentation/MyCameraScr.h"
 
 #include <cmath>
 
@@ -121,6 +124,8 @@ TEST_F(LoadMapTest, TheHeaderReachesTheLevelBeforeAnyObject) {
         const char* header;
         qx::Color sky;
         bool hook, grave, oneWay, deathCount;
+        float width;
+        qx::Vector2 min, max;
     } cases[] = {
         // Graves off, checkpoints show the death count.
         {"2;1;0;336699FF;20;;;;;0;1;",
@@ -128,11 +133,30 @@ TEST_F(LoadMapTest, TheHeaderReachesTheLevelBeforeAnyObject) {
          false,
          false,
          false,
-         true},
-        {"2;1;1;FFFFFFFF;15;;;;;1;0;", {1, 1, 1, 1}, true, true, true, false},
+         true,
+         20,
+         {-100000, -100000},
+         {100000, 100000}},
+        {"2;1;1;FFFFFFFF;15;50;40;-5;-6;1;0;", {1, 1, 1, 1}, true, true, true, false, 15, {-5, -6}, {50, 40}},
         // Version 0 keeps the scene's play options.
-        {"0;1;0;000000FF;15;;;;;0;1;", {0, 0, 0, 1}, false, true, true, false},
-        {"info;1;1;50;0;100;0;15;100;100;-100;-100;", {0.5f, 0, 1, 1}, true, true, true, false},
+        {"0;1;0;000000FF;12;;;;;0;1;",
+         {0, 0, 0, 1},
+         false,
+         true,
+         true,
+         false,
+         12,
+         {-100000, -100000},
+         {100000, 100000}},
+        {"info;1;1;50;0;100;0;15;100;100;-100;-100;",
+         {0.5f, 0, 1, 1},
+         true,
+         true,
+         true,
+         false,
+         15,
+         {-100, -100},
+         {100, 100}},
     };
     for (const auto& c : cases) {
         SaveLoadMap& map = Play(std::string(c.header) + "\n");
@@ -148,6 +172,12 @@ TEST_F(LoadMapTest, TheHeaderReachesTheLevelBeforeAnyObject) {
         EXPECT_EQ(options->SetGrave, c.grave) << c.header;
         EXPECT_EQ(options->OneWaySave, c.oneWay) << c.header;
         EXPECT_EQ(options->CPShowDeathCount, c.deathCount) << c.header;
+        // The camera woke after the header and took its width from it.
+        EXPECT_EQ(MyCameraScr::instance->needWidth, c.width) << c.header;
+        EXPECT_EQ(MyCameraScr::instance->fixWidth, c.width) << c.header;
+        EXPECT_EQ(CameraFollowScr::instance->minXAndY, c.min) << c.header;
+        EXPECT_EQ(CameraFollowScr::instance->maxXAndY, c.max) << c.header;
+        EXPECT_EQ(FirstAwaker::instance->GetCFS(), CameraFollowScr::instance.get()) << c.header;
     }
 }
 

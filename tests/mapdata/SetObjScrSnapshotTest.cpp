@@ -1,5 +1,6 @@
 #include "LoadMapFixture.h"
 
+#include "platform/render/SpriteRenderer.h"
 #include "world/MoveGO.h"
 #include "world/RotationGO.h"
 #include "world/ShifTriggerScr.h"
@@ -109,4 +110,19 @@ TEST_F(LoadMapTest, PushBlockParametersRoundTrip) {
     sos->RefreshParams();
     EXPECT_EQ(pusher->GetAngle(), 5);
     EXPECT_EQ(pusher->speedM, 2.5f);
+}
+
+TEST_F(LoadMapTest, ColourSnapshotsRestoreSpritesButNotOrders) {
+    Play({kHeader, "14;1;0;0;1;1;;C;FF0000FF;3;C;"});
+    SetObjScr* sos = Sos("1");
+    sos->SaveOldColor();
+    sos->SetColor({0, 0, 1, 1});
+    sos->SetLayer(20);
+    sos->RefreshColor();
+    const auto* arrow =
+        Obj("1")->transform()->Find("pusher/arrow")->gameObject()->GetComponent<qx::SpriteRenderer>();
+    EXPECT_EQ(arrow->color, (qx::Color{1, 0, 0, 1}));
+    EXPECT_EQ(arrow->sortingLayerName(), "Default");
+    EXPECT_EQ(arrow->sortingOrder, 20); // orders stay as they are
+    EXPECT_EQ(sos->objectColor, (qx::Color{0, 0, 1, 1}));
 }

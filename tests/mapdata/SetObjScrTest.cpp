@@ -1,5 +1,6 @@
 #include "LoadMapFixture.h"
 
+#include "platform/render/SpriteRenderer.h"
 #include "world/MoveGO.h"
 #include "world/RotationGO.h"
 #include "world/ShifTriggerScr.h"
@@ -43,6 +44,29 @@ TEST_F(LoadMapTest, RecordSizesReachObjectsByTheirCatalogueKind) {
     EXPECT_EQ(pusher->GetComponent<SynchSRandBC>()->size, (qx::Vector2{4, 2}));
     EXPECT_EQ(Obj("3")->transform()->localScale(), (qx::Vector3{1, 1, 1}));
     EXPECT_EQ(Obj("4")->transform()->localScale(), (qx::Vector3{1, 1, 1})); // coin: fixed
+}
+
+TEST_F(LoadMapTest, SizedObjectsDrawTheirSpriteAtTheirSize) {
+    Play({kHeader, "0;1;0;0;6;1;;", "21;2;0;0;4;0.5;;", "21;3;0;0;4;2;;", "14;4;0;0;2;3;;"});
+    const struct {
+        const char* id;
+        const char* sprite;
+        qx::Vector2 size;
+        float scale;
+    } cases[] = {
+        {"1", "", {6, 1}, 1},
+        // A thin conveyor belt is drawn at half scale, twice the size.
+        {"2", "sr", {8, 1}, 0.5f},
+        {"3", "sr", {4, 2}, 1},
+        {"4", "pusher", {2, 3}, 1},
+    };
+    for (const auto& c : cases) {
+        qx::Transform* t = *c.sprite ? Obj(c.id)->transform()->Find(c.sprite) : Obj(c.id)->transform();
+        const auto* sr = t->gameObject()->GetComponent<qx::SpriteRenderer>();
+        ASSERT_NE(sr, nullptr) << c.id;
+        EXPECT_EQ(sr->size, c.size) << c.id;
+        EXPECT_EQ(t->localScale().x, c.scale) << c.id;
+    }
 }
 
 TEST_F(LoadMapTest, PushBlocksUnderShiftTilesHandOverOnlyTheirPusher) {
@@ -153,4 +177,36 @@ TEST_F(LoadMapTest, AddShiftTileUsesTheNearestTileOrWrapsTheObject) {
     EXPECT_EQ(wrapper->transform()->position(), (qx::Vector3{4, 2, 0}));
     EXPECT_EQ(Obj("2")->transform()->position(), (qx::Vector3{4, 2, 0}));
     EXPECT_EQ(Sos("2")->AddShiftTile(), wrapper); // asked again: the same tile
+}
+
+TEST_F(LoadMapTest, ColourAndLayerReachTheActiveSprites) {
+    const struct {
+        const char* record;
+        const char* sprite; // path below the object, "" for its own
+        qx::Color color;
+        const char* sortingLayer;
+        int order;
+    } cases[] = {
+        {"0;1;0;0;1;1;;C;FF0000FF;3;C;", "", {1, 0, 0, 1}, "Default", 3},
+        {"0;1;0;0;1;1;;C;00FF00FF;12;C;", "", {0, 1, 0, 1}, "Front", 12},
+        {"0;1;0;0;1;1;;C;0000FFFF;-2;C;", "", {0, 0, 1, 1}, "Back", -2},
+        // No sprite of its own: the highest order among its sprites (the arrow's 1) becomes the layer.
+        {"14;1;0;0;1;1;;C;FF0000FF;3;C;", "pusher", {1, 0, 0, 1}, "Default", 2},
+        {"14;1;0;0;1;1;;C;FF0000FF;3;C;", "pusher/arrow", {1, 0, 0, 1}, "Default", 3},
+        // A trigger keeps its template look; so does an object placed switched off.
+        {"37;1;0;0;1;1;;C;FF0000FF;3;C;", "", {0x5C / 255.f, 0x6B / 255.f, 0xC0 / 255.f, 1}, "Default", 0},
+        {"0;1;0;0;1;1;;0;0;C;FF0000FF;3;C;", "", {0x8D / 255.f, 0x99 / 255.f, 0xAE / 255.f, 1}, "Default", 0},
+    };
+    for (const auto& c : cases) {
+        Play({kHeader, c.record});
+        qx::Transform* t = *c.sprite ? Obj("1")->transform()->Find(c.sprite) : Obj("1")->transform();
+        ASSERT_NE(t, nullptr) << c.record;
+        const auto* sr = t->gameObject()->GetComponent<qx::SpriteRenderer>();
+        ASSERT_NE(sr, nullptr) << c.record;
+        EXPECT_NEAR(sr->color.r, c.color.r, 1e-5) << c.record << " " << c.sprite;
+        EXPECT_NEAR(sr->color.g, c.color.g, 1e-5) << c.record << " " << c.sprite;
+        EXPECT_NEAR(sr->color.b, c.color.b, 1e-5) << c.record << " " << c.sprite;
+        EXPECT_EQ(sr->sortingLayerName(), c.sortingLayer) << c.record << " " << c.sprite;
+        EXPECT_EQ(sr->sortingOrder, c.order) << c.record << " " << c.sprite;
+    }
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include "CameraRig.h"
 
 using qx::Vector2;
@@ -91,7 +92,7 @@ TEST_F(CameraRig, EachEaseMovesItsFieldFromItsStartValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Build(StillCamera(), {}, {5, 3, -10});
-        (follow->*c.start)(c.goal, c.speed);
+        std::invoke(c.start, *follow, c.goal, c.speed);
         EXPECT_TRUE(Near(Read(*follow, c.field), c.atOnce));
         Steps(5);
         EXPECT_TRUE(Near(Read(*follow, c.field), c.afterFiveSteps));

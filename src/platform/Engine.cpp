@@ -55,6 +55,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     // Tear down without callbacks into half-destroyed state: objects first, then modules.
+    shuttingDown = true;
     routines.clear();
     invokes.clear();
     std::vector<Transform*> all = roots;

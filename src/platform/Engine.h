@@ -41,6 +41,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Current();
+    // True while the destructor tears the world down (services then hold back their callbacks).
+    bool ShuttingDown() const { return shuttingDown; }
 
     // ---- objects
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -207,6 +209,7 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules;
     Engine* previous = nullptr;
+    bool shuttingDown = false;
 };
 
 // Shorthands over the current engine, for game code.

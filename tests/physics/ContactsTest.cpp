@@ -51,8 +51,8 @@ TEST_F(PhysicsTest, TriggerEnterAndExitComeOnceHoweverTheOverlapEnds) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine e;
         Strings sink;
+        Engine e;
         GameObject* zone = e.CreateGameObject("zone");
         zone->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
         zone->AddComponent<ContactLog>()->sink = &sink;
@@ -264,4 +264,21 @@ TEST_F(PhysicsTest, DestroyingTheOtherInsideACallbackEndsThePairCleanly) {
     EXPECT_EQ(engine.Find("body"), nullptr);
     EXPECT_EQ(WithoutStays(sink), (Strings{"zone.TriggerEnter:body", "zone.TriggerExit:body"}))
         << "the body heard of the zone before it went; it hears nothing after";
+}
+
+TEST_F(PhysicsTest, TearingTheEngineDownCallsNobodyBack) {
+    Strings sink;
+    {
+        Engine e;
+        GameObject* zone = e.CreateGameObject("zone");
+        zone->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+        zone->AddComponent<ContactLog>()->sink = &sink;
+        GameObject* body = e.CreateGameObject("body");
+        body->AddComponent<BoxCollider2D>();
+        body->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        body->AddComponent<ContactLog>()->sink = &sink;
+        e.RunFrames(3);
+        sink.clear();
+    }
+    EXPECT_TRUE(sink.empty()) << sink.front();
 }

@@ -38,6 +38,7 @@ TEST_F(PhysicsTest, BodiesSlideAlongRowsOfSeparateTilesWithoutCatching) {
         float friction;
         bool mixedLayers;
         float gravityScale;
+        bool onPlatform = false; // the tiles are children of one kinematic body
     } cases[] = {
         {"tall box coasting", {0.8f, 1.6f}, 7, false, 0.f, false, 1},
         {"unit box coasting slowly", {1, 1}, 3, false, 0.f, false, 1},
@@ -46,13 +47,20 @@ TEST_F(PhysicsTest, BodiesSlideAlongRowsOfSeparateTilesWithoutCatching) {
         {"circle", {0, 0.4f}, 5, false, 0.f, false, 1},
         {"running left", {0.8f, 1.6f}, -7, true, 0.f, false, 1},
         {"under a ceiling with inverted gravity", {0.8f, 1.6f}, 7, true, 0.f, false, -1},
+        {"tiles of a platform body", {0.5f, 0.5f}, 12, true, 0.4f, false, 1, true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
         float up = c.gravityScale > 0 ? 1.f : -1.f;
+        Transform* holder = nullptr;
+        if (c.onPlatform) {
+            GameObject* platform = e.CreateGameObject("platform");
+            platform->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            holder = platform->transform();
+        }
         for (int i = 0; i < 50; ++i) {
-            GameObject* t = e.CreateGameObject("tile" + std::to_string(i));
+            GameObject* t = e.CreateGameObject("tile" + std::to_string(i), holder);
             if (c.mixedLayers && i % 2) t->layer = L("Ice");
             t->transform()->SetPosition({static_cast<float>(i) + 0.5f, -0.5f * up});
             t->AddComponent<BoxCollider2D>();
@@ -60,7 +68,8 @@ TEST_F(PhysicsTest, BodiesSlideAlongRowsOfSeparateTilesWithoutCatching) {
         float half = c.box.x > 0 ? c.box.y * 0.5f : c.box.y;
         float startX = c.speed > 0 ? 1.f : 49.f;
         GameObject* mover = e.CreateGameObject("mover");
-        mover->transform()->SetPosition({startX, up * (half + 0.02f)});
+        // Dropped onto the row, as a hero lands before running.
+        mover->transform()->SetPosition({startX, up * (half + 0.3f)});
         Collider2D* shape;
         if (c.box.x > 0) {
             auto* b = mover->AddComponent<BoxCollider2D>();
@@ -75,7 +84,7 @@ TEST_F(PhysicsTest, BodiesSlideAlongRowsOfSeparateTilesWithoutCatching) {
         auto* rb = mover->AddComponent<Rigidbody2D>();
         rb->SetFreezeRotation(true);
         rb->SetGravityScale(c.gravityScale);
-        e.RunFrames(20);
+        e.RunFrames(30);
         float restY = mover->transform()->position().y;
         rb->SetVelocity({c.speed, 0});
         if (c.driven) mover->AddComponent<Runner>()->speed = c.speed;

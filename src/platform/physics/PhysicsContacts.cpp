@@ -356,6 +356,7 @@ void WorldImpl::Dispatch() {
 }
 
 void WorldImpl::ColliderGone(Collider2D* c, bool deliver) {
+    if (engine.ShuttingDown()) deliver = false;
     for (auto it = ignoredPairs.begin(); it != ignoredPairs.end();) {
         if (it->a == c->InstanceId() || it->b == c->InstanceId())
             it = ignoredPairs.erase(it);

@@ -184,8 +184,7 @@ void Rigidbody2D::Describe(ClassBuilder<Rigidbody2D>& r) {
         .field("useAutoMass", &Rigidbody2D::autoMass)
         .field("drag", &Rigidbody2D::linearDrag)
         .field("angularDrag", &Rigidbody2D::angDrag)
-        .field("constraints", &Rigidbody2D::freeze)
-        .field("velocity", &Rigidbody2D::pendingVelocity);
+        .field("constraints", &Rigidbody2D::freeze);
 }
 
 QX_COMPONENT(Rigidbody2D) {

@@ -81,6 +81,21 @@ TEST_F(PhysicsTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
     EXPECT_NEAR(rb->position().x, box->transform()->position().x, 1e-5f);
 }
 
+TEST_F(PhysicsTest, AngularVelocityTurnsTheTransformInDegreesPerSecond) {
+    GameObject* wheel = Make("wheel", {0, 0});
+    wheel->AddComponent<CircleCollider2D>();
+    auto* rb = Body(wheel, RigidbodyType2D::Dynamic, 0.f);
+    rb->SetAngularDrag(0);
+    rb->SetAngularVelocity(90);
+    Steps(30);
+    EXPECT_NEAR(rb->angularVelocity(), 90.f, 1e-3f);
+    EXPECT_NEAR(wheel->transform()->eulerAngles().z, 45.f, 0.01f);
+    EXPECT_NEAR(rb->rotation(), 45.f, 0.01f);
+    rb->SetFreezeRotation(true);
+    Steps(30);
+    EXPECT_NEAR(wheel->transform()->eulerAngles().z, 45.f, 0.01f) << "frozen";
+}
+
 TEST_F(PhysicsTest, BodyTypeSwitchesAtRunTime) {
     GameObject* box = Make("box", {0, 0});
     Box(box, {1, 1});

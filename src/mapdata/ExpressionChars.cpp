@@ -1,5 +1,7 @@
 #include "mapdata/ExpressionChars.h"
 
+#include "platform/codecs/TextEncoding.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -100,23 +102,7 @@ char32_t ExpressionChars::DecodeBefore(std::string_view text, size_t pos, size_t
     return static_cast<unsigned char>(text[pos - 1]) < 0x80 ? static_cast<char32_t>(text[pos - 1]) : kBad;
 }
 
-void ExpressionChars::Append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+void ExpressionChars::Append(std::string& out, char32_t c) { qx::TextEncoding::AppendUtf8(out, c); }
 
 std::string ExpressionChars::ToUtf8(char32_t c) {
     std::string s;

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Registry.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/Text.h"
 
 QX_COMPONENT(LocTextScr) {
@@ -16,14 +17,15 @@ std::optional<std::string> LocTextScr::LabelText() {
     auto* screen = GetComponent<qx::Text>();
     isUI = screen != nullptr;
     if (screen) return screen->text;
-    return WorldText(gameObject());
+    if (auto* world = GetComponent<qx::TextMesh>()) return world->text;
+    return std::nullopt;
 }
 
 void LocTextScr::SetLabelText(const std::string& value) {
     auto* screen = GetComponent<qx::Text>();
     isUI = screen != nullptr;
     if (screen) screen->text = value;
-    else SetWorldText(gameObject(), value);
+    else if (auto* world = GetComponent<qx::TextMesh>()) world->text = value;
 }
 
 void LocTextScr::SetText(std::string key_f) {

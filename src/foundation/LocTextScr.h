@@ -23,8 +23,5 @@ public:
 private:
     std::optional<std::string> LabelText();
     void SetLabelText(const std::string& value);
-    // World texts live in their own file: their header and the interface text header clash.
-    static std::optional<std::string> WorldText(const qx::GameObject* go);
-    static void SetWorldText(qx::GameObject* go, const std::string& value);
     int languageListener = 0;
 };

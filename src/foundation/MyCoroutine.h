@@ -10,8 +10,7 @@
 #include "platform/Routine.h"
 #include "platform/Transform.h"
 
-// Declared only: the interface text header and the world text header cannot share a file yet,
-// so this header must not pull either in for its users.
+// Declared only, so every user of the effects does not pull in the render and interface headers.
 namespace qx {
 class SpriteRenderer;
 class Image;

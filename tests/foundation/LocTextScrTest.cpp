@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/Text.h"
 
 using qx::Localization;
@@ -26,13 +29,6 @@ protected:
         auto* l = go->AddComponent<qx::Text>();
         l->text = text;
         return l;
-    }
-    // A field of a component added by name, read through its content form.
-    std::string FieldOf(qx::GameObject* go, const std::string& type, const std::string& field) {
-        const nlohmann::json tree = engine.Serialize(go);
-        for (auto& c : tree["components"])
-            if (c["type"] == type) return c[field].get<std::string>();
-        return "(no " + type + ")";
     }
 };
 
@@ -79,12 +75,13 @@ TEST_F(LocTextScrTest, TheInterfaceTextIsTheLabelWhenAWorldTextIsThereToo) {
     qx::Text* screen = Label("menu_all_update");
     auto* go = screen->gameObject();
     go->SetActive(false);
-    ASSERT_NE(go->AddComponent("TextMesh"), nullptr);
+    auto* world = go->AddComponent<qx::TextMesh>();
+    world->text = "menu_all_exit";
     auto* loc = go->AddComponent<LocTextScr>();
     go->SetActive(true);
     EXPECT_TRUE(loc->isUI);
     EXPECT_EQ(screen->text, "Update map");
-    EXPECT_EQ(FieldOf(go, "TextMesh", "text"), "");
+    EXPECT_EQ(world->text, "menu_all_exit");
 }
 
 TEST_F(LocTextScrTest, HiddenLabelsRefreshAndDestroyedOnesStopListening) {
@@ -101,4 +98,15 @@ TEST_F(LocTextScrTest, HiddenLabelsRefreshAndDestroyedOnesStopListening) {
     engine.DestroyImmediate(shown->gameObject());
     EXPECT_EQ(Localization::LanguageChanged().ListenerCount(), listenersBefore);
     Localization::SetLanguage("en");  // must not reach the destroyed label
+}
+
+TEST_F(LocTextScrTest, AWorldTextIsLocalisedFromSceneContent) {
+    nlohmann::json node = {{"name", "sign"},
+                           {"components", {{{"type", "TextMesh"}, {"text", "menu_all_exit"}}, {{"type", "LocTextScr"}}}}};
+    auto* go = engine.InstantiateJson(node, "test");
+    auto* mesh = go->GetComponent<qx::TextMesh>();
+    EXPECT_EQ(mesh->text, "Ready");
+    EXPECT_FALSE(go->GetComponent<LocTextScr>()->isUI);
+    Localization::SetLanguage("ru");
+    EXPECT_EQ(mesh->text, "Готов");
 }

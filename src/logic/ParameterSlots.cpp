@@ -1,7 +1,11 @@
 #include "logic/ParameterSlots.h"
 
+#include "logic/IParameters.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/GameObject.h"
+#include "platform/Registry.h"
+
+#include <unordered_map>
 
 bool ParameterSlots::IsBlank(std::string_view text) {
     for (char c : text)
@@ -22,4 +26,20 @@ std::optional<std::string> ParameterSlots::PopFront(std::vector<std::string>& li
     std::string first = std::move(list.front());
     list.erase(list.begin());
     return first;
+}
+
+IParameters* ParameterSlots::FirstOf(const qx::GameObject* go) {
+    if (!go) return nullptr;
+    static std::unordered_map<const qx::ClassInfo*, bool> takesParameters;
+    for (const auto& c : go->Components()) {
+        if (!c->IsAlive()) continue;
+        const qx::ClassInfo* info = c->Class();
+        if (info) {
+            auto [it, fresh] = takesParameters.try_emplace(info, false);
+            if (fresh) it->second = dynamic_cast<IParameters*>(c.get()) != nullptr;
+            if (!it->second) continue;
+        }
+        if (auto* p = dynamic_cast<IParameters*>(c.get())) return p;
+    }
+    return nullptr;
 }

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
+class IParameters;
+
 namespace qx {
 class Component;
-}
+class GameObject;
+} // namespace qx
 
 // Shared rules of parameter lists and expression slots.
 class ParameterSlots {
@@ -20,6 +23,9 @@ public:
     // Raises EvaluationError when the evaluator cannot read the text.
     static std::optional<double> Evaluate(const std::vector<std::string>& exprs, size_t slot,
                                           const qx::Component& self);
+    // The object's first component that takes parameters, or null. Each class is asked once, so
+    // loads that look at thousands of objects stay cheap.
+    static IParameters* FirstOf(const qx::GameObject* go);
     // Takes entry 0 off the front of the list; nothing when the list is empty.
     static std::optional<std::string> PopFront(std::vector<std::string>& list);
 };

@@ -109,8 +109,8 @@ public:
     // Bare text maps are read whole; archives cap what they inflate themselves.
     static constexpr size_t MAX_MAP_FILE_BYTES = size_t(64) << 20;
 
-    qx::Ref<qx::GameObject> world; // root of the map's objects (set in the scene)
-    qx::Ref<qx::Transform> cp;     // checkpoint container: this object's first child
+    qx::Ref<qx::GameObject> world;   // root of the map's objects (set in the scene)
+    qx::Ref<qx::Transform> cp;       // checkpoint container: this object's first child
     std::vector<std::string> listGo; // play template of each type code
     std::vector<std::unique_ptr<ConstructorObjScr>> cosList; // catalogue settings of each type code
     std::string shiftTilePrefab;
@@ -140,7 +140,9 @@ public:
     // The catalogue settings of a type code, or null outside the catalogue.
     const ConstructorObjScr* Catalogue(int type) const;
     // Objects built from records, keyed by id text, in file order.
-    const std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>>& WorldList() const { return worldList; }
+    const std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>>& WorldList() const {
+        return worldList;
+    }
     // Counts objects a record is about to create against the map's limit; false (and nothing
     // counted) when they would pass it.
     bool TakeObjects(int count);
@@ -154,7 +156,11 @@ private:
     void Register(const std::string& id, qx::GameObject* go);
 
     std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>> worldList;
-    std::unordered_map<std::string, size_t> worldIndex;
+    struct IdHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, size_t, IdHash, std::equal_to<>> worldIndex;
     std::unique_ptr<MapExpressionWorld> expressionWorld;
     int objectsMade = 0;
 };

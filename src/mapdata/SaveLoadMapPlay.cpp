@@ -6,6 +6,7 @@
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
 #include "logic/IParameters.h"
+#include "logic/ParameterSlots.h"
 #include "mapdata/MapExpressionWorld.h"
 #include "mapdata/SetObjScr.h"
 #include "platform/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/Registry.h"
 #include "platform/Storage.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -183,6 +185,7 @@ void SaveLoadMap::Load() {
         qx::Ref<SetObjScr> sos;
         Groups groups;
         int line;
+        std::string parentId; // empty: none
     };
     std::vector<Pending> pending;
     pending.reserve(map.records.size());
@@ -216,9 +219,16 @@ void SaveLoadMap::Load() {
             continue;
         }
         qx::Transform* parent = type == CHECKPOINT && cp ? cp.get() : worldTr;
+        // Built where the record places it: thousands of new bodies at one spot would make every
+        // creation and every later move meet all the others.
+        auto coordinate = [](const std::string& text) {
+            const float v = MyFunc::ToFloat(text);
+            return std::isfinite(v) ? v : 0.f;
+        };
+        const qx::Vector3 at{coordinate(main[2]), coordinate(main[3]), 0};
         qx::GameObject* go = nullptr;
         try {
-            go = qx::Instantiate(listGo[static_cast<size_t>(type)], parent);
+            go = gameObject()->engine()->Instantiate(listGo[static_cast<size_t>(type)], at, parent);
         } catch (const std::exception& e) {
             qx::Log::Error(where + "type " + std::to_string(type) + " cannot be built: " + e.what());
             continue;
@@ -229,7 +239,8 @@ void SaveLoadMap::Load() {
         // Known before any record is applied, so a child that comes first sees its parent's kind.
         sos->type = type;
         sos->recordLine = line;
-        pending.push_back({sos, std::move(groups), line});
+        std::string parentId = main.size() > 6 ? main[6] : std::string();
+        pending.push_back({sos, std::move(groups), line, std::move(parentId)});
     }
     if (overLimit > 1)
         qx::Log::Warning("SaveLoadMap: " + std::to_string(overLimit) + " records skipped over the limit");
@@ -237,9 +248,11 @@ void SaveLoadMap::Load() {
     // Every object exists now, so parents and targets may come later in the file. Records go in file
     // order, except that a parent named before its own line is applied first: placing it would
     // otherwise carry its children away from the world positions their lines give.
-    std::unordered_map<std::string, size_t> pendingIndex;
+    // Every registered record has its pending entry at the same index.
+    std::unordered_map<std::string_view, size_t> pendingIndex;
+    pendingIndex.reserve(pending.size());
     for (size_t i = 0; i < pending.size(); ++i)
-        pendingIndex.emplace(pending[i].groups[main_symbol][1], i);
+        pendingIndex.emplace(worldList[i].first, i);
     std::vector<char> state(pending.size(), 0); // 0 waiting, 1 on the current chain, 2 applied
     std::vector<size_t> chain;
     auto apply = [&](size_t i) {
@@ -257,9 +270,8 @@ void SaveLoadMap::Load() {
         for (size_t at = i; state[at] == 0;) {
             state[at] = 1;
             chain.push_back(at);
-            const std::vector<std::string>& main = pending[at].groups[main_symbol];
-            auto parent =
-                main.size() > 6 && !main[6].empty() ? pendingIndex.find(main[6]) : pendingIndex.end();
+            const std::string& parentId = pending[at].parentId;
+            auto parent = parentId.empty() ? pendingIndex.end() : pendingIndex.find(parentId);
             if (parent == pendingIndex.end()) break;
             at = parent->second;
         }
@@ -270,7 +282,7 @@ void SaveLoadMap::Load() {
 
     for (auto& [id, go] : worldList) {
         if (!go) continue;
-        auto* configurable = go->GetComponent<IParameters>();
+        auto* configurable = ParameterSlots::FirstOf(go.get());
         if (!configurable) continue;
         try {
             configurable->Init();
@@ -281,7 +293,7 @@ void SaveLoadMap::Load() {
 }
 
 qx::GameObject* SaveLoadMap::GetObject(std::string_view id) const {
-    auto it = worldIndex.find(std::string(id));
+    auto it = worldIndex.find(id);
     return it == worldIndex.end() ? nullptr : worldList[it->second].second.get();
 }
 

@@ -265,7 +265,7 @@ void SetObjScr::SetColorInfo(const std::vector<std::string>& items) {
 
 void SetObjScr::SetExpressionsInfo(const std::vector<std::string>& items) {
     if (items.empty()) return;
-    auto* configurable = obj->GetComponent<IParameters>();
+    auto* configurable = ParameterSlots::FirstOf(obj.get());
     if (!configurable) return;
     std::vector<std::string> expressions = items;
     // An expression the evaluator cannot read is dropped here, so its constant keeps its value and the
@@ -287,7 +287,7 @@ void SetObjScr::SetExpressionsInfo(const std::vector<std::string>& items) {
 
 void SetObjScr::SetParametersInfo(const std::vector<std::string>& items) {
     if (items.empty()) return;
-    auto* configurable = obj->GetComponent<IParameters>();
+    auto* configurable = ParameterSlots::FirstOf(obj.get());
     if (!configurable) return;
     try {
         configurable->SetParameters(items, type);
@@ -297,41 +297,78 @@ void SetObjScr::SetParametersInfo(const std::vector<std::string>& items) {
     }
 }
 
+namespace {
+
+struct Drawn {
+    std::vector<qx::SpriteRenderer*> sprites;
+    std::vector<qx::ParticleSystem*> particles;
+    std::vector<qx::SpriteMask*> masks;
+};
+
+// The renderers of an object and its active descendants, in hierarchy order, in one walk.
+void CollectDrawn(const qx::GameObject* go, Drawn& out) {
+    if (!go->activeInHierarchy()) return;
+    for (const auto& c : go->Components()) {
+        auto* r = dynamic_cast<qx::Renderer*>(c.get());
+        if (!r || !r->IsAlive()) continue;
+        switch (r->kind()) {
+        case qx::Renderer::Kind::Sprite:
+            out.sprites.push_back(static_cast<qx::SpriteRenderer*>(r));
+            break;
+        case qx::Renderer::Kind::Particles:
+            out.particles.push_back(static_cast<qx::ParticleSystem*>(r));
+            break;
+        case qx::Renderer::Kind::Mask:
+            out.masks.push_back(static_cast<qx::SpriteMask*>(r));
+            break;
+        default:
+            break;
+        }
+    }
+    for (const qx::Transform* child : go->transform()->Children())
+        CollectDrawn(child->gameObject(), out);
+}
+
+} // namespace
+
 void SetObjScr::SetColor(qx::Color c) {
     objectColor = c;
-    qx::GameObject* go = gameObject();
+    Drawn drawn;
+    CollectDrawn(gameObject(), drawn);
     if (affectColorToChildren)
-        for (qx::SpriteRenderer* sr : go->GetComponentsInChildren<qx::SpriteRenderer>())
+        for (qx::SpriteRenderer* sr : drawn.sprites)
             sr->color = c;
-    for (qx::ParticleSystem* ps : go->GetComponentsInChildren<qx::ParticleSystem>())
+    for (qx::ParticleSystem* ps : drawn.particles)
         ps->main.startColor = c;
     // Alpha swings take the alpha range once the sprite effects exist.
 }
 
 void SetObjScr::SetLayer(int layer) {
     qx::GameObject* go = gameObject();
-    const std::vector<qx::SpriteRenderer*> sprites = go->GetComponentsInChildren<qx::SpriteRenderer>();
-    const std::vector<qx::ParticleSystem*> particles = go->GetComponentsInChildren<qx::ParticleSystem>();
+    Drawn drawn;
+    CollectDrawn(go, drawn);
     int reference = -1000;
-    if (auto* own = go->GetComponent<qx::SpriteRenderer>()) {
+    if (!drawn.sprites.empty() && drawn.sprites.front()->gameObject() == go) {
+        reference = drawn.sprites.front()->sortingOrder; // its own sprite
+    } else if (auto* own = go->GetComponent<qx::SpriteRenderer>()) {
         reference = own->sortingOrder;
     } else {
-        for (const qx::SpriteRenderer* sr : sprites)
+        for (const qx::SpriteRenderer* sr : drawn.sprites)
             reference = std::max(reference, sr->sortingOrder);
     }
     objectLayer = layer;
     const int shift = layer - reference;
-    const std::string layerName = MyFunc::GetLayerName(layer);
-    for (qx::SpriteRenderer* sr : sprites) {
-        sr->SetSortingLayerName(layerName);
+    const int sortingLayer = qx::SortingLayer::NameToID(MyFunc::GetLayerName(layer));
+    for (qx::SpriteRenderer* sr : drawn.sprites) {
+        sr->SetSortingLayerID(sortingLayer);
         sr->sortingOrder += shift;
     }
-    if (particles.empty()) return;
-    for (qx::ParticleSystem* ps : particles)
+    if (drawn.particles.empty()) return;
+    for (qx::ParticleSystem* ps : drawn.particles)
         ps->sortingOrder += shift;
     // Masks frame the particles: just below and at the last particle order.
-    const int last = particles.back()->sortingOrder;
-    for (qx::SpriteMask* mask : go->GetComponentsInChildren<qx::SpriteMask>()) {
+    const int last = drawn.particles.back()->sortingOrder;
+    for (qx::SpriteMask* mask : drawn.masks) {
         mask->backSortingOrder = last - 2;
         mask->frontSortingOrder = last;
     }
@@ -434,12 +471,12 @@ void SetObjScr::RefreshColor() {
 
 void SetObjScr::SaveOldParams() {
     if (paramsRecorded) return;
-    if (auto* configurable = obj->GetComponent<IParameters>()) {
+    if (auto* configurable = ParameterSlots::FirstOf(obj.get())) {
         oldParams = configurable->GetParameters();
         paramsRecorded = true;
     }
 }
 
 void SetObjScr::RefreshParams() {
-    if (auto* configurable = obj->GetComponent<IParameters>()) configurable->SetParameters(oldParams, 0);
+    if (auto* configurable = ParameterSlots::FirstOf(obj.get())) configurable->SetParameters(oldParams, 0);
 }

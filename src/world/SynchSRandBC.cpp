@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 QX_COMPONENT(SynchSRandBC) {
@@ -9,14 +10,22 @@ QX_COMPONENT(SynchSRandBC) {
         .field("mode", &SynchSRandBC::mode)
         .field("dxKill", &SynchSRandBC::dxKill)
         .field("disab", &SynchSRandBC::disab)
-        .field("sr", &SynchSRandBC::sr);
+        .field("sr", &SynchSRandBC::sr)
+        .field("bc", &SynchSRandBC::bc)
+        .field("secCold", &SynchSRandBC::secCold);
 }
 
 void SynchSRandBC::Awake() {
     if (disab) return;
     DefineMode();
     FindSprite();
+    FindBox();
     timeSize = size;
+}
+
+qx::BoxCollider2D* SynchSRandBC::FindBox() {
+    if (!bc) bc = GetComponent<qx::BoxCollider2D>();
+    return bc.get();
 }
 
 qx::SpriteRenderer* SynchSRandBC::FindSprite() {
@@ -51,14 +60,35 @@ void SynchSRandBC::setSize(qx::Vector2 newSize, bool isRefresheble) {
     if (!isRefresheble) size = newSize;
     dSize = newSize;
     DefineMode();
-    // Box sizes by kind follow with the physics components.
+    const qx::Vector2 d = dSize;
+    if (qx::BoxCollider2D* box = FindBox()) {
+        switch (mode) {
+        case Hazard:
+            box->SetSize({d.x - dxKill, d.y - dxKill});
+            break;
+        case Jumper:
+            box->SetSize({d.x - 0.2f, d.y - 0.5f});
+            box->SetOffset({0, -0.1f});
+            break;
+        case OneWay:
+            box->SetOffset({0, 0.4f});
+            box->SetSize({d.x, d.y - 0.8f});
+            if (secCold) secCold->SetSize({d.x, 0.8f});
+            break;
+        case Bumper:
+            break; // the bumper keeps its box
+        default:
+            box->SetSize(d);
+            break;
+        }
+    }
     qx::SpriteRenderer* sprite = FindSprite();
     if (!sprite) return;
-    srSize = dSize;
+    srSize = d;
     if (mode == Conveyor) {
         // A thin belt is drawn at half scale so its pattern keeps its pixel size.
-        const bool thin = dSize.y < 1;
-        if (thin) srSize = dSize * 2;
+        const bool thin = d.y < 1;
+        if (thin) srSize = d * 2;
         sprite->transform()->SetLocalScale(thin ? qx::Vector3{0.5f, 0.5f, 0.5f} : qx::Vector3{1, 1, 1});
     }
     sprite->size = srSize;

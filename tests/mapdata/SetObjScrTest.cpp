@@ -1,5 +1,6 @@
 #include "LoadMapFixture.h"
 
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/MoveGO.h"
 #include "world/RotationGO.h"
@@ -208,5 +209,30 @@ TEST_F(LoadMapTest, ColourAndLayerReachTheActiveSprites) {
         EXPECT_NEAR(sr->color.b, c.color.b, 1e-5) << c.record << " " << c.sprite;
         EXPECT_EQ(sr->sortingLayerName(), c.sortingLayer) << c.record << " " << c.sprite;
         EXPECT_EQ(sr->sortingOrder, c.order) << c.record << " " << c.sprite;
+    }
+}
+
+TEST_F(LoadMapTest, SizedObjectsFitTheirBoxesByKind) {
+    Play({kHeader, "8;1;0;0;3;1;;", "3;2;0;0;3;2;;", "11;3;0;0;2;1;;", "21;4;0;0;4;0.5;;", "26;5;0;0;3;3;;",
+          "0;6;0;0;5;2;;"});
+    const struct {
+        const char* id;
+        const char* box; // path below the object, "" for its own
+        qx::Vector2 size, offset;
+    } cases[] = {
+        {"1", "", {2.85f, 0.85f}, {0, 0}}, // hazard: a little smaller than its picture
+        {"2", "", {3, 1.2f}, {0, 0.4f}},   // one-way platform: the top is the second box
+        {"2", "top", {3, 0.8f}, {0, 0}},   {"3", "", {1.8f, 0.5f}, {0, -0.1f}}, // jumper
+        {"4", "", {4, 0.5f}, {0, 0}},                                           // conveyor
+        {"5", "", {1, 1}, {0, 0}},                                              // a bumper keeps its box
+        {"6", "", {5, 2}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        qx::Transform* t = *c.box ? Obj(c.id)->transform()->Find(c.box) : Obj(c.id)->transform();
+        const auto* box = t->gameObject()->GetComponent<qx::BoxCollider2D>();
+        ASSERT_NE(box, nullptr) << c.id << " " << c.box;
+        EXPECT_NEAR(box->size().x, c.size.x, 1e-5) << c.id << " " << c.box;
+        EXPECT_NEAR(box->size().y, c.size.y, 1e-5) << c.id << " " << c.box;
+        EXPECT_NEAR(box->offset().y, c.offset.y, 1e-5) << c.id << " " << c.box;
     }
 }

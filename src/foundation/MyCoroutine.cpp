@@ -5,6 +5,7 @@
 
 #include "foundation/MyFunc.h"
 #include "platform/Time.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -289,7 +290,7 @@ Routine MyCoroutine::SetGameObject(qx::Ref<qx::GameObject> go, float timer, bool
     if (go) go->SetActive(activate);
 }
 
-Routine MyCoroutine::SetSpeed(qx::Ref<qx::IVelocityTarget> body, Vector2 speed, float timer) {
+Routine MyCoroutine::SetSpeed(qx::Ref<qx::Rigidbody2D> body, Vector2 speed, float timer) {
     co_await Seconds{timer};
     if (body) body->SetVelocity(speed);
 }

@@ -4,7 +4,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/IAudioTarget.h"
-#include "platform/IVelocityTarget.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -15,6 +14,7 @@ namespace qx {
 class SpriteRenderer;
 class Image;
 class Text;
+class Rigidbody2D;
 } // namespace qx
 
 // Small timed effects. Each factory only builds a routine; the asking component starts it on
@@ -84,7 +84,7 @@ public:
 
     // ---- one thing after a delay
     static qx::Routine SetGameObject(qx::Ref<qx::GameObject> go, float timer, bool activate);
-    static qx::Routine SetSpeed(qx::Ref<qx::IVelocityTarget> body, qx::Vector2 speed, float timer);
+    static qx::Routine SetSpeed(qx::Ref<qx::Rigidbody2D> body, qx::Vector2 speed, float timer);
     // Calls func after timer seconds; with repeat again every timer seconds until stopped.
     static qx::Routine FunctionTimer(Action func, float timer, bool repeat);
 

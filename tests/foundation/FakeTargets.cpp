@@ -8,6 +8,5 @@ std::vector<std::string>& Probe::Log() {
 }
 
 QX_COMPONENT(FakeAudio) { r.field("vol", &FakeAudio::vol).field("pit", &FakeAudio::pit); }
-QX_COMPONENT(FakeBody) {}
 QX_COMPONENT(Probe) { r.method("Note", &Probe::Note); }
 QX_COMPONENT(PooledProbe) { r.field("spawns", &PooledProbe::spawns); }

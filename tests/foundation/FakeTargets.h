@@ -5,9 +5,8 @@
 #include "foundation/IPoolObject.h"
 #include "platform/Component.h"
 #include "platform/IAudioTarget.h"
-#include "platform/IVelocityTarget.h"
 
-// Stand-ins for the audio and physics components, which implement the same interfaces.
+// A stand-in for the audio source, which implements the same interface.
 
 class FakeAudio : public qx::Component, public qx::IAudioTarget {
 public:
@@ -24,13 +23,6 @@ public:
         ++plays;
     }
     void Stop() override { playing = false; }
-};
-
-class FakeBody : public qx::Component, public qx::IVelocityTarget {
-public:
-    qx::Vector2 v;
-    qx::Vector2 velocity() const override { return v; }
-    void SetVelocity(qx::Vector2 value) override { v = value; }
 };
 
 // Records what scene events call on it, in order, across all probes.

@@ -24,29 +24,29 @@ TEST_F(MyCompanentActivationScrTest, EnablesTheListedBehavioursAfterItsTime) {
         {"components",
          {{{"type", "MyCompanentActivationScr"},
            {"time", 0.5},
-           {"mas", {{{"target", "a"}, {"component", "FakeBody"}}, "b", {{"target", "a"}, {"component", "Probe"}}}}}}},
+           {"mas", {{{"target", "a"}, {"component", "PooledProbe"}}, "b", {{"target", "a"}, {"component", "Probe"}}}}}}},
         {"children",
          {{{"name", "a"},
-           {"components", {{{"type", "Probe"}, {"enabled", false}}, {{"type", "FakeBody"}, {"enabled", false}}}}},
+           {"components", {{{"type", "Probe"}, {"enabled", false}}, {{"type", "PooledProbe"}, {"enabled", false}}}}},
           {{"name", "b"}, {"components", {{{"type", "FakeAudio"}, {"enabled", false}}}}}}}};
     auto* root = engine.InstantiateJson(node, "test");
     auto* a = root->transform()->Find("a")->gameObject();
     auto* b = root->transform()->Find("b")->gameObject();
     const auto& mas = root->GetComponent<MyCompanentActivationScr>()->mas;
     ASSERT_EQ(mas.size(), 3u);
-    EXPECT_EQ(mas[0].get(), a->GetComponent<FakeBody>()) << "the named component, not the first";
+    EXPECT_EQ(mas[0].get(), a->GetComponent<PooledProbe>()) << "the named component, not the first";
     EXPECT_EQ(mas[1].get(), b->GetComponent<FakeAudio>()) << "a bare path names the first behaviour";
 
     engine.RunFrames(28);
-    EXPECT_FALSE(a->GetComponent<FakeBody>()->enabled());
+    EXPECT_FALSE(a->GetComponent<PooledProbe>()->enabled());
     engine.RunFrames(4);
-    EXPECT_TRUE(a->GetComponent<FakeBody>()->enabled());
+    EXPECT_TRUE(a->GetComponent<PooledProbe>()->enabled());
     EXPECT_TRUE(a->GetComponent<Probe>()->enabled());
     EXPECT_TRUE(b->GetComponent<FakeAudio>()->enabled());
 }
 
 TEST_F(MyCompanentActivationScrTest, ALinkToAMissingComponentIsAContentError) {
     json node = {{"name", "root"},
-                 {"components", {{{"type", "MyCompanentActivationScr"}, {"mas", {{{"target", ""}, {"component", "FakeBody"}}}}}}}};
+                 {"components", {{{"type", "MyCompanentActivationScr"}, {"mas", {{{"target", ""}, {"component", "PooledProbe"}}}}}}}};
     EXPECT_THROW(engine.InstantiateJson(node, "test"), qx::ContentError);
 }

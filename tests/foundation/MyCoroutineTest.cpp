@@ -9,6 +9,7 @@
 #include "Printers.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -349,17 +350,18 @@ TEST_F(MyCoroutineTest, AudioRampsAndStop) {
 
 TEST_F(MyCoroutineTest, DelayedActionsHappenOnceAfterTheirDelay) {
     auto* go = engine.CreateGameObject("switched");
-    auto* body = Target<FakeBody>();
+    auto* body = Target<qx::Rigidbody2D>();
+    body->SetGravityScale(0);
     int once = 0;
     host->StartCoroutine(MyCoroutine::SetGameObject(go, 0.25f, false));
     host->StartCoroutine(MyCoroutine::SetSpeed(body, {3, -1}, 0.25f));
     host->StartCoroutine(MyCoroutine::FunctionTimer([&once] { ++once; }, 0.25f, false));
     engine.RunFrames(14);
     EXPECT_TRUE(go->activeSelf());
-    EXPECT_EQ(body->v, (Vector2{0, 0}));
+    EXPECT_EQ(body->velocity(), (Vector2{0, 0}));
     engine.RunFrames(2);
     EXPECT_FALSE(go->activeSelf());
-    EXPECT_EQ(body->v, (Vector2{3, -1}));
+    EXPECT_EQ(body->velocity(), (Vector2{3, -1}));
     engine.RunFrames(60);
     EXPECT_EQ(once, 1);
 

@@ -10,6 +10,8 @@
 
 #include "FakeTargets.h"
 #include "platform/Engine.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 using nlohmann::json;
 using Strings = std::vector<std::string>;
@@ -97,4 +99,34 @@ TEST_F(MyEventOnTest, TriggerEventsOnlyForTheLocalHeroBody) {
     trigger->OnTriggerExit2D(hero);
     MyEventOnTrigger::isLocalHeroBody = nullptr;
     EXPECT_EQ(Probe::Log(), (Strings{"in", "out"}));
+}
+
+// Real trigger contacts: a hero body and another body each fly through the zone.
+TEST_F(MyEventOnTest, TriggerZoneSeesTheHeroFlyThrough) {
+    json node = {{"name", "zone"},
+                 {"components",
+                  {{{"type", "Probe"}},
+                   {{"type", "BoxCollider2D"}, {"size", {2, 2}}, {"isTrigger", true}},
+                   {{"type", "MyEventOnTrigger"}, {"onTriggerEnterEvent", Note("in")}, {"onTriggerExitEvent", Note("out")}}}}};
+    engine.InstantiateJson(node, "test");
+    auto flier = [&](const char* name, float y) {
+        auto* go = engine.CreateGameObject(name);
+        go->transform()->SetPosition({-4, y});
+        auto* box = go->AddComponent<qx::BoxCollider2D>();
+        box->SetSize({0.5f, 0.5f});
+        auto* rb = go->AddComponent<qx::Rigidbody2D>();
+        rb->SetGravityScale(0);
+        rb->SetVelocity({8, 0});
+        return box;
+    };
+    qx::Collider2D* hero = flier("hero", 0.5f);
+    flier("crate", -0.5f);
+    MyEventOnTrigger::isLocalHeroBody = [hero](qx::Collider2D* c) { return c == hero; };
+    std::vector<Strings> seen;
+    for (int i = 0; i < 90; ++i) {
+        engine.Step();
+        if (seen.empty() || seen.back() != Probe::Log()) seen.push_back(Probe::Log());
+    }
+    MyEventOnTrigger::isLocalHeroBody = nullptr;
+    EXPECT_EQ(seen, (std::vector<Strings>{{}, {"in"}, {"in", "out"}}));
 }

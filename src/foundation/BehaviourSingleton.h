@@ -5,8 +5,7 @@
 // Publishes the component as the one instance of T when it is created, for components that
 // others reach by type. T is the deriving class itself; it puts its creation work into OnAwake.
 // The newest component of T wins; a destroyed one reads as empty rather than dangling.
-template <class T>
-class BehaviourSingleton : public AwakeOverride {
+template <class T> class BehaviourSingleton : public AwakeOverride {
 public:
     static inline qx::Ref<T> Instance;
 

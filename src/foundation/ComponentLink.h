@@ -16,8 +16,7 @@ struct ComponentLink {
 };
 
 namespace qx {
-template <>
-struct FieldCodec<::ComponentLink> {
+template <> struct FieldCodec<::ComponentLink> {
     static void Read(::ComponentLink& value, const nlohmann::json& j, RefContext& ctx);
     static nlohmann::json Write(const ::ComponentLink& value, RefContext& ctx);
 };

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/Registry.h"
 #include "platform/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 
 QX_COMPONENT(CreateInLineScr) {
     r.field("count", &CreateInLineScr::count)
@@ -21,7 +21,8 @@ void CreateInLineScr::Create() {
     auto* modelSprite = model->GetComponent<qx::SpriteRenderer>();
     firstLayer = modelSprite ? modelSprite->sortingOrder : 0;
     std::vector<qx::Transform*> others(transform()->Children().begin() + 1, transform()->Children().end());
-    for (qx::Transform* t : others) qx::DestroyImmediate(t->gameObject());
+    for (qx::Transform* t : others)
+        qx::DestroyImmediate(t->gameObject());
     for (int i = 1; i < count; ++i) {
         qx::GameObject* copy = qx::Instantiate(model, transform());
         copy->transform()->SetLocalPosition(delta * static_cast<float>(i));

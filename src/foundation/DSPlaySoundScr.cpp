@@ -4,9 +4,13 @@
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 
-QX_COMPONENT(DSPlaySoundScr) { r.method("doThis", &DSPlaySoundScr::doThis).method("undoThis", &DSPlaySoundScr::undoThis); }
+QX_COMPONENT(DSPlaySoundScr) {
+    r.method("doThis", &DSPlaySoundScr::doThis).method("undoThis", &DSPlaySoundScr::undoThis);
+}
 
-void DSPlaySoundScr::Awake() { source = GetComponent<qx::IAudioTarget>(); }
+void DSPlaySoundScr::Awake() {
+    source = GetComponent<qx::IAudioTarget>();
+}
 
 void DSPlaySoundScr::doThis(int /*id*/) {
     if (MyConst::isSound && source) source->Play();

@@ -37,8 +37,7 @@ private:
 };
 
 namespace qx {
-template <>
-struct FieldCodec<::DoSmthRef> {
+template <> struct FieldCodec<::DoSmthRef> {
     static void Read(::DoSmthRef& value, const nlohmann::json& j, RefContext& ctx);
     static nlohmann::json Write(const ::DoSmthRef& value, RefContext& ctx);
 };

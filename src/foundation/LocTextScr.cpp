@@ -24,8 +24,10 @@ std::optional<std::string> LocTextScr::LabelText() {
 void LocTextScr::SetLabelText(const std::string& value) {
     auto* screen = GetComponent<qx::Text>();
     isUI = screen != nullptr;
-    if (screen) screen->text = value;
-    else if (auto* world = GetComponent<qx::TextMesh>()) world->text = value;
+    if (screen)
+        screen->text = value;
+    else if (auto* world = GetComponent<qx::TextMesh>())
+        world->text = value;
 }
 
 void LocTextScr::SetText(std::string key_f) {

@@ -9,8 +9,8 @@
 // one, else its world text.
 class LocTextScr : public qx::Component {
 public:
-    std::string key;    // empty: the label's own text is the key
-    bool isUI = false;  // whether the label is an interface text; found again on every use
+    std::string key;   // empty: the label's own text is the key
+    bool isUI = false; // whether the label is an interface text; found again on every use
 
     // The label's text becomes the table's text for key_f when the table knows it.
     void SetText(std::string key_f);

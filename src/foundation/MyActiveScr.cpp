@@ -3,7 +3,9 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 
-QX_COMPONENT(MyActiveScr) { r.field("targer", &MyActiveScr::targer); }
+QX_COMPONENT(MyActiveScr) {
+    r.field("targer", &MyActiveScr::targer);
+}
 
 void MyActiveScr::Awake() {
     if (!targer) {

@@ -8,7 +8,9 @@ QX_COMPONENT(MyCompanentActivationScr) {
         .method("Activate", &MyCompanentActivationScr::Activate);
 }
 
-void MyCompanentActivationScr::Awake() { Invoke("Activate", time); }
+void MyCompanentActivationScr::Awake() {
+    Invoke("Activate", time);
+}
 
 void MyCompanentActivationScr::Activate() {
     for (auto& link : mas)

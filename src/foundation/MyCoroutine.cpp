@@ -23,31 +23,46 @@ namespace {
 constexpr double kReachSqr = 1e-10;
 
 // Step routines advance by the physics step, frame routines by the last frame's scaled time.
-double StepTime() { return qx::Time::fixedDeltaTime; }
-double FrameTime() { return qx::Time::deltaTime; }
+double StepTime() {
+    return qx::Time::fixedDeltaTime;
+}
+double FrameTime() {
+    return qx::Time::deltaTime;
+}
 
 double Lerp(double a, double b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     return a + (b - a) * t;
 }
 
-Vector3 ReadPosition(const qx::Transform& t, bool isLocal) { return isLocal ? t.localPosition() : t.position(); }
+Vector3 ReadPosition(const qx::Transform& t, bool isLocal) {
+    return isLocal ? t.localPosition() : t.position();
+}
 
 void WritePosition(qx::Transform& t, Vector3 p, bool isLocal) {
-    if (isLocal) t.SetLocalPosition(p);
-    else t.SetPosition(p);
+    if (isLocal)
+        t.SetLocalPosition(p);
+    else
+        t.SetPosition(p);
 }
 
 // A slide's frame: elapsed grows by the frame time, capped at the duration, so the last value
 // shown is exactly `to`.
 // Tints of what effects fade: sprites and every interface graphic (images, labels).
-Color ColorOf(const qx::SpriteRenderer& s) { return s.color; }
-void SetColorOf(qx::SpriteRenderer& s, Color c) { s.color = c; }
-Color ColorOf(const qx::Graphic& g) { return g.color; }
-void SetColorOf(qx::Graphic& g, Color c) { g.color = c; }
+Color ColorOf(const qx::SpriteRenderer& s) {
+    return s.color;
+}
+void SetColorOf(qx::SpriteRenderer& s, Color c) {
+    s.color = c;
+}
+Color ColorOf(const qx::Graphic& g) {
+    return g.color;
+}
+void SetColorOf(qx::Graphic& g, Color c) {
+    g.color = c;
+}
 
-template <class T>
-Routine FadeAlpha(qx::Ref<T> target, float alpha, float speed) {
+template <class T> Routine FadeAlpha(qx::Ref<T> target, float alpha, float speed) {
     if (!target) co_return;
     const Color start = ColorOf(*target);
     float a = start.a;
@@ -60,8 +75,7 @@ Routine FadeAlpha(qx::Ref<T> target, float alpha, float speed) {
     }
 }
 
-template <class Show>
-Routine Slide(qx::Ref<qx::Text> text, int from, int to, float time, Show show) {
+template <class Show> Routine Slide(qx::Ref<qx::Text> text, int from, int to, float time, Show show) {
     double elapsed = 0;
     while (elapsed < time) {
         if (!text) co_return;
@@ -100,7 +114,9 @@ bool MyCoroutine::IsReached(Vector3 a, Vector3 b) {
     return dx * dx + dy * dy + dz * dz < kReachSqr;
 }
 
-bool MyCoroutine::IsReached(Vector2 a, Vector2 b) { return IsReached(Vector3(a), Vector3(b)); }
+bool MyCoroutine::IsReached(Vector2 a, Vector2 b) {
+    return IsReached(Vector3(a), Vector3(b));
+}
 
 bool MyCoroutine::IsReached(Color a, Color b) {
     double dr = double(a.r) - b.r, dg = double(a.g) - b.g, db = double(a.b) - b.b, da = double(a.a) - b.a;
@@ -145,8 +161,8 @@ Routine MyCoroutine::ChangePitch(qx::Ref<qx::IAudioTarget> aus, float need_pitch
 
 // ---------------------------------------------------------------- transforms
 
-Routine MyCoroutine::MoveTransformByTime(qx::Ref<qx::Transform> target, Vector3 position, float time_f, bool isLocal,
-                                         Action action) {
+Routine MyCoroutine::MoveTransformByTime(qx::Ref<qx::Transform> target, Vector3 position, float time_f,
+                                         bool isLocal, Action action) {
     if (!target) co_return;
     const Vector3 start = ReadPosition(*target, isLocal);
     double elapsed = 0;
@@ -155,7 +171,8 @@ Routine MyCoroutine::MoveTransformByTime(qx::Ref<qx::Transform> target, Vector3 
         elapsed += StepTime();
         double t = elapsed / time_f;
         WritePosition(*target,
-                      {static_cast<float>(Lerp(start.x, position.x, t)), static_cast<float>(Lerp(start.y, position.y, t)),
+                      {static_cast<float>(Lerp(start.x, position.x, t)),
+                       static_cast<float>(Lerp(start.y, position.y, t)),
                        static_cast<float>(Lerp(start.z, position.z, t))},
                       isLocal);
         co_await NextStep{};
@@ -164,7 +181,8 @@ Routine MyCoroutine::MoveTransformByTime(qx::Ref<qx::Transform> target, Vector3 
     if (action) action();
 }
 
-Routine MyCoroutine::MoveTransform(qx::Ref<qx::Transform> target, Vector3 position, float speed, bool isLocal) {
+Routine MyCoroutine::MoveTransform(qx::Ref<qx::Transform> target, Vector3 position, float speed,
+                                   bool isLocal) {
     return MoveTransform(std::move(target), position, speed, isLocal, Action{});
 }
 
@@ -180,12 +198,14 @@ Routine MyCoroutine::MoveTransform(qx::Ref<qx::Transform> target, Vector3 positi
     if (action) action();
 }
 
-Routine MyCoroutine::MoveTransform(qx::Ref<qx::Transform> target, std::vector<Vector3> positionList, float speed) {
+Routine MyCoroutine::MoveTransform(qx::Ref<qx::Transform> target, std::vector<Vector3> positionList,
+                                   float speed) {
     size_t index = 0;
     for (;;) {
         if (!target) co_return;
         Vector3 now = target->localPosition();
-        while (index < positionList.size() && IsReached(now, positionList[index])) ++index;
+        while (index < positionList.size() && IsReached(now, positionList[index]))
+            ++index;
         if (index >= positionList.size()) co_return;
         target->SetLocalPosition(MoveToward(now, positionList[index], speed));
         co_await NextStep{};
@@ -219,7 +239,8 @@ Routine MyCoroutine::RescaleTransform(qx::Ref<qx::Transform> target, Vector3 sca
 
 // ---------------------------------------------------------------- colours and sizes
 
-Routine MyCoroutine::ChangeColor(qx::Ref<qx::SpriteRenderer> target, Color needColor, float speed, float timer) {
+Routine MyCoroutine::ChangeColor(qx::Ref<qx::SpriteRenderer> target, Color needColor, float speed,
+                                 float timer) {
     if (!target) co_return;
     const Color start = target->color;
     double t = 0;
@@ -246,8 +267,8 @@ Routine MyCoroutine::ChangeAlpha(qx::Ref<qx::Text> text, float alpha, float spee
     return FadeAlpha(std::move(text), alpha, speed);
 }
 
-Routine MyCoroutine::BlinkColor(qx::Ref<qx::SpriteRenderer> target, Color clr1, Color clr2, float speed, float time,
-                                bool setClr1) {
+Routine MyCoroutine::BlinkColor(qx::Ref<qx::SpriteRenderer> target, Color clr1, Color clr2, float speed,
+                                float time, bool setClr1) {
     double left = time;
     double period = 0;
     for (;;) {
@@ -278,7 +299,8 @@ Routine MyCoroutine::ChangeSRSize(qx::Ref<qx::SpriteRenderer> target, Vector2 ne
         }
         left -= FrameTime();
         double t = 1.0 - left / timeForFill;
-        target->size = {static_cast<float>(Lerp(start.x, newSize.x, t)), static_cast<float>(Lerp(start.y, newSize.y, t))};
+        target->size = {static_cast<float>(Lerp(start.x, newSize.x, t)),
+                        static_cast<float>(Lerp(start.y, newSize.y, t))};
         co_await NextFrame{};
     }
 }

@@ -70,17 +70,19 @@ public:
     // ---- colours and sizes
     // delay, then frame: waits timer seconds, then lerps from the colour at start to needColor,
     // t growing by frame time x speed.
-    static qx::Routine ChangeColor(qx::Ref<qx::SpriteRenderer> target, qx::Color needColor, float speed, float timer);
+    static qx::Routine ChangeColor(qx::Ref<qx::SpriteRenderer> target, qx::Color needColor, float speed,
+                                   float timer);
     // step: the alpha moves toward alpha by speed per step; red, green and blue stay as they were
     // at start. For sprites, interface images and interface text labels.
     static qx::Routine ChangeAlpha(qx::Ref<qx::SpriteRenderer> target, float alpha, float speed);
     static qx::Routine ChangeAlpha(qx::Ref<qx::Image> target, float alpha, float speed);
     static qx::Routine ChangeAlpha(qx::Ref<qx::Text> text, float alpha, float speed);
     // step: for time seconds toggles between clr1 and clr2 every speed seconds; setClr1 ends on clr1.
-    static qx::Routine BlinkColor(qx::Ref<qx::SpriteRenderer> target, qx::Color clr1, qx::Color clr2, float speed,
-                                  float time, bool setClr1);
+    static qx::Routine BlinkColor(qx::Ref<qx::SpriteRenderer> target, qx::Color clr1, qx::Color clr2,
+                                  float speed, float time, bool setClr1);
     // frame: lerps the drawn size to newSize over timeForFill seconds, ending on the exact size.
-    static qx::Routine ChangeSRSize(qx::Ref<qx::SpriteRenderer> target, qx::Vector2 newSize, float timeForFill);
+    static qx::Routine ChangeSRSize(qx::Ref<qx::SpriteRenderer> target, qx::Vector2 newSize,
+                                    float timeForFill);
 
     // ---- one thing after a delay
     static qx::Routine SetGameObject(qx::Ref<qx::GameObject> go, float timer, bool activate);

@@ -13,6 +13,10 @@ void MyDestroyTimerScr::Awake() {
     if (timer > 0.f) Invoke("dest", timer);
 }
 
-void MyDestroyTimerScr::act(float time) { Invoke("dest", time); }
+void MyDestroyTimerScr::act(float time) {
+    Invoke("dest", time);
+}
 
-void MyDestroyTimerScr::dest() { qx::Destroy(gameObject()); }
+void MyDestroyTimerScr::dest() {
+    qx::Destroy(gameObject());
+}

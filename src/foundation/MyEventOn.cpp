@@ -16,10 +16,18 @@ QX_COMPONENT(MyEventOn) {
 
 void MyEventOn::Fire(float delay, const char* method, void (MyEventOn::*fire)()) {
     // A delayed call belongs to this component, so a firing after deactivation still happens.
-    if (delay != 0.f) Invoke(method, delay);
-    else (this->*fire)();
+    if (delay != 0.f)
+        Invoke(method, delay);
+    else
+        (this->*fire)();
 }
 
-void MyEventOn::Start() { Fire(timeWaitAwake, "FireAwake", &MyEventOn::FireAwake); }
-void MyEventOn::OnEnable() { Fire(timeWaitonEnable, "FireEnable", &MyEventOn::FireEnable); }
-void MyEventOn::OnDisable() { Fire(timeWaitonDisable, "FireDisable", &MyEventOn::FireDisable); }
+void MyEventOn::Start() {
+    Fire(timeWaitAwake, "FireAwake", &MyEventOn::FireAwake);
+}
+void MyEventOn::OnEnable() {
+    Fire(timeWaitonEnable, "FireEnable", &MyEventOn::FireEnable);
+}
+void MyEventOn::OnDisable() {
+    Fire(timeWaitonDisable, "FireDisable", &MyEventOn::FireDisable);
+}

@@ -7,7 +7,9 @@ QX_COMPONENT(MyEventOnTrigger) {
         .field("onTriggerExitEvent", &MyEventOnTrigger::onTriggerExitEvent);
 }
 
-bool MyEventOnTrigger::IsHero(qx::Collider2D* other) { return other && isLocalHeroBody && isLocalHeroBody(other); }
+bool MyEventOnTrigger::IsHero(qx::Collider2D* other) {
+    return other && isLocalHeroBody && isLocalHeroBody(other);
+}
 
 void MyEventOnTrigger::OnTriggerEnter2D(qx::Collider2D* other) {
     if (IsHero(other)) onTriggerEnterEvent.Invoke();

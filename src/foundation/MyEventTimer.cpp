@@ -9,7 +9,9 @@ QX_COMPONENT(MyEventTimer) {
         .method("DoEvent", &MyEventTimer::DoEvent);
 }
 
-void MyEventTimer::OnEnable() { Invoke("DoEvent", timer); }
+void MyEventTimer::OnEnable() {
+    Invoke("DoEvent", timer);
+}
 
 void MyEventTimer::DoEvent() {
     myEvent.Invoke();

@@ -25,7 +25,9 @@ namespace {
 constexpr double kTie = 1e-4;
 } // namespace
 
-void MyInstantiater::DrawPeriod() { predel = isRandom ? qx::Random::Range(minTime, minTime + timer) : timer; }
+void MyInstantiater::DrawPeriod() {
+    predel = isRandom ? qx::Random::Range(minTime, minTime + timer) : timer;
+}
 
 void MyInstantiater::Awake() {
     if (!go && transform()->childCount() > 0) go = transform()->GetChild(0)->gameObject();

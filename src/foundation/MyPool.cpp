@@ -7,7 +7,9 @@
 #include "platform/Transform.h"
 
 QX_COMPONENT(MyPool) {
-    r.field("objectToPool", &MyPool::objectToPool).field("size", &MyPool::size).field("queue", &MyPool::queue);
+    r.field("objectToPool", &MyPool::objectToPool)
+        .field("size", &MyPool::size)
+        .field("queue", &MyPool::queue);
 }
 
 qx::GameObject* MyPool::MakeCopy() {
@@ -23,7 +25,8 @@ void MyPool::Awake() {
         qx::Log::Warning("MyPool on '" + gameObject()->name + "' has no template");
         return;
     }
-    for (int i = 0; i < size; ++i) pool.emplace_back(MakeCopy());
+    for (int i = 0; i < size; ++i)
+        pool.emplace_back(MakeCopy());
 }
 
 qx::GameObject* MyPool::Next() {

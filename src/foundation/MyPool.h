@@ -11,7 +11,7 @@
 // created and handed out round robin: after the last copy comes the first again, in use or not.
 class MyPool : public qx::Component {
 public:
-    std::string objectToPool;  // template path
+    std::string objectToPool; // template path
     int size = 50;
     std::vector<qx::Ref<qx::GameObject>> pool;
     int queue = 0;

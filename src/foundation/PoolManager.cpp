@@ -24,7 +24,8 @@ void PoolManager::Awake() {
     instance = this;
     poolDictionary.clear();
     prefabs.clear();
-    for (const Pool& p : pools) CreatePool(p.prefab, p.tag, p.size);
+    for (const Pool& p : pools)
+        CreatePool(p.prefab, p.tag, p.size);
 }
 
 qx::GameObject* PoolManager::MakeCopy(const std::string& prefab) {
@@ -36,7 +37,8 @@ qx::GameObject* PoolManager::MakeCopy(const std::string& prefab) {
 void PoolManager::CreatePool(const std::string& prefab, const std::string& tag, int size) {
     if (poolDictionary.contains(tag)) return;
     std::deque<qx::Ref<qx::GameObject>> queue;
-    for (int i = 0; i < size; ++i) queue.emplace_back(MakeCopy(prefab));
+    for (int i = 0; i < size; ++i)
+        queue.emplace_back(MakeCopy(prefab));
     prefabs[tag] = prefab;
     poolDictionary.emplace(tag, std::move(queue));
 }

@@ -17,7 +17,7 @@ class PoolManager : public qx::Component {
 public:
     struct Pool {
         std::string tag;
-        std::string prefab;  // template path
+        std::string prefab; // template path
         int size = 0;
     };
 
@@ -35,7 +35,7 @@ public:
 
 private:
     qx::GameObject* MakeCopy(const std::string& prefab);
-    std::map<std::string, std::string, std::less<>> prefabs;  // tag → template, to remake lost copies
+    std::map<std::string, std::string, std::less<>> prefabs; // tag → template, to remake lost copies
 };
 
 void to_json(nlohmann::json& j, const PoolManager::Pool& p);

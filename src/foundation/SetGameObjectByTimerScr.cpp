@@ -12,7 +12,8 @@ QX_COMPONENT(SetGameObjectByTimerScr) {
 
 void SetGameObjectByTimerScr::OnEnable() {
     if (gos.empty())
-        for (qx::Transform* child : transform()->Children()) gos.emplace_back(child->gameObject());
+        for (qx::Transform* child : transform()->Children())
+            gos.emplace_back(child->gameObject());
     for (size_t i = 0; i < gos.size(); ++i) {
         qx::GameObject* go = gos[i].get();
         if (!go) continue;

@@ -2,4 +2,6 @@
 
 #include "platform/Localization.h"
 
-std::string StringExtensions::Localize(std::string_view key) { return qx::Localization::GetText(key); }
+std::string StringExtensions::Localize(std::string_view key) {
+    return qx::Localization::GetText(key);
+}

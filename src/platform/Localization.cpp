@@ -69,7 +69,9 @@ const std::string* Lookup(std::string_view key) {
 
 } // namespace
 
-const std::string& Localization::CurrentLanguage() { return S().current; }
+const std::string& Localization::CurrentLanguage() {
+    return S().current;
+}
 
 bool Localization::IsSupported(std::string_view code) {
     std::error_code ec;
@@ -110,14 +112,18 @@ std::string Localization::DeviceLanguage() {
     return "";
 }
 
-bool Localization::HasKey(std::string_view key) { return Lookup(key) != nullptr; }
+bool Localization::HasKey(std::string_view key) {
+    return Lookup(key) != nullptr;
+}
 
 std::string Localization::GetText(std::string_view key) {
     const std::string* text = Lookup(key);
     return text ? *text : std::string(key);
 }
 
-Event<>& Localization::LanguageChanged() { return S().changed; }
+Event<>& Localization::LanguageChanged() {
+    return S().changed;
+}
 
 void Localization::Reset() {
     auto& s = S();

@@ -22,8 +22,12 @@ class Impostor : public BehaviourSingleton<Switcher> {};
 
 } // namespace
 
-QX_COMPONENT(Switcher) { r.base<AwakeOverride>(); }
-QX_COMPONENT(OtherSingleton) { r.base<AwakeOverride>(); }
+QX_COMPONENT(Switcher) {
+    r.base<AwakeOverride>();
+}
+QX_COMPONENT(OtherSingleton) {
+    r.base<AwakeOverride>();
+}
 QX_COMPONENT(Impostor) {}
 
 class BehaviourSingletonTest : public ::testing::Test {

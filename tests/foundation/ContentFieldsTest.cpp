@@ -13,7 +13,10 @@ TEST(ContentFields, EveryConfigurableFieldReadsFromContent) {
     qx::Engine engine;
     const json components[] = {
         {{"type", "LocTextScr"}, {"key", "menu_upload"}, {"isUI", false}},
-        {{"type", "MyEventOn"}, {"timeWaitAwake", 1.5}, {"timeWaitonEnable", 2.5}, {"timeWaitonDisable", 3.5}},
+        {{"type", "MyEventOn"},
+         {"timeWaitAwake", 1.5},
+         {"timeWaitonEnable", 2.5},
+         {"timeWaitonDisable", 3.5}},
         {{"type", "MyEventTimer"}, {"timer", 4.0}, {"isLoop", true}},
         {{"type", "MyDestroyTimerScr"}, {"timer", 9.0}},
         {{"type", "MyDisableTimerScr"}, {"timer", 7.0}, {"random", 0.5}},
@@ -23,10 +26,19 @@ TEST(ContentFields, EveryConfigurableFieldReadsFromContent) {
         {{"type", "MySwitchGObyTimer"}, {"time", 2.0}},
         {{"type", "MyPool"}, {"objectToPool", "pool/bullet"}, {"size", 2}},
         {{"type", "PoolManager"}, {"pools", {{{"tag", "t"}, {"prefab", "pool/boom"}, {"size", 1}}}}},
-        {{"type", "MyInstantiater"}, {"fromStart", false}, {"isRandom", false}, {"sceneParent", true},
-         {"sceneIsNull", false}, {"timer", 3.0}, {"minTime", 1.0}},
+        {{"type", "MyInstantiater"},
+         {"fromStart", false},
+         {"isRandom", false},
+         {"sceneParent", true},
+         {"sceneIsNull", false},
+         {"timer", 3.0},
+         {"minTime", 1.0}},
         {{"type", "GOsController"}, {"objects", json::array()}},
-        {{"type", "CreateInLineScr"}, {"count", 3}, {"delta", {1.0, 2.0, 0.0}}, {"autoLayer", false}, {"firstLayer", 4}},
+        {{"type", "CreateInLineScr"},
+         {"count", 3},
+         {"delta", {1.0, 2.0, 0.0}},
+         {"autoLayer", false},
+         {"firstLayer", 4}},
     };
     for (const json& c : components) {
         const std::string type = c["type"];
@@ -35,7 +47,8 @@ TEST(ContentFields, EveryConfigurableFieldReadsFromContent) {
         ASSERT_NO_THROW(go = engine.InstantiateJson(node, "test")) << type;
         const json tree = engine.Serialize(go);
         const json& written = tree["components"][0];
-        for (auto& [field, value] : c.items()) EXPECT_EQ(written[field], value) << type << "." << field;
+        for (auto& [field, value] : c.items())
+            EXPECT_EQ(written[field], value) << type << "." << field;
         engine.DestroyImmediate(go);
     }
 }

@@ -33,7 +33,7 @@ TEST_F(CreateInLineScrTest, LaysCopiesOutEachBehindTheOneBefore) {
         int count;
         bool sprite;
         bool autoLayer;
-        std::vector<int> orders;  // of every child, the model first
+        std::vector<int> orders; // of every child, the model first
     };
     const Case cases[] = {
         {1, true, true, {10}},
@@ -42,7 +42,8 @@ TEST_F(CreateInLineScrTest, LaysCopiesOutEachBehindTheOneBefore) {
         {3, false, true, {}},
     };
     for (const Case& c : cases) {
-        for (auto* t : std::vector<qx::Transform*>(row->transform()->Children())) engine.DestroyImmediate(t->gameObject());
+        for (auto* t : std::vector<qx::Transform*>(row->transform()->Children()))
+            engine.DestroyImmediate(t->gameObject());
         qx::GameObject* model = Model(c.sprite, 10);
         line->count = c.count;
         line->delta = {1.5f, -0.5f, 0};
@@ -54,7 +55,8 @@ TEST_F(CreateInLineScrTest, LaysCopiesOutEachBehindTheOneBefore) {
             qx::Transform* t = row->transform()->GetChild(i);
             EXPECT_EQ(t->localPosition(), (Vector3{1.5f * i, -0.5f * i, 0})) << i;
             if (c.sprite) {
-                EXPECT_EQ(t->gameObject()->GetComponent<qx::SpriteRenderer>()->sortingOrder, c.orders[i]) << i;
+                EXPECT_EQ(t->gameObject()->GetComponent<qx::SpriteRenderer>()->sortingOrder, c.orders[i])
+                    << i;
             }
         }
         EXPECT_EQ(line->firstLayer, c.sprite ? c.orders.back() : 0);

@@ -29,13 +29,15 @@ protected:
 
 } // namespace
 
-QX_COMPONENT(RelayHolder) { r.field("relay", &RelayHolder::relay); }
+QX_COMPONENT(RelayHolder) {
+    r.field("relay", &RelayHolder::relay);
+}
 
 TEST_F(DoSmthOnScrTest, PlaySoundRelayPlaysOnlyWithSoundOn) {
     auto* go = engine.CreateGameObject("speaker");
     go->SetActive(false);
     auto* relay = go->AddComponent<DSPlaySoundScr>();
-    auto* audio = go->AddComponent<FakeAudio>();  // added after the relay: taken when it wakes
+    auto* audio = go->AddComponent<FakeAudio>(); // added after the relay: taken when it wakes
     go->SetActive(true);
     struct Case {
         bool sound;
@@ -53,12 +55,15 @@ TEST_F(DoSmthOnScrTest, PlaySoundRelayPlaysOnlyWithSoundOn) {
 TEST_F(DoSmthOnScrTest, RelayFieldsHoldAComponentOrAnEnableRecord) {
     json node = {{"name", "root"},
                  {"components",
-                  {{{"type", "RelayHolder"}, {"relay", {{"enableScript", {{"target", "door"}, {"component", "Probe"}}}}}}}},
+                  {{{"type", "RelayHolder"},
+                    {"relay", {{"enableScript", {{"target", "door"}, {"component", "Probe"}}}}}}}},
                  {"children",
                   {{{"name", "door"}, {"components", {{{"type", "Probe"}, {"enabled", false}}}}},
                    {{"name", "speaker"},
                     {"components",
-                     {{{"type", "FakeAudio"}}, {{"type", "DSPlaySoundScr"}}, {{"type", "RelayHolder"}, {"relay", "speaker"}}}}}}}};
+                     {{{"type", "FakeAudio"}},
+                      {{"type", "DSPlaySoundScr"}},
+                      {{"type", "RelayHolder"}, {"relay", "speaker"}}}}}}}};
     auto* root = engine.InstantiateJson(node, "test");
     auto* holder = root->GetComponent<RelayHolder>();
     auto* door = root->transform()->Find("door")->gameObject()->GetComponent<Probe>();

@@ -7,6 +7,12 @@ std::vector<std::string>& Probe::Log() {
     return log;
 }
 
-QX_COMPONENT(FakeAudio) { r.field("vol", &FakeAudio::vol).field("pit", &FakeAudio::pit); }
-QX_COMPONENT(Probe) { r.method("Note", &Probe::Note); }
-QX_COMPONENT(PooledProbe) { r.field("spawns", &PooledProbe::spawns); }
+QX_COMPONENT(FakeAudio) {
+    r.field("vol", &FakeAudio::vol).field("pit", &FakeAudio::pit);
+}
+QX_COMPONENT(Probe) {
+    r.method("Note", &Probe::Note);
+}
+QX_COMPONENT(PooledProbe) {
+    r.field("spawns", &PooledProbe::spawns);
+}

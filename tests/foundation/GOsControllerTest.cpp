@@ -24,7 +24,8 @@ protected:
     }
     std::string States() const {
         std::string s;
-        for (auto& o : c->objects) s += o ? (o->activeSelf() ? '1' : '0') : 'x';
+        for (auto& o : c->objects)
+            s += o ? (o->activeSelf() ? '1' : '0') : 'x';
         return s;
     }
 };
@@ -40,7 +41,12 @@ TEST_F(GOsControllerTest, SwitchesByIndexOrAll) {
     };
     const Case cases[] = {
         {"set one on", "000", [](GOsController* g) { g->SetObject(1, true); }, "010"},
-        {"set outside the list", "010", [](GOsController* g) { g->SetObject(3, false); g->SetObject(-1, false); }, "010"},
+        {"set outside the list", "010",
+         [](GOsController* g) {
+             g->SetObject(3, false);
+             g->SetObject(-1, false);
+         },
+         "010"},
         {"only one", "111", [](GOsController* g) { g->ActivateObjectOnly(2); }, "001"},
         {"only -1: none", "111", [](GOsController* g) { g->ActivateObjectOnly(-1); }, "000"},
         {"only past the end: none", "101", [](GOsController* g) { g->ActivateObjectOnly(3); }, "000"},

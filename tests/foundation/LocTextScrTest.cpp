@@ -89,7 +89,7 @@ TEST_F(LocTextScrTest, HiddenLabelsRefreshAndDestroyedOnesStopListening) {
     qx::Text* hidden = Label("menu_q_med", false);
     auto* loc = hidden->gameObject()->AddComponent<LocTextScr>();
     Localization::SetLanguage("ru");
-    loc->Refresh();  // the menu refreshes every label, inactive ones too
+    loc->Refresh(); // the menu refreshes every label, inactive ones too
     EXPECT_EQ(hidden->text, "Качество: среднее");
 
     qx::Text* shown = Label("menu_q_bst");
@@ -97,12 +97,13 @@ TEST_F(LocTextScrTest, HiddenLabelsRefreshAndDestroyedOnesStopListening) {
     EXPECT_EQ(Localization::LanguageChanged().ListenerCount(), listenersBefore + 1);
     engine.DestroyImmediate(shown->gameObject());
     EXPECT_EQ(Localization::LanguageChanged().ListenerCount(), listenersBefore);
-    Localization::SetLanguage("en");  // must not reach the destroyed label
+    Localization::SetLanguage("en"); // must not reach the destroyed label
 }
 
 TEST_F(LocTextScrTest, AWorldTextIsLocalisedFromSceneContent) {
-    nlohmann::json node = {{"name", "sign"},
-                           {"components", {{{"type", "TextMesh"}, {"text", "menu_all_exit"}}, {{"type", "LocTextScr"}}}}};
+    nlohmann::json node = {
+        {"name", "sign"},
+        {"components", {{{"type", "TextMesh"}, {"text", "menu_all_exit"}}, {{"type", "LocTextScr"}}}}};
     auto* go = engine.InstantiateJson(node, "test");
     auto* mesh = go->GetComponent<qx::TextMesh>();
     EXPECT_EQ(mesh->text, "Ready");

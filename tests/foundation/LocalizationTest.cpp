@@ -50,13 +50,17 @@ public:
             const char* old = std::getenv(name);
             saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~EnvGuard() {
         for (auto& [name, value] : saved) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
 
@@ -78,8 +82,8 @@ TEST_F(LocalizationTest, TextsByKeyWithEnglishAsTheFallback) {
         {"ru", "hello", true, "Привет"},
         {"ru", "only_en", true, "English only"},
         {"ru", "missing", false, "missing"},
-        {"en", "bad", false, "bad"},  // a non-text entry is not a text
-        {"xx", "hello", true, "Hello"},  // a broken table reads empty
+        {"en", "bad", false, "bad"},    // a non-text entry is not a text
+        {"xx", "hello", true, "Hello"}, // a broken table reads empty
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Localization::SetLanguage(c.language)) << c.language;
@@ -94,8 +98,10 @@ TEST_F(LocalizationTest, OnlyLanguagesWithATableAreSupported) {
         const char* code;
         bool supported;
     };
-    const Case cases[] = {{"en", true}, {"ru", true}, {"de", false}, {"", false}, {"../localization/en", false}};
-    for (const Case& c : cases) EXPECT_EQ(Localization::IsSupported(c.code), c.supported) << c.code;
+    const Case cases[] = {
+        {"en", true}, {"ru", true}, {"de", false}, {"", false}, {"../localization/en", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Localization::IsSupported(c.code), c.supported) << c.code;
     EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"en", "ru", "xx"}));
     EXPECT_FALSE(Localization::SetLanguage("de"));
     EXPECT_EQ(Localization::CurrentLanguage(), "en");
@@ -141,7 +147,8 @@ TEST(LocalizationContent, EnglishAndRussianHoldTheSameKeys) {
         std::map<std::string, std::string> keys;
         if (!text) return keys;
         const nlohmann::json table = nlohmann::json::parse(*text);
-        for (auto& [k, v] : table.items()) keys[k] = v.get<std::string>();
+        for (auto& [k, v] : table.items())
+            keys[k] = v.get<std::string>();
         return keys;
     };
     auto en = read("en"), ru = read("ru");
@@ -150,5 +157,6 @@ TEST(LocalizationContent, EnglishAndRussianHoldTheSameKeys) {
         EXPECT_TRUE(ru.contains(k)) << "ru lacks " << k;
         EXPECT_FALSE(v.empty()) << k;
     }
-    for (auto& [k, v] : ru) EXPECT_TRUE(en.contains(k)) << "en lacks " << k;
+    for (auto& [k, v] : ru)
+        EXPECT_TRUE(en.contains(k)) << "en lacks " << k;
 }

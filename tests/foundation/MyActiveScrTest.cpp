@@ -50,6 +50,7 @@ TEST_F(MyActiveScrTest, WithoutATargetItLogsOnceAndStaysInert) {
     engine.RunFrames(5);
     EXPECT_TRUE(go->activeSelf());
     size_t lines = 0;
-    for (auto& l : log.Lines()) lines += l.text == "TARGET NULL";
+    for (auto& l : log.Lines())
+        lines += l.text == "TARGET NULL";
     EXPECT_EQ(lines, 1u);
 }

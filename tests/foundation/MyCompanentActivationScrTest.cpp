@@ -24,10 +24,14 @@ TEST_F(MyCompanentActivationScrTest, EnablesTheListedBehavioursAfterItsTime) {
         {"components",
          {{{"type", "MyCompanentActivationScr"},
            {"time", 0.5},
-           {"mas", {{{"target", "a"}, {"component", "PooledProbe"}}, "b", {{"target", "a"}, {"component", "Probe"}}}}}}},
+           {"mas",
+            {{{"target", "a"}, {"component", "PooledProbe"}},
+             "b",
+             {{"target", "a"}, {"component", "Probe"}}}}}}},
         {"children",
          {{{"name", "a"},
-           {"components", {{{"type", "Probe"}, {"enabled", false}}, {{"type", "PooledProbe"}, {"enabled", false}}}}},
+           {"components",
+            {{{"type", "Probe"}, {"enabled", false}}, {{"type", "PooledProbe"}, {"enabled", false}}}}},
           {{"name", "b"}, {"components", {{{"type", "FakeAudio"}, {"enabled", false}}}}}}}};
     auto* root = engine.InstantiateJson(node, "test");
     auto* a = root->transform()->Find("a")->gameObject();
@@ -47,6 +51,8 @@ TEST_F(MyCompanentActivationScrTest, EnablesTheListedBehavioursAfterItsTime) {
 
 TEST_F(MyCompanentActivationScrTest, ALinkToAMissingComponentIsAContentError) {
     json node = {{"name", "root"},
-                 {"components", {{{"type", "MyCompanentActivationScr"}, {"mas", {{{"target", ""}, {"component", "PooledProbe"}}}}}}}};
+                 {"components",
+                  {{{"type", "MyCompanentActivationScr"},
+                    {"mas", {{{"target", ""}, {"component", "PooledProbe"}}}}}}}};
     EXPECT_THROW(engine.InstantiateJson(node, "test"), qx::ContentError);
 }

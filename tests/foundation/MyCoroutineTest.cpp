@@ -30,10 +30,7 @@ protected:
         t->SetPosition(at);
         return t;
     }
-    template <class T>
-    T* Target() {
-        return engine.CreateGameObject("target")->AddComponent<T>();
-    }
+    template <class T> T* Target() { return engine.CreateGameObject("target")->AddComponent<T>(); }
     // Steps until the routine ends; the count of engine steps it took after starting.
     int StepsUntilDone(const qx::RoutineHandle& h, int limit = 10000) {
         int n = 0;
@@ -52,8 +49,8 @@ TEST(MyCoroutineRules, MoveTowardLandsExactlyAndOnlyOnTheGoal) {
         float current, goal, s, expected;
     };
     const Case cases[] = {
-        {0.f, 1.f, 0.3f, 0.3f},   {0.9f, 1.f, 0.3f, 1.f},   {1.f, 1.f, 0.3f, 1.f},
-        {1.f, 1.f, -0.5f, 1.f},  // at the goal a negative step does not push away
+        {0.f, 1.f, 0.3f, 0.3f},   {0.9f, 1.f, 0.3f, 1.f}, {1.f, 1.f, 0.3f, 1.f},
+        {1.f, 1.f, -0.5f, 1.f}, // at the goal a negative step does not push away
         {0.f, 1.f, -0.5f, -0.5f}, {5.f, -5.f, 2.f, 3.f},  {0.f, 1.f, 0.f, 0.f},
     };
     for (const Case& c : cases)
@@ -75,9 +72,10 @@ TEST(MyCoroutineRules, ReachMeansSquaredDistanceBelowOneTenBillionth) {
         {{1, 2, 3}, {1, 2, 3}, true},
         {{0, 0, 0}, {0.000009f, 0, 0}, true},
         {{0, 0, 0}, {0.000011f, 0, 0}, false},
-        {{0, 0, 0}, {0, 0, 0.00002f}, false},  // z counts too
+        {{0, 0, 0}, {0, 0, 0.00002f}, false}, // z counts too
     };
-    for (const Case& c : cases) EXPECT_EQ(MyCoroutine::IsReached(c.a, c.b), c.reached) << c.b.x << "," << c.b.z;
+    for (const Case& c : cases)
+        EXPECT_EQ(MyCoroutine::IsReached(c.a, c.b), c.reached) << c.b.x << "," << c.b.z;
     EXPECT_TRUE(MyCoroutine::IsReached(Color(1, 1, 1, 1), Color(1, 1, 1, 0.999995f)));
     EXPECT_FALSE(MyCoroutine::IsReached(Color(1, 1, 1, 1), Color(1, 1, 1, 0.9999f)));
 }
@@ -97,14 +95,15 @@ TEST_F(MyCoroutineTest, StepFrameAndDelayPacingUnderFrameLengthsAndPause) {
     EXPECT_FLOAT_EQ(moved->position().x, 0.5f);
     EXPECT_FLOAT_EQ(pitch->pit, 1.25f);
 
-    engine.Frame(1.f / 30.f);  // one frame, two physics steps
+    engine.Frame(1.f / 30.f); // one frame, two physics steps
     EXPECT_EQ(qx::Time::fixedStepCount, 2);
     EXPECT_FLOAT_EQ(moved->position().x, 1.5f);
     EXPECT_FLOAT_EQ(pitch->pit, 1.5f);
 
     qx::Time::timeScale = 0.f;
     const std::string shown = counter->text;
-    for (int i = 0; i < 30; ++i) engine.Frame(1.f / 60.f);
+    for (int i = 0; i < 30; ++i)
+        engine.Frame(1.f / 60.f);
     EXPECT_FLOAT_EQ(moved->position().x, 1.5f) << "no physics steps while paused";
     EXPECT_EQ(counter->text, shown) << "a slide scaled by frame time stands still";
     EXPECT_EQ(calls, 0) << "delays do not elapse while paused";
@@ -120,7 +119,8 @@ TEST_F(MyCoroutineTest, MoveTransformEndsOnTheGoalExactly) {
     qx::Transform* t = Thing({0, 0, 0});
     std::vector<float> xs;
     bool done = false;
-    auto h = host->StartCoroutine(MyCoroutine::MoveTransform(t, {1, 0, 0}, 0.3f, false, [&] { done = true; }));
+    auto h =
+        host->StartCoroutine(MyCoroutine::MoveTransform(t, {1, 0, 0}, 0.3f, false, [&] { done = true; }));
     xs.push_back(t->position().x);
     while (h.IsRunning()) {
         engine.Step();
@@ -128,7 +128,7 @@ TEST_F(MyCoroutineTest, MoveTransformEndsOnTheGoalExactly) {
     }
     ASSERT_EQ(xs.size(), 5u);
     EXPECT_FLOAT_EQ(xs[2], 0.9f);
-    EXPECT_EQ(xs[3], 1.f);  // the last move lands exactly
+    EXPECT_EQ(xs[3], 1.f); // the last move lands exactly
     EXPECT_TRUE(done);
 }
 
@@ -136,7 +136,7 @@ TEST_F(MyCoroutineTest, MoveTransformStartingEdges) {
     struct Case {
         const char* name;
         Vector3 start;
-        std::vector<Vector3> points;  // empty with `single`: move to `single`
+        std::vector<Vector3> points; // empty with `single`: move to `single`
         bool useList;
         Vector3 single;
         Vector3 afterFirstStep;
@@ -145,8 +145,20 @@ TEST_F(MyCoroutineTest, MoveTransformStartingEdges) {
     const Case cases[] = {
         {"already at the goal", {2, 2, 0}, {}, false, {2, 2, 0}, {2, 2, 0}, true},
         {"empty list", {2, 2, 0}, {}, true, {}, {2, 2, 0}, true},
-        {"reached points skipped in the same step", {0, 0, 0}, {{0, 0, 0}, {0, 0, 0}, {0, 5, 0}}, true, {}, {0, 1, 0}, false},
-        {"only leading reached points are skipped", {0, 0, 0}, {{3, 0, 0}, {0, 0, 0}}, true, {}, {1, 0, 0}, false},
+        {"reached points skipped in the same step",
+         {0, 0, 0},
+         {{0, 0, 0}, {0, 0, 0}, {0, 5, 0}},
+         true,
+         {},
+         {0, 1, 0},
+         false},
+        {"only leading reached points are skipped",
+         {0, 0, 0},
+         {{3, 0, 0}, {0, 0, 0}},
+         true,
+         {},
+         {1, 0, 0},
+         false},
     };
     for (const Case& c : cases) {
         qx::Transform* t = Thing(c.start);
@@ -166,7 +178,8 @@ TEST_F(MyCoroutineTest, MoveTransformListWalksEveryPointInOrder) {
         engine.Step();
         path.push_back(t->localPosition());
     }
-    const std::vector<Vector3> expected = {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}, {1, 2, 0}, {0, 2, 0}, {0, 2, 0}};
+    const std::vector<Vector3> expected = {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0},
+                                           {1, 2, 0}, {0, 2, 0}, {0, 2, 0}};
     EXPECT_EQ(path, expected);
 }
 
@@ -186,14 +199,15 @@ TEST_F(MyCoroutineTest, RotateTurnsBackThroughHalfACircleWithoutWrapping) {
     EXPECT_EQ(t->localEulerAngles(), (Vector3{0, 0, 10}));
     EXPECT_EQ(lowest, 10.f);
     EXPECT_EQ(highest, 345.f);
-    EXPECT_EQ(steps, 68);  // 340 degrees at 5 per step, the start step included, plus the step that sees it done
+    EXPECT_EQ(steps,
+              68); // 340 degrees at 5 per step, the start step included, plus the step that sees it done
 }
 
 TEST_F(MyCoroutineTest, RotateReadsNegativeAnglesInZeroTo360) {
     qx::Transform* t = Thing();
     t->SetLocalEulerAngles({0, 0, -90});
     host->StartCoroutine(MyCoroutine::RotateTransform(t, 300.f, 10.f));
-    EXPECT_EQ(t->localEulerAngles().z, 280.f);  // -90 reads as 270
+    EXPECT_EQ(t->localEulerAngles().z, 280.f); // -90 reads as 270
 }
 
 TEST_F(MyCoroutineTest, RescaleLandsOnTheScale) {
@@ -207,20 +221,22 @@ TEST_F(MyCoroutineTest, MoveByTimeCallbackTiming) {
     {
         qx::Transform* t = Thing({1, 1, 0});
         bool called = false;
-        host->StartCoroutine(MyCoroutine::MoveTransformByTime(t, {9, 9, 0}, 0.f, false, [&] { called = true; }));
+        host->StartCoroutine(
+            MyCoroutine::MoveTransformByTime(t, {9, 9, 0}, 0.f, false, [&] { called = true; }));
         EXPECT_TRUE(called) << "a duration of 0 calls back at once";
         EXPECT_EQ(t->position(), (Vector3{1, 1, 0}));
     }
     qx::Transform* t = Thing({0, 0, 0});
     bool called = false;
-    auto h = host->StartCoroutine(MyCoroutine::MoveTransformByTime(t, {6, 0, 3}, 0.5f, true, [&] { called = true; }));
+    auto h = host->StartCoroutine(
+        MyCoroutine::MoveTransformByTime(t, {6, 0, 3}, 0.5f, true, [&] { called = true; }));
     int steps = 0;
     while (t->localPosition() != Vector3{6, 0, 3} && steps < 100) {
         EXPECT_FALSE(called);
         engine.Step();
         ++steps;
     }
-    EXPECT_EQ(steps, 29);  // 30 writes of 1/60 s, the first inside the start
+    EXPECT_EQ(steps, 29); // 30 writes of 1/60 s, the first inside the start
     EXPECT_FALSE(called) << "the callback comes one step after the final position";
     engine.Step();
     EXPECT_TRUE(called);
@@ -248,7 +264,7 @@ TEST_F(MyCoroutineTest, SlidesShowWholeNumbersAndEndOnTheGoal) {
     auto h = host->StartCoroutine(MyCoroutine::SlideText(label, 0, 10, 1.f));
     std::vector<int> shown{std::stoi(label->text)};
     while (h.IsRunning()) {
-        engine.Frame(0.07f);  // long frames skip numbers
+        engine.Frame(0.07f); // long frames skip numbers
         if (std::to_string(std::stoi(label->text)) != label->text) ADD_FAILURE() << label->text;
         shown.push_back(std::stoi(label->text));
     }
@@ -276,7 +292,8 @@ TEST_F(MyCoroutineTest, BlinkEndsOnTheLastToggleUnlessAskedForTheFirstColour) {
         Color expected;
     };
     // A period of 0.04 s toggles every third step; 0.29 s runs 18 steps (6 toggles), 0.27 s 17 (5).
-    const Case cases[] = {{0.29f, false, black}, {0.29f, true, white}, {0.27f, false, white}, {0.f, false, red}};
+    const Case cases[] = {
+        {0.29f, false, black}, {0.29f, true, white}, {0.27f, false, white}, {0.f, false, red}};
     for (const Case& c : cases) {
         auto* s = Target<qx::SpriteRenderer>();
         s->color = red;
@@ -294,7 +311,7 @@ TEST_F(MyCoroutineTest, ChangeAlphaKeepsTheStartColourAndStopsOnTheGoal) {
 
     s->color = {0.2f, 0.4f, 0.6f, 1.f};
     h = host->StartCoroutine(MyCoroutine::ChangeAlpha(s, 0.f, 0.25f));
-    s->color.r = 0.9f;  // someone else's change is overwritten: the start colour is kept
+    s->color.r = 0.9f; // someone else's change is overwritten: the start colour is kept
     EXPECT_EQ(StepsUntilDone(h), 4);
     EXPECT_EQ(s->color, (Color{0.2f, 0.4f, 0.6f, 0.f}));
 
@@ -312,10 +329,10 @@ TEST_F(MyCoroutineTest, ChangeColorWaitsThenShowsTheStartColourFirst) {
     auto* s = Target<qx::SpriteRenderer>();
     s->color = {0, 0, 0, 1};
     auto h = host->StartCoroutine(MyCoroutine::ChangeColor(s, {1, 1, 1, 1}, 2.f, 0.1f));
-    s->color = {0.5f, 0.5f, 0.5f, 1};  // changed during the delay: the start colour was read before it
+    s->color = {0.5f, 0.5f, 0.5f, 1}; // changed during the delay: the start colour was read before it
     engine.RunFrames(5);
     EXPECT_EQ(s->color, (Color{0.5f, 0.5f, 0.5f, 1}));
-    engine.RunFrames(1);  // 0.1 s: the first frame after the delay
+    engine.RunFrames(1); // 0.1 s: the first frame after the delay
     EXPECT_EQ(s->color, (Color{0, 0, 0, 1}));
     int frames = 0;
     while (h.IsRunning() && frames < 100) {

@@ -17,7 +17,7 @@ TEST_F(MyDestroyTimerScrTest, DestroysAfterItsTimerOrItsAct) {
     struct Case {
         const char* name;
         float timer;
-        float act;  // < 0: not called
+        float act; // < 0: not called
         bool deactivate;
         int framesRun;
         bool alive;

@@ -26,12 +26,12 @@ protected:
 
 TEST_F(MyDisableTimerScrTest, ReenablingStartsAFreshFullDelay) {
     auto* go = Make(0.5f, 0);
-    engine.RunFrames(18);  // 0.3 s
+    engine.RunFrames(18); // 0.3 s
     go->SetActive(false);
     go->SetActive(true);
-    engine.RunFrames(18);  // 0.6 s: the first delay would have run out
+    engine.RunFrames(18); // 0.6 s: the first delay would have run out
     EXPECT_TRUE(go->activeSelf());
-    engine.RunFrames(14);  // 0.53 s after the re-enable
+    engine.RunFrames(14); // 0.53 s after the re-enable
     EXPECT_FALSE(go->activeSelf());
 }
 

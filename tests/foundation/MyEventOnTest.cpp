@@ -18,7 +18,9 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-json Note(const char* what) { return json::array({{{"target", ""}, {"component", "Probe"}, {"method", "Note"}, {"arg", what}}}); }
+json Note(const char* what) {
+    return json::array({{{"target", ""}, {"component", "Probe"}, {"method", "Note"}, {"arg", what}}});
+}
 
 class MyEventOnTest : public ::testing::Test {
 protected:
@@ -55,9 +57,9 @@ TEST_F(MyEventOnTest, DelayedFiringsComeLaterAndSurviveDeactivation) {
     auto* go = Make(0.5f, 0.25f, 0.5f);
     engine.RunFrames(10);
     EXPECT_TRUE(Probe::Log().empty());
-    engine.RunFrames(10);  // 0.33 s
+    engine.RunFrames(10); // 0.33 s
     EXPECT_EQ(Probe::Log(), (Strings{"enable"}));
-    engine.RunFrames(15);  // 0.58 s
+    engine.RunFrames(15); // 0.58 s
     EXPECT_EQ(Probe::Log(), (Strings{"enable", "awake"}));
 
     go->SetActive(false);
@@ -81,7 +83,9 @@ TEST_F(MyEventOnTest, TriggerEventsOnlyForTheLocalHeroBody) {
     json node = {{"name", "zone"},
                  {"components",
                   {{{"type", "Probe"}},
-                   {{"type", "MyEventOnTrigger"}, {"onTriggerEnterEvent", Note("in")}, {"onTriggerExitEvent", Note("out")}}}}};
+                   {{"type", "MyEventOnTrigger"},
+                    {"onTriggerEnterEvent", Note("in")},
+                    {"onTriggerExitEvent", Note("out")}}}}};
     auto* trigger = engine.InstantiateJson(node, "test")->GetComponent<MyEventOnTrigger>();
     int heroBody = 0, hook = 0;
     auto* hero = reinterpret_cast<qx::Collider2D*>(&heroBody);
@@ -107,7 +111,9 @@ TEST_F(MyEventOnTest, TriggerZoneSeesTheHeroFlyThrough) {
                  {"components",
                   {{{"type", "Probe"}},
                    {{"type", "BoxCollider2D"}, {"size", {2, 2}}, {"isTrigger", true}},
-                   {{"type", "MyEventOnTrigger"}, {"onTriggerEnterEvent", Note("in")}, {"onTriggerExitEvent", Note("out")}}}}};
+                   {{"type", "MyEventOnTrigger"},
+                    {"onTriggerEnterEvent", Note("in")},
+                    {"onTriggerExitEvent", Note("out")}}}}};
     engine.InstantiateJson(node, "test");
     auto flier = [&](const char* name, float y) {
         auto* go = engine.CreateGameObject(name);

@@ -47,9 +47,9 @@ TEST_F(MyEventTimerTest, EachEnableAddsAChainSoALoopFiresTwicePerPeriodAfterReen
     engine.RunFrames(10);
     t->SetEnabled(false);
     t->SetEnabled(true);
-    engine.RunFrames(31);  // first chain fired at 0.5 s, the second at 0.67 s
+    engine.RunFrames(31); // first chain fired at 0.5 s, the second at 0.67 s
     fired = 0;
-    engine.RunFrames(60);  // one second: two firings of each chain
+    engine.RunFrames(60); // one second: two firings of each chain
     EXPECT_EQ(fired, 4);
 }
 

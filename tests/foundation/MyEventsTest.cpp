@@ -46,14 +46,15 @@ QX_COMPONENT(EventSink) {
 TEST(MyEvents, ContentBoundListenersGetTheEventArgumentOrTheirOwn) {
     qx::Engine engine;
     auto call = [](const char* method) { return json::array({{{"target", "sink"}, {"method", method}}}); };
-    json node = {{"name", "root"},
-                 {"components",
-                  {{{"type", "EventSource"},
-                    {"onInt", call("TakeInt")},
-                    {"onString", call("TakeString")},
-                    {"onFloat", call("TakeFloat")},
-                    {"onBool", json::array({{{"target", "sink"}, {"method", "TakeBool"}, {"arg", false}}})}}}},
-                 {"children", {{{"name", "sink"}, {"components", {{{"type", "EventSink"}}}}}}}};
+    json node = {
+        {"name", "root"},
+        {"components",
+         {{{"type", "EventSource"},
+           {"onInt", call("TakeInt")},
+           {"onString", call("TakeString")},
+           {"onFloat", call("TakeFloat")},
+           {"onBool", json::array({{{"target", "sink"}, {"method", "TakeBool"}, {"arg", false}}})}}}},
+        {"children", {{{"name", "sink"}, {"components", {{{"type", "EventSink"}}}}}}}};
     auto* root = engine.InstantiateJson(node, "test");
     auto* src = root->GetComponent<EventSource>();
     int codeHeard = 0;
@@ -61,7 +62,7 @@ TEST(MyEvents, ContentBoundListenersGetTheEventArgumentOrTheirOwn) {
     src->onInt.Invoke(7);
     src->onString.Invoke("go");
     src->onFloat.Invoke(2.5f);
-    src->onBool.Invoke(true);  // the bound argument wins
+    src->onBool.Invoke(true); // the bound argument wins
     EXPECT_EQ(root->transform()->Find("sink")->gameObject()->GetComponent<EventSink>()->got,
               (std::vector<std::string>{"i7", "sgo", "f2.50", "b0"}));
     EXPECT_EQ(codeHeard, 7);

@@ -43,9 +43,11 @@ protected:
         qx::GameObject* found = nullptr;
         std::function<void(qx::Transform*)> walk = [&](qx::Transform* t) {
             if (t->gameObject()->name == "rock" && t->gameObject() != model) found = t->gameObject();
-            for (qx::Transform* ch : t->Children()) walk(ch);
+            for (qx::Transform* ch : t->Children())
+                walk(ch);
         };
-        for (qx::Transform* r : engine.Roots()) walk(r);
+        for (qx::Transform* r : engine.Roots())
+            walk(r);
         return found;
     }
 };
@@ -60,11 +62,9 @@ TEST_F(MyInstantiaterTest, TheFirstCopyComesWhenTheTimeExceedsThePeriod) {
         int copies;
     };
     const Case cases[] = {
-        {10.f, false, 600, 0},  // exactly 10 s is not enough
-        {10.f, false, 601, 1},
-        {10.f, true, 0, 1},
-        {10.f, true, 601, 2},
-        {0.f, false, 5, 5},  // a period of 0: one copy every step
+        {10.f, false, 600, 0}, // exactly 10 s is not enough
+        {10.f, false, 601, 1}, {10.f, true, 0, 1},
+        {10.f, true, 601, 2},  {0.f, false, 5, 5}, // a period of 0: one copy every step
         {0.1f, false, 60, 9},
     };
     for (const Case& c : cases) {

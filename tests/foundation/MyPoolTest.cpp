@@ -41,7 +41,8 @@ TEST_F(MyPoolTest, CopiesWaitInactiveAtTheSceneRoot) {
 TEST_F(MyPoolTest, FourSpawnsFromThreeReissueTheFirstWhereverItIs) {
     MyPool* p = Pool(3);
     std::vector<qx::GameObject*> got;
-    for (int i = 0; i < 4; ++i) got.push_back(p->SpawnFromPool(Vector3{float(i), 1, 0}, 10.f * i));
+    for (int i = 0; i < 4; ++i)
+        got.push_back(p->SpawnFromPool(Vector3{float(i), 1, 0}, 10.f * i));
     EXPECT_EQ(got[0], p->GetPool()[0].get());
     EXPECT_EQ(got[1], p->GetPool()[1].get());
     EXPECT_EQ(got[2], p->GetPool()[2].get());

@@ -24,7 +24,8 @@ protected:
     }
     std::string States() const {
         std::string s;
-        for (auto* c : root->transform()->Children()) s += c->gameObject()->activeSelf() ? '1' : '0';
+        for (auto* c : root->transform()->Children())
+            s += c->gameObject()->activeSelf() ? '1' : '0';
         return s;
     }
 };
@@ -39,7 +40,7 @@ TEST_F(MySwitchGObyTimerTest, CyclesAndARestartReturnsToTheStartChild) {
         engine.RunFrames(60);
         EXPECT_EQ(States(), e);
     }
-    engine.RunFrames(20);  // 4.33 s
+    engine.RunFrames(20); // 4.33 s
     s->Refresh();
     EXPECT_EQ(States(), "010");
     engine.RunFrames(55);
@@ -62,7 +63,8 @@ TEST_F(MySwitchGObyTimerTest, EdgeCases) {
         {"two active: the first goes off", "110", 0.5f, 35, "010"},
     };
     for (const Case& c : cases) {
-        for (auto* child : std::vector<qx::Transform*>(root->transform()->Children())) engine.DestroyImmediate(child->gameObject());
+        for (auto* child : std::vector<qx::Transform*>(root->transform()->Children()))
+            engine.DestroyImmediate(child->gameObject());
         if (auto* old = root->GetComponent<MySwitchGObyTimer>()) engine.DestroyImmediate(old);
         Build(c.states, c.time);
         engine.RunFrames(c.frames);

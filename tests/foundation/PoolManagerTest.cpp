@@ -37,7 +37,8 @@ TEST_F(PoolManagerTest, BuildsOnePoolPerTagUnderItself) {
     ASSERT_EQ(m->poolDictionary["boom_1"].size(), 2u) << "the later description of a used tag is ignored";
     EXPECT_EQ(m->poolDictionary["boom_1"].front()->name, "boom");
     EXPECT_EQ(m->transform()->childCount(), 3);
-    for (auto* child : m->transform()->Children()) EXPECT_FALSE(child->gameObject()->activeSelf());
+    for (auto* child : m->transform()->Children())
+        EXPECT_FALSE(child->gameObject()->activeSelf());
 }
 
 TEST_F(PoolManagerTest, SpawnsRotateThroughTheQueue) {

@@ -79,95 +79,125 @@ def shift_root():
 
 def pusher():
     # The push block's first child: its pusher, sized like the block; child 0 is the arrow.
-    return child("pusher", [C("BoxCollider2D"), C("ShifTriggerScr"), C("SynchSRandBC", mode=0), C("ActiveBlock")],
+    return child("pusher",
+                 [C("BoxCollider2D"), C("ShifTriggerScr"), C("SynchSRandBC", mode=0), C("ActiveBlock")],
                  [child("arrow", [C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)]),
                   child("frame")])
 
 
 bot_children = [child("body", [C("Rigidbody2D", bodyType="Dynamic"), C("BoxCollider2D", size=[0.8, 0.8]),
-                                C("BotMove"), C("GroundChecker"), C("BotCoreScr"), C("BotDeathScr"), C("BotAnim")])]
+                               C("BotMove"), C("GroundChecker"), C("BotCoreScr"), C("BotDeathScr"),
+                               C("BotAnim")])]
 
 entry(0, "Block", "objects/block", "size0", own=[C("SynchSRandBC", mode=0)], body=SOLID)
 entry(1, "Decoration", "objects/decoration", "scale", look=("circle", "#A8DADC"))
 entry(2, "Checkpoint (the last one is the finish)", "objects/checkpoint", "fixed", later=["CheckPointScr"],
       children=[child("lamp", [C("SpriteRenderer", sprite="circle", color="#FFE66D", sortingOrder=1)],
                       position=[0, 0.6]),
-                child("text", [C("TextMesh", text="", characterSize=0.2, sortingOrder=2)], position=[0, -0.7])], look=("triangle", "#2EC4B6"), body=TRIGGER)
+                child("text", [C("TextMesh", text="", characterSize=0.2, sortingOrder=2)], position=[0, -0.7])],
+      look=("triangle", "#2EC4B6"), body=TRIGGER)
 entry(3, "One-way platform", "objects/one_way", "size4", own=[C("SynchSRandBC", mode=4, secCold="top")],
       children=[child("top", [C("BoxCollider2D", size=[1, 0.8], isTrigger=True)])],
       later=["OneSidePlatformScr", "OneSideTriggerScr"], look=("block_striped", "#B5838D"), body=SOLID)
 entry(4, "Ground tile", "objects/ground_tile", "cell", look=("checker", "#7FB069"), body=SOLID)
-entry(5, "Crate", "objects/crate", "scale", later=["RbStuffScr", "StuffShardScr"], look=("block_striped", "#C68B59"), body=FALLING_BOX)
+entry(5, "Crate", "objects/crate", "scale", later=["RbStuffScr", "StuffShardScr"],
+      look=("block_striped", "#C68B59"), body=FALLING_BOX)
 entry(6, "Coin", "pickups/coin", "fixed", later=["CoinScr"], look=("coin", "#FFFFFF"), body=ROUND_TRIGGER)
 entry(7, "Ice tile", "objects/ice_tile", "cell", layer="Ice", look=("square", "#A8DADC"), body=SOLID)
-entry(8, "Kill block", "hazards/kill_block", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"], body=SOLID)
-entry(9, "Acid zone", "hazards/acid", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"], look=("block_striped", "#80ED99"), body=TRIGGER)
+entry(8, "Kill block", "hazards/kill_block", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"],
+      body=SOLID)
+entry(9, "Acid zone", "hazards/acid", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"],
+      look=("block_striped", "#80ED99"), body=TRIGGER)
 entry(10, "Star", "pickups/star", "fixed", later=["StarScr"], look=("star", "#FFFFFF"), body=ROUND_TRIGGER)
-entry(11, "Jumper", "objects/jumper", "size2", "power", own=[C("SynchSRandBC", mode=2)], later=["JumperScr"], look=("block_round", "#06D6A0"), body=SOLID)
+entry(11, "Jumper", "objects/jumper", "size2", "power", own=[C("SynchSRandBC", mode=2)], later=["JumperScr"],
+      look=("block_round", "#06D6A0"), body=SOLID)
 entry(12, "Stone block", "objects/stone_block", "scale", look=("square", "#6C757D"), body=SOLID)
 entry(13, "Touch-start shift tile", "shift/touch_start", "scale", own=shift_root(),
       later=["ShiftAfterTouch", "MySpritesState"], body=SOLID)
 entry(14, "Push block", "shift/push_block", "shift", "direction 0-7, speed", own=shift_root(),
       children=[pusher()], editor_look=1, sprite_on="pusher")
 entry(15, "Finger tile", "shift/finger_tile", "scale", "axis 0-2, speed", own=shift_root(),
-      children=[child("finger", [C("FingerTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2, body=SOLID)
+      children=[child("finger", [C("FingerTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2,
+      body=SOLID)
 entry(16, "Tilt tile", "shift/tilt_tile", "scale", "axis 0-2, speed", own=shift_root(),
-      children=[child("tilt", [C("AcselTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2, body=SOLID)
-entry(17, "Sign", "objects/sign", "fixed", "text", later=["LetterScr"], editor_look=1, look=("block_round", "#DDB892"), body=TRIGGER)
-entry(18, "Key", "objects/key", "fixed", "colour number", later=["KeyScr"], look=("circle", "#FFD166"), body=ROUND_TRIGGER)
+      children=[child("tilt", [C("AcselTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2,
+      body=SOLID)
+entry(17, "Sign", "objects/sign", "fixed", "text", later=["LetterScr"], editor_look=1,
+      look=("block_round", "#DDB892"), body=TRIGGER)
+entry(18, "Key", "objects/key", "fixed", "colour number", later=["KeyScr"], look=("circle", "#FFD166"),
+      body=ROUND_TRIGGER)
 # The lock's own component comes first: the record's list goes to the first configurable one.
-entry(19, "Lock", "objects/lock", "fixed", "colour number", later=["LockScr"], own=shift_root(), look=("square", "#FFD166"), body=SOLID)
-entry(20, "Camera zone", "camera/camera_zone", "scale", "mode, minX, maxX, minY, maxY, speed, forHero, forBody",
-      later=["CamZone"], body=TRIGGER)
+entry(19, "Lock", "objects/lock", "fixed", "colour number", later=["LockScr"], own=shift_root(),
+      look=("square", "#FFD166"), body=SOLID)
+entry(20, "Camera zone", "camera/camera_zone", "scale",
+      "mode, minX, maxX, minY, maxY, speed, forHero, forBody", later=["CamZone"], body=TRIGGER)
 entry(21, "Conveyor", "objects/conveyor", "size3", "speed", own=[C("SynchSRandBC", mode=3)],
-      later=["TravelatorScr", "MyAnimationScr"], children=[child("sr")], look=("block_striped", "#495057"), sprite_on="sr", body=SOLID)
+      later=["TravelatorScr", "MyAnimationScr"], children=[child("sr")], look=("block_striped", "#495057"),
+      sprite_on="sr", body=SOLID)
 entry(22, "Switching platform", "objects/switching_platform", "size0", "shown, hidden, phase",
       own=[C("SynchSRandBC", mode=0)], later=["SwitchingPlatformScr"], body=SOLID)
 entry(23, "Cookie tile", "objects/cookie_tile", "size0", tag="destroyable", own=[C("SynchSRandBC", mode=0)],
       later=["CookieScr", "PixelDissolveController"], body=SOLID)
 entry(24, "Crumbling block", "objects/crumbling_block", "size0", own=[C("SynchSRandBC", mode=0)],
       later=["DisapearBlock", "MyShakerScr"], body=SOLID)
-entry(25, "Song cube", "objects/song_cube", "fixed", "note, volume", later=["SongCubeScr", "SoundVolumeOnEnableControl"], look=("block_round", "#9B5DE5"), body=SOLID)
+entry(25, "Song cube", "objects/song_cube", "fixed", "note, volume",
+      later=["SongCubeScr", "SoundVolumeOnEnableControl"], look=("block_round", "#9B5DE5"), body=SOLID)
 entry(26, "Bumper", "objects/bumper", "size6", "power", own=[C("SynchSRandBC", mode=6)], later=["SpurnScr"],
       children=[child("pic"), child("pic2")], look=("block_round", "#EF476F"), body=SOLID)
-entry(27, "Spike strip", "hazards/spikes", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"], look=("block_striped", "#E63946"), body=SOLID)
+entry(27, "Spike strip", "hazards/spikes", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"],
+      look=("block_striped", "#E63946"), body=SOLID)
 entry(28, "Bull", "shift/bull", "scale", "direction 0-2", own=shift_root(),
-      children=[child("bull", [C("BullScr")], [child("eye", [C("MyPositionMovingScr")]), child("dir1"),
-                                                 child("dir2")])], editor_look=2, body=SOLID)
+      children=[child("bull", [C("BullScr")],
+                      [child("eye", [C("MyPositionMovingScr")]), child("dir1"), child("dir2")])],
+      editor_look=2, body=SOLID)
 entry(29, "Hint sign", "objects/hint_sign", "fixed", "text", later=["LetterScr"], body=TRIGGER)
-entry(30, "Portal", "objects/portal", "fixed", "pair", later=["PortalScr"], look=("circle", "#7209B7"), body=ROUND_TRIGGER)
-entry(31, "Use portal", "objects/use_portal", "fixed", "pair", later=["PortalScr"], look=("circle", "#560BAD"), body=ROUND_TRIGGER)
-entry(32, "Power-up", "pickups/power_up", "fixed", "add or take, power 0-4", later=["PowerUpScr"], look=("star", "#F15BB5"), body=ROUND_TRIGGER)
-entry(33, "Fly bonus", "pickups/fly_bonus", "fixed", later=["FlyBonusScr"], look=("circle", "#00BBF9"), body=ROUND_TRIGGER)
-entry(34, "Bonus point", "pickups/bonus_point", "fixed", later=["BonusPointScr"], look=("circle", "#FEE440"), body=ROUND_TRIGGER)
-entry(35, "Dash point", "pickups/bonus_dash", "fixed", later=["BonusPointScr"], look=("circle", "#00F5D4"), body=ROUND_TRIGGER)
-entry(36, "Jump point", "pickups/bonus_jump", "fixed", later=["BonusPointScr"], look=("circle", "#9B5DE5"), body=ROUND_TRIGGER)
-entry(37, "Trigger block", "logic/trigger", "scale", "for the hero, bodies; targets", later=["TriggerBlock"], body=TRIGGER)
+entry(30, "Portal", "objects/portal", "fixed", "pair", later=["PortalScr"], look=("circle", "#7209B7"),
+      body=ROUND_TRIGGER)
+entry(31, "Use portal", "objects/use_portal", "fixed", "pair", later=["PortalScr"],
+      look=("circle", "#560BAD"), body=ROUND_TRIGGER)
+entry(32, "Power-up", "pickups/power_up", "fixed", "add or take, power 0-4", later=["PowerUpScr"],
+      look=("star", "#F15BB5"), body=ROUND_TRIGGER)
+entry(33, "Fly bonus", "pickups/fly_bonus", "fixed", later=["FlyBonusScr"], look=("circle", "#00BBF9"),
+      body=ROUND_TRIGGER)
+entry(34, "Bonus point", "pickups/bonus_point", "fixed", later=["BonusPointScr"], look=("circle", "#FEE440"),
+      body=ROUND_TRIGGER)
+entry(35, "Dash point", "pickups/bonus_dash", "fixed", later=["BonusPointScr"], look=("circle", "#00F5D4"),
+      body=ROUND_TRIGGER)
+entry(36, "Jump point", "pickups/bonus_jump", "fixed", later=["BonusPointScr"], look=("circle", "#9B5DE5"),
+      body=ROUND_TRIGGER)
+entry(37, "Trigger block", "logic/trigger", "scale", "for the hero, bodies; targets", later=["TriggerBlock"],
+      body=TRIGGER)
 entry(38, "Pulse block", "logic/pulse", "fixed", "period; targets", later=["PulseTriggerBlock"])
 entry(39, "Piece tile", "shift/piece_tile", "scale", own=shift_root(),
       children=[child("piece", [C("ShiftPieceScr")], [child(f"arrow{i}") for i in range(8)])], body=SOLID)
-entry(40, "Rotor", "objects/rotor", "scale", "clockwise", tag="spec", later=["RoterScr", "RotationMovingScr"], look=("circle", "#8D99AE"), body=[C("CircleCollider2D", radius=0.5)])
+entry(40, "Rotor", "objects/rotor", "scale", "clockwise", tag="spec", later=["RoterScr", "RotationMovingScr"],
+      look=("circle", "#8D99AE"), body=[C("CircleCollider2D", radius=0.5)])
 entry(41, "Network trigger", "logic/network_trigger", "fixed", "team only; targets", later=["SynchTrigger"])
 entry(42, "Expression refresher", "logic/refresher", "fixed", "targets", later=["ExpressionRefresher"])
-entry(43, "Parameter setter", "logic/param_setter", "fixed", "copied values, §, one target", later=["SetterParam"])
+entry(43, "Parameter setter", "logic/param_setter", "fixed", "copied values, §, one target",
+      later=["SetterParam"])
 entry(44, "Position setter", "logic/set_pos", "fixed", "x, y; targets", later=["SetterPos"])
 entry(45, "Enable setter", "logic/set_enable", "fixed", "on; targets", later=["SetterEnable"])
 entry(46, "Colour setter", "logic/set_color", "fixed", "colour, layer; targets", later=["SetterColor"])
 entry(47, "Pause block", "logic/pause", "fixed", "time; targets", later=["TriggerPause"])
 entry(48, "Bot", "bots/bot", "fixed", "speed, jump power", later=["BotType"], children=bot_children)
-entry(49, "Bot controller", "bots/controller", "fixed", "signal 0-10, for the hero, for bots", later=["BotControllet"], body=ROUND_TRIGGER)
+entry(49, "Bot controller", "bots/controller", "fixed", "signal 0-10, for the hero, for bots",
+      later=["BotControllet"], body=ROUND_TRIGGER)
 entry(50, "Gravity area", "objects/gravity_area", "size5", "speed", own=[C("SynchSRandBC", mode=5)],
       later=["GravityAreaScr", "MyPartilesScr", "SpriteMask"], body=TRIGGER)
 entry(51, "Rotation setter", "logic/set_rotation", "fixed", "speed; targets", later=["SetterRotation"])
-entry(52, "Wind zone", "objects/wind_zone", "scale", later=["WindZone", "MyAnimationScr"], own=[C("AreaEffector2D")], body=TRIGGER)
+entry(52, "Wind zone", "objects/wind_zone", "scale", later=["WindZone", "MyAnimationScr"],
+      own=[C("AreaEffector2D")], body=TRIGGER)
 entry(53, "Aimed gun", "guns/aimed", "fixed", later=["GunScr"], body=SOLID)
-entry(54, "Axis gun", "guns/axis", "fixed", later=["GunScr"], children=[child("aim", position=[1, 0])], body=SOLID)
+entry(54, "Axis gun", "guns/axis", "fixed", later=["GunScr"], children=[child("aim", position=[1, 0])],
+      body=SOLID)
 entry(55, "Angle setter", "logic/set_angle", "fixed", "angle; targets", later=["SetterAngle"])
 entry(56, "Offset setter", "logic/set_relpos", "fixed", "dx, dy; targets", later=["SetterRelativePos"])
 entry(57, "Size setter", "logic/set_size", "fixed", "w, h; targets", later=["SetterSize"])
 entry(58, "Shift controller", "shift/controller", "fixed", "direction, speed; objects to push",
       later=["ShiftController", "ActiveBlock"],
-      children=[child("arrow", [C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)])], body=TRIGGER)
+      children=[child("arrow", [C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)])],
+      body=TRIGGER)
 entry(59, "Dash bot", "bots/dash_bot", "fixed", "speed, jump power", later=["BotType", "DashForBot"],
       children=bot_children)
 entry(60, "Hook bot", "bots/hook_bot", "fixed", "speed, jump power", later=["BotType", "HookForBot"],
@@ -175,45 +205,58 @@ entry(60, "Hook bot", "bots/hook_bot", "fixed", "speed, jump power", later=["Bot
 # A record child of a carrier bot goes into its cargo holder and becomes cargo.
 entry(61, "Carrier bot", "bots/carrier_bot", "fixed", "speed, jump power", later=["BotType", "ThrowForBots"],
       children=bot_children + [child("cargo")], sos={"child_Gameobject": "cargo"})
-entry(62, "Flying bot", "bots/flying_bot", "fixed", "speed, jump power", later=["BotType"], children=bot_children)
-entry(63, "Ball", "objects/ball", "scaleWH", later=["RbStuffScr"], look=("circle", "#F4A261"), body=[C("Rigidbody2D", bodyType="Dynamic"), C("CircleCollider2D", radius=0.5)])
+entry(62, "Flying bot", "bots/flying_bot", "fixed", "speed, jump power", later=["BotType"],
+      children=bot_children)
+entry(63, "Ball", "objects/ball", "scaleWH", later=["RbStuffScr"], look=("circle", "#F4A261"),
+      body=[C("Rigidbody2D", bodyType="Dynamic"), C("CircleCollider2D", radius=0.5)])
 entry(64, "Recycler", "machines/recycler", "fixed", later=["RecycleMachine"], body=TRIGGER)
 entry(65, "Bot builder", "machines/constructor", "fixed", later=["StuffConstructor"], body=TRIGGER)
 entry(66, "Button", "logic/button", "scale", "press colour; press targets, §, release targets",
       later=["ButtonTrigger"], look=("block_round", "#E76F51"), body=TRIGGER)
-entry(67, "Display figure", "logic/figure", "fixed", "primary, secondary, flip, skin", later=["Dummy"], look=("hero_body", "#FFFFFF"))
+entry(67, "Display figure", "logic/figure", "fixed", "primary, secondary, flip, skin", later=["Dummy"],
+      look=("hero_body", "#FFFFFF"))
 entry(68, "Magnet", "objects/magnet", "fixed", "radius, attraction speed", later=["Magnet"])
 entry(69, "Crate maker", "machines/creator", "fixed", later=["StuffCreatorScr"],
       children=[child("light0"), child("light1"), child("light2")], body=SOLID)
 entry(70, "Speed setter", "logic/set_move", "fixed", "speed; targets", later=["SetterMove"])
-entry(71, "Move-type setter", "logic/set_move_type", "fixed", "type -1 to 3; targets", later=["SetterMoveType"])
+entry(71, "Move-type setter", "logic/set_move_type", "fixed", "type -1 to 3; targets",
+      later=["SetterMoveType"])
 entry(72, "Spin setter", "logic/set_spin", "fixed", "speed; targets", later=["SetterStandaloneRotation"])
 entry(73, "Piston", "objects/piston", "fixed", later=["MoveAndBack", "ActiveBlock"],
-      children=[child("tile", [C("BoxCollider2D"), C("MoveAndBackTile")]), child("from"), child("to", position=[0, 2])])
-entry(74, "Random relay", "logic/random", "fixed", "chance %; first targets, §, second targets", later=["TriggerRandom"])
-entry(75, "Toggle relay", "logic/toggle", "fixed", "mode; first targets, §, second targets", later=["TriggerToggle"])
+      children=[child("tile", [C("BoxCollider2D"), C("MoveAndBackTile")]), child("from"),
+                child("to", position=[0, 2])])
+entry(74, "Random relay", "logic/random", "fixed", "chance %; first targets, §, second targets",
+      later=["TriggerRandom"])
+entry(75, "Toggle relay", "logic/toggle", "fixed", "mode; first targets, §, second targets",
+      later=["TriggerToggle"])
 entry(76, "Ball gun", "guns/ball", "fixed", later=["GunScr"], body=SOLID)
 entry(77, "Laser gun", "guns/laser", "fixed", later=["GunScr"], body=SOLID)
-entry(78, "Control-event trigger", "logic/control_event", "fixed", "control 0-11, on press, on release; targets",
-      later=["TriggerEventPublic"])
-entry(79, "Point-reach trigger", "logic/point_reach", "fixed", "points; watched, §, fired", later=["PointReachTrigger"])
+entry(78, "Control-event trigger", "logic/control_event", "fixed",
+      "control 0-11, on press, on release; targets", later=["TriggerEventPublic"])
+entry(79, "Point-reach trigger", "logic/point_reach", "fixed", "points; watched, §, fired",
+      later=["PointReachTrigger"])
 entry(80, "Control tile", "objects/control_tile", "scale", "on", later=["SuperTileScr"], body=SOLID)
 entry(81, "Point setter", "logic/set_point", "fixed", "index, x, y, insert; targets", later=["SetterPoint"])
-entry(82, "Ground-check relay", "logic/ground_check", "fixed", "on the ground; targets", later=["IFGroundChecker"])
+entry(82, "Ground-check relay", "logic/ground_check", "fixed", "on the ground; targets",
+      later=["IFGroundChecker"])
 entry(83, "Point remover", "logic/remove_point", "fixed", "indices; targets", later=["SetterPoint"])
 entry(84, "Condition relay", "logic/condition", "fixed", "condition; targets", later=["IFTrigger"])
 entry(85, "Stop setter", "logic/stop", "fixed", "targets", later=["SetterStop"])
-entry(86, "Timed move", "logic/timed_move", "fixed", "vx, vy, time, easing; targets", later=["SetterStandaloneMove"])
+entry(86, "Timed move", "logic/timed_move", "fixed", "vx, vy, time, easing; targets",
+      later=["SetterStandaloneMove"])
 entry(87, "Ability activator", "logic/ability_signal", "fixed", "signal 0-10, affects the player; targets",
       later=["AbilityActivator"])
-entry(88, "Ability controller", "logic/ability", "fixed", "ability 0-5, remove, hide", later=["AbilityController"])
-entry(89, "Impulse", "logic/impulse", "fixed", "x, y, towards, multiplier, to the player; targets", later=["Impulse"])
+entry(88, "Ability controller", "logic/ability", "fixed", "ability 0-5, remove, hide",
+      later=["AbilityController"])
+entry(89, "Impulse", "logic/impulse", "fixed", "x, y, towards, multiplier, to the player; targets",
+      later=["Impulse"])
 entry(90, "Sound block", "logic/sound", "fixed", "sound number, volume, pitch, loop, start",
       later=["SoundMacro", "AudioSource"])
 entry(91, "Hero gravity setter", "logic/hero_gravity", "fixed", "gravity", later=["SetterGravityPower"])
 entry(92, "Sky setter", "logic/sky", "fixed", "colour", later=["SetterSkyColor"])
 entry(93, "Time warp", "logic/time_warp", "fixed", "factor", later=["TimeWarp"])
-entry(94, "Text label", "logic/text_label", "fixed", "text", later=["TextObj", "TextMesh"], editor_look=1, look=("block_round", "#FFFFFF40"))
+entry(94, "Text label", "logic/text_label", "fixed", "text", later=["TextObj", "TextMesh"], editor_look=1,
+      look=("block_round", "#FFFFFF40"))
 entry(95, "Recolour setter", "logic/recolor", "fixed", "figure id or -1; targets", later=["PlayerRecolorer"])
 entry(96, "Body paint area", "machines/paint_body", "scale", later=["StuffColor"], body=TRIGGER)
 entry(97, "Trousers paint area", "machines/paint_pants", "scale", later=["StuffColor"], body=TRIGGER)
@@ -222,16 +265,17 @@ entry(98, "Camera target", "camera/camera_target", "fixed", "speed, change size,
 entry(99, "Spawner", "machines/spawner", "fixed", later=["StuffSpawner"], children=[child("from")])
 entry(100, "Bot spawner", "bots/spawner", "fixed", later=["BotSpawner"], children=[child("bot")])
 entry(101, "Force impulse", "logic/impulse_force", "fixed", "as the impulse; targets", later=["Impulse"])
-entry(102, "Slippery wall", "objects/slippery_wall", "size0", layer="OnlyJump", own=[C("SynchSRandBC", mode=0)],
-      later=[], look=("block_round", "#B7B7A4"), body=SOLID)
-entry(103, "Ice block", "objects/ice_block", "size0", layer="Ice", own=[C("SynchSRandBC", mode=0)],
-      later=[], look=("block_round", "#BDE0FE"), body=SOLID)
+entry(102, "Slippery wall", "objects/slippery_wall", "size0", layer="OnlyJump",
+      own=[C("SynchSRandBC", mode=0)], later=[], look=("block_round", "#B7B7A4"), body=SOLID)
+entry(103, "Ice block", "objects/ice_block", "size0", layer="Ice", own=[C("SynchSRandBC", mode=0)], later=[],
+      look=("block_round", "#BDE0FE"), body=SOLID)
 entry(104, "Ricochet gun", "guns/ricochet", "fixed", later=["GunScr"], body=SOLID)
 entry(105, "Scatter gun", "guns/scatter", "fixed", later=["GunScr"], body=SOLID)
 entry(106, "Gravity switch", "objects/gravity_switch", "fixed", later=["ChangeGravity"], body=TRIGGER)
 entry(107, "Drift tile", "shift/drift_tile", "scale", own=shift_root(), later=["ShiftConstSpeed"], body=SOLID)
 entry(108, "Shredder", "machines/shredder", "scale", later=["GameObjectDestroyer"], body=TRIGGER)
-entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take, power 0-4", later=["PowerUpScr"], look=("star", "#FF99C8"), body=ROUND_TRIGGER)
+entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take, power 0-4",
+      later=["PowerUpScr"], look=("star", "#FF99C8"), body=ROUND_TRIGGER)
 
 
 # Pictures come from the sprite table (content/sprites); sized objects fill their size by slicing or
@@ -260,7 +304,8 @@ def look_of(e):
         mode = e["look"][2] if len(e["look"]) > 2 else None
     if mode is None:
         sized = e["size"].startswith("size") or e["size"] == "shift"
-        mode = ("tiled" if sprite in ("block_striped", "checker", "square") else "sliced") if sized else "simple"
+        tiles = sprite in ("block_striped", "checker", "square")
+        mode = ("tiled" if tiles else "sliced") if sized else "simple"
     return sprite, color, mode
 
 
@@ -356,7 +401,8 @@ def editor_template(e):
         children.append(child(n, [part]))
     if e["path"].startswith("logic/"):
         # Logic icons show their code so linked blocks can be told apart.
-        children.append(child("Label", [C("TextMesh", text=str(e["code"]), characterSize=0.25, sortingOrder=3)]))
+        label = C("TextMesh", text=str(e["code"]), characterSize=0.25, sortingOrder=3)
+        children.append(child("Label", [label]))
     node = {"name": title(e["name"]),
             "components": [sprite_component(e, True), obj, C("ConMoveScr", mpList=["Move/points/0"]),
                            C("ConObjHelp", originalPrefab=e["path"])],

@@ -50,6 +50,12 @@ std::unique_ptr<ConstructorObjScr> ReadEntry(const nlohmann::json& node, int cod
     for (const auto& [key, value] : data->items()) {
         if (const qx::FieldInfo* f = info->FindField(key)) f->read(*entry, value, none);
     }
+    // The template's number is the type code, whatever the template says.
+    if (entry->type != code) {
+        qx::Log::Warning("SaveLoadMap: catalogue entry " + std::to_string(code) + " says it is type " +
+                         std::to_string(entry->type));
+        entry->type = code;
+    }
     return entry;
 }
 

@@ -161,7 +161,7 @@ private:
                           Transform* parent, TreeContext& ctx, std::vector<PendingFields>& fields,
                           std::vector<std::unique_ptr<TreeContext>>& contexts);
     GameObject* BuildTree(const nlohmann::json& node, const std::string& source, Transform* parent,
-                          RefContext* outside);
+                          RefContext* outside, const Vector3* worldPosition = nullptr);
     static void ApplyFields(std::vector<PendingFields>& fields);
     static void ClearBuilding(GameObject* g);
     static void Settle(GameObject* g, bool parentActive, std::vector<Component*>& created);

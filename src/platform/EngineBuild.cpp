@@ -1,5 +1,6 @@
 // Building object trees from content (templates, scenes) and copying trees.
 #include <filesystem>
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -18,7 +19,7 @@ struct Engine::PendingFields {
     const FieldInfo* field;
     const json* value;
     RefContext* ctx;
-    std::string where;
+    const std::string* where;  // "file: path" of the node, for error messages
 };
 
 // References inside one built tree: paths of child names from its root ("" is the root), child
@@ -29,6 +30,7 @@ public:
     GameObject* root = nullptr;
     std::vector<GameObject*>* sceneRoots = nullptr;
     RefContext* outside = nullptr;
+    std::deque<std::string> wheres;  // stable storage for PendingFields::where
 
     GameObject* Resolve(const json& j) override {
         if (j.is_object() && j.contains("$ext")) return outside ? outside->Resolve(j) : nullptr;
@@ -183,10 +185,9 @@ GameObject* Engine::BuildNode(const json& node, const std::string& source, const
     t->MarkDirty();
 
     if (node.contains("components")) {
-        int index = 0;
+        const std::string* nodeWhere = nullptr;
         for (auto& c : node.at("components")) {
             std::string type = c.value("type", "");
-            std::string cwhere = where(type.empty() ? "component " + std::to_string(index) : type);
             const ClassInfo* info = Registry::Find(type);
             if (!info || !info->factory || type == "Transform")
                 throw ContentError(where("unknown component '" + type + "'"));
@@ -198,9 +199,9 @@ GameObject* Engine::BuildNode(const json& node, const std::string& source, const
                 if (key == "type" || key == "enabled") continue;
                 const FieldInfo* f = info->FindField(key);
                 if (!f) throw ContentError(where(type + " has no field '" + key + "'"));
-                fields.push_back({raw, f, &value, &ctx, cwhere + "." + key});
+                if (!nodeWhere) nodeWhere = &ctx.wheres.emplace_back(source + ": " + (path.empty() ? "/" : path));
+                fields.push_back({raw, f, &value, &ctx, nodeWhere});
             }
-            ++index;
         }
     }
     if (node.contains("children")) {
@@ -217,7 +218,8 @@ void Engine::ApplyFields(std::vector<PendingFields>& fields) {
         try {
             pf.field->read(*pf.component, *pf.value, *pf.ctx);
         } catch (const std::exception& e) {
-            throw ContentError(pf.where + ": " + e.what());
+            throw ContentError(*pf.where + ": " + std::string(pf.component->ClassName()) + "." + pf.field->name +
+                               ": " + e.what());
         }
     }
 }
@@ -237,7 +239,8 @@ void Engine::Settle(GameObject* g, bool parentActive, std::vector<Component*>& c
     for (Transform* c : g->transform()->Children()) Settle(c->gameObject(), g->hierarchyActive, created);
 }
 
-GameObject* Engine::BuildTree(const json& node, const std::string& source, Transform* parent, RefContext* outside) {
+GameObject* Engine::BuildTree(const json& node, const std::string& source, Transform* parent, RefContext* outside,
+                              const Vector3* worldPosition) {
     std::vector<PendingFields> fields;
     std::vector<std::unique_ptr<TreeContext>> contexts;
     auto top = std::make_unique<TreeContext>();
@@ -247,6 +250,8 @@ GameObject* Engine::BuildTree(const json& node, const std::string& source, Trans
     GameObject* root = nullptr;
     try {
         root = BuildNode(node, source, "", parent, ctx, fields, contexts);
+        // Placed before waking, so Awake sees the final position.
+        if (worldPosition) root->transform()->SetPosition(*worldPosition);
         ApplyFields(fields);
     } catch (...) {
         // Nothing woke yet: the partial tree goes without callbacks.
@@ -273,15 +278,7 @@ GameObject* Engine::Instantiate(std::string_view templatePath, Transform* parent
 
 GameObject* Engine::Instantiate(std::string_view templatePath, Vector3 position, Transform* parent) {
     const json& t = LoadTemplate(templatePath);
-    json node = t;
-    // Place before waking, so Awake sees the final position.
-    if (parent) {
-        Vector2 local = parent->InverseTransformPoint(position);
-        node["position"] = {local.x, local.y, position.z};
-    } else {
-        node["position"] = {position.x, position.y, position.z};
-    }
-    return BuildTree(node, "templates/" + std::string(templatePath) + ".json", parent, nullptr);
+    return BuildTree(t, "templates/" + std::string(templatePath) + ".json", parent, nullptr, &position);
 }
 
 json Engine::WriteTree(const GameObject* g, RefContext& ctx) const {

@@ -15,7 +15,7 @@ bool quietLog = false;
 
 void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : Captures()) c->lines.push_back({level, std::string(text)});
-    if (quietLog && !Captures().empty()) return;
+    if (quietLog) return;
     const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }

@@ -16,7 +16,7 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    // When set, stderr output is suppressed below this level (tests keep their output short).
+    // When set, nothing goes to stderr (captures still see every line); benchmarks use it.
     static void SetQuiet(bool quiet);
 };
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <deque>
 #include <functional>
-#include <map>
+#include <unordered_map>
 
 #include "platform/Engine.h"
 #include "platform/Layers.h"
@@ -86,8 +86,13 @@ public:
     }
 };
 
-std::map<std::string, json, std::less<>>& TemplateCache() {
-    static std::map<std::string, json, std::less<>> cache;
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+std::unordered_map<std::string, json, PathHash, std::equal_to<>>& TemplateCache() {
+    static std::unordered_map<std::string, json, PathHash, std::equal_to<>> cache;
     return cache;
 }
 

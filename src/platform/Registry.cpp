@@ -1,12 +1,19 @@
 #include "platform/Registry.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace qx {
 
 namespace {
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Tables {
-    std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName;
+    std::unordered_map<std::string, std::unique_ptr<ClassInfo>, NameHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, ClassInfo*> byType;
 };
 Tables& T() {
@@ -41,6 +48,7 @@ const ClassInfo* Registry::Find(std::type_index type) {
 std::vector<const ClassInfo*> Registry::All() {
     std::vector<const ClassInfo*> out;
     for (auto& [name, info] : T().byName) out.push_back(info.get());
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->name < b->name; });
     return out;
 }
 

@@ -83,8 +83,12 @@ std::optional<std::string> Storage::ReadFile(const fs::path& path) {
 
 fs::path Content::Root() {
     if (!ContentOverride().empty()) return ContentOverride();
-    if (const char* c = std::getenv("QUORVEX_CONTENT"); c && *c) return c;
-    return QX_CONTENT_DIR;
+    // Looked up per template and sprite: read the environment once.
+    static const fs::path fromEnvironment = [] {
+        const char* c = std::getenv("QUORVEX_CONTENT");
+        return c && *c ? fs::path(c) : fs::path(QX_CONTENT_DIR);
+    }();
+    return fromEnvironment;
 }
 
 void Content::OverrideRoot(const fs::path& folder) { ContentOverride() = folder; }

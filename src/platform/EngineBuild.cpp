@@ -149,49 +149,62 @@ std::vector<std::string> Engine::BuildOrder() {
 GameObject* Engine::BuildNode(const json& node, const std::string& source, const std::string& path,
                               Transform* parent, TreeContext& ctx, std::vector<PendingFields>& fields,
                               std::vector<std::unique_ptr<TreeContext>>& contexts) {
-    static const char* const kKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
-                                        "scale", "components", "children", "template"};
     auto where = [&](const std::string& what) { return source + ": " + (path.empty() ? "/" : path) + ": " + what; };
     if (!node.is_object()) throw ContentError(where("an object node must be a JSON object"));
-    for (auto& [key, value] : node.items())
-        if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) == std::end(kKeys))
-            throw ContentError(where("unknown key '" + key + "'"));
+    // One pass over the keys: this runs for every object a map builds.
+    const json *name = nullptr, *tag = nullptr, *layerJ = nullptr, *active = nullptr, *position = nullptr,
+               *rotation = nullptr, *scale = nullptr, *components = nullptr, *children = nullptr, *tmpl = nullptr;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        const json* v = &*it;
+        if (key == "name") name = v;
+        else if (key == "components") components = v;
+        else if (key == "children") children = v;
+        else if (key == "position") position = v;
+        else if (key == "scale") scale = v;
+        else if (key == "rotation") rotation = v;
+        else if (key == "layer") layerJ = v;
+        else if (key == "tag") tag = v;
+        else if (key == "active") active = v;
+        else if (key == "template") tmpl = v;
+        else throw ContentError(where("unknown key '" + key + "'"));
+    }
 
     GameObject* go;
-    if (node.contains("template")) {
-        std::string name = node.at("template").get<std::string>();
-        const json& t = LoadTemplate(name);
+    if (tmpl) {
+        std::string tname = tmpl->get<std::string>();
+        const json& t = LoadTemplate(tname);
         auto sub = std::make_unique<TreeContext>();
         TreeContext& subCtx = *sub;
         contexts.push_back(std::move(sub));
-        go = BuildNode(t, "templates/" + name + ".json", "", parent, subCtx, fields, contexts);
-        if (node.contains("components")) throw ContentError(where("a template reference cannot add components"));
+        go = BuildNode(t, "templates/" + tname + ".json", "", parent, subCtx, fields, contexts);
+        if (components) throw ContentError(where("a template reference cannot add components"));
     } else {
-        go = NewObject(node.value("name", "GameObject"), parent);
+        go = NewObject(name ? name->get<std::string>() : "GameObject", parent);
         go->building = true;
     }
     if (!ctx.root) ctx.root = go;
-    if (node.contains("name")) go->name = node.at("name").get<std::string>();
-    if (node.contains("tag")) go->tag = node.at("tag").get<std::string>();
-    if (node.contains("layer")) {
-        const json& l = node.at("layer");
+    if (name && tmpl) go->name = name->get<std::string>();
+    if (tag) go->tag = tag->get<std::string>();
+    if (layerJ) {
+        const json& l = *layerJ;
         int layer = l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : l.get<int>();
         if (layer < 0 || layer >= Layers::kMaxLayers) throw ContentError(where("unknown layer " + l.dump()));
         go->layer = layer;
     }
-    if (node.contains("active")) go->selfActive = node.at("active").get<bool>();
+    if (active) go->selfActive = active->get<bool>();
     Transform* t = go->transform();
-    if (node.contains("position")) t->localPos = ReadVec3(node.at("position"), t->localPos);
-    if (node.contains("rotation")) t->localEuler = ReadVec3(node.at("rotation"), t->localEuler);
-    if (node.contains("scale")) {
-        const json& s = node.at("scale");
+    if (position) t->localPos = ReadVec3(*position, t->localPos);
+    if (rotation) t->localEuler = ReadVec3(*rotation, t->localEuler);
+    if (scale) {
+        const json& s = *scale;
         t->localScl = s.is_number() ? Vector3{s.get<float>(), s.get<float>(), 1} : ReadVec3(s, t->localScl);
     }
     t->MarkDirty();
 
-    if (node.contains("components")) {
+    if (components) {
         const std::string* nodeWhere = nullptr;
-        for (auto& c : node.at("components")) {
+        for (auto& c : *components) {
             std::string type = c.value("type", "");
             const ClassInfo* info = Registry::Find(type);
             if (!info || !info->factory || type == "Transform")
@@ -209,8 +222,8 @@ GameObject* Engine::BuildNode(const json& node, const std::string& source, const
             }
         }
     }
-    if (node.contains("children")) {
-        for (auto& child : node.at("children")) {
+    if (children) {
+        for (auto& child : *children) {
             std::string childName = child.is_object() ? child.value("name", child.value("template", "GameObject")) : "?";
             BuildNode(child, source, path + "/" + childName, t, ctx, fields, contexts);
         }

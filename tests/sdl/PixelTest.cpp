@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/Texture2D.h"
 #include "platform/sdl/SdlBackend.h"
 
 using namespace qx;
@@ -148,6 +149,33 @@ TEST_F(PixelTest, MaskShowsTheSpriteOnlyWhereItCovers) {
     EXPECT_THAT(At(*pic, 1.8f, 0.2f), Near(yellow, 0));
     EXPECT_THAT(At(*pic, -1, -1), Near(black, 0));
     EXPECT_THAT(At(*pic, -1, 1), Near(black, 0));
+}
+
+TEST_F(PixelTest, QuarterTurnsTurnTheTextureInsteadOfMirroringIt) {
+    ASSERT_TRUE(backend->ok()) << backend->Error();
+    // Red on the left half, green on the right; 8 × 4 units once scaled.
+    auto tex = Texture2D::Create(8, 4, {1, 0, 0, 1});
+    for (int x = 4; x < 8; ++x)
+        for (int y = 0; y < 4; ++y) tex->SetPixel(x, y, {0, 1, 0, 1});
+    tex->Apply();
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    struct Case {
+        float degrees;
+        Vector2 redAt, greenAt;
+    };
+    const Case cases[] = {{0, {-2, 0}, {2, 0}}, {90, {0, -2}, {0, 2}}, {270, {0, 2}, {0, -2}}, {180, {2, 0}, {-2, 0}}};
+    for (const auto& c : cases) {
+        GameObject* go = engine.CreateGameObject("turned");
+        go->transform()->SetLocalScale({4, 4, 1});
+        go->transform()->SetEulerAngles({0, 0, c.degrees});
+        go->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(tex, {0, 0, 8, 4}, {0.5f, 0.5f}, 4.f);
+        backend->Draw();
+        auto pic = backend->ReadPixels();
+        ASSERT_TRUE(pic);
+        EXPECT_THAT(At(*pic, c.redAt.x, c.redAt.y), Near(red, 0)) << c.degrees;
+        EXPECT_THAT(At(*pic, c.greenAt.x, c.greenAt.y), Near(green, 0)) << c.degrees;
+        engine.DestroyImmediate(go);
+    }
 }
 
 #endif

@@ -33,6 +33,8 @@ struct SdlBackend::Impl {
     std::string error;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool softwareRenderer = false;
+    std::vector<Vertex> nudged;
     std::unique_ptr<SdlText> text;
     bool quit = false;
     bool attached = false;
@@ -180,8 +182,21 @@ struct SdlBackend::Impl {
     }
 
     void DrawTriangles(SDL_Texture* tex, const std::vector<Vertex>& v, const int* indices, int count) {
-        SDL_RenderGeometry(renderer, tex, reinterpret_cast<const SDL_Vertex*>(v.data()), static_cast<int>(v.size()),
-                           indices, count);
+        const std::vector<Vertex>* use = &v;
+        if (softwareRenderer && tex) {
+            // SDL's software renderer turns an axis-aligned textured quad into a plain copy that can only
+            // flip, so a quad turned by exactly 90° or 270° came out mirrored. Moving one corner by a
+            // hundredth of a pixel keeps such quads on the triangle path.
+            nudged = v;
+            for (size_t q = 0; q + 3 < nudged.size(); q += 4) {
+                Vertex& a = nudged[q];
+                Vertex& b = nudged[q + 1];
+                if (a.x == b.x && a.y != b.y) b.x += 0.01f;
+            }
+            use = &nudged;
+        }
+        SDL_RenderGeometry(renderer, tex, reinterpret_cast<const SDL_Vertex*>(use->data()),
+                           static_cast<int>(use->size()), indices, count);
     }
 
     // A text block mapped to the screen by `m`, from block raster pixels (y down).
@@ -357,6 +372,9 @@ SdlBackend::SdlBackend(Engine& engine, SdlOptions options) : impl(std::make_uniq
         return;
     }
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m.renderer, &info) == 0)
+        m.softwareRenderer = (info.flags & SDL_RENDERER_SOFTWARE) || std::string_view(info.name) == "software";
     m.text = std::make_unique<SdlText>(m.renderer);
     m.UpdateScreenSize();
     Screen::fullScreen = false;

@@ -47,16 +47,20 @@ std::optional<int> MapExpressionWorld::ObjectParent(int id) const {
     return parent->BlockID();
 }
 
+// Paths are the movers that a record's path group added, not any mover a template carries.
+static const MoveGO* RecordMover(const SaveLoadMap& loader, int id) {
+    const SetObjScr* sos = loader.GetSOS(id);
+    return sos ? sos->bms.get() : nullptr;
+}
+
 std::optional<ExpressionPath> MapExpressionWorld::ObjectPath(int id) const {
-    const qx::GameObject* go = loader.GetObject(id);
-    const auto* mover = go ? go->GetComponent<MoveGO>() : nullptr;
+    const auto* mover = RecordMover(loader, id);
     if (!mover) return std::nullopt;
     return ExpressionPath{mover->posQueue ? static_cast<int>(mover->posQueue->size()) : 0, mover->Index};
 }
 
 qx::Vector2 MapExpressionWorld::ObjectPathPoint(int id, int index) const {
-    const qx::GameObject* go = loader.GetObject(id);
-    const auto* mover = go ? go->GetComponent<MoveGO>() : nullptr;
+    const auto* mover = RecordMover(loader, id);
     if (!mover || !mover->posQueue || index < 0 || index >= static_cast<int>(mover->posQueue->size()))
         return {};
     return (*mover->posQueue)[static_cast<size_t>(index)];

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "presentation/CameraFollowScr.h"
 #include "presentation/MyCameraScr.h"
+#include "world/MoveGO.h"
 
 #include <cmath>
 
@@ -219,6 +220,8 @@ TEST_F(LoadMapTest, AFileWithoutAMapBuildsNothingAndKeepsTheScene) {
 TEST_F(LoadMapTest, ExpressionsReadTheLoadedObjects) {
     SaveLoadMap& map =
         Play({kHeader, "0;1;0;0;1;1;;", "0;5;2;3;4;1;1;M;1;2;3;3;4;4;5;5;M;R;45;R;C;FF0000FF;6;C;"});
+    // A mover that no path group added is not a path.
+    map.GetObject("1")->AddComponent<MoveGO>();
     const struct {
         const char* expr;
         double value;
@@ -226,6 +229,7 @@ TEST_F(LoadMapTest, ExpressionsReadTheLoadedObjects) {
         {"rotation(5)", 45}, {"maxpoint(5)", 2},       {"xmp(5,1)", 4},
         {"xof(5)", 2},       {"parentof(5)", 1},       {"layerof(5)", 6},
         {"widthof(5)", 4},   {"red(colorof(5))", 255}, {"isnan(rotation(1))", 1},
+        {"isnan(maxpoint(1))", 1},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(map.mparser.Parse(c.expr, "5"), c.value, 1e-4) << c.expr;

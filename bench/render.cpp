@@ -52,18 +52,8 @@ qx::SdlOptions Options(bool software) {
 }
 
 // range(0): sprites; range(1): 1 for the software renderer.
-void BM_EngineSprites(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    qx::Engine engine;
-    qx::SdlBackend backend(engine, Options(state.range(1) != 0));
-    if (!backend.ok()) {
-        state.SkipWithError(backend.Error().c_str());
-        return;
-    }
-    state.SetLabel(backend.RendererName());
-    auto cam = engine.CreateGameObject("camera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<qx::Camera>()->orthographicSize = kOrtho;
+// n turned, tinted circles scattered over the view; their transforms, to turn them each frame.
+std::vector<qx::Transform*> PlaceSprites(qx::Engine& engine, int n) {
     auto sprite = qx::Sprites::Get("circle");
     std::vector<qx::Transform*> moving;
     for (auto& p : Scatter(n)) {
@@ -76,6 +66,22 @@ void BM_EngineSprites(benchmark::State& state) {
         sr->color = p.color;
         moving.push_back(go->transform());
     }
+    return moving;
+}
+
+void BM_EngineSprites(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    qx::Engine engine;
+    qx::SdlBackend backend(engine, Options(state.range(1) != 0));
+    if (!backend.ok()) {
+        state.SkipWithError(backend.Error().c_str());
+        return;
+    }
+    state.SetLabel(backend.RendererName());
+    auto cam = engine.CreateGameObject("camera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<qx::Camera>()->orthographicSize = kOrtho;
+    std::vector<qx::Transform*> moving = PlaceSprites(engine, n);
     for (auto _ : state) {
         for (auto* t : moving) t->Rotate(1.f);
         backend.Draw();
@@ -95,18 +101,7 @@ void BM_BuildFrameOnly(benchmark::State& state) {
     cam->transform()->SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<qx::Camera>();
     camera->orthographicSize = kOrtho;
-    auto sprite = qx::Sprites::Get("circle");
-    std::vector<qx::Transform*> moving;
-    for (auto& p : Scatter(n)) {
-        auto* go = engine.CreateGameObject("s");
-        go->transform()->SetPosition({p.x, p.y, 0});
-        go->transform()->SetLocalScale({kScale, kScale, 1});
-        go->transform()->SetEulerAngles({0, 0, p.angle});
-        auto* sr = go->AddComponent<qx::SpriteRenderer>();
-        sr->sprite = sprite;
-        sr->color = p.color;
-        moving.push_back(go->transform());
-    }
+    std::vector<qx::Transform*> moving = PlaceSprites(engine, n);
     qx::Mesh mesh;
     std::vector<qx::RenderCommand> commands;
     auto& world = engine.Module<qx::RenderWorld>();

@@ -161,9 +161,9 @@ entry(33, "Fly bonus", "pickups/fly_bonus", "fixed", later=["FlyBonusScr"], look
       body=ROUND_TRIGGER)
 entry(34, "Bonus point", "pickups/bonus_point", "fixed", later=["BonusPointScr"], look=("circle", "#FEE440"),
       body=ROUND_TRIGGER)
-entry(35, "Dash point", "pickups/bonus_dash", "fixed", later=["BonusPointScr"], look=("circle", "#00F5D4"),
+entry(35, "Dash point", "pickups/bonus_dash", "fixed", later=[C("BonusPointScr", mode=0)], look=("circle", "#00F5D4"),
       body=ROUND_TRIGGER)
-entry(36, "Jump point", "pickups/bonus_jump", "fixed", later=["BonusPointScr"], look=("circle", "#9B5DE5"),
+entry(36, "Jump point", "pickups/bonus_jump", "fixed", later=[C("BonusPointScr", mode=1)], look=("circle", "#9B5DE5"),
       body=ROUND_TRIGGER)
 entry(37, "Trigger block", "logic/trigger", "scale", "for the hero, bodies; targets", later=["TriggerBlock"],
       body=TRIGGER)
@@ -275,7 +275,7 @@ entry(106, "Gravity switch", "objects/gravity_switch", "fixed", later=["ChangeGr
 entry(107, "Drift tile", "shift/drift_tile", "scale", own=shift_root(), later=["ShiftConstSpeed"], body=SOLID)
 entry(108, "Shredder", "machines/shredder", "scale", later=["GameObjectDestroyer"], body=TRIGGER)
 entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take, power 0-4",
-      later=["PowerUpScr"], look=("star", "#FF99C8"), body=ROUND_TRIGGER)
+      later=[C("PowerUpScr", isRefresh=True)], look=("star", "#FF99C8"), body=ROUND_TRIGGER)
 
 
 # Pictures come from the sprite table (content/sprites); sized objects fill their size by slicing or
@@ -361,7 +361,7 @@ def title(name):
 
 def play_template(e, existing):
     # The record's own component comes last but one: configurable components must come first.
-    later = [C(n) for n in e["later"]]
+    later = [C(n) if isinstance(n, str) else n for n in e["later"]]
     if e["code"] == 19:
         comps = later + e["own"]  # the lock before its shift tile
     else:

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "gameplay/GameScr.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -17,6 +18,7 @@ nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
         engine.RunFrames(options.steps);
         json summary = SaveLoadMap::instance ? SaveLoadMap::instance->Summary() : json::object();
         summary["steps"] = qx::Time::fixedStepCount;
+        if (GameScr::instance) summary["level"] = GameScr::instance->Summary();
         return summary;
     }
     if (scene.empty()) {

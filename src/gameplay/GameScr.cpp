@@ -1,16 +1,101 @@
 #include "gameplay/GameScr.h"
 
+#include <algorithm>
+
+#include "foundation/MyConst.h"
 #include "gameplay/GameParameter.h"
+#include "gameplay/PlayerGOscr.h"
+#include "gameplay/SaveManager.h"
+#include "gameplay/SynchMaster.h"
 #include "mapdata/MapInfo.h"
+#include "menus/MenuCoinScr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Layers.h"
+#include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "presentation/CameraFollowScr.h"
 #include "presentation/MyCameraScr.h"
+#include "story/GameEventsScr.h"
+#include "story/StoryScr.h"
+#include "world/CheckPointScr.h"
+#include "world/CoinScr.h"
+#include "world/CommonObjScr.h"
+#include "world/IBody.h"
 
 QX_COMPONENT(GameScr) {
-    r.field("isDash", &GameScr::isDash).field("isHook", &GameScr::isHook).order(-400);
+    r.field("isDash", &GameScr::isDash)
+        .field("isHook", &GameScr::isHook)
+        .field("isLeft", &GameScr::isLeft)
+        .field("isRight", &GameScr::isRight)
+        .field("isUp", &GameScr::isUp)
+        .field("isZoomOut", &GameScr::isZoomOut)
+        .field("OnlyOffline", &GameScr::OnlyOffline)
+        .field("bossRoom", &GameScr::bossRoom)
+        .field("noSaves", &GameScr::noSaves)
+        .field("levelName", &GameScr::levelName)
+        .method("RespawnFromStage", static_cast<void (GameScr::*)()>(&GameScr::RespawnFromStage))
+        .order(-400);
+}
+
+namespace {
+constexpr const char* PLAYER_TEMPLATE = "PlayerGO";
+} // namespace
+
+void GameScr::Awake() {
+    instance = this;
+    startTime = qx::Time::time;
+    gameEventsScr = GetComponent<GameEventsScr>();
+    sts = GetComponent<StoryScr>();
+    CheckGameType();
+    // The offline decision: levels that are always played offline, and boss levels in solo mode,
+    // switch the game offline until they end.
+    if (!MyConst::WANT_OFFLINE && (OnlyOffline || (mode == 0 && bossRoom))) {
+        MyConst::WANT_OFFLINE = true;
+        changedOffline = true;
+    }
+    team_live = mode == 0 ? 1 : MyConst::TEAM_LIVES;
+    worldGo = gameObject()->engine()->Find("world");
+    checkPointsList.clear();
+    if (qx::Transform* list = transform()->Find("checkPointsList")) {
+        for (qx::Transform* child : list->Children()) {
+            auto* cp = child->gameObject()->GetComponent<CheckPointScr>();
+            if (!cp && child->childCount() > 0) cp = child->GetChild(0)->gameObject()->GetComponent<CheckPointScr>();
+            if (cp) checkPointsList.emplace_back(cp);
+        }
+    }
+    RefreshTextOnCPs();
+    const int heroLayer = qx::Layers::NameToLayer("Hero");
+    if (heroLayer >= 0) qx::Physics2D::IgnoreLayerCollision(heroLayer, heroLayer, !isHeroIntersection);
+    comMas.clear();
+    if (worldGo) {
+        for (CommonObjScr* cos : worldGo->GetComponentsInChildren<CommonObjScr>(false)) {
+            cos->SetId(static_cast<int>(comMas.size()));
+            comMas.emplace_back(cos);
+        }
+    }
+    if (!checkPointsList.empty())
+        if (qx::Camera* cam = qx::Camera::main()) {
+            const qx::Vector3 at = checkPointsList.front()->getPos();
+            qx::Transform* ct = cam->transform();
+            ct->SetPosition({at.x, at.y, ct->position().z});
+        }
+}
+
+void GameScr::Start() {
+    // Outside a room every kind of level starts with its local hero.
+    CreateOfflinePlayer();
+    isRestart = false;
+    if (isLoaded && gameEventsScr) gameEventsScr->Loading();
+}
+
+void GameScr::OnDestroy() {
+    if (changedOffline) MyConst::WANT_OFFLINE = false;
 }
 
 void GameScr::SetMainInfo(const MapInfo& mapInfo) {
@@ -35,4 +120,244 @@ void GameScr::SetMainInfo(const MapInfo& mapInfo) {
             options->CPShowDeathCount = mapInfo.CPmode == 1;
         }
     }
+}
+
+void GameScr::CheckGameType() {
+    gameType = MyConst::MAP_TYPE_CM;
+    if (levelName.starts_with(MyConst::CM)) return;
+    if (sts) {
+        gameType = MyConst::MAP_TYPE_STORY;
+        if (noSaves) {
+            SaveManager::check_point_ID_when_continue = -1;
+            return;
+        }
+        if (SaveManager::check_point_ID_when_continue >= 0) {
+            stage = sts->stage = SaveManager::check_point_ID_when_continue;
+            SaveManager::check_point_ID_when_continue = -1;
+            isLoaded = true;
+        }
+        return;
+    }
+    // A map from a file. Whose floor it is needs the floor descriptor and the signed-in account.
+    gameType = MyConst::MAP_TYPE_CASTOM;
+}
+
+// ---- players
+
+void GameScr::CreateOfflinePlayer() {
+    if (checkPointsList.empty()) return;
+    qx::Log::Info("CreateOfflinePlayer");
+    CheckPointScr* at = CheckPoint(stage);
+    if (!at) at = checkPointsList.front().get();
+    qx::GameObject* go = nullptr;
+    try {
+        go = gameObject()->engine()->Instantiate(PLAYER_TEMPLATE, at->getPos());
+    } catch (const std::exception& e) {
+        qx::Log::Error(std::string("GameScr: no player object: ") + e.what());
+        return;
+    }
+    if (auto* p = go ? go->GetComponent<PlayerGOscr>() : nullptr) {
+        p->iOnlinePlayer = false;
+        p->stage = stage;
+        player = offlinePlayer = p;
+    }
+}
+
+bool GameScr::isOffline() {
+    return MyConst::WANT_OFFLINE || !instance || !instance->InRoom();
+}
+
+bool GameScr::forMe(const qx::GameObject* object, bool onlyBody) {
+    return object && object->CompareTag("Player") && (!onlyBody || object->name == "Hero");
+}
+
+bool GameScr::forMe(const qx::Collider2D* collider) {
+    return collider && collider->gameObject()->CompareTag("Player");
+}
+
+bool GameScr::forMeAndMyStuff(const qx::GameObject* object) {
+    return object && (object->CompareTag("Player") || object->CompareTag("PlayerStuff"));
+}
+
+bool GameScr::forMyStuff(const qx::Collider2D* collider) {
+    return collider && collider->gameObject()->CompareTag("PlayerStuff");
+}
+
+IBody* GameScr::forBody(const qx::Collider2D* collider) {
+    if (!collider || !collider->gameObject()->GetComponent<qx::Rigidbody2D>()) return nullptr;
+    qx::Rigidbody2D* rb = collider->attachedRigidbody();
+    return rb ? rb->gameObject()->GetComponent<IBody>() : nullptr;
+}
+
+PlayerGOscr* GameScr::getMyPlayer() const {
+    return player.get();
+}
+
+CheckPointScr* GameScr::CheckPoint(int n) const {
+    if (n < 0 || n >= static_cast<int>(checkPointsList.size())) return nullptr;
+    return checkPointsList[static_cast<size_t>(n)].get();
+}
+
+void GameScr::IDie() {
+    ++deathCount;
+    haveDied = true;
+}
+
+// ---- lives, deaths, checkpoints
+
+void GameScr::SetTeamLive(int n) {
+    team_live = n;
+    RefreshTextOnCPs();
+}
+
+void GameScr::AddTeamLive(int n) {
+    team_live += n;
+    RefreshTextOnCPs();
+}
+
+void GameScr::RefreshTextOnCPs() {
+    const bool deaths = GameParameter::instance && GameParameter::instance->CPShowDeathCount;
+    ChangeTextOnCP(std::to_string(deaths ? deathCount : team_live));
+}
+
+void GameScr::ChangeTextOnCP(const std::string& text) {
+    for (auto& cp : checkPointsList)
+        if (cp) cp->setText(text);
+}
+
+void GameScr::checkHeroes() {
+    if (mode == 0) return;
+    if (!IsMasterClient()) return;
+    const bool allDead = std::all_of(playerList.begin(), playerList.end(),
+                                     [](const qx::Ref<PlayerGOscr>& p) { return !p || p->isDead; });
+    if (allDead) callAllDie();
+}
+
+void GameScr::GameOver() {
+    isGameOver = true;
+    qx::Log::Info("GameOver");
+}
+
+void GameScr::respawnTo(int checkpoint) {
+    stage = checkpoint;
+    CheckPointScr* cp = CheckPoint(checkpoint);
+    for (auto& p : playerList) {
+        if (!p) continue;
+        p->refreshLives();
+        if (cp) p->tpHeroTo(cp->getPos(), false, true, true);
+    }
+}
+
+void GameScr::RespawnFromStage() {
+    if (SynchMaster* sm = SynchMaster::instance.get()) {
+        sm->GroundRefresh();
+        sm->refresh();
+    }
+    if (gameEventsScr) gameEventsScr->Respawn();
+    for (auto& cos : comMas)
+        if (cos) cos->Refresh();
+    if (mode == 0) RefreshTextOnCPs();
+}
+
+void GameScr::SetCP(int n) {
+    for (size_t i = 0; i < checkPointsList.size(); ++i)
+        if (checkPointsList[i]) checkPointsList[i]->SetActive(static_cast<int>(i) == n);
+}
+
+int GameScr::allDeadAfter(int checkpoint) const {
+    return static_cast<int>(std::count_if(playerList.begin(), playerList.end(), [&](const qx::Ref<PlayerGOscr>& p) {
+        return p && p->isDead && p->getStage() >= checkpoint;
+    }));
+}
+
+void GameScr::goRespawnFrom(int from) {
+    if (player) player->callReviveStage(from);
+}
+
+// ---- end of the level
+
+void GameScr::Win(int actor) {
+    if (sts) {
+        // The chapter's own win comes with the story mode.
+        qx::Log::Info("GameScr: chapter won");
+        return;
+    }
+    if (isOffline() || mode == 0) soloWinGame();
+    else callWinTheGame(actor);
+}
+
+void GameScr::soloWinGame() {
+    isWin = true;
+    timeForWin = static_cast<float>(qx::Time::time - startTime);
+}
+
+void GameScr::goRestart() {
+    if (InRoom() && !isOffline() && mode == 1) {
+        const bool loneStory = gameType == MyConst::MAP_TYPE_STORY && playerList.size() == 1;
+        if (!loneStory) {
+            rpcRestart(LocalActor());
+            return;
+        }
+    }
+    Restart();
+}
+
+void GameScr::Restart() {
+    deathCount = 0;
+    startTime = qx::Time::time;
+    haveDied = false;
+    isRestart = true;
+    ReloadScene();
+}
+
+void GameScr::ReloadScene() {
+    gameObject()->engine()->LoadScene(gameObject()->engine()->ActiveSceneName());
+}
+
+void GameScr::kickPlayer(int actor) {
+    const int at = findPlayer(actor);
+    if (at < 0) return;
+    qx::Ref<PlayerGOscr> p = playerList[static_cast<size_t>(at)];
+    playerList.erase(playerList.begin() + at);
+    if (p) gameObject()->engine()->Destroy(p->gameObject());
+    checkHeroes();
+}
+
+int GameScr::findPlayer(int actor) const {
+    for (size_t i = 0; i < playerList.size(); ++i)
+        if (playerList[i] && playerList[i]->player == actor) return static_cast<int>(i);
+    return -1;
+}
+
+PlayerGOscr* GameScr::GetPlayerGo(int actorNumber) const {
+    const int at = findPlayer(actorNumber);
+    return at < 0 ? nullptr : playerList[static_cast<size_t>(at)].get();
+}
+
+nlohmann::json GameScr::Summary() const {
+    int coins = 0, taken = 0;
+    for (CoinScr* c : gameObject()->engine()->FindObjectsOfType<CoinScr>(true)) {
+        ++coins;
+        if (c->IsWaste()) ++taken;
+    }
+    nlohmann::json out{{"gameType", gameType},
+                       {"mode", mode},
+                       {"offline", isOffline()},
+                       {"lives", team_live},
+                       {"stage", stage},
+                       {"checkpoints", checkPointsList.size()},
+                       {"deaths", deathCount},
+                       {"coins", taken},
+                       {"coinsInLevel", coins},
+                       {"coinTotal", MenuCoinScr::GetCoins()},
+                       {"star", starTaked},
+                       {"won", isWin},
+                       {"gameOver", isGameOver},
+                       {"abilities",
+                        {{"hook", isHook}, {"dash", isDash}, {"left", isLeft}, {"right", isRight}, {"up", isUp}}}};
+    if (player) {
+        const qx::Vector3 at = player->GetPos();
+        out["hero"] = {{"stage", player->getStage()}, {"dead", player->isDead}, {"position", {at.x, at.y}}};
+    }
+    return out;
 }

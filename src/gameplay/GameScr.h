@@ -1,20 +1,155 @@
 #pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 
 class MapInfo;
+class PlayerGOscr;
+class CheckPointScr;
+class CommonObjScr;
+class GameEventsScr;
+class StoryScr;
+class IBody;
+namespace qx {
+class Collider2D;
+}
 
-// The level controller of a play scene. So far: the map header it takes from the map loader; the
-// flow of the level comes with its own work.
+// The level controller of a play scene: game type and mode, the checkpoints, the player objects and
+// the lives, the spawn at the current stage, deaths and the respawn of the room, the star, the win,
+// the restart and players who leave. Online it keeps every client in step through remote calls;
+// offline, and in solo mode where a call concerns the local player only, it runs the same handlers
+// directly.
 class GameScr : public qx::Component {
 public:
     static inline qx::Ref<GameScr> instance;
+    static inline int mode = 0;     // 0 solo, 1 team
+    static inline int gameType = 0; // MyConst::MAP_TYPE_*
+    static inline bool isRestart = false;
+
+    // Scene values.
+    bool OnlyOffline = false;
+    bool bossRoom = false;
+    bool noSaves = false;
+    std::string levelName;
 
     bool isDash = true;
     bool isHook = true;
+    bool isLeft = true;
+    bool isRight = true;
+    bool isUp = true;
+    bool isZoomOut = true;
 
-    void Awake() override { instance = this; }
+    int team_live = 20;
+    int deathCount = 0;
+    qx::Ref<PlayerGOscr> player;
+    qx::Ref<PlayerGOscr> offlinePlayer;
+    qx::Ref<StoryScr> sts;
+    qx::Ref<GameEventsScr> gameEventsScr;
+    bool starTaked = false;
+    bool changedOffline = false;
+    std::vector<qx::Ref<CommonObjScr>> comMas;
+    int stage = 0;
+    std::vector<qx::Ref<CheckPointScr>> checkPointsList;
+    std::vector<qx::Ref<PlayerGOscr>> playerList;
+    bool isHeroIntersection = false;
+    bool isWin = false;      // the win panel was shown
+    bool isGameOver = false; // the game-over panel was shown
+    qx::Ref<qx::GameObject> worldGo;
+    bool haveDied = false;
+    double startTime = 0;
+    float timeForWin = 0;
+    bool heroIsInvinceble = false;
+    bool isLoaded = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
     // Applies a map header: sky colour, dash and hook, camera width and bounds, and for headers of
     // version above 0 the play options beside this controller.
     void SetMainInfo(const MapInfo& mapInfo);
+    void CheckGameType();
+
+    // ---- players
+    void CreateOfflinePlayer();
+    // True when no room is joined or the player asked for offline play.
+    static bool isOffline();
+    static bool forMe(const qx::GameObject* object, bool onlyBody);
+    static bool forMe(const qx::Collider2D* collider);
+    static bool forMeAndMyStuff(const qx::GameObject* object);
+    static bool forMyStuff(const qx::Collider2D* collider);
+    static IBody* forBody(const qx::Collider2D* collider);
+    PlayerGOscr* getMyPlayer() const;
+    const std::vector<qx::Ref<CheckPointScr>>& getCPS() const { return checkPointsList; }
+    // Checkpoint n, or null outside the list.
+    CheckPointScr* CheckPoint(int n) const;
+    const std::vector<qx::Ref<CommonObjScr>>& GetComMas() const { return comMas; }
+    GameEventsScr* GetGameEvents() const { return gameEventsScr.get(); }
+    int GetTeamLive() const { return team_live; }
+    int GetDeathCount() const { return deathCount; }
+    void IDie();
+
+    // ---- lives, deaths, checkpoints
+    void SetTeamLive(int n);
+    void AddTeamLive(int n);
+    void RefreshTextOnCPs();
+    void ChangeTextOnCP(const std::string& text);
+    void checkHeroes();
+    void callAllDie();
+    void GameOver();
+    void respawnTo(int checkpoint);
+    void RespawnFromStage();
+    void SetCP(int n);
+    void callToCheckPoint(int checkpoint, int actor);
+    void callResurectAfterStage(int checkpoint);
+    int allDeadAfter(int checkpoint) const;
+    void goRespawnFrom(int stage);
+
+    // ---- end of the level
+    void Win(int actor);
+    void soloWinGame();
+    void callWinTheGame(int actor);
+    void goRestart();
+    void Restart();
+    void callTakeStar(int actor);
+    void kickPlayer(int actor);
+    int findPlayer(int actor) const;
+    PlayerGOscr* GetPlayerGo(int actorNumber) const;
+
+    // ---- shared actions
+    void CallAct(int index, int act, qx::Vector3 vec, bool onlySolo);
+    void DoActOfl(int index, int act, qx::Vector3 vec);
+
+    // ---- remote call handlers; sender is the actor number the service stamped on the call. A
+    // refused call changes nothing and logs one line with the call's name and sender.
+    void DoAct(int index, int act, int actor, qx::Vector3 vec, int sender);
+    void allDie(int lives, int stage, int sender);
+    void WinTheGame(int actor, int sender);
+    void rpcRestart(int sender);
+    void TakeStar(int actor, int sender);
+    void GoCheckPoint(int checkpoint, int actor, int sender);
+    void goResurectAfterStage(int checkpoint, int sender);
+    void kickMe(int actor, int sender);
+    // The player object's revival at a checkpoint, which always goes through the service.
+    void SendReviveStage(PlayerGOscr& who, int checkpoint);
+
+    // ---- the room as this client sees it
+    int LocalActor() const;
+    bool IsMasterClient() const;
+    int MasterActor() const;
+    bool InRoom() const;
+
+    // The level's state for reports: game type, mode, lives, stage, deaths, coins, won.
+    nlohmann::json Summary() const;
+
+private:
+    void ReloadScene();
+    bool Refuse(std::string_view call, int sender, std::string_view why) const;
 };

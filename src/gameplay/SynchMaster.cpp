@@ -1,0 +1,118 @@
+#include "gameplay/SynchMaster.h"
+
+#include <algorithm>
+
+#include "foundation/IRefresh.h"
+#include "gameplay/GameScr.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "world/CommonObjScr.h"
+#include "world/GroundRefreshScr.h"
+#include "world/MoveGO.h"
+
+QX_COMPONENT(SynchMaster) {
+    r.field("recreate", &SynchMaster::recreate).order(-300);
+}
+
+void SynchMaster::Awake() {
+    instance = this;
+    GameScr* gs = GameScr::instance.get();
+    if (gs && gs->worldGo) Walk(gs->worldGo->transform());
+    if (recreate) MakeRecreate();
+}
+
+void SynchMaster::Walk(qx::Transform* root) {
+    // An explicit stack: maps nest objects deeper than the call stack should go.
+    std::vector<qx::Transform*> stack{root};
+    while (!stack.empty()) {
+        qx::Transform* t = stack.back();
+        stack.pop_back();
+        qx::GameObject* go = t->gameObject();
+        if (auto* mover = go->GetComponent<MoveGO>()) PMSlist.emplace_back(mover);
+        if (auto* cos = go->GetComponent<CommonObjScr>()) COSlist.emplace_back(cos);
+        for (auto& c : go->Components()) {
+            if (auto* ir = dynamic_cast<IRefresh*>(c.get())) {
+                IRList.push_back({c.get(), ir});
+                ir->Check();
+            }
+        }
+        const auto& children = t->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(*it);
+    }
+}
+
+void SynchMaster::MakeRecreate() {
+    oldRecreate = gameObject()->engine()->Instantiate(recreate.get());
+    if (oldRecreate) oldRecreate->SetActive(true);
+}
+
+void SynchMaster::AddRefreshTile(IRefresh* obj, bool checkForDouble) {
+    if (!obj) return;
+    if (checkForDouble &&
+        std::any_of(IRList.begin(), IRList.end(), [obj](const RefreshEntry& e) { return e.ir == obj; }))
+        return;
+    IRList.push_back({dynamic_cast<qx::Component*>(obj), obj});
+}
+
+void SynchMaster::RemoveRefreshTile(IRefresh* obj) {
+    auto it = std::find_if(IRList.begin(), IRList.end(), [obj](const RefreshEntry& e) { return e.ir == obj; });
+    if (it != IRList.end()) IRList.erase(it);
+}
+
+void SynchMaster::AddToGroundList(GroundRefreshScr* obj) {
+    grsList.emplace_back(obj);
+}
+
+void SynchMaster::GroundRefresh() {
+    // A refresh may queue pickups again; those wait for the next landing.
+    std::vector<qx::Ref<GroundRefreshScr>> queued;
+    queued.swap(grsList);
+    for (auto& g : queued)
+        if (g) g->Refresh();
+}
+
+void SynchMaster::refresh() {
+    if (recreate) {
+        if (oldRecreate) gameObject()->engine()->Destroy(oldRecreate.get());
+        MakeRecreate();
+    }
+    // Entries registered during a refresh are restored from the next one on.
+    const size_t count = IRList.size();
+    for (size_t i = 0; i < count && i < IRList.size(); ++i) {
+        RefreshEntry e = IRList[i];
+        if (!e.owner) {
+            qx::Log::Warning("refresh null");
+            continue;
+        }
+        try {
+            e.ir->Refresh();
+        } catch (const std::exception& ex) {
+            qx::Log::Warning(std::string("refresh null: ") + ex.what());
+        }
+    }
+    std::vector<qx::Ref<qx::GameObject>> doomed;
+    doomed.swap(destroyOnRefresh);
+    for (auto& go : doomed)
+        if (go) gameObject()->engine()->Destroy(go.get());
+}
+
+SynchMaster::SyncState SynchMaster::CollectSync() const {
+    SyncState s;
+    for (const auto& cos : COSlist) {
+        // A destroyed object keeps its place so that indices still match.
+        s.positions.push_back(cos ? cos->transform()->position() : qx::Vector3{});
+        s.actIds.push_back(cos ? cos->act_id : -1);
+        s.states.push_back(cos ? cos->state : -1);
+        s.players.push_back(cos ? cos->player : -1);
+    }
+    return s;
+}
+
+void SynchMaster::ApplySync(const SyncState& s) {
+    const size_t n = std::min({COSlist.size(), s.positions.size(), s.actIds.size(), s.states.size(),
+                               s.players.size()});
+    for (size_t i = 0; i < n; ++i)
+        if (COSlist[i]) COSlist[i]->Sync(s.positions[i], s.actIds[i], s.states[i], s.players[i]);
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+class IRefresh;
+class MoveGO;
+class CommonObjScr;
+class GroundRefreshScr;
+
+// The play scene's registry of objects that carry level state. At level start it walks the level
+// once and lets every refreshable object remember its start; at every respawn it puts the level
+// back. In a team room the master sends a joining player the state of every networked object.
+class SynchMaster : public qx::Component {
+public:
+    static inline qx::Ref<SynchMaster> instance;
+
+    // A refreshable object: the interface, and the component that carries it so that a destroyed
+    // one is skipped.
+    struct RefreshEntry {
+        qx::Ref<qx::Component> owner;
+        IRefresh* ir = nullptr;
+    };
+
+    qx::Ref<qx::GameObject> recreate; // optional: rebuilt from this on every respawn
+    qx::Ref<qx::GameObject> oldRecreate;
+    std::vector<qx::Ref<MoveGO>> PMSlist;
+    std::vector<qx::Ref<CommonObjScr>> COSlist; // inactive ones included
+    std::vector<RefreshEntry> IRList;
+    std::vector<qx::Ref<GroundRefreshScr>> grsList;
+    std::vector<qx::Ref<qx::GameObject>> destroyOnRefresh;
+
+    void Awake() override;
+
+    // With checkForDouble an object already listed is not added again.
+    void AddRefreshTile(IRefresh* obj, bool checkForDouble);
+    void RemoveRefreshTile(IRefresh* obj);
+    void AddToGroundList(GroundRefreshScr* obj);
+    void GroundRefresh();
+    void refresh();
+
+    // The state arrays of "goSyncCOS", in COSlist order.
+    struct SyncState {
+        std::vector<qx::Vector3> positions;
+        std::vector<int> actIds;
+        std::vector<int> states;
+        std::vector<int> players;
+    };
+    SyncState CollectSync() const;
+    // Applies a late joiner's state: entries below the shortest of the arrays and the list.
+    void ApplySync(const SyncState& s);
+
+private:
+    void Walk(qx::Transform* t);
+    void MakeRecreate();
+};

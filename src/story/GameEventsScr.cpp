@@ -1,0 +1,7 @@
+#include "story/GameEventsScr.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(GameEventsScr) {
+    r.field("onRespawn", &GameEventsScr::onRespawn).field("onLoading", &GameEventsScr::onLoading);
+}

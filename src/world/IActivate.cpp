@@ -1,0 +1,5 @@
+#include "world/IActivate.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(IActivate) {}

@@ -1,0 +1,7 @@
+#include "world/RefreshEvent.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(RefreshEvent) {
+    r.field("refreshEvent", &RefreshEvent::refreshEvent);
+}

@@ -1,0 +1,108 @@
+#include "gameplay/HeroMoveScr.h"
+#include "gameplay/LevelFixture.h"
+#include "menus/MenuCoinScr.h"
+#include "platform/PlayerPrefs.h"
+#include "world/BonusPointScr.h"
+#include "world/CoinScr.h"
+#include "world/FlyBonusScr.h"
+#include "world/PowerUpScr.h"
+
+namespace {
+// Checkpoints at x = 0 and 40 (the finish), the things under test between them.
+std::vector<std::string> With(std::vector<std::string> records, const std::string& header = kHeader) {
+    std::vector<std::string> lines{header, "2;1;0;0;1;1;;", "2;2;40;0;1;1;;"};
+    lines.insert(lines.end(), records.begin(), records.end());
+    return lines;
+}
+} // namespace
+
+TEST_F(LevelTest, ACoinIsTakenOnceCountsInTheSavedTotalAndStaysTakenAfterARespawn) {
+    Level(With({"6;10;5;0;1;1;;"}));
+    auto* coin = Obj("10")->GetComponent<CoinScr>();
+    MoveHero(5, 0);
+    MoveHero(5, 0.2f); // stays inside: enter, stay and leave all test the coin
+    MoveHero(0, 0);
+    EXPECT_TRUE(coin->IsWaste());
+    EXPECT_EQ(MenuCoinScr::GetCoins(), 1);
+    Seconds(1);
+    EXPECT_FALSE(Obj("10")->activeSelf());
+    Gs().RespawnFromStage();
+    EXPECT_FALSE(Obj("10")->activeSelf());
+    EXPECT_EQ(Gs().Summary()["coins"], 1);
+    qx::PlayerPrefs::Save();
+    qx::PlayerPrefs::Reload();
+    EXPECT_EQ(MenuCoinScr::GetCoins(), 1);
+}
+
+TEST_F(LevelTest, TheStarAddsTenLivesOnceAndHidesItself) {
+    GameScr::mode = 1;
+    Level(With({"10;10;5;0;1;1;;", "10;11;8;0;1;1;;"}));
+    ASSERT_EQ(Gs().GetTeamLive(), MyConst::TEAM_LIVES);
+    MoveHero(5, 0);
+    engine.RunFrames(2); // offline the service's loop-back arrives a frame later
+    EXPECT_TRUE(Gs().starTaked);
+    EXPECT_EQ(Gs().GetTeamLive(), MyConst::TEAM_LIVES + 10);
+    EXPECT_FALSE(Obj("10")->activeSelf());
+    EXPECT_FALSE(Obj("11")->activeSelf());
+    Gs().callTakeStar(Hero().player);
+    engine.RunFrames(2);
+    EXPECT_EQ(Gs().GetTeamLive(), MyConst::TEAM_LIVES + 10);
+}
+
+TEST_F(LevelTest, MidAirRefillsAreSpentInTheAirOnlyAndComeBackAtARespawn) {
+    Level(With({"34;10;5;0;1;1;;", "35;11;10;0;1;1;;", "33;12;15;0;1;1;;"}));
+    HeroMoveScr& move = *Hero().hms;
+    auto* both = Obj("10")->GetComponent<BonusPointScr>();
+    auto* dash = Obj("11")->GetComponent<BonusPointScr>();
+    auto* fly = Obj("12")->GetComponent<FlyBonusScr>();
+
+    MoveHero(5, 0); // on the ground: nothing
+    EXPECT_TRUE(both->isReady);
+    move.onGround = false;
+    MoveHero(0, 0);
+    MoveHero(5, 0);
+    EXPECT_FALSE(both->isReady);
+    EXPECT_EQ(move.jumpCount, MyConst::MAX_JUMPS_IN_AIR);
+
+    MoveHero(10, 0); // the dash is full: not spent
+    EXPECT_TRUE(dash->isReady);
+    move.dashCount = 0;
+    MoveHero(0, 0);
+    MoveHero(10, 0);
+    EXPECT_FALSE(dash->isReady);
+    EXPECT_EQ(move.dashCount, move.maxDash);
+
+    MoveHero(15, 0);
+    EXPECT_FALSE(fly->isReady);
+    EXPECT_EQ(Hero().heroState, 1);
+
+    EXPECT_EQ(SynchMaster::instance->grsList.size(), 3u);
+    Gs().RespawnFromStage();
+    EXPECT_TRUE(both->isReady && dash->isReady && fly->isReady);
+    EXPECT_TRUE(SynchMaster::instance->grsList.empty());
+}
+
+TEST_F(LevelTest, PowerUpsGiveAndTakeAbilitiesAndOnlyTheReturningKindComesBack) {
+    // Dash off in the header; a dash giver, a taker of the left control, a returning dash taker.
+    Level(With({"32;10;5;0;1;1;;¶;1;1;¶;", "32;11;10;0;1;1;;¶;0;2;¶;", "109;12;15;0;1;1;;¶;0;1;¶;",
+                "32;13;20;0;1;1;;¶;1;4;¶;"},
+               "2;0;1;808080FF;15;;;;;1;0;"));
+    ASSERT_FALSE(Gs().isDash);
+    MoveHero(5, 0);
+    EXPECT_TRUE(Gs().isDash);
+    EXPECT_FALSE(Obj("10")->activeSelf());
+    MoveHero(10, 0);
+    EXPECT_FALSE(Gs().isLeft);
+    MoveHero(20, 0); // up is allowed already: the power-up stays
+    EXPECT_TRUE(Obj("13")->activeSelf());
+    EXPECT_TRUE(Obj("13")->GetComponent<PowerUpScr>()->ready);
+    MoveHero(15, 0);
+    EXPECT_FALSE(Gs().isDash);
+    EXPECT_FALSE(Obj("12")->activeSelf());
+
+    Gs().RespawnFromStage();
+    EXPECT_TRUE(Obj("12")->activeSelf());
+    EXPECT_FALSE(Obj("10")->activeSelf());
+    EXPECT_FALSE(Obj("11")->activeSelf());
+    EXPECT_EQ(Obj("11")->GetComponent<PowerUpScr>()->GetParameters(), (std::vector<std::string>{"0", "2"}));
+}

@@ -374,6 +374,7 @@ void Engine::Frame(float realDeltaTime) {
     // The backend feeds this frame's events, then the input state turns them into downs and ups.
     if (hooks.input) hooks.input();
     Input::BeginFrame();
+    if (hooks.network) hooks.network();
 
     float dt = std::min(realDeltaTime, Time::maximumDeltaTime) * std::max(Time::timeScale, 0.f);
     Time::deltaTime = dt;

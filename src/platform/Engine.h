@@ -109,6 +109,7 @@ public:
     // ---- hooks set by platform services
     struct Hooks {
         std::function<void()> input;
+        std::function<void()> network;  // delivers the networking service's events, after input
         std::function<void(float)> physicsStep;
         std::function<void()> contacts;
         std::function<void()> render;

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/net/NetService.h"
+
+namespace qx {
+
+// The engine's networking service: offline until a real one is installed. Its events are delivered
+// once a frame, after input; the room's synchronised scene loads are carried out here.
+class NetModule : public EngineModule {
+public:
+    explicit NetModule(Engine& engine);
+    ~NetModule() override;
+
+    NetService& Service() { return *service; }
+    // Replaces the service (a hub client in tests, the room-server client in the game).
+    void Install(std::shared_ptr<NetService> s);
+
+    static NetService& Of(Engine& engine) { return engine.Module<NetModule>().Service(); }
+    // The current engine's service.
+    static NetService& Current();
+
+private:
+    class SceneFollower;
+    Engine& engine;
+    std::shared_ptr<NetService> service;
+    std::unique_ptr<SceneFollower> follower;
+    NetSubscription followerSub;
+};
+
+} // namespace qx

@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/net/NetProtocol.h"
+
+namespace qx {
+
+// What one server accepts from its clients.
+struct RoomLimits {
+    int maxPlayersPerRoom = 64;
+    int maxRoomProps = 64;
+    int maxPlayerProps = 32;
+    size_t maxKeyLength = 64;
+    size_t maxNameLength = 64;
+    size_t maxValueItems = 4096;     // list items and string bytes of one value, recursively
+    int maxObjectsPerActor = 64;
+    double callsPerSecond = 60;      // remote calls, property changes and other room operations
+    double streamsPerSecond = 120;
+    double burstSeconds = 2;         // a bucket holds this many seconds of its rate
+    double countsPeriod = 2;         // player counts go to clients outside rooms at most this often
+};
+
+// The rooms, players and routing of a room server, independent of any transport: the in-process hub
+// and the real server both drive it. Every message a client sends is handled as coming from that
+// client's own actor; nothing a client writes can name another sender.
+class RoomServerCore {
+public:
+    using ClientId = uint32_t;
+    using SendFn = std::function<void(ClientId, const netmsg::ServerMsg&)>;
+    using LogFn = std::function<void(const std::string&)>;
+
+    explicit RoomServerCore(SendFn send, RoomLimits limits = {}, std::string region = "local");
+
+    void Connected(ClientId id);
+    void Handle(ClientId id, const netmsg::ClientMsg& msg, double now);
+    void Disconnected(ClientId id);
+    void Tick(double now);
+
+    void SetLog(LogFn fn) { log = std::move(fn); }
+    // Rooms the server names itself start with this (several servers sharing a lobby differ here).
+    void SetRoomNamePrefix(std::string prefix) { namePrefix = std::move(prefix); }
+    const RoomLimits& Limits() const { return limits; }
+    size_t RoomCount() const { return rooms.size(); }
+    size_t ClientCount() const { return clients.size(); }
+    // Every message refused so far (bad sender, over a limit, malformed content).
+    uint64_t RefusedCount() const { return refused; }
+    std::vector<NetRoomInfo> ListedRooms() const;
+    NetCounts Counts() const;
+
+private:
+    struct Bucket {
+        double tokens = -1;
+        double last = 0;
+        bool Take(double rate, double burst, double now);
+    };
+    struct Client {
+        bool greeted = false;
+        std::string nickName;
+        bool inLobby = false;
+        std::string room;
+        int actor = kNoActor;
+        Bucket calls, streams;
+        double lastRefusalLog = -1e9;
+    };
+    struct Room {
+        std::string name;
+        uint64_t order = 0;
+        int maxPlayers = 0;
+        bool isOpen = true;
+        bool isVisible = true;
+        std::vector<std::string> lobbyKeys;
+        NetProps props;
+        int nextActor = 1;
+        int master = kNoActor;
+        std::map<int, ClientId> members;  // actor → client
+        std::map<int, NetPlayer> players;
+        std::vector<NetObject> objects;   // creation order
+        NetValue scene;
+    };
+
+    void Refuse(ClientId id, Client& c, const std::string& what, double now);
+    void DoJoin(ClientId id, Client& c, const netmsg::Join& j, double now);
+    void EnterRoom(ClientId id, Client& c, Room& room, const NetProps& playerProps, bool created);
+    void LeaveRoom(ClientId id, Client& c);
+    void RouteCall(ClientId id, Client& c, Room& room, const netmsg::Call& call, double now);
+    void SendRoom(const Room& room, const netmsg::ServerMsg& msg, int exceptActor = kNoActor);
+    void NotifyLobby(const Room& room, bool removed);
+    NetRoomInfo InfoOf(const Room& room) const;
+    bool PropsAcceptable(const NetProps& table, int maxCount) const;
+    bool ValueAcceptable(const NetValue& v, size_t& budget, int depth) const;
+    Room* RoomOf(const Client& c);
+    std::string NewRoomName();
+
+    SendFn send;
+    RoomLimits limits;
+    std::string region;
+    LogFn log;
+    std::unordered_map<ClientId, Client> clients;
+    std::map<std::string, Room> rooms;
+    uint64_t nextOrder = 1;
+    uint64_t nextName = 1;
+    std::string namePrefix = "room-";
+    uint64_t refused = 0;
+    double lastCountsAt = -1e9;
+    NetCounts lastCounts{-1, -1, -1};
+};
+
+} // namespace qx

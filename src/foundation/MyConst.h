@@ -104,6 +104,8 @@ public:
     static inline const std::string SERVER_ERROR_CODE = "<ERR>";
     static inline const std::string SERVER_MESSAGE_CODE = "<MSG>";
     static inline const std::string GOOGLE_PLAY_ACC_CODE = "_GPS_";
+    // Content hash of the template floor "content/texts/MyFloor.txt"; changes with that file.
+    static inline const std::string STANDART_FLOOR_HASH = "3d208ae47b66ea46dbe92c3232046bc0";
 
     // ---- Web service ----
     // The value of the environment variable, or fallback when it is unset or empty.

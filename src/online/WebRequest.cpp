@@ -1,0 +1,54 @@
+#include "online/WebRequest.h"
+
+#include "platform/Routine.h"
+
+namespace {
+
+WebRequest::MessageSink& Sink() {
+    static WebRequest::MessageSink sink;
+    return sink;
+}
+
+// Tells the transport to drop the call when the waiting routine ends early.
+struct CancelOnExit {
+    std::shared_ptr<qx::HttpCall> call;
+    ~CancelOnExit() {
+        if (!call->done) call->cancelled = true;
+    }
+};
+
+qx::Routine Await(std::string url, qx::HttpForm form, WebRequest::Done done) {
+    CancelOnExit guard{qx::HttpService::Get().Post(std::move(url), std::move(form))};
+    std::shared_ptr<qx::HttpCall> call = guard.call;
+    co_await qx::Until([call] {
+        qx::HttpService::Get().Poll();
+        return call->done;
+    });
+    if (done) done(*call);
+}
+
+} // namespace
+
+void WebRequest::Post(qx::Component* host, std::string url, qx::HttpForm form, Done done) {
+    host->StartCoroutine(Await(std::move(url), std::move(form), std::move(done)));
+}
+
+void WebRequest::ShowServerMessage(const AddInfo& info, bool success) {
+    if (info.message.empty()) return;
+    if (info.code == "<INV>") {
+        qx::Log::Info(info.message);
+        return;
+    }
+    ShowMessage(info.message, !success);
+}
+
+void WebRequest::ShowMessage(std::string_view text, bool isError) {
+    if (Sink()) Sink()(text, isError);
+    else qx::Log::Write(isError ? qx::LogLevel::Warning : qx::LogLevel::Info, text);
+}
+
+void WebRequest::SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+
+void WebRequest::LogTransportFailure(std::string_view what, const qx::HttpCall& call) {
+    qx::Log::Warning(std::string(what) + ": " + call.error);
+}

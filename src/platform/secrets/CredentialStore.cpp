@@ -1,0 +1,120 @@
+#include "platform/secrets/CredentialStore.h"
+
+#include <fcntl.h>
+#include <libsecret/secret.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace qx {
+namespace {
+
+bool fileOnlyMode = false;
+
+const SecretSchema* Schema() {
+    static const SecretSchema schema = {"org.quorvex.Login",
+                                        SECRET_SCHEMA_NONE,
+                                        {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return &schema;
+}
+
+// Only a running session bus can host a keyring; without one libsecret would try to start a bus.
+bool KeyringReachable() {
+    if (fileOnlyMode) return false;
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return bus && *bus;
+}
+
+bool KeyringSave(std::string_view secret) {
+    GError* error = nullptr;
+    const std::string text(secret);
+    gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Quorvex sign-in", text.c_str(),
+                                             nullptr, &error, "purpose", "autologin", nullptr);
+    if (error) {
+        Log::Warning(std::string("Keyring refused the password: ") + error->message);
+        g_error_free(error);
+        return false;
+    }
+    return ok;
+}
+
+std::optional<std::string> KeyringLoad(bool& reached) {
+    GError* error = nullptr;
+    gchar* value = secret_password_lookup_sync(Schema(), nullptr, &error, "purpose", "autologin", nullptr);
+    reached = !error;
+    if (error) g_error_free(error);
+    if (!value) return std::nullopt;
+    std::string out(value);
+    secret_password_free(value);
+    return out;
+}
+
+void KeyringClear() {
+    GError* error = nullptr;
+    secret_password_clear_sync(Schema(), nullptr, &error, "purpose", "autologin", nullptr);
+    if (error) g_error_free(error);
+}
+
+std::filesystem::path FilePath() { return Storage::DataFolder() / CredentialStore::FileName(); }
+
+// Written beside the target with mode 0600 from the start, then renamed over it.
+bool FileSave(std::string_view secret) {
+    const std::filesystem::path target = FilePath();
+    const std::string temp = target.string() + ".tmp";
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, secret.data(), secret.size()) == ssize_t(secret.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ::close(fd);
+    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+std::optional<std::string> FileLoad() {
+    std::ifstream in(FilePath(), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+bool CredentialStore::Save(std::string_view secret) {
+    if (KeyringReachable() && KeyringSave(secret)) {
+        std::error_code ec;
+        std::filesystem::remove(FilePath(), ec); // one place only
+        return true;
+    }
+    const bool ok = FileSave(secret);
+    if (!ok) Log::Warning("Could not store the sign-in password");
+    return ok;
+}
+
+std::optional<std::string> CredentialStore::Load() {
+    if (KeyringReachable()) {
+        bool reached = false;
+        if (auto value = KeyringLoad(reached)) return value;
+    }
+    return FileLoad();
+}
+
+void CredentialStore::Clear() {
+    if (KeyringReachable()) KeyringClear();
+    std::error_code ec;
+    std::filesystem::remove(FilePath(), ec);
+}
+
+void CredentialStore::UseFileOnly(bool fileOnly) { fileOnlyMode = fileOnly; }
+
+} // namespace qx

@@ -132,3 +132,13 @@ bool ExpressionChars::IsWordChar(char32_t c) {
     if (c < 0x80) return IsLetter(c) || IsAsciiDigit(c) || c == '_';
     return IsLetter(c) || IsDigit(c) || InRanges(kMarksAndConnectors, c);
 }
+
+std::string ExpressionChars::Excerpt(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t end = 0;
+    for (size_t len = 0; end < text.size(); end += len) {
+        Decode(text, end, len);
+        if (end + len > maxBytes) break;
+    }
+    return std::string(text.substr(0, end)) + "… (" + std::to_string(text.size()) + " bytes)";
+}

@@ -13,6 +13,9 @@ public:
     static char32_t DecodeBefore(std::string_view text, size_t pos, size_t& length);
     static void Append(std::string& out, char32_t c);
     static std::string ToUtf8(char32_t c);
+    // The text as a log line quotes it: at most about maxBytes of it, cut between characters, with
+    // "…" and the whole length when cut.
+    static std::string Excerpt(std::string_view text, size_t maxBytes = 80);
 
     // Unicode white space (tabs, line ends, spaces and separators of every kind).
     static bool IsWhiteSpace(char32_t c);

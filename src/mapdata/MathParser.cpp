@@ -66,16 +66,20 @@ struct Token {
     char32_t symbol = 0;
 };
 
+// Parentheses and calls are read by recursion, one level each: deeper text is refused long before the
+// stack could run out.
 constexpr int kMaxNesting = 200;
+// Instructions of one compiled text. Every cached text keeps its code, so the code of one text must
+// stay small whatever the text; hand-written conditions compile to a few dozen.
+constexpr size_t kMaxProgramSize = 4096;
 
 class Compiler {
 public:
     Compiler(const MathParser& parser, std::string_view text) : parser(parser), text(text) {}
 
     std::shared_ptr<ExpressionProgram> Run() {
-        Tokenize();
         program = std::make_shared<ExpressionProgram>();
-        if (tokens.front().kind == Tok::End) {
+        if (Peek().kind == Tok::End) {
             EmitConst(0);
         } else {
             ParseRun();
@@ -97,73 +101,91 @@ private:
         return -1;
     }
 
-    void Push(Token t) {
-        const bool multiplies = t.kind == Tok::Name || t.kind == Tok::LParen;
-        if (multiplies && !tokens.empty() &&
-            (tokens.back().kind == Tok::Number || tokens.back().kind == Tok::RParen)) {
-            Token times;
-            times.kind = Tok::Op;
-            times.pos = t.pos;
-            times.text = "*";
-            times.symbol = U'*';
-            times.level = LevelOf(U'*');
-            if (times.level < 0) Fail("multiplication without a sign needs the '*' operator");
-            tokens.push_back(times);
+    // Tokens are read one ahead of the parser, never kept as a list: what a text costs while it is
+    // compiled is its code only.
+    const Token& Peek() {
+        if (!peeked) {
+            ahead = Next();
+            peeked = true;
         }
-        tokens.push_back(t);
+        return ahead;
+    }
+    Token Take() {
+        Peek();
+        peeked = false;
+        return ahead;
     }
 
-    void Tokenize() {
-        size_t i = 0;
-        while (i < text.size()) {
-            size_t len = 0;
-            const char32_t c = ExpressionChars::Decode(text, i, len);
-            Token t;
-            t.pos = i;
-            if (ExpressionChars::IsAsciiDigit(c) || c == U'.') {
-                size_t j = i;
-                int dots = 0;
-                while (j < text.size() && (ExpressionChars::IsAsciiDigit(text[j]) || text[j] == '.'))
-                    dots += text[j++] == '.';
-                t.kind = Tok::Number;
-                t.text = text.substr(i, j - i);
-                if (dots > 1) Fail("a number with two decimal points '" + std::string(t.text) + "'");
-                if (t.text == ".") Fail("a decimal point without digits");
-                t.number = ReadNumber(t.text);
-                i = j;
-            } else if (ExpressionChars::IsLetter(c)) {
-                size_t j = i + len;
-                while (j < text.size()) {
-                    size_t l = 0;
-                    const char32_t d = ExpressionChars::Decode(text, j, l);
-                    if (!ExpressionChars::IsLetter(d) && !ExpressionChars::IsDigit(d)) break;
-                    j += l;
-                }
-                t.kind = Tok::Name;
-                t.text = text.substr(i, j - i);
-                i = j;
-            } else {
-                t.text = text.substr(i, len);
-                i += len;
-                if (c == U'(') {
-                    t.kind = Tok::LParen;
-                } else if (c == U')') {
-                    t.kind = Tok::RParen;
-                } else if (c == U',') {
-                    t.kind = Tok::Comma;
-                } else {
-                    t.kind = Tok::Op;
-                    t.symbol = c;
-                    t.level = LevelOf(c);
-                    if (t.level < 0 && c != U'-' && c != U'+')
-                        Fail("unexpected character '" + std::string(t.text) + "'");
-                }
-            }
-            Push(t);
+    // The next token, with the "*" of a multiplication without a sign put in where it belongs.
+    Token Next() {
+        if (queued) {
+            queued = false;
+            return held;
         }
-        Token end;
-        end.pos = text.size();
-        tokens.push_back(end);
+        Token t = Scan();
+        const bool multiplies = t.kind == Tok::Name || t.kind == Tok::LParen;
+        const bool afterOperand = last == Tok::Number || last == Tok::RParen;
+        last = t.kind;
+        if (!multiplies || !afterOperand) return t;
+        Token times;
+        times.kind = Tok::Op;
+        times.pos = t.pos;
+        times.text = "*";
+        times.symbol = U'*';
+        times.level = LevelOf(U'*');
+        if (times.level < 0) Fail("multiplication without a sign needs the '*' operator");
+        held = t;
+        queued = true;
+        return times;
+    }
+
+    Token Scan() {
+        Token t;
+        t.pos = at;
+        if (at >= text.size()) return t; // the end
+        size_t len = 0;
+        const size_t i = at;
+        const char32_t c = ExpressionChars::Decode(text, i, len);
+        if (ExpressionChars::IsAsciiDigit(c) || c == U'.') {
+            size_t j = i;
+            int dots = 0;
+            while (j < text.size() && (ExpressionChars::IsAsciiDigit(text[j]) || text[j] == '.'))
+                dots += text[j++] == '.';
+            t.kind = Tok::Number;
+            t.text = text.substr(i, j - i);
+            if (dots > 1) Fail("a number with two decimal points '" + std::string(t.text) + "'");
+            if (t.text == ".") Fail("a decimal point without digits");
+            t.number = ReadNumber(t.text);
+            at = j;
+        } else if (ExpressionChars::IsLetter(c)) {
+            size_t j = i + len;
+            while (j < text.size()) {
+                size_t l = 0;
+                const char32_t d = ExpressionChars::Decode(text, j, l);
+                if (!ExpressionChars::IsLetter(d) && !ExpressionChars::IsDigit(d)) break;
+                j += l;
+            }
+            t.kind = Tok::Name;
+            t.text = text.substr(i, j - i);
+            at = j;
+        } else {
+            t.text = text.substr(i, len);
+            at = i + len;
+            if (c == U'(') {
+                t.kind = Tok::LParen;
+            } else if (c == U')') {
+                t.kind = Tok::RParen;
+            } else if (c == U',') {
+                t.kind = Tok::Comma;
+            } else {
+                t.kind = Tok::Op;
+                t.symbol = c;
+                t.level = LevelOf(c);
+                if (t.level < 0 && c != U'-' && c != U'+')
+                    Fail("unexpected character '" + std::string(t.text) + "'");
+            }
+        }
+        return t;
     }
 
     static double ReadNumber(std::string_view s) {
@@ -177,9 +199,6 @@ private:
         const bool large = whole.find_first_not_of('0') != std::string_view::npos;
         return large ? std::numeric_limits<double>::infinity() : 0.0;
     }
-
-    const Token& Peek() const { return tokens[next]; }
-    const Token& Take() { return tokens[next++]; }
 
     [[noreturn]] void Unexpected(const Token& t) const {
         switch (t.kind) {
@@ -208,7 +227,7 @@ private:
         std::vector<size_t> starts;
         starts.push_back(ParseSigned());
         while (Peek().kind == Tok::Op) {
-            const Token& op = Take();
+            const Token op = Take();
             if (op.level < 0) Fail("'" + std::string(op.text) + "' is not an operator of this table");
             while (!pending.empty() && pending.back().level <= op.level) {
                 starts.pop_back();
@@ -237,7 +256,7 @@ private:
     }
 
     void ParseOperand() {
-        const Token& t = Take();
+        const Token t = Take();
         switch (t.kind) {
         case Tok::Number:
             EmitConst(t.number);
@@ -324,6 +343,13 @@ private:
         if (depth > maxDepth) maxDepth = depth;
     }
 
+    void Append(const ExpressionProgram::Instruction& in) {
+        if (program->code.size() >= kMaxProgramSize)
+            throw EvaluationError("the expression is too long: more than " + std::to_string(kMaxProgramSize) +
+                                  " steps once compiled");
+        program->code.push_back(in);
+    }
+
     bool AllConst(size_t start, size_t count) const {
         const auto& code = program->code;
         if (code.size() - start != count) return false;
@@ -336,7 +362,7 @@ private:
         ExpressionProgram::Instruction in;
         in.op = Op::Const;
         in.value = v;
-        program->code.push_back(in);
+        Append(in);
         Grow(1);
     }
 
@@ -348,7 +374,7 @@ private:
         }
         ExpressionProgram::Instruction in;
         in.op = Op::Negate;
-        code.push_back(in);
+        Append(in);
     }
 
     void EmitBinary(ExpressionOperator apply, size_t start) {
@@ -367,7 +393,7 @@ private:
         ExpressionProgram::Instruction in;
         in.op = Op::Binary;
         in.binary = apply;
-        code.push_back(in);
+        Append(in);
         Grow(-1);
     }
 
@@ -391,14 +417,18 @@ private:
         in.argc = argc;
         in.function = fn.function.get();
         program->functions.push_back(fn.function);
-        code.push_back(in);
+        Append(in);
         Grow(1 - static_cast<int>(argc));
     }
 
     const MathParser& parser;
     std::string_view text;
-    std::vector<Token> tokens;
-    size_t next = 0;
+    size_t at = 0;        // where scanning goes on
+    Tok last = Tok::End;  // the kind of the token scanned last
+    Token ahead;          // the token Peek shows
+    bool peeked = false;
+    Token held;           // the token after an inserted "*"
+    bool queued = false;
     int nesting = 0;
     std::shared_ptr<ExpressionProgram> program;
     size_t depth = 0;

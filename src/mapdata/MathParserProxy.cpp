@@ -13,6 +13,12 @@ namespace {
 
 // More distinct texts than any map holds; past it the cache starts over rather than grow without end.
 constexpr size_t kMaxCached = 1 << 16;
+// What the cached texts and their code may take together before the cache starts over: long texts
+// would otherwise reach the memory the count alone allows.
+constexpr size_t kMaxCachedBytes = size_t(32) << 20;
+// Longer than any condition a level maker writes by hand; a longer text is refused before it is
+// rewritten or compiled, so one text never costs more than a few hundred kilobytes.
+constexpr size_t kMaxExpressionLength = 4096;
 
 double OpGreaterEqual(double a, double b) {
     return a >= b ? 1 : 0;
@@ -220,17 +226,29 @@ size_t MathParserProxy::CacheHash::operator()(const CacheKeyView& k) const {
 const MathParserProxy::CacheEntry& MathParserProxy::Lookup(std::string_view expr, std::string_view thisName) {
     if (cacheVersion != mparser.Version()) {
         cache.clear();
+        cachedBytes = 0;
         cacheVersion = mparser.Version();
     }
     const auto it = cache.find(CacheKeyView{expr, thisName});
     if (it != cache.end()) return it->second;
-    if (cache.size() >= kMaxCached) cache.clear();
+    // Refused as it comes in, and not cached: the text itself is what must not be kept.
+    if (expr.size() > kMaxExpressionLength)
+        throw EvaluationError("the expression is too long: " + std::to_string(expr.size()) + " bytes, at most " +
+                              std::to_string(kMaxExpressionLength));
     CacheEntry entry;
     try {
         entry.compiled = mparser.Compile(Rewrite(expr, thisName));
     } catch (const EvaluationError& e) {
         entry.error = e.what();
     }
+    const ExpressionProgram* program = entry.compiled.Program();
+    const size_t bytes = expr.size() + thisName.size() + entry.error.size() +
+                         (program ? program->code.size() * sizeof(ExpressionProgram::Instruction) : 0);
+    if (cache.size() >= kMaxCached || cachedBytes + bytes > kMaxCachedBytes) {
+        cache.clear();
+        cachedBytes = 0;
+    }
+    cachedBytes += bytes;
     return cache.emplace(CacheKey{std::string(expr), std::string(thisName)}, std::move(entry)).first->second;
 }
 

@@ -106,5 +106,6 @@ private:
 
     const IExpressionWorld* world = nullptr;
     std::unordered_map<CacheKey, CacheEntry, CacheHash, CacheEqual> cache;
+    size_t cachedBytes = 0; // texts, names, messages and code the cache holds
     uint64_t cacheVersion = 0;
 };

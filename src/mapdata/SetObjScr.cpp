@@ -5,6 +5,7 @@
 #include "logic/IParameters.h"
 #include "logic/ParameterSlots.h"
 #include "mapdata/EvaluationError.h"
+#include "mapdata/ExpressionChars.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -276,8 +277,9 @@ void SetObjScr::SetExpressionsInfo(const std::vector<std::string>& items) {
             try {
                 loader->mparser.Compile(expressions[i], gameObject()->name);
             } catch (const EvaluationError& e) {
-                qx::Log::Warning(Where() + ": expression " + std::to_string(i) + " '" + expressions[i] +
-                                 "' is rejected (" + e.what() + "); its constant keeps its value");
+                qx::Log::Warning(Where() + ": expression " + std::to_string(i) + " '" +
+                                 ExpressionChars::Excerpt(expressions[i]) + "' is rejected (" +
+                                 ExpressionChars::Excerpt(e.what(), 240) + "); its constant keeps its value");
                 expressions[i].clear();
             }
         }

@@ -10,6 +10,8 @@
 #include <limits>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace {
 
 struct Case {
@@ -339,17 +341,66 @@ TEST_F(MapLanguage, TextThatCannotBeEvaluatedRaises) {
     }
 }
 
+// Maps come from other players: text that would take the stack or memory without end is refused.
 TEST_F(MapLanguage, HostileNestingIsAnErrorNotACrash) {
-    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
-    EXPECT_THROW(proxy.Parse(deep, kThis), EvaluationError);
+    const auto refused = [&](const std::string& expr, const char* why) {
+        try {
+            Eval(expr.c_str());
+            ADD_FAILURE() << "accepted: " << expr.substr(0, 40);
+        } catch (const EvaluationError& e) {
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+        }
+    };
+    refused(std::string(1000, '(') + "1" + std::string(1000, ')'), "nested too deeply");
     std::string call = "1";
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 300; ++i)
         call = "sqrt(" + call + ")";
-    EXPECT_THROW(proxy.Parse(call, kThis), EvaluationError);
-    std::string longRun = "1";
-    for (int i = 0; i < 100000; ++i)
-        longRun += "+1";
-    EXPECT_EQ(proxy.Parse(longRun, kThis), 100001);
+    refused(call, "nested too deeply");
+    // The parser on its own, with no limit on the length of the text.
+    MathParser parser;
+    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
+    EXPECT_THROW(parser.Evaluate(deep), EvaluationError);
+    // Signs are read in a loop, however many there are.
+    EXPECT_EQ(parser.Evaluate(std::string(100001, '-') + "1"), -1);
+    EXPECT_EQ(parser.Evaluate("2*" + std::string(100000, '+') + "3"), 6);
+}
+
+TEST_F(MapLanguage, LongTextsAreRefusedWhereTheyComeIn) {
+    std::string run = "1";
+    while (run.size() < 4000)
+        run += "+1";
+    EXPECT_EQ(Eval(run.c_str()), static_cast<double>(run.size() + 1) / 2);
+    const size_t cached = proxy.CachedCount();
+    while (run.size() < 5000)
+        run += "+1";
+    try {
+        Eval(run.c_str());
+        ADD_FAILURE() << "a text of " << run.size() << " bytes is accepted";
+    } catch (const EvaluationError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("too long"), std::string::npos) << message;
+        EXPECT_LT(message.size(), 200u); // the text itself is not repeated
+    }
+    EXPECT_EQ(proxy.CachedCount(), cached); // nor kept
+    // What cannot be computed while parsing becomes code, and the code of one text is bounded too.
+    std::string draws = "random()";
+    for (int i = 0; i < 3000; ++i)
+        draws += "+random()";
+    EXPECT_THROW(proxy.mparser.Compile(draws), EvaluationError);
+}
+
+TEST(ExpressionParserMemory, LongTextCompilesInBoundedMemory) {
+    // Two million tokens: the parser keeps the code it makes (here one constant), not the tokens.
+    std::string run = "1";
+    run.reserve(4000001);
+    for (int i = 0; i < 2000000; ++i)
+        run += "+1";
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_EQ(MathParser().Evaluate(run), 2000001);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes more at the peak";
 }
 
 TEST_F(MapLanguage, TableEditsReachCachedTexts) {

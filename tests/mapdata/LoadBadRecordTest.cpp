@@ -93,3 +93,18 @@ TEST_F(LoadMapTest, RecordsPastTheObjectLimitAreSkippedWithOneLine) {
     EXPECT_TRUE(log.Contains("line 2: a cell fill of 2 x 2 would pass the map's limit of 10"));
     EXPECT_TRUE(Sos("1")->CellCopies().empty());
 }
+
+TEST_F(LoadMapTest, AnOverlongExpressionIsRefusedInOneShortLine) {
+    std::string huge = "1";
+    for (int i = 0; i < 500000; ++i)
+        huge += "+1";
+    Play({kHeader, "14;8;0;0;1;1;;¶;2;3;¶;×;" + huge + ";;×;"});
+    int refusals = 0;
+    for (const auto& l : log.Lines()) {
+        EXPECT_LT(l.text.size(), 1000u) << l.text.substr(0, 80);
+        refusals += l.text.find("line 2: ") != std::string::npos && l.text.find("too long") != std::string::npos;
+    }
+    EXPECT_EQ(refusals, 1);
+    const auto* pusher = Obj("8")->transform()->GetChild(0)->gameObject()->GetComponent<ShifTriggerScr>();
+    EXPECT_EQ(pusher->GetAngle(), 2); // the constant stays
+}

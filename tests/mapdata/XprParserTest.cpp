@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -85,6 +86,35 @@ TEST(XprParser, HostileInputIsRefused) {
     for (int i = 0; i < 50000; ++i)
         chain += "+1";
     EXPECT_THROW(Parser::Parse(chain, bench.tokenizer), XPRException);
+}
+
+// Trees are printed by recursion: a left chain is as deep as it is long, and is refused when deeper
+// than the printer may go.
+TEST(XprParser, DeepLeftChainsAreRefusedAndShallowerOnesPrint) {
+    XprTest bench;
+    const auto chain = [](int terms) {
+        std::string text = "1";
+        for (int i = 1; i < terms; ++i)
+            text += "+1";
+        return text;
+    };
+    bench.inp = chain(5000);
+    qx::LogCapture log;
+    EXPECT_THROW(bench.TestParser(), XPRException);
+    EXPECT_THROW(Parser::Parse("f(" + chain(5000) + ")", bench.tokenizer), XPRException);
+    EXPECT_THROW(Parser::Parse("2*" + chain(5000), bench.tokenizer), XPRException);
+
+    bench.inp = chain(400);
+    bench.TestParser();
+    std::string expected = " [1] ";
+    for (int i = 1; i < 400; ++i)
+        expected = " [" + expected + "+ [1] ] ";
+    EXPECT_TRUE(log.Contains(expected));
+    const std::string record = ToString(Parser::Parse(bench.inp, bench.tokenizer));
+    std::string opening;
+    for (int i = 1; i < 400; ++i)
+        opening += "Binary { Operator = +, Left = ";
+    EXPECT_TRUE(record.starts_with(opening + "Number { Num = 1 }, Right = Number { Num = 1 } }"));
 }
 
 TEST(XprParser, OneOperandOperatorsAreLogged) {

@@ -3,6 +3,7 @@
 #include "mapdata/xpr/XPRException.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <stdexcept>
@@ -12,24 +13,31 @@ namespace QX::XPR {
 namespace {
 
 // Deep and long enough for any hand-typed text; bigger input is refused instead of exhausting the
-// stack (a tree is printed, compared and freed recursively).
+// stack. Trees are printed, compared and freed by recursion, so the limit holds for the height of the
+// tree as well as for the parser's own nesting: a long left chain ('1+1+...') is as deep as it is long.
 constexpr int kMaxDepth = 500;
 constexpr size_t kMaxNodes = 10000;
+
+// A subtree and its height (a leaf is 1).
+struct Built {
+    XprPtr node;
+    int height = 1;
+};
 
 class Reader {
 public:
     Reader(const std::vector<Token>& tokens, const Tokenizer& tokenizer)
         : tokens(tokens), tokenizer(tokenizer) {}
 
-    XprPtr Expression(int minPrecedence) {
+    Built Expression(int minPrecedence) {
         const Guard guard(depth);
-        XprPtr left = UnaryExpression();
+        Built left = UnaryExpression();
         while (pos < tokens.size() && tokens[pos].Kind == TokenKind::Operator) {
             const Operator* op = tokenizer.Find(tokens[pos].Value);
             if (!op || op->Precedence < minPrecedence) break;
             const std::string text = tokens[pos++].Value;
-            XprPtr right = Expression(op->Right ? op->Precedence : op->Precedence + 1);
-            left = Node(Binary{text, left, right});
+            const Built right = Expression(op->Right ? op->Precedence : op->Precedence + 1);
+            left = Node(Binary{text, left.node, right.node}, std::max(left.height, right.height) + 1);
         }
         return left;
     }
@@ -43,25 +51,27 @@ private:
         int& depth;
     };
 
-    template <class T> XprPtr Node(T node) {
+    template <class T> Built Node(T node, int height = 1) {
         if (++nodes > kMaxNodes) throw XPRException("Expression too long");
-        return Make(std::move(node));
+        if (height > kMaxDepth) throw XPRException("Expression nested too deeply");
+        return {Make(std::move(node)), height};
     }
 
-    XprPtr UnaryExpression() {
+    Built UnaryExpression() {
         const Guard guard(depth);
         if (pos < tokens.size() && tokens[pos].Kind == TokenKind::Operator) {
             const Operator* op = tokenizer.Find(tokens[pos].Value);
             if (op && op->Unary) {
                 const Token& t = tokens[pos++];
                 qx::Log::Info(std::string(ToString(t.Kind)) + " " + t.Value + "]");
-                return Node(Unary{t.Value, UnaryExpression()});
+                const Built operand = UnaryExpression();
+                return Node(Unary{t.Value, operand.node}, operand.height + 1);
             }
         }
         return Primary();
     }
 
-    XprPtr Primary() {
+    Built Primary() {
         if (pos >= tokens.size()) throw XPRException("Unexpected end");
         try {
             const Token& t = tokens[pos++];
@@ -74,7 +84,7 @@ private:
                 return Node(Variable{t.Value});
             case TokenKind::Paren:
                 if (t.Value == "(") {
-                    XprPtr inner = Expression(0);
+                    Built inner = Expression(0);
                     Expect(TokenKind::Paren, ")");
                     return inner;
                 }
@@ -88,21 +98,26 @@ private:
         }
     }
 
-    XprPtr CallOf(const std::string& name) {
+    Built CallOf(const std::string& name) {
         Expect(TokenKind::Paren, "(");
         std::vector<XprPtr> args;
+        int height = 0;
+        const auto add = [&](Built arg) {
+            height = std::max(height, arg.height);
+            args.push_back(std::move(arg.node));
+        };
         const bool closes =
             pos < tokens.size() && ((tokens[pos].Kind == TokenKind::Paren && tokens[pos].Value == ")") ||
                                     tokens[pos].Kind == TokenKind::Comma);
         if (!closes) {
-            args.push_back(Expression(0));
+            add(Expression(0));
             while (pos < tokens.size() && tokens[pos].Kind == TokenKind::Comma) {
                 ++pos;
-                args.push_back(Expression(0));
+                add(Expression(0));
             }
         }
         Expect(TokenKind::Paren, ")");
-        return Node(Call{name, std::move(args)});
+        return Node(Call{name, std::move(args)}, height + 1);
     }
 
     void Expect(TokenKind kind, const std::string& text) {
@@ -145,7 +160,7 @@ Xpr Parser::Parse(std::string_view s, const Tokenizer& tokenizer) {
 }
 
 Xpr Parser::Parse(const std::vector<Token>& tokens, const Tokenizer& tokenizer) {
-    return *Reader(tokens, tokenizer).Expression(0);
+    return *Reader(tokens, tokenizer).Expression(0).node;
 }
 
 } // namespace QX::XPR

@@ -39,7 +39,7 @@ public:
 
     // The play camera.
     virtual std::optional<ExpressionPlacement> CameraPlacement() const = 0;
-    virtual std::optional<qx::Vector2> CameraSize() const = 0; // half view width and half height
+    virtual std::optional<qx::Vector2> CameraSize() const = 0; // its camera component's kept size
     virtual std::optional<qx::Color> SkyColor() const = 0;     // its background colour
 
     // Current touches; the world point is the touch's screen point converted by the camera at depth 0.

@@ -4,6 +4,7 @@
 #include "mapdata/SetObjScr.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
+#include "presentation/MyCameraScr.h"
 #include "world/MoveGO.h"
 #include "world/MySizeScr.h"
 #include "world/RotationGO.h"
@@ -79,10 +80,12 @@ std::optional<ExpressionPlacement> MapExpressionWorld::CameraPlacement() const {
     return PlacementOf(cam->transform());
 }
 
+// The size the camera component keeps (half width, orthographic size), not what the lens shows now:
+// maps read the width they asked for, whatever the screen's shape.
 std::optional<qx::Vector2> MapExpressionWorld::CameraSize() const {
-    const qx::Camera* cam = qx::Camera::main();
+    const MyCameraScr* cam = MyCameraScr::instance.get();
     if (!cam) return std::nullopt;
-    return cam->HalfExtents();
+    return cam->size;
 }
 
 std::optional<qx::Color> MapExpressionWorld::SkyColor() const {

@@ -234,3 +234,15 @@ TEST_F(LoadMapTest, ExpressionsReadTheLoadedObjects) {
     for (const auto& c : cases)
         EXPECT_NEAR(map.mparser.Parse(c.expr, "5"), c.value, 1e-4) << c.expr;
 }
+
+TEST_F(LoadMapTest, CameraSizeIsWhatTheCameraComponentKeeps) {
+    SaveLoadMap& map = Play(std::vector<std::string>{kHeader});
+    MyCameraScr* cam = MyCameraScr::instance.get();
+    ASSERT_NE(cam, nullptr);
+    // A size the lens does not show (the editor keeps twice the width): the component's size is read.
+    cam->size = {7, 3};
+    EXPECT_EQ(map.mparser.Parse("widthof(CAMERA)", "0"), 7);
+    EXPECT_EQ(map.mparser.Parse("heightof(CAMERA)", "0"), 3);
+    qx::DestroyImmediate(cam);
+    EXPECT_EQ(map.mparser.Parse("widthof(CAMERA)", "0"), 0);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/net/NetProtocol.h"
+
+namespace qx {
+
+// The room protocol's wire form: one message per packet, a kind byte, then its fields (variable-length
+// integers, little-endian floats, length-prefixed texts). Decoding checks every length against what
+// is left and refuses deep nesting; a packet that does not decode exactly is refused whole.
+class NetCodec {
+public:
+    static constexpr size_t kMaxPacket = 64 * 1024;
+
+    static std::vector<uint8_t> Encode(const netmsg::ClientMsg& msg);
+    static std::vector<uint8_t> Encode(const netmsg::ServerMsg& msg);
+    static std::optional<netmsg::ClientMsg> DecodeClient(const uint8_t* data, size_t size);
+    static std::optional<netmsg::ServerMsg> DecodeServer(const uint8_t* data, size_t size);
+};
+
+} // namespace qx

@@ -1,0 +1,229 @@
+#include <chrono>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include <enet/enet.h>
+
+#include "net/NetFixture.h"
+#include "net/RoomServerProcess.h"
+#include "platform/net/EnetLink.h"
+#include "platform/net/NetCodec.h"
+
+using namespace qx;
+using namespace qx::test;
+
+namespace {
+
+// Headless clients of a real room server process.
+struct ServerFixture : ::testing::Test {
+    std::unique_ptr<RoomServerProcess> server;
+    std::vector<std::shared_ptr<EnetNetService>> clients;
+    std::vector<std::unique_ptr<Recorder>> recs;
+    std::vector<bool> paused;
+
+    void SetUp() override {
+        server = std::make_unique<RoomServerProcess>(std::vector<std::string>{"--timeout-ms", "1500"});
+        ASSERT_TRUE(server->Running()) << RoomServerProcess::Binary();
+    }
+    void TearDown() override {
+        recs.clear();
+        clients.clear();
+        if (HasFailure() && server) std::cerr << server->Output();
+    }
+    EnetNetService& Add(const std::string& nick) {
+        clients.push_back(std::make_shared<EnetNetService>(server->Address()));
+        clients.back()->SetNickName(nick);
+        recs.push_back(std::make_unique<Recorder>(*clients.back()));
+        paused.push_back(false);
+        return *clients.back();
+    }
+    bool Until(const std::function<bool()>& done, double seconds = 5) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            for (size_t i = 0; i < clients.size(); ++i)
+                if (!paused[i]) clients[i]->Poll();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    EnetNetService& Ready(const std::string& nick) {
+        EnetNetService& c = Add(nick);
+        c.Connect("");
+        EXPECT_TRUE(Until([&] { return c.IsConnectedAndReady(); })) << nick;
+        return c;
+    }
+    EnetNetService& InRoom(const std::string& nick, const std::string& room) {
+        EnetNetService& c = Ready(nick);
+        c.JoinOrCreateRoom(room, LevelRoom(room));
+        EXPECT_TRUE(Until([&] { return c.InRoom(); })) << nick;
+        return c;
+    }
+    Recorder& Rec(size_t i) { return *recs[i]; }
+};
+
+} // namespace
+
+TEST_F(ServerFixture, RandomJoinByMapFillsEightThenTheNinthGetsANewRoom) {
+    for (int i = 0; i < 9; ++i) {
+        EnetNetService& c = Ready("p" + std::to_string(i));
+        c.JoinRandomRoom({{"map", "floor_57"}}, 8);
+        ASSERT_TRUE(Until([&] { return c.InRoom() || Rec(size_t(i)).Heard("random failed 1"); }));
+        if (!c.InRoom()) {
+            c.CreateRoom("", LevelRoom("floor_57"));
+            ASSERT_TRUE(Until([&] { return c.InRoom(); }));
+        }
+    }
+    std::string first = clients[0]->CurrentRoom()->name;
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(clients[size_t(i)]->CurrentRoom()->name, first);
+    EXPECT_TRUE(Until([&] { return clients[0]->Players().size() == 8; }));
+    EXPECT_NE(clients[8]->CurrentRoom()->name, first);
+    EXPECT_EQ(clients[8]->Players().size(), 1u);
+}
+
+TEST_F(ServerFixture, JoinOrCreateByNameAndPropertiesReachLateJoiners) {
+    EnetNetService& a = InRoom("a", "bridge");
+    EXPECT_TRUE(Rec(0).Heard("created"));
+    a.SetRoomProperties({{"stage", 3}, {"isHeroIntersection", true}});
+    a.SetPlayerProperties({{"skin", "pixels"}, {"body_r", 0.5f}});
+    EnetNetService& b = Ready("b");
+    b.SetPlayerProperties({{"gotMap", 1}}, false);
+    b.JoinOrCreateRoom("bridge", LevelRoom("bridge"));
+    ASSERT_TRUE(Until([&] { return b.InRoom() && a.Players().size() == 2; }));
+    EXPECT_FALSE(Rec(1).Heard("created"));
+    EXPECT_EQ(b.CurrentRoom()->props.at("stage").asInt(), 3);
+    EXPECT_TRUE(b.CurrentRoom()->props.at("isHeroIntersection").asBool());
+    EXPECT_EQ(b.FindPlayer(1)->props.at("skin").asString(), "pixels");
+    EXPECT_FLOAT_EQ(b.FindPlayer(1)->props.at("body_r").asFloat(), 0.5f);
+    EXPECT_EQ(a.FindPlayer(2)->props.at("gotMap").asInt(), 1);
+    EXPECT_EQ(a.FindPlayer(2)->nickName, "b");
+}
+
+TEST_F(ServerFixture, CallsCarryTheStampedSenderAndMasterHandsOver) {
+    EnetNetService& a = InRoom("a", "r");
+    EnetNetService& b = InRoom("b", "r");
+    EnetNetService& c = InRoom("c", "r");
+    ASSERT_TRUE(Until([&] { return a.Players().size() == 3 && b.Players().size() == 3; }));
+    // c claims in its arguments to act for a; everyone sees c as the sender.
+    c.Rpc(1, "WinTheGame", NetTarget::All(), {NetPlayerRef{1}});
+    b.Rpc(1, "DoAct", NetTarget::Master(), {0, 1, NetPlayerRef{2}, Vector3{1, 2, 3}});
+    const std::string win = "call WinTheGame from 3 {\"actor\":1}";
+    ASSERT_TRUE(Until([&] { return Rec(0).Heard(win) && Rec(1).Heard(win) && Rec(2).Heard(win); }));
+    ASSERT_TRUE(Until([&] { return Rec(0).Heard("call DoAct from 2 0 1 {\"actor\":2} {\"x\":1.0,\"y\":2.0,\"z\":3.0}"); }));
+    EXPECT_FALSE(Rec(2).Heard("call DoAct from 2 0 1 {\"actor\":2} {\"x\":1.0,\"y\":2.0,\"z\":3.0}"));
+
+    a.LeaveRoom();
+    ASSERT_TRUE(Until([&] { return b.IsMasterClient() && c.MasterActor() == 2; }));
+    EXPECT_TRUE(Rec(2).Heard("gone 1"));
+}
+
+TEST_F(ServerFixture, ObjectsDieWithTheirOwnerAndStreamsFlow) {
+    EnetNetService& a = InRoom("a", "r");
+    EnetNetService& b = InRoom("b", "r");
+    NetObject hero = b.Instantiate("PlayerGO", {1, 2, 0}, 0, {});
+    ASSERT_TRUE(Until([&] { return a.FindObject(hero.viewId) != nullptr; }));
+    Recorder onA(a, hero.viewId);
+    for (int i = 0; i < 20 && onA.lines.empty(); ++i) {
+        b.SendStream(hero.viewId, Vector3{float(i), 0, 0});
+        Until([&] { return !onA.lines.empty(); }, 0.05);
+    }
+    EXPECT_FALSE(onA.lines.empty());
+    EnetNetService& late = InRoom("late", "r");
+    ASSERT_TRUE(Until([&] { return late.FindObject(hero.viewId) != nullptr; }));
+    b.LeaveRoom();
+    ASSERT_TRUE(Until([&] { return !a.FindObject(hero.viewId) && !late.FindObject(hero.viewId); }));
+    EXPECT_TRUE(Rec(0).Heard("object gone " + std::to_string(hero.viewId)));
+}
+
+TEST_F(ServerFixture, SynchronisedSceneLoadFromTheMasterOnly) {
+    EnetNetService& a = InRoom("a", "r");
+    EnetNetService& b = InRoom("b", "r");
+    ASSERT_TRUE(Until([&] { return a.Players().size() == 2; }));
+    b.LoadScene(7);
+    a.LoadScene(5);
+    ASSERT_TRUE(Until([&] { return Rec(0).Heard("scene 5") && Rec(1).Heard("scene 5"); }));
+    EXPECT_FALSE(Rec(0).Heard("scene 7"));
+    InRoom("late", "r");
+    EXPECT_TRUE(Until([&] { return Rec(2).Heard("scene on join 5"); }));
+}
+
+TEST_F(ServerFixture, AVanishedClientTimesOutAndItsRoomGoesOn) {
+    EnetNetService& a = InRoom("a", "r");
+    EnetNetService& b = InRoom("b", "r");
+    ASSERT_TRUE(Until([&] { return b.Players().size() == 2; }));
+    paused[0] = true;  // a stops answering, without a word
+    ASSERT_TRUE(Until([&] { return Rec(1).Heard("gone 1"); }, 8));
+    EXPECT_TRUE(b.IsMasterClient());
+    b.Rpc(1, "still", NetTarget::All(), {});
+    EXPECT_TRUE(Until([&] { return Rec(1).Heard("call still from 2"); }));
+    (void)a;
+}
+
+TEST_F(ServerFixture, NoServerMeansOfflinePlayWithLoopback) {
+    EnetNetService lonely("127.0.0.1:" + std::to_string(FreeUdpPort()));
+    Recorder rec(lonely);
+    lonely.Connect("");
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!rec.Heard("disconnected " + std::to_string(int(NetDisconnectCause::ConnectFailed))) &&
+           std::chrono::steady_clock::now() < end) {
+        lonely.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(rec.Heard("disconnected " + std::to_string(int(NetDisconnectCause::ConnectFailed))));
+    EXPECT_FALSE(lonely.IsConnected());
+    lonely.Rpc(1, "goReviveStage", NetTarget::All(), {0});
+    lonely.Poll();
+    EXPECT_TRUE(rec.Heard("call goReviveStage from -1 0"));
+}
+
+// Raw ENet traffic, as a hostile client would send it.
+TEST_F(ServerFixture, MalformedAndOversizedPacketsLeaveTheOthersServed) {
+    EnetNetService& a = InRoom("a", "r");
+    EnetNetService& b = InRoom("b", "r");
+    ASSERT_TRUE(Until([&] { return a.Players().size() == 2; }));
+
+    EnsureEnet();
+    ENetHost* host = enet_host_create(nullptr, 1, 2, 0, 0);
+    ENetAddress addr{};
+    enet_address_set_host(&addr, "127.0.0.1");
+    addr.port = enet_uint16(server->Port());
+    ENetPeer* peer = enet_host_connect(host, &addr, 2, 0);
+    ENetEvent ev;
+    bool up = false;
+    for (int i = 0; i < 200 && !up; ++i)
+        if (enet_host_service(host, &ev, 10) > 0 && ev.type == ENET_EVENT_TYPE_CONNECT) up = true;
+    ASSERT_TRUE(up);
+    auto send = [&](const std::vector<uint8_t>& bytes, int channel = 0) {
+        ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        enet_peer_send(peer, enet_uint8(channel), p);
+        enet_host_service(host, &ev, 1);
+    };
+    std::vector<uint8_t> hello = NetCodec::Encode(netmsg::ClientMsg{netmsg::Hello{"x", ""}});
+    send(hello);
+    netmsg::Join join;
+    join.name = "r";
+    send(NetCodec::Encode(netmsg::ClientMsg{join}));
+    // A server message with a forged sender, sent as if it came from the server.
+    send(NetCodec::Encode(netmsg::ServerMsg{netmsg::CallIn{NetCall{1, "kickMe", {NetPlayerRef{2}}, 1}}}));
+    std::mt19937 rng(7);
+    std::vector<uint8_t> valid = NetCodec::Encode(netmsg::ClientMsg{netmsg::Call{1, "DoAct", NetTarget::All(), {1, "x"}}});
+    for (int i = 0; i < 300; ++i) {
+        std::vector<uint8_t> junk(size_t(1 + rng() % 200));
+        for (auto& byte : junk) byte = uint8_t(rng());
+        if (i % 3 == 0) junk.assign(valid.begin(), valid.begin() + long(rng() % valid.size()));  // cut short
+        if (i % 5 == 0) junk = {0x09, 0x01, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x7f};
+        send(junk, int(i % 2));
+    }
+    send(std::vector<uint8_t>(200 * 1024, 0x09));  // far above the packet bound
+    send(valid, 1);  // a call on the streams' channel
+    for (int i = 0; i < 50; ++i) enet_host_service(host, &ev, 2);
+
+    b.Rpc(1, "still", NetTarget::All(), {});
+    EXPECT_TRUE(Until([&] { return Rec(0).Heard("call still from 2") && Rec(1).Heard("call still from 2"); }));
+    EXPECT_FALSE(Rec(0).Heard("call kickMe from 1 {\"actor\":2}"));
+    for (auto& line : Rec(0).lines) EXPECT_EQ(line.find("call DoAct"), std::string::npos) << line;
+    enet_peer_reset(peer);
+    enet_host_destroy(host);
+    EXPECT_NE(server->Output().find("dropped a malformed packet"), std::string::npos);
+}

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the object catalogue: the editor template "constructor/stuff/N" of every type code, the play
-template each one names, the shift-tile wrapper "LoadGame/ShiftObj" and content/catalogue.md.
+template each one names, the shift-tile wrapper "LoadGame/ShiftObj", content/catalogue.md and
+src/mapdata/TypeCode.h (the codes by name, with what the loader and the preview know of each).
 
 Run from anywhere: python3 tools/gen_catalogue.py
+With --check it writes nothing and fails when a written file differs from what it would write.
 
 Type codes never change once maps exist: new objects are appended after the last code, and a
 withdrawn object keeps its code with an inert template.
@@ -422,11 +424,12 @@ def dumps(data):
     return text
 
 
+# Every file this script writes: path -> text, filled by main.
+OUTPUT = {}
+
+
 def write_json(rel, data):
-    path = os.path.join(TEMPLATES, rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(dumps(data) + "\n")
+    OUTPUT[os.path.join(TEMPLATES, rel + ".json")] = dumps(data) + "\n"
 
 
 SIZE_WORDS = {
@@ -469,8 +472,85 @@ def write_markdown():
     for e in E:
         hidden = "yes" if e["code"] in NO_SCAN else ""
         lines.append(f"| {e['code']} | {e['name']} | {SIZE_WORDS[e['size']]} | {hidden} | {e['settings']} |")
-    with open(os.path.join(CONTENT, "catalogue.md"), "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    OUTPUT[os.path.join(CONTENT, "catalogue.md")] = "\n".join(lines) + "\n"
+
+
+def code_name(e):
+    return title(e["name"]).upper().replace(" ", "_")
+
+
+SIZE_ENUM = {"cell": "Cell", "scale": "Scale", "scaleWH": "ScaleWH", "shift": "Shift", "fixed": "Fixed"}
+
+
+def write_header():
+    lines = [
+        "// Written by tools/gen_catalogue.py from its catalogue table: change the table and run it again.",
+        "#pragma once",
+        "#include <array>",
+        "",
+        "// The type code of every object a map record places (field 0 of its line), and what the loader and",
+        "// the preview know of each. Codes never change once maps exist; code never spells one as a number.",
+        "namespace TypeCode {",
+        "",
+    ]
+    for e in E:
+        lines.append(f"inline constexpr int {code_name(e)} = {e['code']};")
+    lines += [
+        f"inline constexpr int COUNT = {len(E)};",
+        "",
+        "// How a record's width and height reach the object.",
+        "enum class SizeKind {",
+        "    Cell,    // one copy per unit cell",
+        "    Scale,   // the local scale becomes (w, h)",
+        "    ScaleWH, // scaled; the editor keeps h equal to w",
+        "    Shift,   // the push block: its pusher's block is sized",
+        "    Fixed,   // never changes",
+        "    Sized,   // the sprite-and-collider sizer of kind sizeMode",
+        "};",
+        "",
+        "struct Traits {",
+        "    SizeKind size;",
+        "    int sizeMode;         // the sizer's kind for Sized, else -1",
+        "    bool hiddenInPreview; // the floor preview does not draw it",
+        "    bool adoptsPushers;   // a push block put under it moves only its pusher here",
+        "};",
+        "",
+        "inline constexpr std::array<Traits, COUNT> TRAITS = {{",
+    ]
+    for e in E:
+        size = e["size"]
+        kind, mode = (SIZE_ENUM[size], -1) if size in SIZE_ENUM else ("Sized", int(size[4:]))
+        hidden = "true" if e["code"] in NO_SCAN else "false"
+        adopts = "true" if e["code"] in ADOPTS_PUSHERS else "false"
+        lines.append(f"    {{SizeKind::{kind}, {mode}, {hidden}, {adopts}}}, // {e['code']} {code_name(e)}")
+    lines += [
+        "}};",
+        "",
+        "constexpr bool Known(int code) { return code >= 0 && code < COUNT; }",
+        "constexpr bool IsCell(int code) { return Known(code) && TRAITS[code].size == SizeKind::Cell; }",
+        "constexpr bool AdoptsPushers(int code) { return Known(code) && TRAITS[code].adoptsPushers; }",
+        "constexpr bool HiddenInPreview(int code) { return Known(code) && TRAITS[code].hiddenInPreview; }",
+        "",
+        "} // namespace TypeCode",
+    ]
+    OUTPUT[os.path.join(ROOT, "src", "mapdata", "TypeCode.h")] = "\n".join(lines) + "\n"
+
+
+def flush(check_only):
+    stale = []
+    for path, text in sorted(OUTPUT.items()):
+        old = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                old = f.read()
+        if old == text:
+            continue
+        stale.append(os.path.relpath(path, ROOT))
+        if not check_only:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    return stale
 
 
 def check():
@@ -483,6 +563,7 @@ def check():
 
 
 def main():
+    check_only = sys.argv[1:] == ["--check"]
     check()
     existing = registered_components()
     written = set()
@@ -495,7 +576,14 @@ def main():
                prune({"name": "ShiftObj", "components": [C("ShiftTileScr")], "children": [child("probe")]},
                      existing))
     write_markdown()
-    print(f"{len(E)} catalogue entries, {len(written)} play templates")
+    write_header()
+    stale = flush(check_only)
+    if check_only:
+        for path in stale:
+            print(f"{path} is out of date: run tools/gen_catalogue.py")
+        return 1 if stale else 0
+    print(f"{len(E)} catalogue entries, {len(written)} play templates, {len(stale)} files changed")
+    return 0
 
 
 if __name__ == "__main__":

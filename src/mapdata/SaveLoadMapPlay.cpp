@@ -9,6 +9,7 @@
 #include "logic/ParameterSlots.h"
 #include "mapdata/MapExpressionWorld.h"
 #include "mapdata/SetObjScr.h"
+#include "mapdata/TypeCode.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -23,8 +24,6 @@ QX_COMPONENT(SaveLoadMap) {
 }
 
 namespace {
-
-constexpr int CHECKPOINT = 2;
 
 // Component settings of a template read as plain data, without building the template.
 class NoReferences : public qx::RefContext {
@@ -60,7 +59,10 @@ std::unique_ptr<ConstructorObjScr> ReadEntry(const nlohmann::json& node, int cod
 }
 
 std::string Quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    std::string out = "'";
+    out += s;
+    out += '\'';
+    return out;
 }
 
 } // namespace
@@ -224,7 +226,7 @@ void SaveLoadMap::Load() {
                                  " objects is reached; further records are skipped");
             continue;
         }
-        qx::Transform* parent = type == CHECKPOINT && cp ? cp.get() : worldTr;
+        qx::Transform* parent = type == TypeCode::CHECKPOINT && cp ? cp.get() : worldTr;
         // Built where the record places it: thousands of new bodies at one spot would make every
         // creation and every later move meet all the others.
         auto coordinate = [](const std::string& text) {

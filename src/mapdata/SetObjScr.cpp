@@ -7,6 +7,7 @@
 #include "mapdata/EvaluationError.h"
 #include "mapdata/ExpressionChars.h"
 #include "mapdata/SaveLoadMap.h"
+#include "mapdata/TypeCode.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -43,22 +44,20 @@ QX_COMPONENT(SetObjScr) {
 
 namespace {
 
-constexpr int CHECKPOINT = 2;
-constexpr int PUSH_BLOCK = 14;
-constexpr int TRIGGER = 37;
-
-// Tiles whose shift tile takes over the pusher of a push block put under them.
-bool AdoptsPushers(int type) {
-    return type == 13 || type == 14 || type == 15 || type == 16 || type == 19 || type == 28;
-}
-
 const std::string& Item(const std::vector<std::string>& items, size_t i) {
     static const std::string empty;
     return i < items.size() ? items[i] : empty;
 }
 
 std::string Text(qx::Vector3 v) {
-    return "(" + MyFunc::ToString(v.x) + ", " + MyFunc::ToString(v.y) + ", " + MyFunc::ToString(v.z) + ")";
+    std::string out = "(";
+    out += MyFunc::ToString(v.x);
+    out += ", ";
+    out += MyFunc::ToString(v.y);
+    out += ", ";
+    out += MyFunc::ToString(v.z);
+    out += ')';
+    return out;
 }
 
 // Unit cells a fill covers along one side: i = 0, 1, ... while i < w.
@@ -102,13 +101,13 @@ void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
     SaveLoadMap* loader = SaveLoadMap::instance.get();
     type = MyFunc::ToInt(Item(items, 0));
     if (loader) {
-        qx::Transform* container = type == CHECKPOINT ? loader->cp.get() : nullptr;
+        qx::Transform* container = type == TypeCode::CHECKPOINT ? loader->cp.get() : nullptr;
         if (!container && loader->world) container = loader->world->transform();
         parent = container;
     } else {
         parent = transform()->parent();
     }
-    isCell = type == 4 || type == 7;
+    isCell = TypeCode::IsCell(type);
 
     obj = gameObject();
     gameObject()->name = Item(items, 1);
@@ -116,7 +115,7 @@ void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
 
     const qx::Vector3 pos{number(2, "x"), number(3, "y"), 0};
     transform()->SetPosition(pos);
-    if (type == CHECKPOINT) qx::Log::Info("setPos: " + Text(pos));
+    if (type == TypeCode::CHECKPOINT) qx::Log::Info(std::string("setPos: ").append(Text(pos)));
     if (items.size() > 8) gameObject()->SetActive(MyFunc::ToInt(items[8]) == 1);
     if (items.size() > 7) transform()->SetEulerAngles({0, 0, number(7, "angle")});
     setSize(number(4, "width"), number(5, "height"));
@@ -139,7 +138,7 @@ void SetObjScr::setSize(float w, float h) {
         FillCells(w, h);
     } else if (entry && entry->isScale) {
         obj->transform()->SetLocalScale({w, h, 0});
-    } else if (type == PUSH_BLOCK) {
+    } else if (type == TypeCode::PUSH_BLOCK) {
         if (auto* tile = GetComponent<ShiftTileScr>()) tile->SetSize({w, h});
     } else if (auto* sizer = GetComponent<SynchSRandBC>()) {
         sizer->setSize(w, h, false);
@@ -198,7 +197,7 @@ void SetObjScr::setChild(SetObjScr* child) {
     };
     if (child_Gameobject) {
         putUnder(childTr, child_Gameobject.get());
-    } else if (AdoptsPushers(type) && child->type == PUSH_BLOCK) {
+    } else if (TypeCode::AdoptsPushers(type) && child->type == TypeCode::PUSH_BLOCK) {
         // Only the push block's pusher moves: it then pushes this tile.
         qx::Transform* pusher = childTr->GetChild(0);
         if (!pusher || !putUnder(pusher, transform())) return;
@@ -242,7 +241,7 @@ void SetObjScr::SetRotationInfo(const std::vector<std::string>& items) {
 }
 
 void SetObjScr::SetColorInfo(const std::vector<std::string>& items) {
-    if (items.empty() || type == TRIGGER) return;
+    if (items.empty() || type == TypeCode::TRIGGER_BLOCK) return;
     auto layerOf = [&](const std::string& text) {
         const int layer = MyFunc::ToInt(text);
         if (layer >= -MAX_LAYER && layer <= MAX_LAYER) return layer;

@@ -1,5 +1,6 @@
 #include "world/ShiftTileScr.h"
 
+#include "mapdata/TypeCode.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "world/ShifTriggerScr.h"
@@ -11,10 +12,6 @@ QX_COMPONENT(ShiftTileScr) {
         .field("areaId", &ShiftTileScr::areaId)
         .field("isBlock", &ShiftTileScr::isBlock)
         .field("isTest", &ShiftTileScr::isTest);
-}
-
-namespace {
-constexpr int PIECE_TILE = 39; // a piece tile takes no parameters
 }
 
 void ShiftTileScr::Awake() {
@@ -47,7 +44,7 @@ std::vector<std::string> ShiftTileScr::GetParameters() {
 void ShiftTileScr::SetParameters(std::vector<std::string> par, int objType) {
     // Zero re-applies or restores: the type named before still holds.
     if (objType != 0) type = objType;
-    if (type == PIECE_TILE) return;
+    if (type == TypeCode::PIECE_TILE) return; // a piece tile takes no parameters
     if (IParameters* p = ChildParameters()) {
         p->SetParameters(std::move(par), type);
         p->ReplaceConstantsWithExpressions();

@@ -5,30 +5,32 @@
 #include "editor/ConstructorObjScr.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/SetObjScr.h"
+#include "mapdata/TypeCode.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "support/TempDataFolder.h"
 #include "world/ShifTriggerScr.h"
 #include "world/ShiftTileScr.h"
-
-#include <set>
+#include "world/SynchSRandBC.h"
 
 namespace {
-constexpr int kCodes = 110;
+constexpr int kCodes = TypeCode::COUNT;
 }
 
 TEST(Catalogue, EveryCodeHasAnEditorTemplateNamingItsPlayTemplate) {
     qx::Engine engine;
     ASSERT_EQ(qx::Engine::CountTemplates("constructor/stuff"), kCodes);
-    const std::set<int> adopters{13, 14, 15, 16, 19, 28};
     for (int code = 0; code < kCodes; ++code) {
         const std::string what = "code " + std::to_string(code);
         qx::GameObject* editor = engine.Instantiate("constructor/stuff/" + std::to_string(code));
         auto* cos = editor->GetComponent<ConstructorObjScr>();
         ASSERT_NE(cos, nullptr) << what;
         EXPECT_EQ(cos->type, code) << what;
-        EXPECT_EQ(cos->isCell, code == 4 || code == 7) << what;
+        EXPECT_EQ(cos->isCell, TypeCode::IsCell(code)) << what;
+        const TypeCode::SizeKind size = TypeCode::TRAITS[code].size;
+        EXPECT_EQ(cos->isScale, size == TypeCode::SizeKind::Scale || size == TypeCode::SizeKind::ScaleWH) << what;
+        EXPECT_EQ(cos->isConst, size == TypeCode::SizeKind::Fixed) << what;
         EXPECT_FALSE(cos->isScale && cos->isConst) << what;
         auto* move = editor->GetComponent<ConMoveScr>();
         ASSERT_NE(move, nullptr) << what;
@@ -41,8 +43,13 @@ TEST(Catalogue, EveryCodeHasAnEditorTemplateNamingItsPlayTemplate) {
 
         qx::GameObject* play = engine.Instantiate(help->originalPrefab);
         EXPECT_NE(play->GetComponent<SetObjScr>(), nullptr) << what;
+        if (size == TypeCode::SizeKind::Sized) {
+            auto* sizer = play->GetComponent<SynchSRandBC>();
+            ASSERT_NE(sizer, nullptr) << what;
+            EXPECT_EQ(sizer->mode, TypeCode::TRAITS[code].sizeMode) << what;
+        }
         // Tiles that take over a push block's pusher need a shift tile of their own.
-        if (adopters.contains(code)) {
+        if (TypeCode::AdoptsPushers(code)) {
             EXPECT_NE(play->GetComponent<ShiftTileScr>(), nullptr) << what;
         }
         engine.DestroyImmediate(editor);

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 PKGS=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libbox2d-dev libopenal-dev libstb-dev zlib1g-dev libzip-dev libssl-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev

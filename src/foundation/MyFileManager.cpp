@@ -30,7 +30,10 @@ Folders& State() {
 }
 
 std::string Quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string out = "\"";
+    out += s;
+    out += '"';
+    return out;
 }
 
 // The path of a name under the maps folder, or nothing when the name would leave it.

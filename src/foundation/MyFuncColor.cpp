@@ -44,7 +44,8 @@ std::optional<qx::Color> ParseHashColor(std::string_view text) {
 
 // The reader's first step: "#" in front, and a text of six characters then gets "FF" appended.
 std::string Normalise(std::string_view color) {
-    std::string text = color.starts_with('#') ? std::string(color) : "#" + std::string(color);
+    std::string text = color.starts_with('#') ? "" : "#";
+    text += color;
     if (CountCharacters(text) == 6) text += "FF";
     return text;
 }
@@ -107,7 +108,9 @@ qx::Color MyFunc::ToColor(std::string_view color, float alpha) {
 }
 
 qx::Color MyFunc::setColor(std::string_view clr_str) {
-    return ParseHashColor("#" + std::string(clr_str)).value_or(qx::Color(0, 0, 0, 0));
+    std::string text = "#";
+    text += clr_str;
+    return ParseHashColor(text).value_or(qx::Color(0, 0, 0, 0));
 }
 
 MyFunc::Color32 MyFunc::ToColor32(std::string_view color) {

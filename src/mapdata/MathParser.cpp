@@ -228,7 +228,7 @@ private:
         starts.push_back(ParseSigned());
         while (Peek().kind == Tok::Op) {
             const Token op = Take();
-            if (op.level < 0) Fail("'" + std::string(op.text) + "' is not an operator of this table");
+            if (op.level < 0) Fail(std::string(1, '\'').append(op.text) + "' is not an operator of this table");
             while (!pending.empty() && pending.back().level <= op.level) {
                 starts.pop_back();
                 EmitBinary(pending.back().apply, starts.back());

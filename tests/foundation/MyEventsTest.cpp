@@ -22,9 +22,9 @@ public:
 class EventSink : public qx::Component {
 public:
     std::vector<std::string> got;
-    void TakeInt(int v) { got.push_back("i" + std::to_string(v)); }
-    void TakeString(std::string v) { got.push_back("s" + v); }
-    void TakeFloat(float v) { got.push_back("f" + std::to_string(v).substr(0, 4)); }
+    void TakeInt(int v) { got.push_back(std::string("i").append(std::to_string(v))); }
+    void TakeString(std::string v) { got.push_back(std::string("s").append(v)); }
+    void TakeFloat(float v) { got.push_back(std::string("f").append(std::to_string(v).substr(0, 4))); }
     void TakeBool(bool v) { got.push_back(v ? "b1" : "b0"); }
 };
 

@@ -16,7 +16,7 @@ protected:
     MySwitchGObyTimer* Build(const std::string& states, float time) {
         root->SetActive(false);
         for (size_t i = 0; i < states.size(); ++i)
-            engine.CreateGameObject("c" + std::to_string(i), root->transform())->SetActive(states[i] == '1');
+            engine.CreateGameObject(std::string("c").append(std::to_string(i)), root->transform())->SetActive(states[i] == '1');
         auto* s = root->AddComponent<MySwitchGObyTimer>();
         s->time = time;
         root->SetActive(true);

@@ -18,7 +18,7 @@ protected:
     void Build(std::vector<float> times) {
         root->SetActive(false);
         for (int i = 0; i < 4; ++i)
-            engine.CreateGameObject("c" + std::to_string(i), root->transform())->SetActive(i % 2 == 0);
+            engine.CreateGameObject(std::string("c").append(std::to_string(i)), root->transform())->SetActive(i % 2 == 0);
         timer = root->AddComponent<SetGameObjectByTimerScr>();
         timer->times = std::move(times);
         root->SetActive(true);

@@ -83,7 +83,7 @@ TEST_F(CameraRig, NextTargetIsTheLiveOneWithTheHighestId) {
         for (size_t i = 0; i < c.ids.size(); ++i) {
             CameraTargetInfo info;
             info.id = c.ids[i];
-            targets.push_back(Target("t" + std::to_string(i), {float(i), 1, 0}, info));
+            targets.push_back(Target(std::string("t").append(std::to_string(i)), {float(i), 1, 0}, info));
             follow->AddToListOfTargets(targets.back());
         }
         std::optional<Vector3> winnerAt;

@@ -59,7 +59,10 @@ void DBManager::Post_RefreshAllFloorsBy(const FloorListPage& fml, Callback<Floor
 
 void DBManager::Post_GetFloorListByIdList(const std::vector<int>& id_list, Callback<FloorsListResponse> response) {
     std::string ids;
-    for (size_t i = 0; i < id_list.size(); ++i) ids += (i ? "," : "") + Str(id_list[i]);
+    for (size_t i = 0; i < id_list.size(); ++i) {
+        if (i) ids += ',';
+        ids += Str(id_list[i]);
+    }
     qx::HttpForm form;
     form.Add("action", "get_floors_by_id_list").Add("id_list", ids).Add("from", "1").Add("how_much", "20");
     if (PlayerAccount::IsLogin()) form.Add("user_id", Str(PlayerAccount::GetOwnerId()));

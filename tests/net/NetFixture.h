@@ -21,7 +21,11 @@ public:
     void OnDisconnected(NetDisconnectCause c) override { Add("disconnected " + std::to_string(int(c))); }
     void OnJoinedLobby() override { Add("lobby"); }
     void OnRoomListUpdate(const std::vector<NetRoomInfo>& rooms) override {
-        for (auto& r : rooms) Add("list " + r.name + (r.removed ? " removed" : " " + std::to_string(r.playerCount)));
+        for (auto& r : rooms) {
+            std::string line = "list " + r.name;
+            line += r.removed ? std::string(" removed") : std::string(" ").append(std::to_string(r.playerCount));
+            Add(line);
+        }
     }
     void OnCreatedRoom() override { Add("created"); }
     void OnCreateRoomFailed(NetJoinError e, const std::string&) override { Add("create failed " + std::to_string(int(e))); }
@@ -43,7 +47,10 @@ public:
     void OnLoadScene(const NetValue& s, bool onJoin) override { Add(std::string(onJoin ? "scene on join " : "scene ") + s.ToText()); }
     void OnRemoteCall(const NetCall& c) override {
         std::string args;
-        for (auto& a : c.args) args += " " + a.ToText();
+        for (auto& a : c.args) {
+            args += ' ';
+            args += a.ToText();
+        }
         Add("call " + c.method + " from " + std::to_string(c.sender) + args);
     }
     void OnStream(int sender, const NetValue& d) override { Add("stream from " + std::to_string(sender) + " " + d.ToText()); }

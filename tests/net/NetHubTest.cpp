@@ -18,7 +18,7 @@ void JoinLevel(HubFixture& f, NetClient& c, size_t rec, const std::string& map) 
 } // namespace
 
 TEST_F(HubFixture, RandomJoinFillsRoomsOfEightThenOpensANewOne) {
-    for (int i = 0; i < 9; ++i) JoinLevel(*this, Ready("p" + std::to_string(i)), size_t(i), "floor_57");
+    for (int i = 0; i < 9; ++i) JoinLevel(*this, Ready(std::string("p").append(std::to_string(i))), size_t(i), "floor_57");
     Ready("other");
     JoinLevel(*this, *clients.back(), 9, "floor_58");  // another level never mixes in
 
@@ -261,7 +261,7 @@ TEST_F(HubFixture, CountsAndRefusedOperations) {
     EXPECT_TRUE(Rec(1).Heard("join failed " + std::to_string(int(NetJoinError::Refused))));
     EXPECT_TRUE(b.InRoom());
     NetProps many;
-    for (int i = 0; i < 100; ++i) many["k" + std::to_string(i)] = i;
+    for (int i = 0; i < 100; ++i) many[std::string("k").append(std::to_string(i))] = i;
     uint64_t before = hub.Server().RefusedCount();
     b.SetRoomProperties(many);
     b.Rpc(kViewsPerActor * 7 + 1, "x", NetTarget::All(), {});  // no such object

@@ -1,0 +1,137 @@
+#include "Database.h"
+
+#include <charconv>
+#include <condition_variable>
+
+namespace qxweb {
+
+int64_t Row::Int(size_t i) const {
+    const auto& c = cells.at(i);
+    if (!c) return 0;
+    int64_t v = 0;
+    std::from_chars(c->data(), c->data() + c->size(), v);
+    return v;
+}
+
+Pool::Lease::~Lease() {
+    if (!pool) return;
+    {
+        std::lock_guard lock(pool->mutex);
+        pool->freeList.push_back(index);
+    }
+    pool->available.notify_one();
+}
+Connection* Pool::Lease::operator->() const { return pool->connections[index].get(); }
+Connection& Pool::Lease::operator*() const { return *pool->connections[index]; }
+
+Pool::Lease Pool::Acquire() {
+    std::unique_lock lock(mutex);
+    available.wait(lock, [&] { return !freeList.empty(); });
+    const size_t i = freeList.back();
+    freeList.pop_back();
+    return Lease(*this, i);
+}
+
+namespace {
+
+// Each step runs once, in order; its number is stored when it has run.
+struct Migration {
+    int version;
+    const char* sql;
+};
+
+const Migration kMigrations[] = {
+    {1, R"(
+CREATE TABLE accounts (
+    id {ID},
+    login TEXT NOT NULL,
+    login_key TEXT NOT NULL UNIQUE,
+    password_hash TEXT NOT NULL DEFAULT '',
+    email TEXT NOT NULL DEFAULT '',
+    email_key TEXT NOT NULL DEFAULT '',
+    platform INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL DEFAULT '',
+    confirmed INTEGER NOT NULL DEFAULT 1,
+    config TEXT NOT NULL DEFAULT '',
+    banned INTEGER NOT NULL DEFAULT 0,
+    hero_skin TEXT NOT NULL DEFAULT '',
+    create_date TEXT NOT NULL,
+    update_date TEXT NOT NULL
+);
+CREATE INDEX accounts_email ON accounts (email_key);
+CREATE TABLE sessions (
+    token_hash TEXT PRIMARY KEY,
+    account_id BIGINT NOT NULL,
+    expires_at BIGINT NOT NULL
+);
+CREATE INDEX sessions_account ON sessions (account_id);
+CREATE TABLE floors (
+    id {ID},
+    owner_id BIGINT NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    description TEXT NOT NULL DEFAULT '',
+    preview TEXT NOT NULL DEFAULT '',
+    hash TEXT NOT NULL DEFAULT '',
+    version INTEGER NOT NULL DEFAULT 0,
+    status INTEGER NOT NULL DEFAULT 0,
+    penalty INTEGER NOT NULL DEFAULT 0,
+    featured INTEGER NOT NULL DEFAULT 0,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    updated_epoch BIGINT NOT NULL,
+    likes_count INTEGER NOT NULL DEFAULT 0,
+    downloads_count INTEGER NOT NULL DEFAULT 0,
+    plays_count INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX floors_owner ON floors (owner_id);
+CREATE INDEX floors_listed_new ON floors (status, penalty, updated_epoch);
+CREATE INDEX floors_listed_likes ON floors (status, penalty, likes_count);
+CREATE INDEX floors_listed_downloads ON floors (status, penalty, downloads_count);
+CREATE TABLE floor_files (
+    floor_id BIGINT PRIMARY KEY,
+    bytes {BLOB} NOT NULL
+);
+CREATE TABLE likes (
+    floor_id BIGINT NOT NULL,
+    account_id BIGINT NOT NULL,
+    PRIMARY KEY (floor_id, account_id)
+);
+CREATE INDEX likes_account ON likes (account_id);
+CREATE TABLE downloads (
+    floor_id BIGINT NOT NULL,
+    account_id BIGINT NOT NULL,
+    PRIMARY KEY (floor_id, account_id)
+);
+CREATE TABLE plays (
+    floor_id BIGINT NOT NULL,
+    account_id BIGINT NOT NULL,
+    PRIMARY KEY (floor_id, account_id)
+);
+)"},
+};
+
+std::string ForDialect(std::string sql, Dialect d) {
+    auto replace = [&](const std::string& from, const std::string& to) {
+        for (size_t at = sql.find(from); at != std::string::npos; at = sql.find(from, at + to.size()))
+            sql.replace(at, from.size(), to);
+    };
+    replace("{ID}", d == Dialect::SQLite ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "BIGSERIAL PRIMARY KEY");
+    replace("{BLOB}", d == Dialect::SQLite ? "BLOB" : "BYTEA");
+    return sql;
+}
+
+} // namespace
+
+void Migrate(Connection& db) {
+    db.Script("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)");
+    for (const Migration& m : kMigrations) {
+        if (!db.Query("SELECT version FROM schema_version WHERE version = $1", {int64_t(m.version)}).empty())
+            continue;
+        Transaction t(db);
+        db.Script(ForDialect(m.sql, db.Kind()));
+        db.Exec("INSERT INTO schema_version (version) VALUES ($1)", {int64_t(m.version)});
+        t.Commit();
+    }
+}
+
+} // namespace qxweb

@@ -1,0 +1,240 @@
+#include "WebService.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+
+using nlohmann::json;
+
+namespace qxweb {
+
+std::optional<int64_t> ParseId(const std::string& text) {
+    int64_t v = 0;
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+std::string Trim(const std::string& text) {
+    const auto b = text.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    return text.substr(b, text.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::string Lower(const std::string& text) {
+    std::string out = text;
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+
+WebService::WebService(Settings s)
+    : settings(std::move(s)), loginFailuresByName(5, std::chrono::minutes(15)),
+      loginFailuresByAddress(30, std::chrono::minutes(15)) {
+    const size_t connections = size_t(std::max(1, settings.threads));
+    if (settings.postgres.empty()) {
+        std::filesystem::create_directories(settings.dataFolder);
+        const std::string file = (std::filesystem::path(settings.dataFolder) / "quorvex-web.sqlite").string();
+        pool = std::make_unique<Pool>(connections, [&] { return OpenSqlite(file); });
+    } else {
+        pool = std::make_unique<Pool>(connections, [&] { return OpenPostgres(settings.postgres); });
+    }
+    Migrate(*pool->Acquire());
+
+    server.set_payload_max_length(settings.maxUploadBytes + (size_t(64) << 10));
+    server.new_task_queue = [n = settings.threads] { return new httplib::ThreadPool(size_t(n)); };
+    server.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+
+    const std::string base = "/game-dev/quorvex-db/";
+    Route(base + "account.php", {{"register_user", &WebService::RegisterUser},
+                                 {"register_user_google", &WebService::RegisterGoogle},
+                                 {"login_user", &WebService::LoginUser},
+                                 {"forget_password", &WebService::ForgetPassword}});
+    Route(base + "askme.php", {{"get_confirmed_by_id", &WebService::GetConfirmed}});
+    Route(base + "userdb.php", {{"get_all_floor_info", &WebService::GetAllFloorInfo},
+                                {"get_floors_by_arg", &WebService::FindFloors},
+                                {"get_all_floors_by", &WebService::AllFloorsBy},
+                                {"get_floors_by_id_list", &WebService::FloorsByIdList},
+                                {"get_random_floor", &WebService::RandomFloors},
+                                {"create_new_floor", &WebService::CreateNewFloor},
+                                {"get_all_account_info", &WebService::AllAccountInfo},
+                                {"get_hero_skin", &WebService::HeroSkin},
+                                {"get_top_players_by", &WebService::TopPlayers},
+                                {"get_floors_by_owner_id", &WebService::FloorsByOwner},
+                                {"get_floors_count", &WebService::FloorsCount},
+                                {"info_for_mod", &WebService::InfoForMod}});
+    Route(base + "map_like.php", {{"register_like", &WebService::RegisterLike},
+                                  {"register_download", &WebService::RegisterDownload},
+                                  {"register_play", &WebService::RegisterPlay},
+                                  {"get_all_map_info", &WebService::MapLikeSummary},
+                                  {"get_like", &WebService::GetLike},
+                                  {"how_much_likes", &WebService::HowMuchLikes},
+                                  {"how_much_downloads", &WebService::HowMuchDownloads}});
+    Route(base + "upload_tokk.php", {{"level_upload", &WebService::LevelUpload},
+                                     {"update_floor_name", &WebService::UpdateFloorName},
+                                     {"update_floor_description", &WebService::UpdateFloorDescription},
+                                     {"update_user_skin", &WebService::UpdateSkin},
+                                     {"update_preview_code", &WebService::UpdatePreview}});
+    Route(base + "LevelUpload.php", {{"level_download", &WebService::LevelDownload}});
+    // Moderation has no actions on this service yet; its scripts answer with a refusal.
+    Route(base + "moderation.php", {});
+    Route(base + "verify_token.php", {});
+}
+
+WebService::~WebService() { Stop(); }
+
+bool WebService::Run() {
+    boundPort = settings.port;
+    if (settings.port == 0) {
+        boundPort = server.bind_to_any_port(settings.host);
+        if (boundPort <= 0) return false;
+    } else if (!server.bind_to_port(settings.host, settings.port)) {
+        return false;
+    }
+    std::printf("quorvex-web listening on %s:%d\n", settings.host.c_str(), boundPort);
+    std::fflush(stdout);
+    return server.listen_after_bind();
+}
+
+void WebService::Stop() { server.stop(); }
+
+void WebService::Route(const std::string& path, std::map<std::string, Action> actions) {
+    server.Post(path, [this, actions = std::move(actions)](const httplib::Request& req, httplib::Response& res) {
+        Reply r = Dispatch(actions, req);
+        res.status = r.status;
+        res.set_content(r.body, r.contentType.c_str());
+    });
+}
+
+Reply WebService::Dispatch(const std::map<std::string, Action>& actions, const httplib::Request& req) {
+    Form form;
+    form.remote = req.remote_addr;
+    if (req.is_multipart_form_data()) {
+        for (const auto& [name, part] : req.files) {
+            if (!part.filename.empty() && name == "file") form.file = part;
+            else form.fields.emplace(name, part.content);
+        }
+    } else {
+        httplib::Params params;
+        httplib::detail::parse_query_text(req.body, params);
+        for (auto& [k, v] : params) form.fields.emplace(k, v);
+    }
+    auto it = actions.find(form.Get("action"));
+    if (it == actions.end()) return Refuse("Unknown action");
+    try {
+        auto db = pool->Acquire();
+        return (this->*(it->second))(form, *db);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quorvex-web: %s failed: %s\n", it->first.c_str(), e.what());
+        return Envelope(false, "", "The service could not do that now");
+    }
+}
+
+Reply WebService::Envelope(bool success, const json& data, const std::string& message) {
+    json j = {{"success", success}, {"data", data}, {"addInfo", {{"code", ""}, {"message", message}}}};
+    return {200, j.dump(-1, ' ', false, json::error_handler_t::replace), "application/json"};
+}
+
+std::optional<Caller> WebService::Authorize(Connection& db, const std::string& id, const std::string& token) {
+    const auto accountId = ParseId(id);
+    if (!accountId || token.empty()) return std::nullopt;
+    auto rows = db.Query("SELECT a.id, a.login, a.config FROM sessions s JOIN accounts a ON a.id = s.account_id "
+                         "WHERE s.token_hash = $1 AND s.account_id = $2 AND s.expires_at > $3 AND a.banned = 0",
+                         {TokenDigest(token), *accountId, NowSeconds()});
+    if (rows.empty()) return std::nullopt;
+    return Caller{rows[0].Int(0), rows[0].Text(1), rows[0].Text(2) == "1"};
+}
+
+std::optional<Caller> WebService::AuthorizeByLogin(Connection& db, const std::string& login,
+                                                   const std::string& token) {
+    auto rows = db.Query("SELECT id FROM accounts WHERE login_key = $1", {Lower(login)});
+    if (rows.empty()) return std::nullopt;
+    return Authorize(db, rows[0].Text(0), token);
+}
+
+std::string WebService::OpenSession(Connection& db, int64_t accountId) {
+    const std::string token = NewToken();
+    db.Exec("DELETE FROM sessions WHERE account_id = $1 AND expires_at <= $2", {accountId, NowSeconds()});
+    db.Exec("INSERT INTO sessions (token_hash, account_id, expires_at) VALUES ($1, $2, $3)",
+            {TokenDigest(token), accountId, NowSeconds() + settings.tokenLifetimeSeconds});
+    return token;
+}
+
+std::string WebService::FloorSelect(int viewerParam) {
+    return "SELECT f.id, f.owner_id, a.login, f.name, f.description, f.preview, f.hash, f.version, f.status, "
+           "f.penalty, f.featured, f.created_at, f.updated_at, f.likes_count, f.downloads_count, "
+           "(SELECT COUNT(*) FROM likes l WHERE l.floor_id = f.id AND l.account_id = $" +
+           std::to_string(viewerParam) + ") FROM floors f JOIN accounts a ON a.id = f.owner_id ";
+}
+
+json WebService::FloorJson(const Row& r) const {
+    return {{"id", r.Int(0)},           {"owner_id", r.Int(1)},        {"owner_login", r.Text(2)},
+            {"name", r.Text(3)},        {"description", r.Text(4)},    {"preview", r.Text(5)},
+            {"hash", r.Text(6)},        {"version", r.Int(7)},         {"status", r.Int(8)},
+            {"penalty", r.Int(9)},      {"featured", r.Int(10)},       {"created_at", r.Text(11)},
+            {"updated_at", r.Text(12)}, {"likes_count", r.Int(13)},    {"downloads_count", r.Int(14)},
+            {"player_like", r.Int(15) > 0}};
+}
+
+json WebService::OnePage(const char* key, json items, int64_t page) {
+    const int64_t n = int64_t(items.size());
+    return {{key, std::move(items)},
+            {"pagination", {{"current_page", page}, {"total_pages", n ? 1 : 0}, {"total_items", n}}}};
+}
+
+std::string WebService::AccountSelect() {
+    return "SELECT id, platform, login, email, confirmed, name, create_date, update_date, hero_skin, config "
+           "FROM accounts ";
+}
+
+json WebService::AccountJson(const Row& r, bool own) const {
+    json j = {{"id", r.Int(0)},          {"platform", r.Int(1)},       {"account_platform", r.Int(1)},
+              {"login", r.Text(2)},      {"confirmed", r.Text(4)},     {"name", r.Text(5)},
+              {"create_date", r.Text(6)}, {"update_date", r.Text(7)}, {"hero_skin", r.Text(8)},
+              {"config", r.Text(9)}};
+    // Other players never see an account's e-mail; nobody ever sees a password.
+    if (own) j["email"] = r.Text(3);
+    return j;
+}
+
+json WebService::FloorPage(Connection& db, const std::string& where, Params params, const std::string& order,
+                           int64_t page, int64_t size, int64_t viewer) {
+    size = std::clamp<int64_t>(size, 1, 50);
+    page = std::max<int64_t>(page, 0);
+    const int64_t total = db.Query("SELECT COUNT(*) FROM floors f " + where, params)[0].Int(0);
+    const int n = int(params.size());
+    params.push_back(viewer);
+    params.push_back(size);
+    params.push_back(page * size);
+    auto rows = db.Query(FloorSelect(n + 1) + where + " ORDER BY " + order + " LIMIT $" + std::to_string(n + 2) +
+                             " OFFSET $" + std::to_string(n + 3),
+                         params);
+    json floors = json::array();
+    for (const Row& r : rows) floors.push_back(FloorJson(r));
+    return {{"floors", floors},
+            {"pagination", {{"current_page", page}, {"total_pages", (total + size - 1) / size}, {"total_items", total}}}};
+}
+
+} // namespace qxweb
+
+namespace qxweb {
+
+int SetBanned(const Settings& settings, const std::string& login, bool banned) {
+    std::unique_ptr<Connection> db;
+    if (settings.postgres.empty()) {
+        std::filesystem::create_directories(settings.dataFolder);
+        db = OpenSqlite((std::filesystem::path(settings.dataFolder) / "quorvex-web.sqlite").string());
+    } else {
+        db = OpenPostgres(settings.postgres);
+    }
+    Migrate(*db);
+    if (db->Exec("UPDATE accounts SET banned = $1 WHERE login_key = $2", {int64_t(banned), Lower(login)}) == 0) {
+        std::fprintf(stderr, "quorvex-web: no account %s\n", login.c_str());
+        return 1;
+    }
+    db->Exec("DELETE FROM sessions WHERE account_id IN (SELECT id FROM accounts WHERE login_key = $1)", {Lower(login)});
+    return 0;
+}
+
+} // namespace qxweb

@@ -1,0 +1,143 @@
+#pragma once
+#include <httplib.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Database.h"
+#include "Security.h"
+
+namespace qxweb {
+
+struct Settings {
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    std::string dataFolder = ".";
+    std::string postgres;              // conninfo; empty: SQLite in the data folder
+    int threads = 8;
+    int64_t tokenLifetimeSeconds = 30 * 24 * 3600;
+    size_t maxUploadBytes = size_t(4) << 20;
+};
+
+// One request's fields, from a URL-encoded or a multipart body.
+struct Form {
+    std::map<std::string, std::string> fields;
+    std::optional<httplib::MultipartFormData> file;
+    std::string remote;
+    std::string Get(const std::string& name) const {
+        auto it = fields.find(name);
+        return it == fields.end() ? std::string() : it->second;
+    }
+    bool Has(const std::string& name) const { return fields.count(name) != 0; }
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+// What a valid token proves.
+struct Caller {
+    int64_t id = -1;
+    std::string login;
+    bool moderator = false;
+};
+
+// The floor-sharing web service: accounts, floors with their files, likes, downloads and plays.
+class WebService {
+public:
+    explicit WebService(Settings settings);
+    ~WebService();
+    // Binds and serves until Stop(); false when the port cannot be bound.
+    bool Run();
+    void Stop();
+    int BoundPort() const { return boundPort; }
+
+    // Replies.
+    static Reply Envelope(bool success, const nlohmann::json& data, const std::string& message);
+    static Reply Refuse(const std::string& message) { return Envelope(false, "", message); }
+    static Reply Text(std::string body) { return {200, std::move(body), "text/plain; charset=utf-8"}; }
+
+private:
+    using Action = Reply (WebService::*)(const Form&, Connection&);
+    void Route(const std::string& path, std::map<std::string, Action> actions);
+    Reply Dispatch(const std::map<std::string, Action>& actions, const httplib::Request& req);
+
+    // Sessions.
+    std::optional<Caller> Authorize(Connection& db, const std::string& id, const std::string& token);
+    std::optional<Caller> AuthorizeByLogin(Connection& db, const std::string& login, const std::string& token);
+    std::string OpenSession(Connection& db, int64_t accountId);
+
+    // Records as the game reads them.
+    nlohmann::json FloorJson(const Row& row) const;
+    nlohmann::json AccountJson(const Row& row, bool own) const;
+    nlohmann::json FloorPage(Connection& db, const std::string& where, Params params, const std::string& order,
+                             int64_t page, int64_t size, int64_t viewer);
+    // A whole list on one page, under `key`.
+    static nlohmann::json OnePage(const char* key, nlohmann::json items, int64_t page);
+    static std::string FloorSelect(int viewerParam);
+    static std::string AccountSelect();
+
+    // account.php
+    Reply RegisterUser(const Form& f, Connection& db);
+    Reply RegisterGoogle(const Form& f, Connection& db);
+    Reply LoginUser(const Form& f, Connection& db);
+    Reply ForgetPassword(const Form& f, Connection& db);
+    // askme.php
+    Reply GetConfirmed(const Form& f, Connection& db);
+    // userdb.php
+    Reply GetAllFloorInfo(const Form& f, Connection& db);
+    Reply FindFloors(const Form& f, Connection& db);
+    Reply AllFloorsBy(const Form& f, Connection& db);
+    Reply FloorsByIdList(const Form& f, Connection& db);
+    Reply RandomFloors(const Form& f, Connection& db);
+    Reply CreateNewFloor(const Form& f, Connection& db);
+    Reply AllAccountInfo(const Form& f, Connection& db);
+    Reply HeroSkin(const Form& f, Connection& db);
+    Reply TopPlayers(const Form& f, Connection& db);
+    Reply FloorsByOwner(const Form& f, Connection& db);
+    Reply FloorsCount(const Form& f, Connection& db);
+    Reply InfoForMod(const Form& f, Connection& db);
+    // map_like.php
+    Reply RegisterLike(const Form& f, Connection& db);
+    Reply RegisterDownload(const Form& f, Connection& db);
+    Reply RegisterPlay(const Form& f, Connection& db);
+    Reply MapLikeSummary(const Form& f, Connection& db);
+    Reply GetLike(const Form& f, Connection& db);
+    Reply HowMuchLikes(const Form& f, Connection& db);
+    Reply HowMuchDownloads(const Form& f, Connection& db);
+    // upload_tokk.php and LevelUpload.php
+    Reply LevelUpload(const Form& f, Connection& db);
+    Reply UpdateFloorName(const Form& f, Connection& db);
+    Reply UpdateFloorDescription(const Form& f, Connection& db);
+    Reply UpdateSkin(const Form& f, Connection& db);
+    Reply UpdatePreview(const Form& f, Connection& db);
+    Reply LevelDownload(const Form& f, Connection& db);
+
+    Reply Count(const Form& f, Connection& db, const char* column);
+    void Mark(Connection& db, const char* table, const char* counter, int64_t floorId, int64_t accountId,
+               bool toggle, bool& nowSet, int64_t& total);
+
+    Settings settings;
+    std::unique_ptr<Pool> pool;
+    httplib::Server server;
+    RateLimiter loginFailuresByName;
+    RateLimiter loginFailuresByAddress;
+    int boundPort = 0;
+};
+
+// Bans or clears a ban from the command line (the keeper's tool); 0 on success.
+int SetBanned(const Settings& settings, const std::string& login, bool banned);
+
+// Whole decimal text in range, else nothing.
+std::optional<int64_t> ParseId(const std::string& text);
+// The text with surrounding blanks removed.
+std::string Trim(const std::string& text);
+std::string Lower(const std::string& text);
+
+} // namespace qxweb

@@ -1,0 +1,58 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "WebService.h"
+
+namespace {
+qxweb::WebService* running = nullptr;
+void OnSignal(int) {
+    if (running) running->Stop();
+}
+int Usage() {
+    std::fprintf(stderr, "usage: quorvex-web [--port N] [--host ADDR] [--data DIR] [--threads N] [--ban LOGIN]\n"
+                         "  $QUORVEX_WEB_DB: a PostgreSQL connection string; without it SQLite in DIR\n");
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    qxweb::Settings settings;
+    std::string ban, unban;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* value = nullptr;
+        if ((arg == "--port" || arg == "--host" || arg == "--data" || arg == "--threads" || arg == "--ban" ||
+             arg == "--unban") &&
+            !(value = next()))
+            return Usage();
+        if (arg == "--port") settings.port = std::atoi(value);
+        else if (arg == "--host") settings.host = value;
+        else if (arg == "--data") settings.dataFolder = value;
+        else if (arg == "--threads") settings.threads = std::max(1, std::atoi(value));
+        else if (arg == "--ban") ban = value;
+        else if (arg == "--unban") unban = value;
+        else return Usage();
+    }
+    if (const char* db = std::getenv("QUORVEX_WEB_DB"); db && *db) settings.postgres = db;
+    try {
+        if (!ban.empty() || !unban.empty()) return qxweb::SetBanned(settings, ban.empty() ? unban : ban, !ban.empty());
+        qxweb::WebService service(settings);
+        running = &service;
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        const bool ok = service.Run();
+        running = nullptr;
+        if (!ok) {
+            std::fprintf(stderr, "quorvex-web: cannot listen on %s:%d\n", settings.host.c_str(), settings.port);
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quorvex-web: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

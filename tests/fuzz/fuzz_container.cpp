@@ -1,0 +1,20 @@
+// A map file as a player receives it: the signature and archive, or a bare text map, cut into its
+// header and record lines.
+#include "FuzzSupport.h"
+
+#include "mapdata/SaveLoadMap.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Setup();
+    SaveLoadMap::MapFile file;
+    try {
+        file = SaveLoadMap::ReadMapFile(qx::ByteView(data, size));
+    } catch (const qx::CodecError&) {
+        return 0;
+    }
+    fuzz::Require(file.archived == SaveLoadMap::IsArchive(qx::ByteView(data, size)), "archive flag");
+    if (!file.mapText) return 0;
+    const SaveLoadMap::TextMap map = SaveLoadMap::SplitTextMap(*file.mapText);
+    fuzz::Require(map.records.size() == map.recordLines.size(), "one line number per record");
+    return 0;
+}

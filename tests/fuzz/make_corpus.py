@@ -126,6 +126,9 @@ def load():
                                    "14;4;0;5;1;1;3;¶;2;3;¶;"))
     write("load", "logic", lines(HEADER, "37;1;0;0;2;2;;¶;1;0;§2;¶;", "0;2;4;0;1;1;;",
                                  "14;3;0;0;1;1;;¶;2;3;¶;×;;1+1;×;"))
+    # A long expression in a record (small once zipped) once grew to gigabytes while compiled.
+    write("load", "regress-long-expression",
+          map_file(lines(HEADER, "14;1;0;0;1;1;;¶;2;3;¶;×;" + "1+" * 500000 + "1;;×;")))
     write("load", "bad-records", lines(HEADER, "999;1;0;0;1;1;;", "0;2;0;0;1;", "0;3;NaN;inf;1;1;;",
                                        "0;3;0;0;1;1;;", "0;4;0;0;1;1;99;"))
 
@@ -139,6 +142,8 @@ def expression():
         ("objects", "rotation(THIS)+x(PLAYER)+widthof(CAMERA)"),
         ("braces", "score {1+1} of {2*3} \\{not\\}"),
         ("bad", "1+)("),
+        # Compiling kept every token of a long text, and grew to gigabytes.
+        ("regress-long-expression", "1+" * 32768 + "1"),
     ]:
         write("expression", name, text)
 
@@ -154,6 +159,8 @@ def prototype():
         ("bad-number", "1.2.3"),
         ("lone-dot", "."),
         ("missing-paren", "(1"),
+        # A left chain this long was printed by one recursion per node.
+        ("regress-left-chain", "1" + "+1" * 4999),
     ]:
         write("prototype", name, text)
 

@@ -119,3 +119,22 @@ TEST(CodecZip, TotalOutputIsCapped) {
     const Bytes two = Pack({{"a", chunk}, {"b", chunk}});
     EXPECT_THROW(ZipArchive::Unpack(two, chunk.size() + 1000), CodecError);
 }
+
+TEST(CodecZip, EntryCountIsCapped) {
+    const Bytes three = Pack({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    EXPECT_EQ(ZipArchive::Unpack(three, qx::kMaxDecodedBytes, 3).size(), 3u);
+    try {
+        ZipArchive::Unpack(three, qx::kMaxDecodedBytes, 2);
+        ADD_FAILURE() << "three entries passed a limit of two";
+    } catch (const CodecError& e) {
+        EXPECT_STREQ(e.what(), "unzip: 3 entries, more than the limit of 2");
+    }
+    // The default limit holds for an archive made to pass it.
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i <= ZipArchive::kMaxEntries; ++i)
+        names.push_back(std::to_string(i));
+    std::vector<ZipInput> many;
+    for (const std::string& n : names)
+        many.push_back({n, AsBytes(n)});
+    EXPECT_THROW(ZipArchive::Unpack(ZipArchive::Pack(many)), CodecError);
+}

@@ -111,7 +111,7 @@ Bytes ZipArchive::Pack(std::span<const ZipInput> entries, int level) {
     return out;
 }
 
-std::vector<ZipEntry> ZipArchive::Unpack(ByteView archive, std::size_t maxTotal) {
+std::vector<ZipEntry> ZipArchive::Unpack(ByteView archive, std::size_t maxTotal, std::size_t maxEntries) {
     zip_error_t err;
     zip_error_init(&err);
     zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &err);
@@ -129,6 +129,9 @@ std::vector<ZipEntry> ZipArchive::Unpack(ByteView archive, std::size_t maxTotal)
     std::vector<ZipEntry> out;
     std::size_t total = 0;
     const zip_int64_t count = zip_get_num_entries(za, 0);
+    if (count > 0 && static_cast<zip_uint64_t>(count) > maxEntries)
+        throw CodecError("unzip: " + std::to_string(count) + " entries, more than the limit of " +
+                         std::to_string(maxEntries));
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;

@@ -15,6 +15,8 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Time.h"
+#include "platform/net/NetModule.h"
+#include "platform/net/NetService.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -43,16 +45,22 @@ QX_COMPONENT(GameScr) {
         .order(-400);
 }
 
-namespace {
-constexpr const char* PLAYER_TEMPLATE = "PlayerGO";
-} // namespace
-
 void GameScr::Awake() {
     instance = this;
     startTime = qx::Time::time;
     gameEventsScr = GetComponent<GameEventsScr>();
     sts = GetComponent<StoryScr>();
     CheckGameType();
+    qx::NetService& net = Net();
+    if (const qx::NetRoom* room = net.InRoom() ? net.CurrentRoom() : nullptr) {
+        if (auto it = room->props.find("mode"); it != room->props.end()) mode = it->second.asInt(mode);
+        if (gameType != MyConst::MAP_TYPE_STORY && mode != 0)
+            if (auto it = room->props.find("map"); it != room->props.end()) levelName = it->second.asString();
+        if (auto it = room->props.find("isHeroIntersection"); it != room->props.end())
+            isHeroIntersection = it->second.asBool(isHeroIntersection);
+    }
+    viewSub = net.RegisterView(VIEW_ID, *this);
+    roomSub = net.Subscribe(*this);
     // The offline decision: levels that are always played offline, and boss levels in solo mode,
     // switch the game offline until they end.
     if (!MyConst::WANT_OFFLINE && (OnlyOffline || (mode == 0 && bossRoom))) {
@@ -88,8 +96,24 @@ void GameScr::Awake() {
 }
 
 void GameScr::Start() {
-    // Outside a room every kind of level starts with its local hero.
-    CreateOfflinePlayer();
+    if (sts) {
+        CreateOfflinePlayer();
+        if (!OnlyOffline) tryJoinRoom();
+    } else if (mode == 0) {
+        qx::Log::Info("go connect");
+        qx::Log::Info(std::string("in a room: ") + (InRoom() ? "1" : "0") + ", restart: " + (isRestart ? "1" : "0"));
+        if (!InRoom() || isRestart) {
+            CreateOfflinePlayer();
+            tryJoinRoom();
+        } else {
+            CreateOnlinePlayer();
+        }
+    } else if (InRoom()) {
+        CreateOnlinePlayer();
+    } else {
+        // A team scene played without its room still has its local hero.
+        CreateOfflinePlayer();
+    }
     isRestart = false;
     if (isLoaded && gameEventsScr) gameEventsScr->Loading();
 }
@@ -161,6 +185,55 @@ void GameScr::CreateOfflinePlayer() {
         p->stage = stage;
         player = offlinePlayer = p;
     }
+}
+
+void GameScr::CreateOnlinePlayer() {
+    if (checkPointsList.empty()) return;
+    qx::Log::Info("CreateOnlinePlayer");
+    CheckPointScr* at = CheckPoint(stage);
+    if (!at) at = checkPointsList.front().get();
+    qx::NetObject record = Net().Instantiate(PLAYER_TEMPLATE, at->getPos(), 0, {});
+    record.owner = LocalActor();
+    if (PlayerGOscr* p = BuildPlayer(record, true)) player = p;
+}
+
+void GameScr::tryJoinRoom() {
+    // Joining the level's shared room is the room controller's work, which does nothing in team mode
+    // or when offline play was asked for; without one there is nothing to join.
+    qx::Log::Info("tryJoinRoom");
+}
+
+PlayerGOscr* GameScr::BuildPlayer(const qx::NetObject& object, bool mine) {
+    qx::GameObject* go = nullptr;
+    try {
+        go = gameObject()->engine()->Instantiate(object.prefab, object.position);
+    } catch (const std::exception& e) {
+        qx::Log::Error("GameScr: cannot build " + object.prefab + ": " + e.what());
+        return nullptr;
+    }
+    netObjects[object.viewId] = go;
+    auto* p = go->GetComponent<PlayerGOscr>();
+    if (!p) return nullptr;
+    p->iOnlinePlayer = true;
+    p->player = object.owner;
+    if (mine) {
+        PlayerGOscr::instance = p;
+        p->stage = stage;
+    }
+    return p;
+}
+
+void GameScr::OnNetObjectCreated(const qx::NetObject& object) {
+    // Only the player template is built from the network so far.
+    if (object.prefab != PLAYER_TEMPLATE || netObjects.contains(object.viewId)) return;
+    BuildPlayer(object, object.owner == LocalActor());
+}
+
+void GameScr::OnNetObjectDestroyed(int viewId) {
+    auto it = netObjects.find(viewId);
+    if (it == netObjects.end()) return;
+    if (it->second) gameObject()->engine()->Destroy(it->second.get());
+    netObjects.erase(it);
 }
 
 bool GameScr::isOffline() {
@@ -257,6 +330,7 @@ void GameScr::RespawnFromStage() {
     for (auto& cos : comMas)
         if (cos) cos->Refresh();
     if (mode == 0) RefreshTextOnCPs();
+    if (!MyConst::WANT_OFFLINE) tryJoinRoom();
 }
 
 void GameScr::SetCP(int n) {
@@ -287,19 +361,9 @@ void GameScr::Win(int actor) {
 }
 
 void GameScr::soloWinGame() {
+    if (InRoom()) Net().LeaveRoom();
     isWin = true;
     timeForWin = static_cast<float>(qx::Time::time - startTime);
-}
-
-void GameScr::goRestart() {
-    if (InRoom() && !isOffline() && mode == 1) {
-        const bool loneStory = gameType == MyConst::MAP_TYPE_STORY && playerList.size() == 1;
-        if (!loneStory) {
-            rpcRestart(LocalActor());
-            return;
-        }
-    }
-    Restart();
 }
 
 void GameScr::Restart() {
@@ -307,11 +371,15 @@ void GameScr::Restart() {
     startTime = qx::Time::time;
     haveDied = false;
     isRestart = true;
-    ReloadScene();
+    if (InRoom()) Net().LeaveRoom();
+    gameObject()->engine()->LoadScene(gameObject()->engine()->ActiveSceneName());
 }
 
 void GameScr::ReloadScene() {
-    gameObject()->engine()->LoadScene(gameObject()->engine()->ActiveSceneName());
+    qx::Engine* engine = gameObject()->engine();
+    // In a room the master's load reaches every client; the others wait for it.
+    if (!InRoom()) engine->LoadScene(engine->ActiveSceneName());
+    else if (IsMasterClient()) Net().LoadScene(engine->ActiveSceneName());
 }
 
 void GameScr::kickPlayer(int actor) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/net/NetCallbacks.h"
 
 class MapInfo;
 class PlayerGOscr;
@@ -19,15 +21,20 @@ class StoryScr;
 class IBody;
 namespace qx {
 class Collider2D;
-}
+class NetService;
+} // namespace qx
 
 // The level controller of a play scene: game type and mode, the checkpoints, the player objects and
 // the lives, the spawn at the current stage, deaths and the respawn of the room, the star, the win,
 // the restart and players who leave. Online it keeps every client in step through remote calls;
 // offline, and in solo mode where a call concerns the local player only, it runs the same handlers
 // directly.
-class GameScr : public qx::Component {
+class GameScr : public qx::Component, public qx::NetCallbacks, public qx::NetViewHandler {
 public:
+    // The scene view that carries the level's remote calls.
+    static constexpr int VIEW_ID = 1;
+    static constexpr const char* PLAYER_TEMPLATE = "PlayerGO";
+
     static inline qx::Ref<GameScr> instance;
     static inline int mode = 0;     // 0 solo, 1 team
     static inline int gameType = 0; // MyConst::MAP_TYPE_*
@@ -79,6 +86,9 @@ public:
 
     // ---- players
     void CreateOfflinePlayer();
+    // Through the networking service: the other clients build their copies of it.
+    void CreateOnlinePlayer();
+    void tryJoinRoom();
     // True when no room is joined or the player asked for offline play.
     static bool isOffline();
     static bool forMe(const qx::GameObject* object, bool onlyBody);
@@ -141,15 +151,28 @@ public:
     void SendReviveStage(PlayerGOscr& who, int checkpoint);
 
     // ---- the room as this client sees it
+    qx::NetService& Net() const;
     int LocalActor() const;
     bool IsMasterClient() const;
     int MasterActor() const;
     bool InRoom() const;
+
+    // ---- the networking service's deliveries
+    void OnRemoteCall(const qx::NetCall& call) override;
+    void OnPlayerLeftRoom(const qx::NetPlayer& player) override;
+    void OnNetObjectCreated(const qx::NetObject& object) override;
+    void OnNetObjectDestroyed(int viewId) override;
 
     // The level's state for reports: game type, mode, lives, stage, deaths, coins, won.
     nlohmann::json Summary() const;
 
 private:
     void ReloadScene();
+    void Rpc(const char* method, qx::NetTarget target, qx::NetArgs args);
+    PlayerGOscr* BuildPlayer(const qx::NetObject& object, bool mine);
+
+    qx::NetSubscription viewSub;
+    qx::NetSubscription roomSub;
+    std::map<int, qx::Ref<qx::GameObject>> netObjects; // view id → the copy built here
     bool Refuse(std::string_view call, int sender, std::string_view why) const;
 };

@@ -1,19 +1,37 @@
 // The level controller's shared actions and remote calls, with the checks of who may send them.
 #include "gameplay/GameScr.h"
 
+#include <initializer_list>
+
 #include "foundation/MyConst.h"
 #include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/net/NetModule.h"
+#include "platform/net/NetService.h"
 #include "world/CheckPointScr.h"
 #include "world/CommonObjScr.h"
 #include "world/StarScr.h"
 
+using Kind = qx::NetValue::Kind;
+
 namespace {
 constexpr int STAR_LIVES = 10;
+
+qx::NetValue PlayerArg(int actor) {
+    return qx::NetPlayerRef{actor};
 }
+
+bool Shaped(const qx::NetArgs& args, std::initializer_list<Kind> kinds) {
+    if (args.size() != kinds.size()) return false;
+    size_t i = 0;
+    for (Kind k : kinds)
+        if (!args[i++].is(k)) return false;
+    return true;
+}
+} // namespace
 
 bool GameScr::Refuse(std::string_view call, int sender, std::string_view why) const {
     qx::Log::Warning("GameScr: refused \"" + std::string(call) + "\" from " + std::to_string(sender) + ": " +
@@ -21,20 +39,78 @@ bool GameScr::Refuse(std::string_view call, int sender, std::string_view why) co
     return false;
 }
 
+qx::NetService& GameScr::Net() const {
+    return qx::NetModule::Of(*gameObject()->engine());
+}
+
 int GameScr::LocalActor() const {
-    return -1;
+    return Net().LocalPlayer().actor;
 }
 
 int GameScr::MasterActor() const {
-    return -1;
+    return Net().MasterActor();
 }
 
 bool GameScr::IsMasterClient() const {
-    return MasterActor() == LocalActor();
+    return Net().IsMasterClient();
 }
 
 bool GameScr::InRoom() const {
-    return false;
+    return Net().InRoom();
+}
+
+void GameScr::Rpc(const char* method, qx::NetTarget target, qx::NetArgs args) {
+    Net().Rpc(VIEW_ID, method, target, args);
+}
+
+void GameScr::OnRemoteCall(const qx::NetCall& call) {
+    const qx::NetArgs& a = call.args;
+    const std::string& m = call.method;
+    auto bad = [&] { Refuse(m, call.sender, "wrong arguments"); };
+    if (m == "DoAct") {
+        if (!Shaped(a, {Kind::Int, Kind::Int, Kind::Player, Kind::Vec3})) return bad();
+        DoAct(a[0].asInt(), a[1].asInt(), a[2].asActor(), a[3].asVec3(), call.sender);
+    } else if (m == "allDie") {
+        if (!Shaped(a, {Kind::Int, Kind::Int})) return bad();
+        allDie(a[0].asInt(), a[1].asInt(), call.sender);
+    } else if (m == "WinTheGame") {
+        if (!Shaped(a, {Kind::Player}) && !Shaped(a, {Kind::Null})) return bad();
+        WinTheGame(a[0].asActor(), call.sender);
+    } else if (m == "rpcRestart") {
+        if (!a.empty()) return bad();
+        rpcRestart(call.sender);
+    } else if (m == "TakeStar") {
+        if (!Shaped(a, {Kind::Player})) return bad();
+        TakeStar(a[0].asActor(), call.sender);
+    } else if (m == "GoCheckPoint") {
+        if (!Shaped(a, {Kind::Int, Kind::Player})) return bad();
+        GoCheckPoint(a[0].asInt(), a[1].asActor(), call.sender);
+    } else if (m == "goResurectAfterStage") {
+        if (!Shaped(a, {Kind::Int})) return bad();
+        goResurectAfterStage(a[0].asInt(), call.sender);
+    } else if (m == "goReviveStage") {
+        if (!Shaped(a, {Kind::Int})) return bad();
+        // The player object's revival: it revives the sender's own object, so only its owner can.
+        PlayerGOscr* own = call.sender == LocalActor() ? player.get() : GetPlayerGo(call.sender);
+        if (!own) {
+            Refuse(m, call.sender, "no player object of the sender");
+            return;
+        }
+        if (!CheckPoint(a[0].asInt())) {
+            Refuse(m, call.sender, "unknown checkpoint " + std::to_string(a[0].asInt()));
+            return;
+        }
+        own->goReviveStage(a[0].asInt());
+    } else if (m == "kickMe") {
+        if (!Shaped(a, {Kind::Player})) return bad();
+        kickMe(a[0].asActor(), call.sender);
+    } else {
+        Refuse(m, call.sender, "no such call");
+    }
+}
+
+void GameScr::OnPlayerLeftRoom(const qx::NetPlayer& left) {
+    kickPlayer(left.actor);
 }
 
 // ---- shared actions
@@ -44,7 +120,7 @@ void GameScr::CallAct(int index, int act, qx::Vector3 vec, bool onlySolo) {
         DoActOfl(index, act, vec);
         return;
     }
-    DoAct(index, act, LocalActor(), vec, LocalActor());
+    Rpc("DoAct", qx::NetTarget::Master(), {index, act, PlayerArg(LocalActor()), vec});
 }
 
 void GameScr::DoActOfl(int index, int act, qx::Vector3 vec) {
@@ -55,8 +131,9 @@ void GameScr::DoActOfl(int index, int act, qx::Vector3 vec) {
 }
 
 void GameScr::DoAct(int index, int act, int actor, qx::Vector3 vec, int sender) {
-    if (IsMasterClient() ? actor != sender : sender != MasterActor()) {
-        Refuse("DoAct", sender, IsMasterClient() ? "names another player" : "not from the master");
+    const bool master = IsMasterClient();
+    if (master ? actor != sender : sender != MasterActor()) {
+        Refuse("DoAct", sender, master ? "names another player" : "not from the master");
         return;
     }
     if (index < 0 || index >= static_cast<int>(comMas.size()) || !comMas[static_cast<size_t>(index)]) {
@@ -67,18 +144,24 @@ void GameScr::DoAct(int index, int act, int actor, qx::Vector3 vec, int sender) 
     PlayerGOscr* who = GetPlayerGo(actor);
     if (!cos.CanAct(act, who, vec)) return;
     cos.Act(act, who, vec);
+    // The master alone hands accepted actions on, in the order it accepted them.
+    if (master && InRoom()) Rpc("DoAct", qx::NetTarget::Others(), {index, act, PlayerArg(actor), vec});
 }
 
 // ---- lives and respawn
 
 void GameScr::callAllDie() {
     --team_live;
-    allDie(team_live, stage, LocalActor());
+    Rpc("allDie", qx::NetTarget::All(), {team_live, stage});
 }
 
 void GameScr::allDie(int lives, int atStage, int sender) {
     if (sender != MasterActor()) {
         Refuse("allDie", sender, "not from the master");
+        return;
+    }
+    if (!CheckPoint(atStage)) {
+        Refuse("allDie", sender, "unknown checkpoint " + std::to_string(atStage));
         return;
     }
     RespawnFromStage();
@@ -95,7 +178,7 @@ void GameScr::allDie(int lives, int atStage, int sender) {
 // ---- checkpoints
 
 void GameScr::callToCheckPoint(int checkpoint, int actor) {
-    GoCheckPoint(checkpoint, actor, LocalActor());
+    Rpc("GoCheckPoint", qx::NetTarget::All(), {checkpoint, PlayerArg(actor)});
 }
 
 void GameScr::GoCheckPoint(int checkpoint, int actor, int sender) {
@@ -109,6 +192,7 @@ void GameScr::GoCheckPoint(int checkpoint, int actor, int sender) {
         return;
     }
     if (mode == 1) {
+        if (InRoom()) Net().SetRoomProperties({{"stage", checkpoint}});
         stage = checkpoint;
         for (auto& p : playerList) {
             if (!p) continue;
@@ -122,7 +206,7 @@ void GameScr::GoCheckPoint(int checkpoint, int actor, int sender) {
 }
 
 void GameScr::callResurectAfterStage(int checkpoint) {
-    goResurectAfterStage(checkpoint, LocalActor());
+    Rpc("goResurectAfterStage", qx::NetTarget::All(), {checkpoint});
 }
 
 void GameScr::goResurectAfterStage(int checkpoint, int sender) {
@@ -133,26 +217,38 @@ void GameScr::goResurectAfterStage(int checkpoint, int sender) {
     if (player && player->isDead && player->getStage() >= checkpoint) player->callReviveStage(checkpoint);
 }
 
-void GameScr::SendReviveStage(PlayerGOscr& who, int checkpoint) {
-    who.goReviveStage(checkpoint);
+void GameScr::SendReviveStage(PlayerGOscr& /*who*/, int checkpoint) {
+    Rpc("goReviveStage", qx::NetTarget::All(), {checkpoint});
 }
 
 // ---- win, restart, star, kick
 
 void GameScr::callWinTheGame(int actor) {
-    WinTheGame(actor, LocalActor());
+    Rpc("WinTheGame", qx::NetTarget::All(), {actor == qx::kNoActor ? qx::NetValue() : PlayerArg(actor)});
 }
 
 void GameScr::WinTheGame(int actor, int sender) {
-    if (actor != -1 && sender != actor) {
+    if (actor != qx::kNoActor && sender != actor) {
         Refuse("WinTheGame", sender, "names another player");
         return;
     }
     if (player) player->BlockHero();
+    if (InRoom() && IsMasterClient()) Net().SetRoomProperties({{"stage", 0}});
     if (!isWin) {
         isWin = true;
         timeForWin = static_cast<float>(qx::Time::time - startTime);
     }
+}
+
+void GameScr::goRestart() {
+    if (InRoom() && !isOffline() && mode == 1) {
+        const bool loneStory = gameType == MyConst::MAP_TYPE_STORY && playerList.size() == 1;
+        if (!loneStory) {
+            Rpc("rpcRestart", qx::NetTarget::All(), {});
+            return;
+        }
+    }
+    Restart();
 }
 
 void GameScr::rpcRestart(int sender) {
@@ -164,7 +260,7 @@ void GameScr::rpcRestart(int sender) {
 }
 
 void GameScr::callTakeStar(int actor) {
-    TakeStar(actor, LocalActor());
+    Rpc("TakeStar", qx::NetTarget::All(), {PlayerArg(actor)});
 }
 
 void GameScr::TakeStar(int actor, int sender) {
@@ -173,7 +269,8 @@ void GameScr::TakeStar(int actor, int sender) {
         return;
     }
     if (starTaked) return;
-    qx::Log::Info("Player " + std::to_string(actor) + " take the star!");
+    const qx::NetPlayer* who = Net().FindPlayer(actor);
+    qx::Log::Info((who ? who->nickName : std::string("Player")) + " take the star!");
     if (gameType == MyConst::MAP_TYPE_STORY) return;
     starTaked = true;
     for (StarScr* star : gameObject()->engine()->FindObjectsOfType<StarScr>(true))
@@ -184,6 +281,10 @@ void GameScr::TakeStar(int actor, int sender) {
 void GameScr::kickMe(int actor, int sender) {
     if (sender != MasterActor()) {
         Refuse("kickMe", sender, "not from the master");
+        return;
+    }
+    if (actor == LocalActor()) {
+        Net().LeaveRoom();
         return;
     }
     kickPlayer(actor);

@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/net/NetModule.h"
+#include "platform/net/NetService.h"
 #include "world/CommonObjScr.h"
 #include "world/GroundRefreshScr.h"
 #include "world/MoveGO.h"
@@ -20,6 +22,9 @@ void SynchMaster::Awake() {
     GameScr* gs = GameScr::instance.get();
     if (gs && gs->worldGo) Walk(gs->worldGo->transform());
     if (recreate) MakeRecreate();
+    qx::NetService& net = qx::NetModule::Of(*gameObject()->engine());
+    viewSub = net.RegisterView(VIEW_ID, *this);
+    roomSub = net.Subscribe(*this);
 }
 
 void SynchMaster::Walk(qx::Transform* root) {
@@ -115,4 +120,62 @@ void SynchMaster::ApplySync(const SyncState& s) {
                                s.players.size()});
     for (size_t i = 0; i < n; ++i)
         if (COSlist[i]) COSlist[i]->Sync(s.positions[i], s.actIds[i], s.states[i], s.players[i]);
+}
+
+void SynchMaster::OnPlayerEnteredRoom(const qx::NetPlayer& entered) {
+    qx::Log::Info("OnPlayerEnteredRoom");
+    COSSync(entered.actor);
+}
+
+void SynchMaster::COSSync(int actor) {
+    qx::NetService& net = qx::NetModule::Of(*gameObject()->engine());
+    if (!net.IsMasterClient() || GameScr::mode != 1 || COSlist.empty()) return;
+    const SyncState s = CollectSync();
+    qx::NetValue::List positions, actIds, states, players;
+    for (size_t i = 0; i < COSlist.size(); ++i) {
+        positions.emplace_back(s.positions[i]);
+        actIds.emplace_back(s.actIds[i]);
+        states.emplace_back(s.states[i]);
+        players.emplace_back(s.players[i]);
+    }
+    net.Rpc(VIEW_ID, "goSyncCOS", qx::NetTarget::Player(actor),
+            {qx::NetValue(positions), qx::NetValue(actIds), qx::NetValue(states), qx::NetValue(players)});
+}
+
+void SynchMaster::OnRemoteCall(const qx::NetCall& call) {
+    if (call.method == "goSyncCOS") {
+        goSyncCOS(call.args, call.sender);
+        return;
+    }
+    qx::Log::Warning("SynchMaster: refused \"" + call.method + "\" from " + std::to_string(call.sender) +
+                     ": no such call");
+}
+
+void SynchMaster::goSyncCOS(const qx::NetArgs& args, int sender) {
+    auto refuse = [&](const std::string& why) {
+        qx::Log::Warning("SynchMaster: refused \"goSyncCOS\" from " + std::to_string(sender) + ": " + why);
+    };
+    qx::NetService& net = qx::NetModule::Of(*gameObject()->engine());
+    if (sender != net.MasterActor()) return refuse("not from the master");
+    using Kind = qx::NetValue::Kind;
+    const Kind kinds[] = {Kind::Vec3, Kind::Int, Kind::Int, Kind::Int};
+    if (args.size() != 4) return refuse("wrong arguments");
+    for (size_t a = 0; a < 4; ++a) {
+        if (!args[a].is(Kind::List)) return refuse("wrong arguments");
+        const auto& list = args[a].asList();
+        // A joiner whose level differs from the master's would put states on the wrong objects.
+        if (list.size() != COSlist.size())
+            return refuse(std::to_string(list.size()) + " entries for " + std::to_string(COSlist.size()) +
+                          " objects");
+        for (const qx::NetValue& v : list)
+            if (!v.is(kinds[a])) return refuse("wrong arguments");
+    }
+    SyncState s;
+    for (size_t i = 0; i < COSlist.size(); ++i) {
+        s.positions.push_back(args[0].asList()[i].asVec3());
+        s.actIds.push_back(args[1].asList()[i].asInt());
+        s.states.push_back(args[2].asList()[i].asInt());
+        s.players.push_back(args[3].asList()[i].asInt());
+    }
+    ApplySync(s);
 }

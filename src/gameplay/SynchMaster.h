@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/net/NetCallbacks.h"
 
 class IRefresh;
 class MoveGO;
@@ -15,8 +16,11 @@ class GroundRefreshScr;
 // The play scene's registry of objects that carry level state. At level start it walks the level
 // once and lets every refreshable object remember its start; at every respawn it puts the level
 // back. In a team room the master sends a joining player the state of every networked object.
-class SynchMaster : public qx::Component {
+class SynchMaster : public qx::Component, public qx::NetCallbacks, public qx::NetViewHandler {
 public:
+    // The scene view that carries "goSyncCOS".
+    static constexpr int VIEW_ID = 2;
+
     static inline qx::Ref<SynchMaster> instance;
 
     // A refreshable object: the interface, and the component that carries it so that a destroyed
@@ -53,8 +57,17 @@ public:
     SyncState CollectSync() const;
     // Applies a late joiner's state: entries below the shortest of the arrays and the list.
     void ApplySync(const SyncState& s);
+    // On the master in team mode: the state of every networked object to a player who joined.
+    void COSSync(int actor);
+    // Receiver of "goSyncCOS": only from the master, with one entry per object of the registry.
+    void goSyncCOS(const qx::NetArgs& args, int sender);
+
+    void OnPlayerEnteredRoom(const qx::NetPlayer& player) override;
+    void OnRemoteCall(const qx::NetCall& call) override;
 
 private:
     void Walk(qx::Transform* t);
+    qx::NetSubscription viewSub;
+    qx::NetSubscription roomSub;
     void MakeRecreate();
 };

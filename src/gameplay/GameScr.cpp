@@ -9,6 +9,7 @@
 #include "gameplay/SynchMaster.h"
 #include "mapdata/MapInfo.h"
 #include "menus/MenuCoinScr.h"
+#include "online/PlayerAccount.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
@@ -162,8 +163,11 @@ void GameScr::CheckGameType() {
         }
         return;
     }
-    // A map from a file. Whose floor it is needs the floor descriptor and the signed-in account.
     gameType = MyConst::MAP_TYPE_CASTOM;
+    if (!loadMapInfo) return;
+    levelName = loadMapInfo->name;
+    if (PlayerAccount::IsLogin() && PlayerAccount::owner->login == loadMapInfo->creator)
+        gameType = MyConst::MAP_TYPE_MY_FLOOR;
 }
 
 // ---- players

@@ -1,11 +1,13 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "online/WebRecords.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -39,6 +41,8 @@ public:
     static inline int mode = 0;     // 0 solo, 1 team
     static inline int gameType = 0; // MyConst::MAP_TYPE_*
     static inline bool isRestart = false;
+    // The floor being played, set by whoever starts a map scene; none for built-in levels.
+    static inline std::optional<FloorFileInfo> loadMapInfo;
 
     // Scene values.
     bool OnlyOffline = false;

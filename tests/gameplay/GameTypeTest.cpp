@@ -3,6 +3,7 @@
 #include "foundation/MyConst.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/SaveManager.h"
+#include "online/PlayerAccount.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "story/StoryScr.h"
@@ -48,4 +49,28 @@ TEST(GameType, DecidedByLevelNameChapterAndContinuePoint) {
         }
     }
     SaveManager::check_point_ID_when_continue = -1;
+}
+
+TEST(GameType, AFloorIsTheSignedInPlayersOwnWhenItsCreatorIsTheirLogin) {
+    TempDataFolder data;
+    qx::LogCapture log;
+    FloorFileInfo floor;
+    floor.name = "Tower";
+    floor.creator = "ann";
+    GameScr::loadMapInfo = floor;
+    for (auto [login, type] : {std::pair{"", MyConst::MAP_TYPE_CASTOM}, {"bob", MyConst::MAP_TYPE_CASTOM},
+                               {"ann", MyConst::MAP_TYPE_MY_FLOOR}}) {
+        SCOPED_TRACE(login);
+        PlayerAccount::owner.reset();
+        if (*login) {
+            PlayerAccount::owner = std::make_shared<PlayerAccountInfo>();
+            PlayerAccount::owner->login = login;
+        }
+        qx::Engine engine;
+        auto* gs = engine.CreateGameObject("GameController")->AddComponent<GameScr>();
+        EXPECT_EQ(GameScr::gameType, type);
+        EXPECT_EQ(gs->levelName, "Tower");
+    }
+    PlayerAccount::owner.reset();
+    GameScr::loadMapInfo.reset();
 }

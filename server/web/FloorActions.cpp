@@ -47,8 +47,10 @@ Reply WebService::AllFloorsBy(const Form& f, Connection& db) {
                                     : "f.updated_epoch DESC, f.id DESC";
     const int64_t span = time == 1 ? 86400 : time == 2 ? 7 * 86400 : time == 3 ? 30 * 86400 : 0;
     const int64_t since = span ? NowSeconds() - span : 0;
+    // All time needs no time filter, so the sort's own index serves the page.
+    const std::string where = std::string("WHERE ") + kListed + (span ? " AND f.updated_epoch >= $1" : "");
     return Envelope(true,
-                    FloorPage(db, std::string("WHERE ") + kListed + " AND f.updated_epoch >= $1", {since}, order,
+                    FloorPage(db, where, span ? Params{since} : Params{}, order,
                               ParseId(f.Get("from")).value_or(0), ParseId(f.Get("how_much")).value_or(10),
                               Viewer(f, "user_id")),
                     "");

@@ -43,6 +43,8 @@ WebService::WebService(Settings s)
     Migrate(*pool->Acquire());
 
     server.set_payload_max_length(settings.maxUploadBytes + (size_t(64) << 10));
+    // Small replies go out at once instead of waiting for the peer's delayed acknowledgement.
+    server.set_tcp_nodelay(true);
     server.new_task_queue = [n = settings.threads] { return new httplib::ThreadPool(size_t(n)); };
     server.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
 

@@ -57,6 +57,7 @@ public:
     bool Run();
     void Stop();
     int BoundPort() const { return boundPort; }
+    bool Serving() const { return server.is_running(); }
 
     // Replies.
     static Reply Envelope(bool success, const nlohmann::json& data, const std::string& message);

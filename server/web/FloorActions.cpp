@@ -112,6 +112,7 @@ Reply WebService::CreateNewFloor(const Form& f, Connection& db) {
     auto rows = db.Query("INSERT INTO floors (owner_id, name, created_at, updated_at, updated_epoch) "
                          "VALUES ($1, $2, $3, $3, $4) RETURNING id",
                          {caller->id, "Floor " + std::to_string(have + 1), now, NowSeconds()});
+    ForgetCounts();
     auto floor = db.Query(FloorSelect(2) + "WHERE f.id = $1", {rows[0].Int(0), caller->id});
     return Envelope(true, FloorJson(floor[0]), "Floor created");
 }

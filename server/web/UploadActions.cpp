@@ -42,6 +42,7 @@ Reply WebService::LevelUpload(const Form& f, Connection& db) {
             "ON CONFLICT (floor_id) DO UPDATE SET bytes = excluded.bytes",
             {*floorId, Blob{bytes}});
     tx.Commit();
+    ForgetCounts();
     return Envelope(true, "", "Floor uploaded");
 }
 

@@ -200,11 +200,32 @@ json WebService::AccountJson(const Row& r, bool own) const {
     return j;
 }
 
+void WebService::ForgetCounts() {
+    std::lock_guard lock(countMutex);
+    counts.clear();
+}
+
 json WebService::FloorPage(Connection& db, const std::string& where, Params params, const std::string& order,
                            int64_t page, int64_t size, int64_t viewer) {
     size = std::clamp<int64_t>(size, 1, 50);
     page = std::max<int64_t>(page, 0);
-    const int64_t total = db.Query("SELECT COUNT(*) FROM floors f " + where, params)[0].Int(0);
+    std::string key = where;
+    for (const Value& v : params)
+        key += "|" + (std::holds_alternative<int64_t>(v) ? std::to_string(std::get<int64_t>(v))
+                      : std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : std::string());
+    const auto now = std::chrono::steady_clock::now();
+    std::optional<int64_t> total;
+    {
+        std::lock_guard lock(countMutex);
+        auto it = counts.find(key);
+        if (it != counts.end() && now - it->second.second < std::chrono::seconds(2)) total = it->second.first;
+    }
+    if (!total) {
+        total = db.Query("SELECT COUNT(*) FROM floors f " + where, params)[0].Int(0);
+        std::lock_guard lock(countMutex);
+        if (counts.size() > 1000) counts.clear();
+        counts[key] = {*total, now};
+    }
     const int n = int(params.size());
     params.push_back(viewer);
     params.push_back(size);
@@ -215,7 +236,7 @@ json WebService::FloorPage(Connection& db, const std::string& where, Params para
     json floors = json::array();
     for (const Row& r : rows) floors.push_back(FloorJson(r));
     return {{"floors", floors},
-            {"pagination", {{"current_page", page}, {"total_pages", (total + size - 1) / size}, {"total_items", total}}}};
+            {"pagination", {{"current_page", page}, {"total_pages", (*total + size - 1) / size}, {"total_items", *total}}}};
 }
 
 } // namespace qxweb

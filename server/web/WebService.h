@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -127,6 +128,10 @@ private:
     Settings settings;
     std::unique_ptr<Pool> pool;
     httplib::Server server;
+    // Totals of floor lists, reused for a moment: counting every listed floor is most of a page's cost.
+    void ForgetCounts();
+    std::mutex countMutex;
+    std::unordered_map<std::string, std::pair<int64_t, std::chrono::steady_clock::time_point>> counts;
     RateLimiter loginFailuresByName;
     RateLimiter loginFailuresByAddress;
     int boundPort = 0;

@@ -123,5 +123,7 @@ private:
 // Splits a closed path into convex pieces of at most `maxVertices` corners, counter-clockwise.
 // Repeated points are dropped; a path that crosses itself falls back to its convex hull.
 std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& path, size_t maxVertices = 8);
+// Corners of the convex hull, counter-clockwise, collinear ones dropped; fewer than three when flat.
+std::vector<Vector2> ConvexHull(std::vector<Vector2> points);
 
 } // namespace qx

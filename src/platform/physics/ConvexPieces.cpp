@@ -54,7 +54,9 @@ bool IsConvex(const Path& p) {
     return true;
 }
 
-Path Hull(Path pts) {
+} // namespace
+
+std::vector<Vector2> ConvexHull(std::vector<Vector2> pts) {
     std::sort(pts.begin(), pts.end(),
               [](Vector2 a, Vector2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     if (pts.size() < 3) return {};
@@ -73,6 +75,8 @@ Path Hull(Path pts) {
     h.resize(k - 1);
     return h;
 }
+
+namespace {
 
 // A convex polygon with too many corners becomes a fan of smaller convex ones.
 void SplitConvex(const Path& p, size_t maxVertices, std::vector<Path>& out) {
@@ -165,10 +169,20 @@ void Merge(const Path& p, std::vector<std::vector<int>>& polys, size_t maxVertic
 std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& path, size_t maxVertices) {
     maxVertices = std::max<size_t>(3, maxVertices);
     std::vector<Path> out;
+    for (const Vector2& v : path)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) return out;
+    // Ear clipping and merging grow with the cube of the corners; a path longer than any drawn
+    // shape keeps only its hull.
+    constexpr size_t kMaxClippedCorners = 256;
+    if (path.size() > kMaxClippedCorners) {
+        Path h = ConvexHull(path);
+        if (h.size() >= 3 && SignedArea(h) > 1e-6f) SplitConvex(h, maxVertices, out);
+        return out;
+    }
     Path p = Clean(path);
     if (p.empty()) return out;
     if (std::fabs(SignedArea(p)) < 1e-6f) {
-        Path h = Hull(p);
+        Path h = ConvexHull(p);
         if (h.size() >= 3 && SignedArea(h) > 1e-6f) SplitConvex(h, maxVertices, out);
         return out;
     }
@@ -178,7 +192,7 @@ std::vector<std::vector<Vector2>> ConvexPieces(const std::vector<Vector2>& path,
     }
     std::vector<std::vector<int>> tris;
     if (!Triangulate(p, tris)) {
-        Path h = Hull(p);
+        Path h = ConvexHull(p);
         if (h.size() >= 3) SplitConvex(h, maxVertices, out);
         return out;
     }

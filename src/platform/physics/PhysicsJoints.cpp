@@ -25,10 +25,9 @@ b2Body* WorldImpl::JointOwnBody(JointRecord* jr) {
         if (b->transform->hasChanged) Teleport(b);
         return b->body;
     }
-    Transform* t = j->transform();
-    const Affine2& w = t->World();
-    b2Vec2 p(w.tx, w.ty);
-    float angle = t->eulerAngles().z * Mathf::Deg2Rad;
+    b2Vec2 p;
+    float angle;
+    SafePose(j->transform(), p, angle);
     if (!jr->anchorBody) {
         b2BodyDef def;
         def.type = b2_kinematicBody;
@@ -62,12 +61,13 @@ void WorldImpl::SyncJoint(JointRecord* jr) {
     if (a == bb) return;
     float slop = b2_linearSlop;
     if (!jr->b2) {
-        b2Vec2 wa = B2(j->transform()->TransformPoint(j->ownAnchor));
-        b2Vec2 wb = bb != ground   ? B2(other->transform()->TransformPoint(j->otherAnchor))
-                    : jr->lostBody ? jr->lostAnchor
-                                   : B2(j->otherAnchor);
+        b2Vec2 wa = Bounded(B2(j->transform()->TransformPoint(j->ownAnchor)), kMaxCoordinate);
+        b2Vec2 wb = Bounded(bb != ground   ? B2(other->transform()->TransformPoint(j->otherAnchor))
+                            : jr->lostBody ? jr->lostAnchor
+                                           : B2(j->otherAnchor),
+                            kMaxCoordinate);
         if (j->autoConfigureDistance) j->length = b2Distance(wa, wb);
-        float len = std::max(j->length, slop);
+        float len = std::max(Bounded(j->length, kMaxExtent), slop);
         b2DistanceJointDef def;
         def.bodyA = a;
         def.bodyB = bb;
@@ -87,7 +87,7 @@ void WorldImpl::SyncJoint(JointRecord* jr) {
     }
     if (jr->paramsDirty) {
         auto* dj = static_cast<b2DistanceJoint*>(jr->b2);
-        float len = std::max(j->length, slop);
+        float len = std::max(Bounded(j->length, kMaxExtent), slop);
         dj->SetMinLength(slop);
         dj->SetMaxLength(len);
         dj->SetMinLength(j->ropeOnly ? slop : len);

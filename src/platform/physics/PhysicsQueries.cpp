@@ -95,6 +95,7 @@ Transform* RaycastHit2D::transform() const {
 // ---------------------------------------------------------------- PhysicsWorld queries
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, uint32_t layerMask) const {
+    if (!detail::Finite(point)) return {};
     b2AABB box;
     box.lowerBound = B2(point) - b2Vec2(0.001f, 0.001f);
     box.upperBound = B2(point) + b2Vec2(0.001f, 0.001f);
@@ -113,9 +114,10 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) const 
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius,
                                                         uint32_t layerMask) const {
+    if (!detail::Finite(center) || !std::isfinite(radius)) return {};
     b2CircleShape s;
-    s.m_p = B2(center);
-    s.m_radius = std::max(radius, 0.f);
+    s.m_p = B2(detail::Bounded(center, detail::kMaxCoordinate));
+    s.m_radius = std::clamp(radius, 0.f, detail::kMaxCoordinate);
     return Sorted(ShapeQuery(impl->world, s, layerMask, queriesHitTriggers));
 }
 
@@ -125,10 +127,13 @@ Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t l
 
 std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
                                                      uint32_t layerMask) const {
-    float hx = std::fabs(size.x) * 0.5f, hy = std::fabs(size.y) * 0.5f;
-    if (hx < 1e-4f || hy < 1e-4f) return {};
+    if (!detail::Finite(center) || !detail::Finite(size)) return {};
+    float hx = std::min(std::fabs(size.x) * 0.5f, detail::kMaxCoordinate);
+    float hy = std::min(std::fabs(size.y) * 0.5f, detail::kMaxCoordinate);
+    if (hx < detail::kMinExtent || hy < detail::kMinExtent) return {};
     b2PolygonShape s;
-    s.SetAsBox(hx, hy, B2(center), angleDegrees * Mathf::Deg2Rad);
+    s.SetAsBox(hx, hy, B2(detail::Bounded(center, detail::kMaxCoordinate)),
+               detail::SafeAngle(angleDegrees * Mathf::Deg2Rad));
     s.m_radius = 0.f;
     return Sorted(ShapeQuery(impl->world, s, layerMask, queriesHitTriggers));
 }
@@ -153,12 +158,14 @@ int PhysicsWorld::OverlapCollider(const Collider2D* collider, const ContactFilte
         b2PolygonShape poly;
         b2CircleShape circle;
         const b2Shape* shape = nullptr;
+        // In world space here: the limit is the world's, not a body's.
+        constexpr float kReach = detail::kMaxCoordinate + detail::kMaxExtent;
         if (piece.kind == detail::ShapePiece::Kind::Polygon) {
-            if (detail::MakePolygon(piece, m, poly)) {
+            if (detail::MakePolygon(piece, m, poly, kReach) != detail::ShapeFit::Refused) {
                 poly.m_radius = 0.f;
                 shape = &poly;
             }
-        } else if (detail::MakeCircle(piece, m, circle)) {
+        } else if (detail::MakeCircle(piece, m, circle, kReach) != detail::ShapeFit::Refused) {
             shape = &circle;
         }
         if (!shape) continue;
@@ -176,10 +183,12 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
                                    uint32_t layerMask) const {
     RaycastHit2D hit;
     Vector2 dir = direction.normalized();
-    if (dir.sqrMagnitude() == 0.f) return hit;
-    // Box2D wants a finite segment; a long one stands in for "no limit".
-    float reach = std::isfinite(distance) ? std::max(distance, 0.f) : 1e6f;
-    if (reach <= 0.f) return hit;
+    if (dir.sqrMagnitude() == 0.f || !detail::Finite(dir) || !detail::Finite(origin) || std::isnan(distance))
+        return hit;
+    // Box2D wants a finite, non-empty segment; a long one stands in for "no limit".
+    origin = detail::Bounded(origin, detail::kMaxCoordinate);
+    float reach = std::clamp(distance, 0.f, 4.f * detail::kMaxCoordinate);
+    if (reach <= 1e-6f) return hit;
     struct Closest : b2RayCastCallback {
         uint32_t mask = 0;
         bool triggers = true;

@@ -15,6 +15,10 @@ namespace detail {
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
 
+float SafeDamping(float d) {
+    return std::isfinite(d) ? std::clamp(d, 0.f, kMaxSpeed) : 0.f;
+}
+
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
     case RigidbodyType2D::Dynamic:
@@ -33,60 +37,7 @@ bool Near(const Affine2& x, const Affine2& y) {
            close(x.ty, y.ty);
 }
 
-// Welds corners closer than Box2D would and keeps the hull; false when too small to simulate.
-bool ValidHull(std::vector<b2Vec2>& pts) {
-    std::vector<b2Vec2> kept;
-    for (const b2Vec2& p : pts) {
-        bool unique = true;
-        for (const b2Vec2& q : kept)
-            if (b2DistanceSquared(p, q) < 0.003f * 0.003f) unique = false;
-        if (unique) kept.push_back(p);
-    }
-    if (kept.size() < 3) return false;
-    std::sort(kept.begin(), kept.end(),
-              [](b2Vec2 a, b2Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    auto cross = [](b2Vec2 o, b2Vec2 a, b2Vec2 b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
-    std::vector<b2Vec2> h(kept.size() * 2);
-    size_t k = 0;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], kept[i]) <= 0)
-            --k;
-        h[k++] = kept[i];
-    }
-    for (size_t i = kept.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(h[k - 2], h[k - 1], kept[i - 1]) <= 0)
-            --k;
-        h[k++] = kept[i - 1];
-    }
-    h.resize(k - 1);
-    if (h.size() < 3) return false;
-    float area = 0;
-    for (size_t i = 0; i < h.size(); ++i)
-        area += b2Cross(h[i], h[(i + 1) % h.size()]);
-    if (area * 0.5f < 1e-5f) return false;
-    pts = std::move(h);
-    return true;
-}
 } // namespace
-
-bool MakePolygon(const ShapePiece& piece, const Affine2& m, b2PolygonShape& out) {
-    std::vector<b2Vec2> pts;
-    pts.reserve(piece.points.size());
-    for (Vector2 p : piece.points)
-        pts.push_back(B2(m.Apply(p)));
-    if (pts.size() > b2_maxPolygonVertices || !ValidHull(pts)) return false;
-    out.Set(pts.data(), static_cast<int32>(pts.size()));
-    return true;
-}
-
-bool MakeCircle(const ShapePiece& piece, const Affine2& m, b2CircleShape& out) {
-    float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-    out.m_p = B2(m.Apply(piece.center));
-    out.m_radius = piece.radius * scale;
-    return out.m_radius > 1e-4f;
-}
 
 // ---------------------------------------------------------------- world
 
@@ -133,18 +84,16 @@ BodyRecord* WorldImpl::NewBody(Transform* t, Rigidbody2D* rb) {
     BodyRecord* b = rec.get();
     b->transform = t;
     b->rb = rb;
-    const Affine2& w = t->World();
     b2BodyDef def;
-    def.position.Set(w.tx, w.ty);
-    def.angle = t->eulerAngles().z * Mathf::Deg2Rad;
+    if (!SafePose(t, def.position, def.angle)) ReportPose(b);
     def.type = rb ? ToB2(rb->type) : b2_staticBody;
     if (rb) {
-        def.gravityScale = rb->gravity;
-        def.linearDamping = rb->linearDrag;
-        def.angularDamping = rb->angDrag;
+        def.gravityScale = Bounded(rb->gravity, kMaxSpeed);
+        def.linearDamping = SafeDamping(rb->linearDrag);
+        def.angularDamping = SafeDamping(rb->angDrag);
         def.fixedRotation = rb->freezeRotation();
-        def.linearVelocity = B2(rb->pendingVelocity);
-        def.angularVelocity = rb->pendingAngular * Mathf::Deg2Rad;
+        def.linearVelocity = B2(Bounded(rb->pendingVelocity, kMaxSpeed));
+        def.angularVelocity = Bounded(rb->pendingAngular, kMaxSpeed) * Mathf::Deg2Rad;
     }
     def.userData.pointer = reinterpret_cast<uintptr_t>(b);
     b->body = world.CreateBody(&def);
@@ -281,11 +230,11 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         b2PolygonShape poly;
         b2CircleShape circle;
         b2Shape* shape = nullptr;
-        if (piece.kind == ShapePiece::Kind::Polygon) {
-            if (MakePolygon(piece, r->toBody, poly)) shape = &poly;
-        } else if (MakeCircle(piece, r->toBody, circle)) {
-            shape = &circle;
-        }
+        ShapeFit fit = piece.kind == ShapePiece::Kind::Polygon ? MakePolygon(piece, r->toBody, poly)
+                                                               : MakeCircle(piece, r->toBody, circle);
+        if (fit != ShapeFit::Fits) ReportShape(r, fit);
+        if (fit != ShapeFit::Refused)
+            shape = piece.kind == ShapePiece::Kind::Polygon ? static_cast<b2Shape*>(&poly) : &circle;
         if (!shape) continue;
         if (used < r->fixtures.size() && r->fixtures[used]->GetType() == shape->GetType()) {
             // Same kind of shape: change it in place so its contacts carry on.
@@ -295,9 +244,8 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
                 *static_cast<b2PolygonShape*>(f->GetShape()) = poly;
             else
                 *static_cast<b2CircleShape*>(f->GetShape()) = circle;
-            f->SetDensity(c->density());
-            f->SetFriction(c->friction());
-            f->SetRestitution(c->bounciness());
+            f->SetFriction(Bounded(c->friction(), kMaxDensity));
+            f->SetRestitution(Bounded(c->bounciness(), kMaxDensity));
             f->SetSensor(c->isTrigger());
             r->tags[used]->coverKnown = false;
             reshaped = true;
@@ -314,9 +262,10 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         tag->owner = r;
         b2FixtureDef def;
         def.shape = shape;
-        def.density = c->density();
-        def.friction = c->friction();
-        def.restitution = c->bounciness();
+        // Box2D's own fixtures stay massless: ApplyMass sums the masses (see there).
+        def.density = 0.f;
+        def.friction = Bounded(c->friction(), kMaxDensity);
+        def.restitution = Bounded(c->bounciness(), kMaxDensity);
         def.isSensor = c->isTrigger();
         def.userData.pointer = reinterpret_cast<uintptr_t>(tag.get());
         b2Fixture* f = body->CreateFixture(&def);
@@ -351,19 +300,67 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
 void WorldImpl::ApplyMass(BodyRecord* b) {
     b2Body* body = b->body;
     if (!b->rb || body->GetType() != b2_dynamicBody) return;
-    body->ResetMassData();
-    if (b->rb->autoMass) return;
-    b2MassData md;
-    body->GetMassData(&md);
-    float target = std::max(b->rb->massValue, 1e-4f);
-    if (md.mass > 0.f) {
-        md.I *= target / md.mass;
-    } else {
-        md.center.SetZero();
-        md.I = target / 6.f;
+    // Summed here in double, never by Box2D (its fixtures carry no density): a small fixture far from
+    // its body's origin leaves Box2D's float inertia about the centre at zero or below, which it
+    // asserts on, and it resets the mass on every fixture it destroys.
+    double mass = 0, mx = 0, my = 0, inertia = 0;
+    for (const ColliderRecord* r : b->colliders) {
+        float density = SafeDensity(r->collider->density());
+        if (density <= 0.f) continue;
+        for (const b2Fixture* f : r->fixtures) {
+            b2MassData md;
+            f->GetShape()->ComputeMass(&md, density);
+            mass += md.mass;
+            mx += static_cast<double>(md.mass) * md.center.x;
+            my += static_cast<double>(md.mass) * md.center.y;
+            inertia += md.I;
+        }
     }
-    md.mass = target;
+    double cx = 0, cy = 0, centred = 0; // inertia about the centre of mass
+    if (mass > 0 && std::isfinite(mass) && std::isfinite(inertia)) {
+        cx = mx / mass;
+        cy = my / mass;
+        centred = inertia - mass * (cx * cx + cy * cy);
+    } else {
+        mass = 0;
+    }
+    double target = b->rb->autoMass ? mass : std::clamp<double>(Bounded(b->rb->massValue, kMaxMass), 1e-4, kMaxMass);
+    if (mass > 0) {
+        centred *= target / mass;
+    } else if (!b->rb->autoMass) {
+        centred = target / 6.0;
+    } else {
+        target = 1.0; // Box2D's mass for a body with nothing on it; it does not turn
+    }
+    double offset = target * (cx * cx + cy * cy);
+    // Box2D takes the inertia about the origin and takes the offset off again in float; keep what is
+    // left clear of float rounding.
+    centred = std::max(centred, offset * 1e-5);
+    b2MassData md;
+    md.mass = static_cast<float>(target);
+    md.center.Set(static_cast<float>(cx), static_cast<float>(cy));
+    md.I = centred > 0 ? static_cast<float>(centred + offset) : 0.f;
     body->SetMassData(&md);
+}
+
+bool WorldImpl::FirstReport(const GameObject* go) {
+    // Bounded: a flood of broken objects logs the first few thousand.
+    constexpr size_t kMaxReported = 4096;
+    return reported.size() < kMaxReported && reported.insert(go->InstanceId()).second;
+}
+
+void WorldImpl::ReportPose(BodyRecord* b) {
+    if (!FirstReport(b->transform->gameObject())) return;
+    Log::Warning("physics: '" + b->transform->gameObject()->name +
+                 "' is placed beyond the world's limits; its body stays at the edge");
+}
+
+void WorldImpl::ReportShape(ColliderRecord* r, ShapeFit fit) {
+    if (!FirstReport(r->object)) return;
+    Log::Warning("physics: the collider of '" + r->object->name +
+                 (fit == ShapeFit::Clamped ? "' is larger than the world allows; it is cut to size"
+                                           : "' has no usable shape (degenerate, non-finite or too far "
+                                             "from its body); it does not collide"));
 }
 
 void WorldImpl::UpdateFreezeJoint(BodyRecord* b) {
@@ -400,9 +397,9 @@ void WorldImpl::ApplySettings(BodyRecord* b) {
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
             if (FixtureTag* t = TagOf(f)) t->coverKnown = false;
     }
-    body->SetGravityScale(rb->gravity);
-    body->SetLinearDamping(rb->linearDrag);
-    body->SetAngularDamping(rb->angDrag);
+    body->SetGravityScale(Bounded(rb->gravity, kMaxSpeed));
+    body->SetLinearDamping(SafeDamping(rb->linearDrag));
+    body->SetAngularDamping(SafeDamping(rb->angDrag));
     body->SetFixedRotation(rb->freezeRotation());
     ApplyMass(b);
     UpdateFreezeJoint(b);
@@ -410,11 +407,10 @@ void WorldImpl::ApplySettings(BodyRecord* b) {
 }
 
 void WorldImpl::Teleport(BodyRecord* b) {
-    Transform* t = b->transform;
-    const Affine2& w = t->World();
     b2Body* body = b->body;
-    b2Vec2 p(w.tx, w.ty);
-    float angle = t->eulerAngles().z * Mathf::Deg2Rad;
+    b2Vec2 p;
+    float angle;
+    if (!SafePose(b->transform, p, angle)) ReportPose(b);
     float current = body->GetAngle();
     float turn = std::remainder(angle - current, kTwoPi);
     if (b2DistanceSquared(p, body->GetPosition()) < 1e-12f && std::fabs(turn) < 1e-6f) return;
@@ -545,7 +541,7 @@ Vector2 PhysicsWorld::gravity() const {
 }
 
 void PhysicsWorld::SetGravity(Vector2 g) {
-    impl->world.SetGravity(detail::B2(g));
+    impl->world.SetGravity(detail::B2(detail::Bounded(g, detail::kMaxSpeed)));
     for (b2Body* b = impl->world.GetBodyList(); b; b = b->GetNext())
         b->SetAwake(true);
 }
@@ -631,9 +627,8 @@ void PhysicsWorld::UpdateMaterial(Collider2D* c) {
     ColliderRecord* r = c->record;
     if (!r || !r->body) return;
     for (b2Fixture* f : r->fixtures) {
-        f->SetFriction(c->friction());
-        f->SetRestitution(c->bounciness());
-        f->SetDensity(c->density());
+        f->SetFriction(detail::Bounded(c->friction(), detail::kMaxDensity));
+        f->SetRestitution(detail::Bounded(c->bounciness(), detail::kMaxDensity));
     }
     // Friction and restitution of existing contacts are mixed when they begin; start them again.
     for (b2ContactEdge* e = r->body->body->GetContactList(); e; e = e->next) {

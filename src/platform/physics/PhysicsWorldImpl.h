@@ -3,7 +3,9 @@
 // the code that uses the physics.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,6 +25,41 @@ inline b2Vec2 B2(Vector2 v) {
 inline Vector2 V2(const b2Vec2& v) {
     return {v.x, v.y};
 }
+
+// What reaches Box2D stays where its float arithmetic holds, so its assertions never fire: a level
+// is far smaller than these, and anything beyond them comes from a broken or hostile file.
+constexpr float kMaxCoordinate = 1e5f; // body positions, in tiles
+constexpr float kMaxExtent = 2e4f;     // shape points from their body's origin
+constexpr float kMinExtent = 1e-4f;    // half sizes and radii below this make no shape
+constexpr float kMaxSpeed = 1e5f;      // tiles (or degrees) per second
+constexpr float kMaxDensity = 1e6f;
+constexpr float kMaxMass = 1e12f;
+constexpr float kMaxForce = 1e15f;
+
+// v if finite, else `fallback`, clamped into [-limit, limit].
+inline float Bounded(float v, float limit, float fallback = 0.f) {
+    return std::isfinite(v) ? std::clamp(v, -limit, limit) : fallback;
+}
+inline b2Vec2 Bounded(b2Vec2 v, float limit) {
+    return {Bounded(v.x, limit), Bounded(v.y, limit)};
+}
+inline Vector2 Bounded(Vector2 v, float limit) {
+    return {Bounded(v.x, limit), Bounded(v.y, limit)};
+}
+inline bool Finite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+// Radians in (-pi, pi]; zero for a non-finite angle.
+inline float SafeAngle(float radians) {
+    return std::isfinite(radians) ? std::remainder(radians, 6.28318530718f) : 0.f;
+}
+inline float SafeDensity(float d) {
+    return std::isfinite(d) ? std::clamp(d, 0.f, kMaxDensity) : 0.f;
+}
+// Pose of a transform as a body may take it; false (pose clamped) when out of range.
+bool SafePose(const Transform* t, b2Vec2& position, float& angle);
+// How a shape came out of the checks.
+enum class ShapeFit { Fits, Clamped, Refused };
 
 // What each Box2D fixture points back to.
 struct FixtureTag {
@@ -158,6 +195,10 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     void Detach(ColliderRecord* r);
     void BuildFixtures(ColliderRecord* r);
     void ApplyMass(BodyRecord* b);
+    void ReportPose(BodyRecord* b);
+    void ReportShape(ColliderRecord* r, ShapeFit fit);
+    bool FirstReport(const GameObject* go); // one line per object, whatever its troubles
+    std::unordered_set<uint64_t> reported; // instance ids
     void ApplySettings(BodyRecord* b);
     void UpdateFreezeJoint(BodyRecord* b);
     Affine2 ToBody(const BodyRecord* b, const Collider2D* c) const;
@@ -201,8 +242,9 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     static FixtureTag* TagOf(b2Fixture* f) { return reinterpret_cast<FixtureTag*>(f->GetUserData().pointer); }
 };
 
-// Shapes for queries and fixtures: a piece mapped through an affine map. Returns false when degenerate.
-bool MakePolygon(const ShapePiece& piece, const Affine2& m, b2PolygonShape& out);
-bool MakeCircle(const ShapePiece& piece, const Affine2& m, b2CircleShape& out);
+// Shapes for queries and fixtures: a piece mapped through an affine map, its points clamped to
+// `limit`; refused when degenerate (no area, coincident or non-finite points).
+ShapeFit MakePolygon(const ShapePiece& piece, const Affine2& m, b2PolygonShape& out, float limit = kMaxExtent);
+ShapeFit MakeCircle(const ShapePiece& piece, const Affine2& m, b2CircleShape& out, float limit = kMaxExtent);
 
 } // namespace qx::detail

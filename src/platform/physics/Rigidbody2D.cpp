@@ -6,6 +6,9 @@
 namespace qx {
 
 using detail::B2;
+using detail::Bounded;
+using detail::kMaxForce;
+using detail::kMaxSpeed;
 using detail::V2;
 
 namespace {
@@ -39,6 +42,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
+    v = Bounded(v, kMaxSpeed);
     pendingVelocity = v;
     if (b2Body* b = BodyOf(record)) {
         if (b->GetType() == b2_staticBody) return;
@@ -53,6 +57,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    degreesPerSecond = Bounded(degreesPerSecond, kMaxSpeed);
     pendingAngular = degreesPerSecond;
     if (b2Body* b = BodyOf(record)) {
         if (b->GetType() == b2_staticBody) return;
@@ -62,6 +67,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    scale = Bounded(scale, kMaxSpeed);
     gravity = scale;
     if (b2Body* b = BodyOf(record)) {
         b->SetGravityScale(scale);
@@ -86,11 +92,13 @@ void Rigidbody2D::SetUseAutoMass(bool value) {
 }
 
 void Rigidbody2D::SetDrag(float value) {
+    value = std::max(0.f, Bounded(value, kMaxSpeed));
     linearDrag = value;
     if (b2Body* b = BodyOf(record)) b->SetLinearDamping(value);
 }
 
 void Rigidbody2D::SetAngularDrag(float value) {
+    value = std::max(0.f, Bounded(value, kMaxSpeed));
     angDrag = value;
     if (b2Body* b = BodyOf(record)) b->SetAngularDamping(value);
 }
@@ -118,6 +126,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+    force = Bounded(force, kMaxForce);
     b2Body* b = BodyOf(record);
     if (!b || b->GetType() != b2_dynamicBody) return;
     if (mode == ForceMode2D::Impulse)
@@ -127,6 +136,8 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
+    force = Bounded(force, kMaxForce);
+    worldPoint = Bounded(worldPoint, detail::kMaxCoordinate);
     b2Body* b = BodyOf(record);
     if (!b || b->GetType() != b2_dynamicBody) return;
     if (mode == ForceMode2D::Impulse)
@@ -136,6 +147,7 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMod
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    torque = Bounded(torque, kMaxForce);
     b2Body* b = BodyOf(record);
     if (!b || b->GetType() != b2_dynamicBody) return;
     if (mode == ForceMode2D::Impulse)
@@ -145,6 +157,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 worldPosition) {
+    worldPosition = Bounded(worldPosition, detail::kMaxCoordinate);
     if (!record) {
         transform()->SetPosition({worldPosition.x, worldPosition.y, transform()->position().z});
         return;

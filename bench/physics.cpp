@@ -1,6 +1,7 @@
 // A level-like world stepped headless through our physics layer and through bare Box2D with the same
 // bodies: 2,000 static tiles on five floors, 60 dynamic bodies running to and fro, 20 kinematic
-// movers and 40 trigger zones the runners cross.
+// movers and 40 trigger zones the runners cross. Then the same with ever more static tiles.
+#include <algorithm>
 #include <chrono>
 
 #include <benchmark/benchmark.h>
@@ -96,31 +97,40 @@ struct OurLevel {
     }
 };
 
+// Bare Box2D's one body per tile, and a runner.
+void BareTile(b2World& world, float x, float y) {
+    b2BodyDef def;
+    def.position.Set(x, y);
+    b2PolygonShape s;
+    s.SetAsBox(0.5f, 0.5f);
+    world.CreateBody(&def)->CreateFixture(&s, 1.f)->SetFriction(0.4f);
+}
+b2Body* BareRunner(b2World& world, float x, float y) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    def.position.Set(x, y);
+    b2PolygonShape s;
+    s.SetAsBox(0.4f, 0.4f);
+    b2Body* b = world.CreateBody(&def);
+    b->CreateFixture(&s, 1.f)->SetFriction(0.4f);
+    return b;
+}
+
 struct BareLevel {
     b2World world{b2Vec2(0, -30)};
     std::vector<b2Body*> runners, movers;
     int64_t step = 30;
+    // The growth level's tiles and runners (below, with its layout).
+    explicit BareLevel(int tiles);
     BareLevel() {
         for (int f = 0; f < kFloors; ++f) {
             float y = FloorY(f);
             for (int t = 0; t < kTilesPerFloor; ++t) {
-                b2BodyDef def;
-                def.position.Set(static_cast<float>(t) + 0.5f, y - 0.5f);
-                b2PolygonShape s;
-                s.SetAsBox(0.5f, 0.5f);
-                world.CreateBody(&def)->CreateFixture(&s, 1.f)->SetFriction(0.4f);
+                BareTile(world, static_cast<float>(t) + 0.5f, y - 0.5f);
             }
-            for (int i = 0; i < kRunnersPerFloor; ++i) {
-                b2BodyDef def;
-                def.type = b2_dynamicBody;
-                def.fixedRotation = true;
-                def.position.Set(RunnerX(i), y + 0.42f);
-                b2PolygonShape s;
-                s.SetAsBox(0.4f, 0.4f);
-                b2Body* b = world.CreateBody(&def);
-                b->CreateFixture(&s, 1.f)->SetFriction(0.4f);
-                runners.push_back(b);
-            }
+            for (int i = 0; i < kRunnersPerFloor; ++i)
+                runners.push_back(BareRunner(world, RunnerX(i), y + 0.42f));
             for (int i = 0; i < kMoversPerFloor; ++i) {
                 b2BodyDef def;
                 def.type = b2_kinematicBody;
@@ -176,30 +186,91 @@ void BM_BareBox2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
 
-// Both worlds stepped in turn, so the ratio comes from one stretch of the same run.
-void BM_LayerOverBare(benchmark::State& state) {
-    OurLevel ours;
-    BareLevel bare;
+// Both worlds stepped in turn, so the ratio comes from one stretch of the same run. Returns ours' time
+// over bare Box2D's.
+template <class Ours, class Bare>
+double StepInTurn(benchmark::State& state, Ours& ours, Bare& bare, int batch) {
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0, bareSeconds = 0;
-    constexpr int kBatch = 60;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        for (int i = 0; i < kBatch; ++i)
+        for (int i = 0; i < batch; ++i)
             ours.engine.Step();
         auto t1 = Clock::now();
-        for (int i = 0; i < kBatch; ++i)
+        for (int i = 0; i < batch; ++i)
             bare.Step();
         auto t2 = Clock::now();
         oursSeconds += std::chrono::duration<double>(t1 - t0).count();
         bareSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
-    double steps = static_cast<double>(state.iterations()) * kBatch;
+    double steps = static_cast<double>(state.iterations()) * batch;
     state.counters["ours_steps_per_s"] = steps / oursSeconds;
     state.counters["bare_steps_per_s"] = steps / bareSeconds;
-    state.counters["ratio"] = oursSeconds / bareSeconds;
+    return oursSeconds / bareSeconds;
+}
+
+void BM_LayerOverBare(benchmark::State& state) {
+    OurLevel ours;
+    BareLevel bare;
+    state.counters["ratio"] = StepInTurn(state, ours, bare, 60);
 }
 BENCHMARK(BM_LayerOverBare)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- growth with the level's size
+
+// Static tiles on floors of 500, with 60 runners spread over the floors; ours against bare Box2D with
+// one body per tile, stepped in turn in one benchmark so the ratio comes from the same stretch.
+constexpr int kGrowthFloorTiles = 500, kGrowthRunners = 60;
+
+struct GrowthLevel {
+    int floors;
+    explicit GrowthLevel(int tiles) : floors(std::max(1, tiles / kGrowthFloorTiles)) {}
+    float TileX(int t) const { return static_cast<float>(t % kGrowthFloorTiles) + 0.5f; }
+    float TileY(int t) const { return FloorY(t / kGrowthFloorTiles) - 0.5f; }
+    float RunnerXAt(int i) const { return 10.f + static_cast<float>((i / floors) * 40 % 480); }
+    float RunnerYAt(int i) const { return FloorY(i % floors) + 0.42f; }
+};
+
+struct OurGrowth {
+    qx::Engine engine;
+    explicit OurGrowth(int tiles) {
+        using namespace qx;
+        GrowthLevel g(tiles);
+        for (int t = 0; t < tiles; ++t) {
+            GameObject* tile = engine.CreateGameObject("tile");
+            tile->transform()->SetPosition({g.TileX(t), g.TileY(t)});
+            tile->AddComponent<BoxCollider2D>();
+        }
+        for (int i = 0; i < kGrowthRunners; ++i) {
+            GameObject* go = engine.CreateGameObject("runner");
+            go->transform()->SetPosition({g.RunnerXAt(i), g.RunnerYAt(i)});
+            go->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.8f});
+            auto* rb = go->AddComponent<Rigidbody2D>();
+            rb->SetFreezeRotation(true);
+            go->AddComponent<Runner>()->rb = rb;
+        }
+        engine.RunFrames(30);
+    }
+};
+
+BareLevel::BareLevel(int tiles) {
+    GrowthLevel g(tiles);
+    for (int t = 0; t < tiles; ++t)
+        BareTile(world, g.TileX(t), g.TileY(t));
+    for (int i = 0; i < kGrowthRunners; ++i)
+        runners.push_back(BareRunner(world, g.RunnerXAt(i), g.RunnerYAt(i)));
+    for (int i = 0; i < 30; ++i)
+        Step();
+}
+
+void BM_StaticTileGrowth(benchmark::State& state) {
+    const int tiles = static_cast<int>(state.range(0));
+    OurGrowth ours(tiles);
+    BareLevel bare(tiles);
+    // How many times faster ours steps than one body per tile.
+    state.counters["ours_over_bare"] = 1.0 / StepInTurn(state, ours, bare, 30);
+}
+BENCHMARK(BM_StaticTileGrowth)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

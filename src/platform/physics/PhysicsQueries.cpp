@@ -95,6 +95,7 @@ Transform* RaycastHit2D::transform() const {
 // ---------------------------------------------------------------- PhysicsWorld queries
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, uint32_t layerMask) const {
+    impl->Flush();
     if (!detail::Finite(point)) return {};
     b2AABB box;
     box.lowerBound = B2(point) - b2Vec2(0.001f, 0.001f);
@@ -114,6 +115,7 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) const 
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius,
                                                         uint32_t layerMask) const {
+    impl->Flush();
     if (!detail::Finite(center) || !std::isfinite(radius)) return {};
     b2CircleShape s;
     s.m_p = B2(detail::Bounded(center, detail::kMaxCoordinate));
@@ -127,6 +129,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, uint32_t l
 
 std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
                                                      uint32_t layerMask) const {
+    impl->Flush();
     if (!detail::Finite(center) || !detail::Finite(size)) return {};
     float hx = std::min(std::fabs(size.x) * 0.5f, detail::kMaxCoordinate);
     float hy = std::min(std::fabs(size.y) * 0.5f, detail::kMaxCoordinate);
@@ -145,6 +148,7 @@ Collider2D* PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDe
 
 int PhysicsWorld::OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter,
                                   std::vector<Collider2D*>& results) const {
+    impl->Flush();
     results.clear();
     if (!collider) return 0;
     std::vector<detail::ShapePiece> pieces;
@@ -181,6 +185,7 @@ int PhysicsWorld::OverlapCollider(const Collider2D* collider, const ContactFilte
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance,
                                    uint32_t layerMask) const {
+    impl->Flush();
     RaycastHit2D hit;
     Vector2 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0.f || !detail::Finite(dir) || !detail::Finite(origin) || std::isnan(distance))

@@ -79,13 +79,14 @@ WorldImpl::~WorldImpl() {
     world.SetDestructionListener(nullptr);
 }
 
-BodyRecord* WorldImpl::NewBody(Transform* t, Rigidbody2D* rb) {
+BodyRecord* WorldImpl::NewBody(Transform* t, Rigidbody2D* rb, b2Vec2 at) {
     auto rec = std::make_unique<BodyRecord>();
     BodyRecord* b = rec.get();
     b->transform = t;
     b->rb = rb;
     b2BodyDef def;
-    if (!SafePose(t, def.position, def.angle)) ReportPose(b);
+    def.position = at;
+    if (t && !SafePose(t, def.position, def.angle)) ReportPose(b);
     def.type = rb ? ToB2(rb->type) : b2_staticBody;
     if (rb) {
         def.gravityScale = Bounded(rb->gravity, kMaxSpeed);
@@ -121,8 +122,12 @@ void WorldImpl::DestroyBody(BodyRecord* b) {
             jr->b2 = nullptr;
             jr->rebuild = true;
         }
+    for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext())
+        if (FixtureTag* t = TagOf(f)) DropSpot(t->spot);
     world.DestroyBody(b->body);
-    if (!b->rb) {
+    if (b->shared) {
+        sharedBodies.erase(b->region);
+    } else if (!b->rb) {
         staticBodies.erase(b->transform->gameObject());
     } else {
         size_t k = b->rbIndex;
@@ -146,12 +151,97 @@ BodyRecord* WorldImpl::StaticBodyFor(GameObject* go) {
     return b;
 }
 
-BodyRecord* WorldImpl::ResolveBody(Collider2D* c) {
-    for (Transform* t = c->transform(); t; t = t->parent())
+BodyRecord* WorldImpl::SharedBodyFor(ColliderRecord* r) {
+    // Regions of 32 tiles: few bodies for Box2D to walk, few fixtures on each for it to search when
+    // one goes away.
+    constexpr float kRegion = 32.f;
+    b2Vec2 at;
+    float angle;
+    SafePose(r->transform, at, angle);
+    auto cell = [](float v) { return static_cast<int64_t>(std::floor(v / kRegion)) + 4096; };
+    int64_t cx = cell(at.x), cy = cell(at.y);
+    uint64_t key = static_cast<uint64_t>(cx) << 24 | static_cast<uint64_t>(cy) << 4 |
+                   static_cast<uint64_t>(LayerOf(r->object));
+    auto it = sharedBodies.find(key);
+    if (it != sharedBodies.end()) return it->second;
+    b2Vec2 origin((static_cast<float>(cx - 4096) + 0.5f) * kRegion, (static_cast<float>(cy - 4096) + 0.5f) * kRegion);
+    BodyRecord* b = NewBody(nullptr, nullptr, origin);
+    b->shared = true;
+    b->region = key;
+    sharedBodies[key] = b;
+    return b;
+}
+
+BodyRecord* WorldImpl::ResolveBody(ColliderRecord* r, BodyMemo& memo) {
+    Rigidbody2D* found = nullptr;
+    std::vector<const Transform*> walked;
+    for (Transform* t = r->transform; t; t = t->parent()) {
+        if (auto it = memo.find(t); it != memo.end()) {
+            found = it->second;
+            break;
+        }
+        walked.push_back(t);
         for (auto& comp : t->gameObject()->Components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->Simulated())
-                return owner.EnsureBody(rb);
-    return StaticBodyFor(c->gameObject());
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->Simulated()) {
+                found = rb;
+                break;
+            }
+        if (found) break;
+    }
+    for (const Transform* t : walked)
+        memo[t] = found;
+    if (found) return owner.EnsureBody(found);
+    return r->ownStatic ? StaticBodyFor(r->object) : SharedBodyFor(r);
+}
+
+void WorldImpl::Flush() {
+    if (pending.empty()) return;
+    BodyMemo memo;
+    std::vector<ColliderRecord*> batch;
+    batch.swap(pending);
+    for (ColliderRecord* r : batch) {
+        r->pending = false;
+        Attach(r, ResolveBody(r, memo));
+    }
+}
+
+void WorldImpl::Unpend(ColliderRecord* r) {
+    if (!r->pending) return;
+    size_t i = r->pendingIndex;
+    pending[i] = pending.back();
+    pending[i]->pendingIndex = i;
+    pending.pop_back();
+    r->pending = false;
+}
+
+void WorldImpl::DropSpot(uint64_t spot) {
+    if (auto it = spots.find(spot); it != spots.end() && --it->second <= 0) spots.erase(it);
+}
+
+void WorldImpl::DropFixture(b2Body* body, b2Fixture* f) {
+    if (FixtureTag* t = TagOf(f)) DropSpot(t->spot);
+    body->DestroyFixture(f);
+}
+
+bool WorldImpl::TakeSpot(b2Body* body, const b2Shape& shape, FixtureTag& tag, ColliderRecord* r) {
+    // More shapes than this whose boxes centre in one quarter of a tile are no level's; the rest of
+    // them do not collide. It bounds the pairs Box2D's broad phase lists for one spot.
+    constexpr int kMaxAtOneSpot = 64;
+    b2AABB box;
+    shape.ComputeAABB(&box, body->GetTransform(), 0);
+    b2Vec2 c = Bounded(box.GetCenter(), kMaxCoordinate + kMaxExtent);
+    auto q = [](float v) { return static_cast<uint64_t>(static_cast<int64_t>(std::floor(v * 4.f)) + (1 << 23)); };
+    tag.spot = q(c.x) << 26 | q(c.y);
+    int& n = spots[tag.spot];
+    if (n < kMaxAtOneSpot) {
+        ++n;
+        return true;
+    }
+    if (crowdedSpots.insert(tag.spot).second)
+        Log::Warning("physics: more than " + std::to_string(kMaxAtOneSpot) + " colliders at one spot near (" +
+                     std::to_string(c.x) + ", " + std::to_string(c.y) + "); '" + r->object->name +
+                     "' and any more there do not collide");
+    return false;
 }
 
 Affine2 WorldImpl::ToBody(const BodyRecord* b, const Collider2D* c) const {
@@ -190,7 +280,7 @@ void WorldImpl::WakeAround(const b2AABB& box) {
 
 void WorldImpl::Attach(ColliderRecord* r, BodyRecord* b) {
     // A body whose object moved since the last step goes there first, so the shape lands right.
-    if (b->transform->hasChanged) Teleport(b);
+    if (b->transform && b->transform->hasChanged) Teleport(b);
     r->body = b;
     b->colliders.push_back(r);
     r->toBody = ToBody(b, r->collider);
@@ -205,7 +295,7 @@ void WorldImpl::Detach(ColliderRecord* r) {
     bool isStatic = b->body->GetType() == b2_staticBody;
     for (b2Fixture* f : r->fixtures) {
         if (isStatic) InvalidateCover(f->GetAABB(0));
-        b->body->DestroyFixture(f);
+        DropFixture(b->body, f);
     }
     r->fixtures.clear();
     r->tags.clear();
@@ -254,12 +344,13 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         }
         if (used < r->fixtures.size()) {
             if (isStatic) InvalidateCover(r->fixtures[used]->GetAABB(0));
-            body->DestroyFixture(r->fixtures[used]);
+            DropFixture(body, r->fixtures[used]);
             r->fixtures.erase(r->fixtures.begin() + static_cast<long>(used));
             r->tags.erase(r->tags.begin() + static_cast<long>(used));
         }
         auto tag = std::make_unique<FixtureTag>();
         tag->owner = r;
+        if (!TakeSpot(body, *shape, *tag, r)) continue;
         b2FixtureDef def;
         def.shape = shape;
         // Box2D's own fixtures stay massless: ApplyMass sums the masses (see there).
@@ -276,7 +367,7 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
     }
     while (r->fixtures.size() > used) {
         if (isStatic) InvalidateCover(r->fixtures.back()->GetAABB(0));
-        body->DestroyFixture(r->fixtures.back());
+        DropFixture(body, r->fixtures.back());
         r->fixtures.pop_back();
         r->tags.pop_back();
     }
@@ -286,10 +377,15 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         for (b2Fixture* f : r->fixtures)
             if (isStatic) InvalidateCover(f->GetAABB(0));
     }
-    if (!isStatic)
+    if (!isStatic) {
         body->SetAwake(true);
-    else if (!r->fixtures.empty())
-        WakeAround(BodyBox(b));
+    } else if (!r->fixtures.empty() && !rigidBodies.empty()) {
+        // Its own fixtures' box: a shared body spans a whole region.
+        b2AABB box = r->fixtures.front()->GetAABB(0);
+        for (b2Fixture* f : r->fixtures)
+            box.Combine(f->GetAABB(0));
+        WakeAround(box);
+    }
     // Neighbours on the same moving body cover each other's faces.
     if (!isStatic)
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
@@ -432,6 +528,7 @@ void WorldImpl::Teleport(BodyRecord* b) {
 }
 
 void WorldImpl::Sync() {
+    Flush();
     std::vector<ColliderRecord*> moved;
     std::vector<Transform*> seen;
     for (BodyRecord* b : rigidBodies)
@@ -444,15 +541,24 @@ void WorldImpl::Sync() {
             ColliderRecord* r = e.record;
             BodyRecord* b = r->body;
             seen.push_back(e.transform);
-            // A static body sits on its collider's object and moves with it.
-            if (!b->rb) Teleport(b);
-            if ((e.transform != b->transform || !b->rb) && e.transform->parent() != r->parentAtAttach) {
-                moved.push_back(r);
+            if (b->shared) {
+                // Leaves the shared body once it really moves (or may belong to a body now).
+                bool reparented = e.transform->parent() != r->parentAtAttach;
+                if (reparented || !Near(ToBody(b, r->collider), r->toBody)) {
+                    r->ownStatic = r->ownStatic || !reparented;
+                    moved.push_back(r);
+                }
             } else {
-                Affine2 m = ToBody(b, r->collider);
-                if (!Near(m, r->toBody)) {
-                    r->toBody = m;
-                    BuildFixtures(r);
+                // A static body sits on its collider's object and moves with it.
+                if (!b->rb) Teleport(b);
+                if ((e.transform != b->transform || !b->rb) && e.transform->parent() != r->parentAtAttach) {
+                    moved.push_back(r);
+                } else {
+                    Affine2 m = ToBody(b, r->collider);
+                    if (!Near(m, r->toBody)) {
+                        r->toBody = m;
+                        BuildFixtures(r);
+                    }
                 }
             }
         }
@@ -469,9 +575,10 @@ void WorldImpl::Sync() {
     for (Transform* t : seen)
         t->hasChanged = false;
     // Reparented colliders may belong to another body now.
+    BodyMemo memo;
     for (ColliderRecord* r : moved) {
         Detach(r);
-        Attach(r, ResolveBody(r->collider));
+        Attach(r, ResolveBody(r, memo));
         r->transform->hasChanged = false;
     }
     SyncJoints();
@@ -557,6 +664,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 int PhysicsWorld::BodyCount() const {
+    impl->Flush();
     return static_cast<int>(impl->bodies.size());
 }
 int PhysicsWorld::ColliderCount() const {
@@ -578,13 +686,17 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     impl->colliders.push_back(std::move(rec));
     impl->polls.push_back({r->transform, r->object, r, r->object->layer});
     c->record = r;
-    impl->Attach(r, impl->ResolveBody(c));
+    // Attached at the next flush: a level being built reparents and places its objects first.
+    r->pending = true;
+    r->pendingIndex = impl->pending.size();
+    impl->pending.push_back(r);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c) {
     c->offline = true;
     ColliderRecord* r = c->record;
     if (!r) return;
+    impl->Unpend(r);
     impl->Detach(r);
     c->record = nullptr;
     auto& list = impl->colliders;
@@ -651,10 +763,11 @@ void PhysicsWorld::AddRigidbody(Rigidbody2D* rb) {
     rb->offline = false;
     BodyRecord* b = EnsureBody(rb);
     // Colliders below that belonged elsewhere (a static body, a body further up) come over.
+    detail::WorldImpl::BodyMemo memo;
     for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>()) {
         ColliderRecord* r = c->record;
-        if (!r || r->body == b) continue;
-        if (impl->ResolveBody(c) != b) continue;
+        if (!r || !r->body || r->body == b) continue;
+        if (impl->ResolveBody(r, memo) != b) continue;
         impl->Detach(r);
         impl->Attach(r, b);
     }
@@ -671,9 +784,10 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D* rb) {
         impl->Detach(r);
     impl->DestroyBody(b);
     rb->record = nullptr;
+    detail::WorldImpl::BodyMemo memo;
     for (ColliderRecord* r : orphans) {
         Collider2D* c = r->collider;
-        if (!c->offline && c->isActiveAndEnabled()) impl->Attach(r, impl->ResolveBody(c));
+        if (!c->offline && c->isActiveAndEnabled()) impl->Attach(r, impl->ResolveBody(r, memo));
     }
 }
 

@@ -68,6 +68,7 @@ struct FixtureTag {
     std::array<uint32_t, b2_maxPolygonVertices> faceCover{};
     bool coverKnown = false;
     bool anyCover = false;
+    uint64_t spot = 0; // the crowding cell it counts in (WorldImpl::spots)
 };
 
 struct ColliderRecord {
@@ -80,6 +81,9 @@ struct ColliderRecord {
     Affine2 toBody;                                // collider space to body space, as built
     Transform* parentAtAttach = nullptr;           // reparenting may change the body
     int layer = 0;                                 // as last filtered
+    bool pending = false;                          // waiting for the next flush to be attached
+    bool ownStatic = false;                        // moved once: a static body of its own from then on
+    size_t pendingIndex = 0;                       // in WorldImpl::pending
     size_t index = 0;                              // in WorldImpl::colliders
 };
 
@@ -89,6 +93,8 @@ struct BodyRecord {
     Rigidbody2D* rb = nullptr; // null: the static body of an object that has colliders and no body
     std::vector<ColliderRecord*> colliders;
     b2Joint* freezeJoint = nullptr;
+    bool shared = false; // a static body holding the unmoved static colliders of one region and layer
+    uint64_t region = 0; // its key in WorldImpl::sharedBodies
     bool hasMoveTarget = false;
     Vector2 moveTarget;
     b2Vec2 velocityBeforeMove{0, 0};
@@ -167,6 +173,16 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     std::vector<BodyRecord*> rigidBodies; // the bodies of Rigidbody2D components
     std::vector<PollEntry> polls;         // one per collider, same order as colliders
     std::unordered_map<const GameObject*, BodyRecord*> staticBodies;
+    // Static colliders that never moved share one static body per region and layer: Box2D walks every
+    // body each step, so a body per tile would make each tile cost every step.
+    std::unordered_map<uint64_t, BodyRecord*> sharedBodies;
+    // Colliders enabled since the last flush; attached together once their parenting has settled.
+    std::vector<ColliderRecord*> pending;
+    // Fixtures per tiny cell: Box2D's broad phase pairs every overlapping proxy, so thousands of shapes
+    // at one spot would take memory by the square of their number.
+    std::unordered_map<uint64_t, int> spots;
+    std::unordered_set<uint64_t> crowdedSpots; // logged once each
+    bool anyCoverKnown = false;                // no seam cover computed yet: nothing to invalidate
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<JointRecord>> joints;
     std::vector<std::unique_ptr<ContactPair>> pairs;
@@ -187,9 +203,22 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     bool Listens(const Component* c) const;
 
     // ---- bodies and fixtures (PhysicsWorld.cpp)
-    BodyRecord* ResolveBody(Collider2D* c);
+    // Nearest simulated Rigidbody2D at or above a transform, remembered along the walk so a batch of
+    // colliders walks each ancestor once.
+    using BodyMemo = std::unordered_map<const Transform*, Rigidbody2D*>;
+    BodyRecord* ResolveBody(ColliderRecord* r, BodyMemo& memo);
+    BodyRecord* ResolveBody(ColliderRecord* r) {
+        BodyMemo memo;
+        return ResolveBody(r, memo);
+    }
     BodyRecord* StaticBodyFor(GameObject* go);
-    BodyRecord* NewBody(Transform* t, Rigidbody2D* rb);
+    BodyRecord* SharedBodyFor(ColliderRecord* r);
+    void Flush();
+    void Unpend(ColliderRecord* r);
+    void DropFixture(b2Body* body, b2Fixture* f);
+    void DropSpot(uint64_t spot);
+    bool TakeSpot(b2Body* body, const b2Shape& shape, FixtureTag& tag, ColliderRecord* r);
+    BodyRecord* NewBody(Transform* t, Rigidbody2D* rb, b2Vec2 at = {0, 0}); // t null: a shared body at `at`
     void DestroyBody(BodyRecord* b);
     void Attach(ColliderRecord* r, BodyRecord* b);
     void Detach(ColliderRecord* r);

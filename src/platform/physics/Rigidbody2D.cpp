@@ -76,6 +76,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 float Rigidbody2D::mass() const {
+    if (world) world->Impl().Flush();
     b2Body* b = BodyOf(record);
     if (b && autoMass && b->GetType() == b2_dynamicBody) return b->GetMass();
     return massValue;
@@ -176,6 +177,7 @@ void Rigidbody2D::WakeUp() {
 }
 
 std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const {
+    if (world) world->Impl().Flush();
     std::vector<Collider2D*> out;
     if (record)
         for (auto* r : record->colliders)
@@ -184,6 +186,7 @@ std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const {
 }
 
 bool Rigidbody2D::IsTouchingLayers(uint32_t layerMask) const {
+    if (world) world->Impl().Flush();
     if (!record) return false;
     for (auto* r : record->colliders)
         if (r->collider->IsTouchingLayers(layerMask)) return true;

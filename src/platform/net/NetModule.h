@@ -21,6 +21,9 @@ public:
     // The current engine's service.
     static NetService& Current();
 
+    // The service's settings: the region every connection asks for ("" lets the service choose).
+    std::string fixedRegion;
+
 private:
     class SceneFollower;
     Engine& engine;

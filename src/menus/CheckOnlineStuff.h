@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace qx {
+class Text;
+}
+
+// The menu's online indicator: offline (with its offline button), online with the player count, or
+// reconnecting (with its sign).
+class CheckOnlineStuff : public qx::Component {
+public:
+    static constexpr int OFFLINE = 0, ONLINE = 1, CONNECTING = 2;
+
+    qx::Ref<qx::Text> label;
+    qx::Ref<qx::GameObject> offlineButton;
+    qx::Ref<qx::GameObject> reconnectSign;
+    int state = -1;
+    std::string shown;  // what the label reads
+
+    void Set(int newState);
+};

@@ -5,7 +5,7 @@ PKGS=(
   cmake ninja-build g++ pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libbox2d-dev libopenal-dev libstb-dev zlib1g-dev libzip-dev libssl-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev libhiredis-dev redis-server
   libsecret-1-dev libsqlite3-dev libpq-dev postgresql libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -7,6 +7,7 @@
 
 #include "platform/net/EnetLink.h"
 #include "platform/net/NetCodec.h"
+#include "RedisDirectory.h"
 
 namespace qx {
 
@@ -44,6 +45,13 @@ bool RoomServer::Start() {
     // ENet itself refuses larger packets before they are assembled.
     host->maximumPacketSize = NetCodec::kMaxPacket;
     host->maximumWaitingData = 4 * NetCodec::kMaxPacket;
+    if (!options.redis.empty()) {
+        std::string self = options.publicAddress.empty() ? options.bind + ":" + std::to_string(options.port)
+                                                         : options.publicAddress;
+        directory = std::make_unique<RedisDirectory>(options.redis, self);
+        core.SetRemoteRooms({[this] { return directory->Remote(); },
+                             [this](const std::string& room) { return directory->Locate(room); }});
+    }
     return true;
 }
 
@@ -103,6 +111,11 @@ void RoomServer::ServiceOnce(int waitMs) {
     if (now - lastTick >= 0.1) {
         lastTick = now;
         core.Tick(now);
+    }
+    if (directory && now - lastShare >= 0.5) {
+        lastShare = now;
+        directory->Publish(core.ListedRooms());
+        if (directory->Refresh()) core.RemoteRoomsChanged();
     }
     enet_host_flush(host);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,8 @@ typedef struct _ENetPeer ENetPeer;
 
 namespace qx {
 
+class RedisDirectory;
+
 struct RoomServerOptions {
     std::string bind = "127.0.0.1";
     int port = 5055;
@@ -18,6 +21,8 @@ struct RoomServerOptions {
     int maxClients = 4000;
     int peerTimeoutMs = 10000;  // a client silent this long is dropped
     RoomLimits limits;
+    std::string redis;          // host:port of the Redis that shares the lobby; empty: this server alone
+    std::string publicAddress;  // how other servers send clients here (default bind:port)
 };
 
 // The room server's network side: ENet peers in, the room core's messages out. A packet that is too
@@ -53,6 +58,8 @@ private:
     uint64_t dropped = 0;
     double lastTick = 0;
     double lastDropLog = -1e9;
+    std::unique_ptr<RedisDirectory> directory;
+    double lastShare = 0;
 };
 
 } // namespace qx

@@ -23,7 +23,8 @@ bool IntArg(const char* text, int lo, int hi, int& out) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: quorvex-rooms [--port N] [--bind ADDRESS] [--region NAME] [--max-clients N]\n"
-                 "                     [--timeout-ms N]\n");
+                 "                     [--timeout-ms N] [--public-address HOST:PORT]\n"
+                 "$QUORVEX_REDIS=HOST:PORT shares the lobby with the other servers using that Redis\n");
     return 2;
 }
 } // namespace
@@ -40,9 +41,11 @@ int main(int argc, char** argv) {
         if (a == "--max-clients" && IntArg(v, 1, 4095, o.maxClients)) continue;
         if (a == "--timeout-ms" && IntArg(v, 500, 600000, o.peerTimeoutMs)) continue;
         if (a == "--bind") { o.bind = v; continue; }
+        if (a == "--public-address") { o.publicAddress = v; continue; }
         if (a == "--region" && *v) { o.region = v; continue; }
         return Usage();
     }
+    if (const char* redis = std::getenv("QUORVEX_REDIS"); redis && *redis) o.redis = redis;
     qx::RoomServer server(o);
     if (!server.Start()) {
         std::fprintf(stderr, "quorvex-rooms: cannot listen on %s:%d\n", o.bind.c_str(), o.port);

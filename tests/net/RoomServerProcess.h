@@ -32,4 +32,20 @@ private:
     std::string output;
 };
 
+// A throw-away redis-server on a free loopback port, in a temporary folder, saving nothing.
+class RedisProcess {
+public:
+    RedisProcess();
+    ~RedisProcess();
+    RedisProcess(const RedisProcess&) = delete;
+    RedisProcess& operator=(const RedisProcess&) = delete;
+    bool Running() const { return pid > 0; }
+    std::string Address() const { return "127.0.0.1:" + std::to_string(port); }
+
+private:
+    pid_t pid = -1;
+    int port = 0;
+    std::string dir;
+};
+
 } // namespace qx::test

@@ -227,3 +227,38 @@ TEST_F(ServerFixture, MalformedAndOversizedPacketsLeaveTheOthersServed) {
     enet_host_destroy(host);
     EXPECT_NE(server->Output().find("dropped a malformed packet"), std::string::npos);
 }
+
+TEST(RoomServerRedis, ARoomCreatedOnOneServerIsListedAndJoinedThroughTheOther) {
+    RedisProcess redis;
+    ASSERT_TRUE(redis.Running());
+    ::setenv("QUORVEX_REDIS", redis.Address().c_str(), 1);
+    RoomServerProcess one, two;
+    ::unsetenv("QUORVEX_REDIS");
+    ASSERT_TRUE(one.Running() && two.Running());
+    EnetNetService a(one.Address()), b(two.Address());
+    Recorder ra(a), rb(b);
+    auto until = [&](const std::function<bool()>& done) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        while (std::chrono::steady_clock::now() < end) {
+            a.Poll();
+            b.Poll();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    };
+    a.Connect("");
+    b.Connect("");
+    ASSERT_TRUE(until([&] { return a.IsConnectedAndReady() && b.IsConnectedAndReady(); }));
+    b.JoinLobby();
+    a.JoinOrCreateRoom("shared", LevelRoom("bridge"));
+    ASSERT_TRUE(until([&] { return a.InRoom() && !b.RoomList().empty(); })) << two.Output();
+    EXPECT_EQ(b.RoomList()[0].name, "shared");
+    EXPECT_EQ(b.RoomList()[0].props.at("map").asString(), "bridge");
+    EXPECT_FALSE(b.RoomList()[0].props.count("mapHash"));
+    b.JoinRoom("shared");
+    ASSERT_TRUE(until([&] { return b.InRoom() && a.Players().size() == 2; })) << two.Output();
+    EXPECT_EQ(b.CurrentRoom()->name, "shared");
+    b.Rpc(1, "hello", NetTarget::Others(), {});
+    EXPECT_TRUE(until([&] { return ra.Heard("call hello from 2"); }));
+}

@@ -100,7 +100,7 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 if (!c.room.empty()) return Refuse(id, c, "lobby join from a room", now);
                 c.inLobby = true;
                 send(id, LobbyJoined{});
-                send(id, RoomList{true, ListedRooms()});
+                send(id, RoomList{true, LobbyRooms()});
                 send(id, netmsg::Counts{Counts()});
             },
             [&](const LeaveLobby&) {
@@ -252,6 +252,8 @@ void RoomServerCore::DoJoin(ClientId id, Client& c, const Join& m, double now) {
     case JoinMode::JoinOrCreate: {
         auto it = rooms.find(m.name);
         if (it == rooms.end()) {
+            if (!m.name.empty() && remote.locate)
+                if (auto holder = remote.locate(m.name)) return send(id, Redirect{*holder, m.name});
             if (m.mode == JoinMode::Join || m.name.empty()) return fail(NetJoinError::NotFound, "no such room");
             return create(m.name);
         }
@@ -385,6 +387,20 @@ std::vector<NetRoomInfo> RoomServerCore::ListedRooms() const {
     std::vector<NetRoomInfo> out;
     for (auto* r : order) out.push_back(InfoOf(*r));
     return out;
+}
+
+std::vector<NetRoomInfo> RoomServerCore::LobbyRooms() const {
+    std::vector<NetRoomInfo> out = ListedRooms();
+    if (remote.list)
+        for (auto& r : remote.list())
+            if (!rooms.count(r.name)) out.push_back(r);
+    return out;
+}
+
+void RoomServerCore::RemoteRoomsChanged() {
+    RoomList full{true, LobbyRooms()};
+    for (auto& [id, c] : clients)
+        if (c.inLobby) send(id, full);
 }
 
 NetCounts RoomServerCore::Counts() const {

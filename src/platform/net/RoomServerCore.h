@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,16 @@ public:
 
     explicit RoomServerCore(SendFn send, RoomLimits limits = {}, std::string region = "local");
 
+    // Rooms held by other servers that share this server's lobby.
+    struct RemoteRooms {
+        std::function<std::vector<NetRoomInfo>()> list;
+        // The address of the server holding a room, when another one does.
+        std::function<std::optional<std::string>(const std::string& room)> locate;
+    };
+    void SetRemoteRooms(RemoteRooms r) { remote = std::move(r); }
+    // The other servers' rooms changed: lobby clients get the whole list again.
+    void RemoteRoomsChanged();
+
     void Connected(ClientId id);
     void Handle(ClientId id, const netmsg::ClientMsg& msg, double now);
     void Disconnected(ClientId id);
@@ -49,7 +60,10 @@ public:
     size_t ClientCount() const { return clients.size(); }
     // Every message refused so far (bad sender, over a limit, malformed content).
     uint64_t RefusedCount() const { return refused; }
+    // This server's rooms as the lobby lists them.
     std::vector<NetRoomInfo> ListedRooms() const;
+    // With the other servers' rooms.
+    std::vector<NetRoomInfo> LobbyRooms() const;
     NetCounts Counts() const;
 
 private:
@@ -100,6 +114,7 @@ private:
     RoomLimits limits;
     std::string region;
     LogFn log;
+    RemoteRooms remote;
     std::unordered_map<ClientId, Client> clients;
     std::map<std::string, Room> rooms;
     uint64_t nextOrder = 1;

@@ -1,0 +1,178 @@
+// quorvex-rooms-load: rooms of 8 headless clients against one room-server process pinned to one core.
+// Every client streams its hero 20 times a second and sends a call each second; the tool reports the
+// stream latency each room count adds over a one-room baseline, and the server core's load.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Log.h"
+#include "platform/net/EnetLink.h"
+
+using namespace qx;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const Clock::time_point t0 = Clock::now();
+int NowUs() { return int(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count()); }
+
+struct Bot : NetCallbacks, NetViewHandler {
+    std::shared_ptr<EnetNetService> net;
+    NetSubscription sub;
+    std::vector<NetSubscription> views;
+    std::string room;
+    int heroView = 0;
+    int nextStream = 0, nextCall = 0;
+    std::vector<int>* latencies = nullptr;
+
+    void OnConnectedToMaster() override { net->JoinOrCreateRoom(room, NetRoomOptions{8, true, true, {}, {}}); }
+    void OnJoinedRoom() override {
+        heroView = net->Instantiate("PlayerGO", {}, 0, {}).viewId;
+        for (auto& o : net->Objects()) Watch(o.viewId);
+    }
+    void OnNetObjectCreated(const NetObject& o) override { Watch(o.viewId); }
+    void Watch(int viewId) {
+        if (viewId != heroView) views.push_back(net->RegisterView(viewId, *this));
+    }
+    void OnRemoteCall(const NetCall&) override {}
+    void OnStream(int, const NetValue& d) override {
+        if (latencies) latencies->push_back(NowUs() - d.asList().at(0).asInt());
+    }
+    void Step(int now) {
+        net->Poll();
+        if (!net->InRoom() || !heroView) return;
+        if (now >= nextStream) {
+            nextStream = now + 50000;
+            net->SendStream(heroView, NetValue::List{NowUs(), Vector3{1, 2, 0}});
+        }
+        if (now >= nextCall) {
+            nextCall = now + 1000000;
+            net->Rpc(1, "DoAct", NetTarget::Master(), {0, 1, NetPlayerRef{net->LocalPlayer().actor}, Vector3{}});
+        }
+    }
+};
+
+double CpuSeconds(pid_t pid) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    FILE* f = std::fopen(path, "r");
+    if (!f) return 0;
+    char buf[1024];
+    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    const char* p = std::strrchr(buf, ')');
+    unsigned long utime = 0, stime = 0;
+    // Fields after the command: state is 3rd; utime and stime are the 14th and 15th.
+    if (p) std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime);
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+struct Result {
+    int rooms;
+    double p50, p99, cpu;
+};
+
+Result RunLevel(const std::string& address, pid_t server, int rooms, double seconds, int threads, int tag) {
+    std::vector<std::vector<int>> lat(static_cast<size_t>(threads));
+    std::vector<std::vector<std::unique_ptr<Bot>>> bots(static_cast<size_t>(threads));
+    for (int r = 0; r < rooms; ++r)
+        for (int k = 0; k < 8; ++k) {
+            auto b = std::make_unique<Bot>();
+            b->net = std::make_shared<EnetNetService>(address);
+            b->sub = b->net->Subscribe(*b);
+            b->room = "load-" + std::to_string(tag) + "-" + std::to_string(r);
+            size_t t = size_t((r * 8 + k) % threads);
+            bots[t].push_back(std::move(b));
+        }
+    std::atomic<bool> measuring{false}, done{false};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (auto& b : bots[size_t(t)]) b->net->Connect("");
+            while (!done) {
+                int now = NowUs();
+                for (auto& b : bots[size_t(t)]) {
+                    b->latencies = measuring ? &lat[size_t(t)] : nullptr;
+                    b->Step(now);
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+            bots[size_t(t)].clear();
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // everyone joins and settles
+    double cpu0 = CpuSeconds(server);
+    auto w0 = Clock::now();
+    measuring = true;
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    measuring = false;
+    double wall = std::chrono::duration<double>(Clock::now() - w0).count();
+    double cpu = (CpuSeconds(server) - cpu0) / wall;
+    done = true;
+    for (auto& th : pool) th.join();
+    std::vector<int> all;
+    for (auto& l : lat) all.insert(all.end(), l.begin(), l.end());
+    std::sort(all.begin(), all.end());
+    auto pct = [&](double q) { return all.empty() ? 1e9 : all[size_t(q * double(all.size() - 1))] / 1000.0; };
+    return {rooms, pct(0.5), pct(0.99), cpu};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string bin = "quorvex-rooms";
+    int maxRooms = 100, step = 10, threads = 4, port = 5077;
+    double seconds = 4;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string a = argv[i], v = argv[i + 1];
+        if (a == "--server") bin = v;
+        else if (a == "--max-rooms") maxRooms = std::atoi(v.c_str());
+        else if (a == "--step") step = std::max(1, std::atoi(v.c_str()));
+        else if (a == "--threads") threads = std::max(1, std::atoi(v.c_str()));
+        else if (a == "--seconds") seconds = std::atof(v.c_str());
+        else if (a == "--port") port = std::atoi(v.c_str());
+    }
+    Log::SetQuiet(true);
+    pid_t server = fork();
+    if (server == 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(0, &one);
+        sched_setaffinity(0, sizeof one, &one);  // the server gets one core
+        std::string p = std::to_string(port);
+        execl(bin.c_str(), bin.c_str(), "--port", p.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::string address = "127.0.0.1:" + std::to_string(port);
+
+    std::printf("rooms  clients  p50 ms  p99 ms  added p99 ms  server core\n");
+    Result base = RunLevel(address, server, 1, seconds, threads, 0);
+    std::printf("%5d  %7d  %6.2f  %6.2f  %12s  %10.0f%%\n", 1, 8, base.p50, base.p99, "(baseline)", base.cpu * 100);
+    int best = 1;
+    for (int rooms = step; rooms <= maxRooms; rooms += step) {
+        Result r = RunLevel(address, server, rooms, seconds, threads, rooms);
+        double added = r.p99 - base.p99;
+        std::printf("%5d  %7d  %6.2f  %6.2f  %12.2f  %10.0f%%\n", rooms, rooms * 8, r.p50, r.p99, added, r.cpu * 100);
+        std::fflush(stdout);
+        if (added >= 5.0 || r.cpu >= 0.95) break;
+        best = rooms;
+    }
+    std::printf("rooms of 8 per server core at under 5 ms added latency: %d\n", best);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    return 0;
+}

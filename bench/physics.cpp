@@ -2,7 +2,7 @@
 // bodies: 2,000 static tiles on five floors, 60 dynamic bodies running to and fro, 20 kinematic
 // movers and 40 trigger zones the runners cross. Then the same with ever more static tiles.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -186,22 +186,28 @@ void BM_BareBox2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
 
+// This thread's processor time: a busy machine does not count against either side.
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 // Both worlds stepped in turn, so the ratio comes from one stretch of the same run. Returns ours' time
 // over bare Box2D's.
 template <class Ours, class Bare>
 double StepInTurn(benchmark::State& state, Ours& ours, Bare& bare, int batch) {
-    using Clock = std::chrono::steady_clock;
     double oursSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
+        double t0 = CpuSeconds();
         for (int i = 0; i < batch; ++i)
             ours.engine.Step();
-        auto t1 = Clock::now();
+        double t1 = CpuSeconds();
         for (int i = 0; i < batch; ++i)
             bare.Step();
-        auto t2 = Clock::now();
-        oursSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        double t2 = CpuSeconds();
+        oursSeconds += t1 - t0;
+        bareSeconds += t2 - t1;
     }
     double steps = static_cast<double>(state.iterations()) * batch;
     state.counters["ours_steps_per_s"] = steps / oursSeconds;

@@ -562,15 +562,15 @@ void WorldImpl::Sync() {
                 }
             }
         }
-        if (e.object->layer != e.layer) {
-            int layer = LayerOf(e.object);
-            e.layer = e.object->layer;
-            if (layer != e.record->layer) {
-                e.record->layer = layer;
-                Refilter(e.record);
-            }
-        }
     }
+    // A changed layer matters to the contacts that exist (new ones read layers live), so only their
+    // colliders are looked at, not every tile.
+    for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
+        for (b2Fixture* f : {c->GetFixtureA(), c->GetFixtureB()})
+            if (FixtureTag* t = TagOf(f); t && LayerOf(t->owner->object) != t->owner->layer) {
+                t->owner->layer = LayerOf(t->owner->object);
+                Refilter(t->owner);
+            }
     // Cleared after all of them: several colliders may share one transform.
     for (Transform* t : seen)
         t->hasChanged = false;
@@ -684,7 +684,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     r->object = c->gameObject();
     r->index = impl->colliders.size();
     impl->colliders.push_back(std::move(rec));
-    impl->polls.push_back({r->transform, r->object, r, r->object->layer});
+    impl->polls.push_back({r->transform, r});
     c->record = r;
     // Attached at the next flush: a level being built reparents and places its objects first.
     r->pending = true;

@@ -108,9 +108,7 @@ struct BodyRecord {
 // tiles stays cheap.
 struct PollEntry {
     Transform* transform;
-    GameObject* object;
     ColliderRecord* record;
-    int layer;
 };
 
 struct JointRecord {

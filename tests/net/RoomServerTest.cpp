@@ -194,10 +194,15 @@ TEST_F(ServerFixture, MalformedAndOversizedPacketsLeaveTheOthersServed) {
     for (int i = 0; i < 200 && !up; ++i)
         if (enet_host_service(host, &ev, 10) > 0 && ev.type == ENET_EVENT_TYPE_CONNECT) up = true;
     ASSERT_TRUE(up);
+    // Whatever the server answers is read and let go.
+    auto service = [&](int waitMs) {
+        if (enet_host_service(host, &ev, enet_uint32(waitMs)) > 0 && ev.type == ENET_EVENT_TYPE_RECEIVE)
+            enet_packet_destroy(ev.packet);
+    };
     auto send = [&](const std::vector<uint8_t>& bytes, int channel = 0) {
         ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-        enet_peer_send(peer, enet_uint8(channel), p);
-        enet_host_service(host, &ev, 1);
+        if (enet_peer_send(peer, enet_uint8(channel), p) != 0) enet_packet_destroy(p);
+        service(1);
     };
     std::vector<uint8_t> hello = NetCodec::Encode(netmsg::ClientMsg{netmsg::Hello{"x", ""}});
     send(hello);
@@ -217,7 +222,7 @@ TEST_F(ServerFixture, MalformedAndOversizedPacketsLeaveTheOthersServed) {
     }
     send(std::vector<uint8_t>(200 * 1024, 0x09));  // far above the packet bound
     send(valid, 1);  // a call on the streams' channel
-    for (int i = 0; i < 50; ++i) enet_host_service(host, &ev, 2);
+    for (int i = 0; i < 50; ++i) service(2);
 
     b.Rpc(1, "still", NetTarget::All(), {});
     EXPECT_TRUE(Until([&] { return Rec(0).Heard("call still from 2") && Rec(1).Heard("call still from 2"); }));

@@ -1,10 +1,15 @@
 // Map expressions are evaluated every frame by condition blocks and movers: how many evaluations of a
-// compiled expression fit in a second, and what reading one costs.
+// compiled expression fit in a second, and what reading one costs. Beside ours, muParser evaluates the
+// same rewritten texts with the same object functions, as the yardstick for the compiled form.
 #include "mapdata/IExpressionWorld.h"
 #include "mapdata/MathParserProxy.h"
 
 #include <benchmark/benchmark.h>
+#ifdef QX_BENCH_MUPARSER
+#include <muParser.h>
+#endif
 
+#include <array>
 #include <unordered_map>
 
 namespace {
@@ -82,6 +87,41 @@ void Compile(benchmark::State& state) {
     state.SetLabel(kTexts[state.range(0)]);
 }
 BENCHMARK(Compile)->Arg(0)->Arg(1)->Arg(2);
+
+#ifdef QX_BENCH_MUPARSER
+// muParser's callbacks call the very functions our evaluator installed, so both read the world alike.
+template <size_t N> double Forward(void* fn, std::array<double, N> args) {
+    return (*static_cast<const ExpressionCallable*>(fn))(args);
+}
+double Forward1(void* fn, double a) {
+    return Forward<1>(fn, {a});
+}
+double Forward2(void* fn, double a, double b) {
+    return Forward<2>(fn, {a, b});
+}
+double Forward3(void* fn, double a, double b, double c) {
+    return Forward<3>(fn, {a, b, c});
+}
+
+void MuParser(benchmark::State& state) {
+    Fixture f;
+    const auto fn = [&](const char* name) {
+        return const_cast<ExpressionCallable*>(f.proxy.mparser.FindFunction(name)->function.get());
+    };
+    mu::Parser p;
+    for (const char* name : {"xof", "yof"})
+        p.DefineFunUserData(name, Forward1, fn(name), false);
+    p.DefineFunUserData("distance", Forward2, fn("distance"), false);
+    p.DefineFunUserData("if", Forward3, fn("if"), true);
+    p.SetExpr(MathParserProxy::Rewrite(kTexts[state.range(0)], "12"));
+    if (p.Eval() != f.proxy.Parse(kTexts[state.range(0)], "12")) state.SkipWithError("values differ");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(p.Eval());
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(kTexts[state.range(0)]);
+}
+BENCHMARK(MuParser)->Arg(0)->Arg(1)->Arg(2);
+#endif
 
 } // namespace
 

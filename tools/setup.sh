@@ -7,7 +7,7 @@ PKGS=(
   libbox2d-dev libopenal-dev libstb-dev zlib1g-dev libzip-dev libssl-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev libhiredis-dev redis-server
   libsecret-1-dev libsqlite3-dev libpq-dev postgresql libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -7,24 +7,82 @@
 
 // A function of the expression language: takes its evaluated arguments (always at least one).
 using ExpressionFunction = std::function<double(std::span<const double>)>;
+// The same as a plain function with what it works on: one indirect call, nothing in between.
+using ExpressionRawFunction = double (*)(const void* context, std::span<const double> args);
 // A two-operand operator of the expression language.
 using ExpressionOperator = double (*)(double, double);
+
+// A function of the language however it was given, called the cheapest way its form allows.
+// It is shared by the parser's table and the compiled forms that call it, and never moves.
+class ExpressionCallable {
+public:
+    explicit ExpressionCallable(ExpressionFunction function);
+    ExpressionCallable(ExpressionRawFunction raw, const void* context) : raw(raw), context(context) {}
+    // A function that reads its first argument only.
+    explicit ExpressionCallable(double (*unary)(double));
+    ExpressionCallable(const ExpressionCallable&) = delete;
+    ExpressionCallable& operator=(const ExpressionCallable&) = delete;
+
+    double operator()(std::span<const double> args) const { return raw(context, args); }
+    double (*Unary() const)(double) { return unary; }
+    double (*Plain() const)(std::span<const double>) { return plain; }
+
+private:
+    ExpressionFunction held;
+    double (*plain)(std::span<const double>) = nullptr;
+    double (*unary)(double) = nullptr;
+    ExpressionRawFunction raw = nullptr;
+    const void* context = nullptr;
+};
 
 // Stack code of one parsed expression. Maps evaluate the same expressions every frame, so the text is
 // read once and only this runs afterwards.
 struct ExpressionProgram {
-    enum class Op : uint8_t { Const, Negate, Binary, Call };
+    enum class Op : uint8_t {
+        Const,
+        Negate,
+        // The parser's own arithmetic and comparisons, computed in place; the K forms take their right
+        // operand from the instruction.
+        Add,
+        Sub,
+        Mul,
+        Div,
+        Greater,
+        Less,
+        Equal,
+        AddK,
+        SubK,
+        MulK,
+        DivK,
+        GreaterK,
+        LessK,
+        EqualK,
+        Square, // "^2"
+        PowK,   // "^" with a constant exponent
+        Binary, // any other operator, through its function
+        BinaryK,
+        Unary,     // a function of its first argument, one argument given
+        Call,      // arguments on the stack
+        CallPlain, // the same for a plain function of its arguments
+        CallConst, // arguments all constant, kept in 'constants'
+    };
     struct Instruction {
         Op op = Op::Const;
-        uint32_t argc = 0;
-        double value = 0;
-        ExpressionOperator binary = nullptr;
-        const ExpressionFunction* function = nullptr;
+        uint32_t argc = 0;  // calls: arguments passed
+        uint32_t first = 0; // CallConst: index of the first argument in 'constants'
+        double value = 0;   // Const, and the right operand of the K forms
+        union {
+            ExpressionOperator binary = nullptr;
+            double (*unary)(double);
+            const ExpressionCallable* callable;
+            double (*plain)(std::span<const double>);
+        };
     };
     std::vector<Instruction> code;
+    std::vector<double> constants;
     size_t maxDepth = 0;
     // Functions the code calls; held so that a later table edit cannot pull them away.
-    std::vector<std::shared_ptr<const ExpressionFunction>> functions;
+    std::vector<std::shared_ptr<const ExpressionCallable>> functions;
 };
 
 class CompiledExpression {
@@ -38,6 +96,10 @@ public:
     // True when the value was fully computed while parsing (no world lookups, no random draws).
     bool IsConstant() const;
     const ExpressionProgram* Program() const { return program.get(); }
+
+    // "^" as the language computes it: squares by one multiplication, and the other small integer
+    // powers by multiplication when that is exact, so the result is the one std::pow gives.
+    static double Power(double base, double exponent);
 
 private:
     std::shared_ptr<const ExpressionProgram> program;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -106,29 +107,29 @@ int Id(double v) {
     return ExpressionFunctions::ObjectArg(v);
 }
 
-double XOf(Proxy& p, Args a) {
+double XOf(const Proxy& p, Args a) {
     const auto t = p.GetObjectTransform(Id(a[0]));
     return t ? t->position.x : 0.0;
 }
 
-double YOf(Proxy& p, Args a) {
+double YOf(const Proxy& p, Args a) {
     const auto t = p.GetObjectTransform(Id(a[0]));
     return t ? t->position.y : 0.0;
 }
 
-double AngleOf(Proxy& p, Args a) {
+double AngleOf(const Proxy& p, Args a) {
     const auto t = p.GetObjectTransform(Id(a[0]));
     return t ? NormalisedAngle(t->angle) : 0.0;
 }
 
-double WidthOf(Proxy& p, Args a) {
+double WidthOf(const Proxy& p, Args a) {
     return p.SizeOf(Id(a[0])).x;
 }
-double HeightOf(Proxy& p, Args a) {
+double HeightOf(const Proxy& p, Args a) {
     return p.SizeOf(Id(a[0])).y;
 }
 
-double Distance(Proxy& p, Args a) {
+double Distance(const Proxy& p, Args a) {
     // Something missing stands at the origin.
     const ExpressionPlacement from = p.GetObjectTransform(Id(a[0])).value_or(ExpressionPlacement{});
     const ExpressionPlacement to = a.size() >= 2
@@ -142,12 +143,12 @@ std::optional<ExpressionPath> PathOf(const Proxy& p, int id) {
     return p.World()->ObjectPath(id);
 }
 
-double MaxPoint(Proxy& p, Args a) {
+double MaxPoint(const Proxy& p, Args a) {
     const auto path = PathOf(p, Id(a[0]));
     return path ? path->pointCount - 1 : kNaN;
 }
 
-double CurrPoint(Proxy& p, Args a) {
+double CurrPoint(const Proxy& p, Args a) {
     const auto path = PathOf(p, Id(a[0]));
     return path ? path->currentIndex : kNaN;
 }
@@ -161,17 +162,17 @@ std::optional<qx::Vector2> PathPoint(const Proxy& p, Args a) {
     return p.World()->ObjectPathPoint(id, i);
 }
 
-double XOfPathPoint(Proxy& p, Args a) {
+double XOfPathPoint(const Proxy& p, Args a) {
     const auto point = PathPoint(p, a);
     return point ? point->x : kNaN;
 }
 
-double YOfPathPoint(Proxy& p, Args a) {
+double YOfPathPoint(const Proxy& p, Args a) {
     const auto point = PathPoint(p, a);
     return point ? point->y : kNaN;
 }
 
-double Rotation(Proxy& p, Args a) {
+double Rotation(const Proxy& p, Args a) {
     const int id = Id(a[0]);
     const auto speed = id >= 0 && p.World() ? p.World()->ObjectRotationSpeed(id) : std::nullopt;
     return speed ? *speed : kNaN;
@@ -183,12 +184,12 @@ std::optional<qx::Vector2> Touch(const Proxy& p, Args a) {
     return p.World()->TouchWorldPoint(i);
 }
 
-double TouchX(Proxy& p, Args a) {
+double TouchX(const Proxy& p, Args a) {
     const auto point = Touch(p, a);
     return point ? std::floor(static_cast<double>(point->x)) : kNaN;
 }
 
-double TouchY(Proxy& p, Args a) {
+double TouchY(const Proxy& p, Args a) {
     const auto point = Touch(p, a);
     return point ? std::floor(static_cast<double>(point->y)) : kNaN;
 }
@@ -206,13 +207,13 @@ double RandInt(Args a) {
     return MathParser::RoundHalfEven(Draw(a));
 }
 
-double ParentOf(Proxy& p, Args a) {
+double ParentOf(const Proxy& p, Args a) {
     const int id = Id(a[0]);
     const auto parent = id >= 0 && p.World() ? p.World()->ObjectParent(id) : std::nullopt;
     return parent ? *parent : -3.0;
 }
 
-double ColorOf(Proxy& p, Args a) {
+double ColorOf(const Proxy& p, Args a) {
     const int id = Id(a[0]);
     std::optional<qx::Color> color;
     if (p.World() && id >= 0) color = p.World()->ObjectColor(id);
@@ -220,59 +221,64 @@ double ColorOf(Proxy& p, Args a) {
     return color ? MyFunc::DoubleFromColor(*color) : 0.0;
 }
 
-double LayerOf(Proxy& p, Args a) {
+double LayerOf(const Proxy& p, Args a) {
     const int id = Id(a[0]);
     if (id == -1) return 10;
     const auto layer = id >= 0 && p.World() ? p.World()->ObjectLayer(id) : std::nullopt;
     return layer ? *layer : 0.0;
 }
 
+template <double (*F)(const Proxy&, Args)> double Reader(const void* proxy, Args a) {
+    return F(*static_cast<const Proxy*>(proxy), a);
+}
+
 } // namespace
 
 void ExpressionFunctions::Install(MathParserProxy& proxy) {
     MathParser& parser = proxy.mparser;
-    // Readers look at the world (or draw a random number): they run at every evaluation.
-    const auto reader = [&parser, p = &proxy](const char* name, double (*fn)(MathParserProxy&, Args)) {
-        parser.SetFunction(
-            name, [p, fn](Args a) { return fn(*p, a); }, false);
-    };
     parser.SetFunction("sgn", Sgn);
     parser.SetFunction("sqrt", Sqrt);
-    parser.SetFunction("cbrt", [](Args a) { return std::cbrt(a[0]); });
+    parser.SetFunction("cbrt", +[](Args a) { return std::cbrt(a[0]); });
     parser.SetFunction("clamp", Clamp);
-    reader("xof", XOf);
-    reader("yof", YOf);
-    reader("angleof", AngleOf);
-    reader("widthof", WidthOf);
-    reader("heightof", HeightOf);
-    reader("distance", Distance);
-    reader("maxpoint", MaxPoint);
-    reader("currpoint", CurrPoint);
-    reader("xmp", XOfPathPoint);
-    reader("ymp", YOfPathPoint);
-    reader("rotation", Rotation);
-    reader("touchx", TouchX);
-    reader("touchy", TouchY);
     parser.SetFunction("isnan", IsNan);
     parser.SetFunction("nanor", NanOr);
     parser.SetFunction("average", Average);
+    // Draws differ at every evaluation: never computed while parsing.
     parser.SetFunction("random", Random, false);
     parser.SetFunction("randint", RandInt, false);
-    reader("parentof", ParentOf);
-    parser.SetFunction("red", [](Args a) { return Channel(a, 16); });
-    parser.SetFunction("green", [](Args a) { return Channel(a, 8); });
-    parser.SetFunction("blue", [](Args a) { return Channel(a, 0); });
-    parser.SetFunction("alpha", [](Args a) { return Channel(a, 24); });
+    parser.SetFunction("red", +[](Args a) { return Channel(a, 16); });
+    parser.SetFunction("green", +[](Args a) { return Channel(a, 8); });
+    parser.SetFunction("blue", +[](Args a) { return Channel(a, 0); });
+    parser.SetFunction("alpha", +[](Args a) { return Channel(a, 24); });
     parser.SetFunction("rgba", Rgba);
     parser.SetFunction("rgb", Rgba);
     parser.SetFunction("hsv", MathParserProxy::HSV);
     parser.SetFunction("hsva", MathParserProxy::HSV);
-    parser.SetFunction("h", [](Args a) { return HsvPart(a, Hsv::H); });
-    parser.SetFunction("s", [](Args a) { return HsvPart(a, Hsv::S); });
-    parser.SetFunction("v", [](Args a) { return HsvPart(a, Hsv::V); });
-    reader("colorof", ColorOf);
-    reader("layerof", LayerOf);
+    parser.SetFunction("h", +[](Args a) { return HsvPart(a, Hsv::H); });
+    parser.SetFunction("s", +[](Args a) { return HsvPart(a, Hsv::S); });
+    parser.SetFunction("v", +[](Args a) { return HsvPart(a, Hsv::V); });
     parser.SetFunction("if", If);
+    // Readers look at the world: they run at every evaluation, never while parsing.
+    const std::pair<const char*, ExpressionRawFunction> readers[] = {
+        {"xof", Reader<XOf>},
+        {"yof", Reader<YOf>},
+        {"angleof", Reader<AngleOf>},
+        {"widthof", Reader<WidthOf>},
+        {"heightof", Reader<HeightOf>},
+        {"distance", Reader<Distance>},
+        {"maxpoint", Reader<MaxPoint>},
+        {"currpoint", Reader<CurrPoint>},
+        {"xmp", Reader<XOfPathPoint>},
+        {"ymp", Reader<YOfPathPoint>},
+        {"rotation", Reader<Rotation>},
+        {"touchx", Reader<TouchX>},
+        {"touchy", Reader<TouchY>},
+        {"parentof", Reader<ParentOf>},
+        {"colorof", Reader<ColorOf>},
+        {"layerof", Reader<LayerOf>},
+    };
+    for (const auto& [name, read] : readers)
+        parser.SetFunction(name, read, &proxy, false);
 }
 
 void ExpressionFunctions::RgbToHsv(const qx::Color& c, float& h, float& s, float& v) {

@@ -3,8 +3,10 @@
 
 #include <optional>
 
-// Where something stands in the plane and how it is turned.
-struct ExpressionPlacement {
+// Where something stands in the plane and how it is turned. Eight-byte aligned so that an optional of
+// it is returned through memory field by field: packed into two registers, its angle and flag were
+// written apart and read back as one word, a stall on every object lookup of an expression.
+struct alignas(8) ExpressionPlacement {
     qx::Vector2 position;
     float angle = 0; // rotation about the axis facing the viewer, in degrees (any range)
 };

@@ -12,7 +12,7 @@ namespace {
 // ---- the parser's own tables ----
 
 double OpPow(double a, double b) {
-    return std::pow(a, b);
+    return CompiledExpression::Power(a, b);
 }
 double OpRem(double a, double b) {
     return std::fmod(a, b);
@@ -48,10 +48,6 @@ void NeedTwo(std::span<const double> a, const char* name) {
     if (a.size() < 2) throw EvaluationError(std::string("'") + name + "' needs two arguments");
 }
 
-using Unary = double (*)(double);
-ExpressionFunction OfFirst(Unary f) {
-    return [f](std::span<const double> a) { return f(a[0]); };
-}
 
 // ---- reading ----
 
@@ -230,16 +226,18 @@ private:
             const Token op = Take();
             if (op.level < 0) Fail(std::string(1, '\'').append(op.text) + "' is not an operator of this table");
             while (!pending.empty() && pending.back().level <= op.level) {
+                const size_t right = starts.back();
                 starts.pop_back();
-                EmitBinary(pending.back().apply, starts.back());
+                EmitBinary(pending.back().apply, starts.back(), right);
                 pending.pop_back();
             }
             pending.push_back({op.level, parser.Operators()[static_cast<size_t>(op.level)].apply});
             starts.push_back(ParseSigned());
         }
         while (!pending.empty()) {
+            const size_t right = starts.back();
             starts.pop_back();
-            EmitBinary(pending.back().apply, starts.back());
+            EmitBinary(pending.back().apply, starts.back(), right);
             pending.pop_back();
         }
     }
@@ -377,7 +375,19 @@ private:
         Append(in);
     }
 
-    void EmitBinary(ExpressionOperator apply, size_t start) {
+    // The operators computed in place, by the function the table holds for them.
+    struct InPlace {
+        ExpressionOperator apply;
+        Op op, withConstant;
+    };
+    static constexpr InPlace kInPlace[] = {
+        {OpAdd, Op::Add, Op::AddK},         {OpSub, Op::Sub, Op::SubK},
+        {OpMul, Op::Mul, Op::MulK},         {OpDiv, Op::Div, Op::DivK},
+        {OpGreater, Op::Greater, Op::GreaterK}, {OpLess, Op::Less, Op::LessK},
+        {OpEqual, Op::Equal, Op::EqualK},
+    };
+
+    void EmitBinary(ExpressionOperator apply, size_t start, size_t right) {
         auto& code = program->code;
         if (AllConst(start, 2)) {
             try {
@@ -393,13 +403,24 @@ private:
         ExpressionProgram::Instruction in;
         in.op = Op::Binary;
         in.binary = apply;
+        Op withConstant = Op::BinaryK;
+        for (const InPlace& p : kInPlace)
+            if (p.apply == apply) in.op = p.op, withConstant = p.withConstant;
+        // A constant right operand travels in the instruction.
+        if (code.size() - right == 1 && code.back().op == Op::Const) {
+            in.value = code.back().value;
+            code.pop_back();
+            in.op = withConstant;
+            if (apply == OpPow) in.op = in.value == 2 ? Op::Square : Op::PowK;
+        }
         Append(in);
         Grow(-1);
     }
 
     void EmitCall(const MathParser::FunctionEntry& fn, uint32_t argc, size_t start) {
         auto& code = program->code;
-        if (fn.pure && AllConst(start, argc)) {
+        const bool constant = AllConst(start, argc);
+        if (fn.pure && constant) {
             std::vector<double> args;
             for (size_t i = start; i < code.size(); ++i)
                 args.push_back(code[i].value);
@@ -413,10 +434,24 @@ private:
             }
         }
         ExpressionProgram::Instruction in;
-        in.op = Op::Call;
         in.argc = argc;
-        in.function = fn.function.get();
-        program->functions.push_back(fn.function);
+        in.callable = fn.function.get();
+        in.op = Op::Call;
+        if (fn.function->Unary() && argc == 1) {
+            in.op = Op::Unary;
+            in.unary = fn.function->Unary();
+        } else if (fn.function->Plain() && !constant) {
+            in.op = Op::CallPlain;
+            in.plain = fn.function->Plain();
+        } else if (constant) {
+            // Nothing to compute before the call: its arguments are read where they are kept.
+            in.op = Op::CallConst;
+            in.first = static_cast<uint32_t>(program->constants.size());
+            for (size_t i = start; i < code.size(); ++i)
+                program->constants.push_back(code[i].value);
+            code.resize(start);
+        }
+        if (in.op == Op::Call || in.op == Op::CallConst) program->functions.push_back(fn.function);
         Append(in);
         Grow(1 - static_cast<int>(argc));
     }
@@ -456,45 +491,45 @@ MathParser::MathParser() {
     operators = {{U'^', OpPow}, {U'%', OpRem}, {U':', OpDiv},     {U'/', OpDiv},  {U'*', OpMul},
                  {U'-', OpSub}, {U'+', OpAdd}, {U'>', OpGreater}, {U'<', OpLess}, {U'=', OpEqual}};
 
-    SetFunction("abs", OfFirst([](double x) { return std::fabs(x); }));
-    SetFunction("cos", OfFirst([](double x) { return std::cos(x); }));
-    SetFunction("sin", OfFirst([](double x) { return std::sin(x); }));
-    SetFunction("tan", OfFirst([](double x) { return std::tan(x); }));
-    SetFunction("cosh", OfFirst([](double x) { return std::cosh(x); }));
-    SetFunction("sinh", OfFirst([](double x) { return std::sinh(x); }));
-    SetFunction("tanh", OfFirst([](double x) { return std::tanh(x); }));
+    SetUnaryFunction("abs", [](double x) { return std::fabs(x); });
+    SetUnaryFunction("cos", [](double x) { return std::cos(x); });
+    SetUnaryFunction("sin", [](double x) { return std::sin(x); });
+    SetUnaryFunction("tan", [](double x) { return std::tan(x); });
+    SetUnaryFunction("cosh", [](double x) { return std::cosh(x); });
+    SetUnaryFunction("sinh", [](double x) { return std::sinh(x); });
+    SetUnaryFunction("tanh", [](double x) { return std::tanh(x); });
     for (const char* name : {"acos", "arccos"})
-        SetFunction(name, OfFirst([](double x) { return std::acos(x); }));
+        SetUnaryFunction(name, [](double x) { return std::acos(x); });
     for (const char* name : {"asin", "arcsin"})
-        SetFunction(name, OfFirst([](double x) { return std::asin(x); }));
+        SetUnaryFunction(name, [](double x) { return std::asin(x); });
     for (const char* name : {"atan", "arctan"})
-        SetFunction(name, OfFirst([](double x) { return std::atan(x); }));
-    SetFunction("pow", [](std::span<const double> a) {
+        SetUnaryFunction(name, [](double x) { return std::atan(x); });
+    SetFunction("pow", +[](std::span<const double> a) {
         NeedTwo(a, "pow");
         return std::pow(a[0], a[1]);
     });
-    SetFunction("root", [](std::span<const double> a) {
+    SetFunction("root", +[](std::span<const double> a) {
         NeedTwo(a, "root");
         return std::pow(a[0], 1.0 / a[1]);
     });
-    SetFunction("rem", [](std::span<const double> a) {
+    SetFunction("rem", +[](std::span<const double> a) {
         NeedTwo(a, "rem");
         return std::remainder(a[0], a[1]);
     });
-    SetFunction("sign", OfFirst(Sign));
-    SetFunction("sqrt", OfFirst([](double x) { return std::sqrt(x); }));
-    SetFunction("exp", OfFirst([](double x) { return std::exp(x); }));
-    SetFunction("floor", OfFirst([](double x) { return std::floor(x); }));
+    SetUnaryFunction("sign", Sign);
+    SetUnaryFunction("sqrt", [](double x) { return std::sqrt(x); });
+    SetUnaryFunction("exp", [](double x) { return std::exp(x); });
+    SetUnaryFunction("floor", [](double x) { return std::floor(x); });
     for (const char* name : {"ceil", "ceiling"})
-        SetFunction(name, OfFirst([](double x) { return std::ceil(x); }));
-    SetFunction("round", OfFirst(RoundHalfEven));
-    SetFunction("truncate", OfFirst([](double x) { return std::trunc(x); }));
-    SetFunction("log", [](std::span<const double> a) {
+        SetUnaryFunction(name, [](double x) { return std::ceil(x); });
+    SetUnaryFunction("round", RoundHalfEven);
+    SetUnaryFunction("truncate", [](double x) { return std::trunc(x); });
+    SetFunction("log", +[](std::span<const double> a) {
         if (a.size() == 1) return std::log10(a[0]);
         if (a.size() == 2) return std::log(a[0]) / std::log(a[1]);
         return 0.0;
     });
-    SetFunction("ln", OfFirst([](double x) { return std::log(x); }));
+    SetUnaryFunction("ln", [](double x) { return std::log(x); });
 
     constants = {{"pi", 3.141592653589793}, {"e", 2.718281828459045}};
 }
@@ -510,7 +545,17 @@ void MathParser::SetOperators(std::vector<OperatorEntry> table) {
 }
 
 void MathParser::SetFunction(std::string name, ExpressionFunction function, bool pure) {
-    functions[std::move(name)] = {std::make_shared<const ExpressionFunction>(std::move(function)), pure};
+    functions[std::move(name)] = {std::make_shared<const ExpressionCallable>(std::move(function)), pure};
+    ++version;
+}
+
+void MathParser::SetFunction(std::string name, ExpressionRawFunction function, const void* context, bool pure) {
+    functions[std::move(name)] = {std::make_shared<const ExpressionCallable>(function, context), pure};
+    ++version;
+}
+
+void MathParser::SetUnaryFunction(std::string name, double (*function)(double)) {
+    functions[std::move(name)] = {std::make_shared<const ExpressionCallable>(function), true};
     ++version;
 }
 

@@ -24,7 +24,7 @@ public:
         ExpressionOperator apply;
     };
     struct FunctionEntry {
-        std::shared_ptr<const ExpressionFunction> function;
+        std::shared_ptr<const ExpressionCallable> function;
         // Depends on its arguments only: a call with constant arguments is computed while parsing.
         bool pure = true;
     };
@@ -38,6 +38,10 @@ public:
 
     // Adds a function, or replaces the one of the same name.
     void SetFunction(std::string name, ExpressionFunction function, bool pure = true);
+    // The same for a plain function with its context (what the world readers use: no wrapper to pass).
+    void SetFunction(std::string name, ExpressionRawFunction function, const void* context, bool pure);
+    // A pure function of its first argument.
+    void SetUnaryFunction(std::string name, double (*function)(double));
     bool RemoveFunction(std::string_view name);
     const FunctionEntry* FindFunction(std::string_view name) const;
 

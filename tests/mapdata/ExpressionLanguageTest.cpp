@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -171,6 +173,54 @@ TEST_F(MapLanguage, EachTableLevelReducesLeftToRight) {
                   {"1+1&3", 2},
                   {"3>2&1", 1},
                   {"2>=1|4", 5}});
+}
+
+// "^" multiplies where it can; the result stays the one the library's power gives, bit for bit.
+TEST(ExpressionPower, SmallIntegerPowersGiveWhatPowGives) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double bases[] = {0.0,    -0.0,   1,       -1,      3,       -3,   1.1,   -0.7,  12345.678,
+                            1e-5,   1e150,  -1e-150, 0x1p-110, 0x1p101, 94906267.0, kInf, -kInf, nan,
+                            0.1};
+    for (const double b : bases)
+        for (const double e : {2.0, 3.0, 4.0, 0.5, -1.0}) {
+            const double want = std::pow(b, e), got = CompiledExpression::Power(b, e);
+            if (std::isnan(want)) {
+                EXPECT_TRUE(std::isnan(got)) << b << "^" << e;
+            } else {
+                EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want)) << b << "^" << e;
+            }
+        }
+}
+
+TEST_F(MapLanguage, PowersAgreeWhetherComputedWhileParsingOrLater) {
+    // An identity that is not pure: its value is only known when the expression runs.
+    proxy.mparser.SetFunction("later", [](std::span<const double> a) { return a[0]; }, false);
+    for (const char* base : {"1.1", "3", "0.7", "12345.678"})
+        for (const char* exponent : {"2", "3", "4", "5"}) {
+            const double want = std::pow(std::stod(base), std::stod(exponent));
+            const std::string b = base, e = exponent;
+            for (const std::string& text :
+                 {b + "^" + e, "later(" + b + ")^" + e, "later(" + b + ")^later(" + e + ")"})
+                EXPECT_EQ(std::bit_cast<uint64_t>(Eval(text.c_str())), std::bit_cast<uint64_t>(want)) << text;
+        }
+}
+
+TEST_F(MapLanguage, OperatorsAgreeWhetherComputedWhileParsingOrLater) {
+    proxy.mparser.SetFunction("later", [](std::span<const double> a) { return a[0]; }, false);
+    const std::pair<const char*, const char*> operands[] = {
+        {"7", "2"}, {"0.1", "0.3"}, {"3", "0.5"}, {"5", "5.000000001"}, {"1.1", "3"}, {"2.5", "0"}};
+    for (const char* op : {"^", "%", ":", "/", "*", "-", "+", ">", "<", "=", ">=", "<=", "!=", "&", "|"})
+        for (const auto& [a, b] : operands) {
+            const std::string x = a, y = b;
+            const std::string folded = x + op + y;
+            const double want = Eval(folded.c_str());
+            for (const std::string& text : {"later(" + x + ")" + op + y, "later(" + x + ")" + op + "later(" + y + ")",
+                                            x + op + "later(" + y + ")"}) {
+                const double got = Eval(text.c_str());
+                EXPECT_TRUE(std::isnan(want) ? std::isnan(got) : std::bit_cast<uint64_t>(got) == std::bit_cast<uint64_t>(want))
+                    << text << " gives " << got << ", " << folded << " gives " << want;
+            }
+        }
 }
 
 TEST_F(MapLanguage, ComparisonsUseTheirTolerance) {

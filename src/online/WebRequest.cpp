@@ -20,10 +20,12 @@ struct CancelOnExit {
 qx::Routine Await(std::string url, qx::HttpForm form, WebRequest::Done done) {
     CancelOnExit guard{qx::HttpService::Get().Post(std::move(url), std::move(form))};
     std::shared_ptr<qx::HttpCall> call = guard.call;
-    co_await qx::Until([call] {
+    // A named awaiter: this compiler destroys a temporary one in a co_await twice.
+    qx::Until finished([call] {
         qx::HttpService::Get().Poll();
         return call->done;
     });
+    co_await finished;
     if (done) done(*call);
 }
 

@@ -46,10 +46,9 @@ bool KeyringSave(std::string_view secret) {
     return ok;
 }
 
-std::optional<std::string> KeyringLoad(bool& reached) {
+std::optional<std::string> KeyringLoad() {
     GError* error = nullptr;
     gchar* value = secret_password_lookup_sync(Schema(), nullptr, &error, "purpose", "autologin", nullptr);
-    reached = !error;
     if (error) g_error_free(error);
     if (!value) return std::nullopt;
     std::string out(value);
@@ -102,10 +101,8 @@ bool CredentialStore::Save(std::string_view secret) {
 }
 
 std::optional<std::string> CredentialStore::Load() {
-    if (KeyringReachable()) {
-        bool reached = false;
-        if (auto value = KeyringLoad(reached)) return value;
-    }
+    if (KeyringReachable())
+        if (auto value = KeyringLoad()) return value;
     return FileLoad();
 }
 

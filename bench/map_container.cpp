@@ -1,4 +1,5 @@
 // Map file container: packing and unpacking a 2,000-record map, next to bare zlib on the same bytes.
+#include "mapdata/MapFormat.h"
 #include "mapdata/MapInfo.h"
 #include "mapdata/SaveLoadMap.h"
 
@@ -58,7 +59,7 @@ const std::string& MapText() {
 }
 
 const qx::Bytes& MapFile() {
-    static const qx::Bytes file = SaveLoadMap::WriteMapFile(MapText(), "12.5;-3;7");
+    static const qx::Bytes file = MapFormat::WriteMapFile(MapText(), "12.5;-3;7");
     return file;
 }
 
@@ -74,7 +75,7 @@ qx::ByteView MapEntryData() {
 
 void BM_PackMap(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SaveLoadMap::WriteMapFile(MapText(), "12.5;-3;7"));
+        benchmark::DoNotOptimize(MapFormat::WriteMapFile(MapText(), "12.5;-3;7"));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * MapText().size()));
     state.counters["file_bytes"] = static_cast<double>(MapFile().size());
     state.counters["text_bytes"] = static_cast<double>(MapText().size());
@@ -82,7 +83,7 @@ void BM_PackMap(benchmark::State& state) {
 
 void BM_UnpackMap(benchmark::State& state) {
     for (auto _ : state) {
-        auto read = SaveLoadMap::ReadMapFile(MapFile());
+        auto read = MapFormat::ReadMapFile(MapFile());
         if (!read.mapText || read.mapText->size() != MapText().size()) throw std::runtime_error("bad unpack");
         benchmark::DoNotOptimize(read);
     }

@@ -1,6 +1,7 @@
 // File to ready world: a 2,000-record map played in the "LoadMap" scene, headless.
 #include <benchmark/benchmark.h>
 
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -44,7 +45,7 @@ void BM_MapLoad(benchmark::State& state) {
     qx::Storage::OverrideDataFolder(folder);
     const std::string text = MakeMap(static_cast<int>(state.range(0)));
     qx::Storage::WriteFileAtomic(folder / "maps" / "bench.qxmap",
-                                 std::string(qx::AsText(SaveLoadMap::WriteMapFile(text, "0;0;5"))));
+                                 std::string(qx::AsText(MapFormat::WriteMapFile(text, "0;0;5"))));
     SaveLoadMap::loadMap = "bench";
     qx::Engine engine;
     engine.LoadSceneNow("LoadMap"); // templates are parsed once per run

@@ -13,8 +13,7 @@ nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
     qx::Random::Seed(options.seed);
     std::string scene = options.scene;
     if (!options.map.empty()) {
-        SaveLoadMap::loadMapFile = options.map;
-        engine.LoadSceneNow("LoadMap");
+        SaveLoadMap::PlayMapFile(engine, options.map);
         engine.RunFrames(options.steps);
         json summary = SaveLoadMap::instance ? SaveLoadMap::instance->Summary() : json::object();
         summary["steps"] = qx::Time::fixedStepCount;

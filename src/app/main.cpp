@@ -93,11 +93,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         qx::Random::Seed(options.seed);
-        if (!options.map.empty()) {
-            SaveLoadMap::loadMapFile = options.map;
-            options.scene = "LoadMap";
-        }
-        engine.LoadSceneNow(FirstScene(options.scene));
+        if (!options.map.empty())
+            SaveLoadMap::PlayMapFile(engine, options.map);
+        else
+            engine.LoadSceneNow(FirstScene(options.scene));
         if (!options.map.empty())
             if (qx::Camera* cam = qx::Camera::main()) cam->gameObject()->AddComponent<FreeCameraPan>();
         if (!screenshot.empty()) {

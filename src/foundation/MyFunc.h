@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "platform/Transform.h"
 
 #include <any>
 #include <array>
@@ -14,6 +13,10 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+namespace qx {
+class Transform;
+}
 
 // Shared text forms of values, record splitting and small helpers. Everything is static.
 //

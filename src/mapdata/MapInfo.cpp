@@ -1,7 +1,7 @@
 #include "mapdata/MapInfo.h"
 
 #include "foundation/MyFunc.h"
-#include "mapdata/SaveLoadMap.h"
+#include "mapdata/MapFormat.h"
 
 namespace {
 
@@ -26,15 +26,20 @@ int Step(int mode) {
 } // namespace
 
 void MapInfo::Set(std::string_view info) {
-    const std::vector<std::string> fields = MyFunc::Separator(info, SaveLoadMap::devide_symbol);
+    const std::vector<std::string> fields = MyFunc::Separator(info, MapFormat::devide_symbol);
     const Groups groups = MyFunc::SeparateInfo(fields, allSymb, true);
     if (!fields.empty() && fields[0] == "info") {
-        bool dash = isDash, hook = isHook;
-        int lines = 0;
-        SaveLoadMap::DecodeMapInfo(info, dash, hook, skyColor, lines, cameraSize, maxX, maxY, minX, minY);
+        const MapFormat::LegacyHeader h = MapFormat::DecodeLegacyHeader(
+            info, {isDash, isHook, skyColor, 0, cameraSize, maxX, maxY, minX, minY});
         // Old releases wrote the dash and hook switches too; honour them.
-        isDash = dash;
-        isHook = hook;
+        isDash = h.dash;
+        isHook = h.hook;
+        skyColor = h.skyColor;
+        cameraSize = h.cameraSize;
+        maxX = h.maxX;
+        maxY = h.maxY;
+        minX = h.minX;
+        minY = h.minY;
         return;
     }
     ReadByVersion(MyFunc::ToFloat(fields.empty() ? std::string_view() : std::string_view(fields[0])), fields,
@@ -64,7 +69,7 @@ void MapInfo::ReadByVersion(float ver, const std::vector<std::string>& fields, c
 }
 
 std::string MapInfo::GetInfo() const {
-    const std::string rr(1, SaveLoadMap::devide_symbol);
+    const std::string rr(1, MapFormat::devide_symbol);
     const bool noMax = maxX == NO_MAX && maxY == NO_MAX;
     const bool noMin = minX == NO_MIN && minY == NO_MIN;
     std::string out;

@@ -1,160 +1,394 @@
 #include "mapdata/SaveLoadMap.h"
 
+#include "editor/ConObjHelp.h"
+#include "editor/ConstructorObjScr.h"
+#include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
+#include "gameplay/GameScr.h"
+#include "logic/IParameters.h"
+#include "logic/ParameterSlots.h"
+#include "mapdata/MapExpressionWorld.h"
+#include "mapdata/SetObjScr.h"
+#include "mapdata/TypeCode.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/codecs/TextEncoding.h"
-#include "platform/codecs/ZipArchive.h"
+#include "platform/Registry.h"
+#include "platform/Storage.h"
 
-#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+QX_COMPONENT(SaveLoadMap) {
+    r.field("world", &SaveLoadMap::world).order(-500);
+}
 
 namespace {
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+// Component settings of a template read as plain data, without building the template.
+class NoReferences : public qx::RefContext {
+public:
+    qx::GameObject* Resolve(const nlohmann::json&) override { return nullptr; }
+    nlohmann::json Encode(const qx::GameObject*) override { return nullptr; }
+};
+
+const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view type) {
+    if (!node.is_object() || !node.contains("components")) return nullptr;
+    for (const auto& c : node.at("components"))
+        if (c.is_object() && c.value("type", "") == type) return &c;
+    return nullptr;
 }
 
-bool IsBlank(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
-    });
+std::unique_ptr<ConstructorObjScr> ReadEntry(const nlohmann::json& node, int code) {
+    auto entry = std::make_unique<ConstructorObjScr>();
+    entry->type = code;
+    const nlohmann::json* data = FindComponent(node, "ConstructorObjScr");
+    const qx::ClassInfo* info = qx::Registry::Find("ConstructorObjScr");
+    if (!data || !info) return entry;
+    NoReferences none;
+    for (const auto& [key, value] : data->items()) {
+        if (const qx::FieldInfo* f = info->FindField(key)) f->read(*entry, value, none);
+    }
+    // The template's number is the type code, whatever the template says.
+    if (entry->type != code) {
+        qx::Log::Warning("SaveLoadMap: catalogue entry " + std::to_string(code) + " says it is type " +
+                         std::to_string(entry->type));
+        entry->type = code;
+    }
+    return entry;
 }
 
-// Legacy numbers were read as decimals with either mark and cut to integers.
-int LegacyInt(const std::string& field) {
-    const float f = MyFunc::ToFloat(field);
-    if (!std::isfinite(f) || std::fabs(f) >= 2147483648.f) return 0;
-    return static_cast<int>(f);
+std::string Quoted(std::string_view s) {
+    std::string out = "'";
+    out += s;
+    out += '\'';
+    return out;
 }
 
 } // namespace
 
-bool SaveLoadMap::IsArchive(qx::ByteView bytes) {
-    return bytes.size() >= qxmap.size() && std::equal(qxmap.begin(), qxmap.end(), bytes.begin());
-}
+SaveLoadMap::SaveLoadMap() : expressionWorld(std::make_unique<MapExpressionWorld>(*this)) {}
+SaveLoadMap::~SaveLoadMap() = default;
 
-qx::Bytes SaveLoadMap::PackMap(const MapEntries& entries) {
-    std::vector<qx::ZipInput> in;
-    in.reserve(entries.size());
-    for (const auto& [name, text] : entries)
-        in.push_back({name, qx::AsBytes(text)});
-    return qx::ZipArchive::Pack(in);
-}
-
-SaveLoadMap::MapEntries SaveLoadMap::UnpackMap(qx::ByteView archive) {
-    MapEntries out;
-    for (qx::ZipEntry& e : qx::ZipArchive::Unpack(archive)) {
-        const bool seen =
-            std::any_of(out.begin(), out.end(), [&](const auto& p) { return p.first == e.name; });
-        if (!seen) out.emplace_back(std::move(e.name), qx::TextEncoding::DecodeWithBom(e.data));
-    }
-    return out;
-}
-
-SaveLoadMap::Groups SaveLoadMap::SeparateInfo(const std::vector<std::string>& info,
-                                              const std::vector<std::string>& symbols,
-                                              bool afterAddForFirstSymbols) {
-    Groups result;
-    if (symbols.empty()) return result;
-    auto isTag = [&](const std::string& f) {
-        return std::find(symbols.begin(), symbols.end(), f) != symbols.end();
-    };
-    std::string current = symbols.front();
-    bool inside = false;
-    bool opening = afterAddForFirstSymbols; // the first group still ends at the first new tag
-    if (afterAddForFirstSymbols) {
-        result[current];
-        inside = true;
-    }
-    for (const std::string& field : info) {
-        if (!inside) {
-            if (isTag(field)) {
-                current = field;
-                // A group is read once: its tag met again outside groups opens nothing.
-                inside = result.try_emplace(field).second;
-            } else {
-                qx::Log::Warning("unexpected symbol: " + field);
-            }
-            continue;
-        }
-        if (opening && isTag(field)) {
-            if (!result.contains(field)) {
-                result[field];
-                current = field;
-                opening = false;
-                continue;
-            }
-            current = field;
-        }
-        if (field == current) {
-            inside = false;
-        } else {
-            result[current].push_back(field);
+void SaveLoadMap::Awake() {
+    instance = this;
+    MyConst::PATH_TO_MAPS = (qx::Storage::DataFolder() / "maps").string();
+    GS = GetComponent<GameScr>();
+    if (!GS) return; // the editor's load comes with the editor
+    if (!world) {
+        world = qx::GameObject::Find("world");
+        if (!world) {
+            qx::Log::Warning("SaveLoadMap: the scene has no \"world\"; one is made");
+            world = gameObject()->engine()->CreateGameObject("world");
         }
     }
-    return result;
+    LoadStuff();
+    cp = transform()->GetChild(0);
+    if (loadMap.empty() && !requestedFile.empty()) {
+        LoadFile(requestedFile);
+    } else {
+        requestedFile.clear();
+        Load();
+    }
+}
+
+void SaveLoadMap::OnDestroy() {
+    if (gameObject()->engine()->ShuttingDown()) requestedFile.clear();
 }
 
 void SaveLoadMap::DecodeMapInfo(std::string_view info, bool& dash, bool& hook, qx::Color& skyColor,
                                 int& lines, int& cameraSize, int& maxX, int& maxY, int& minX, int& minY) {
-    qx::Log::Info(std::string(info));
-    const std::vector<std::string> fields = MyFunc::Separator(info, devide_symbol);
-    auto read = [&](std::size_t i, auto&& apply) {
-        if (i < fields.size()) apply(LegacyInt(fields[i]));
+    const MapFormat::LegacyHeader h =
+        MapFormat::DecodeLegacyHeader(info, {dash, hook, skyColor, lines, cameraSize, maxX, maxY, minX, minY});
+    dash = h.dash;
+    hook = h.hook;
+    skyColor = h.skyColor;
+    lines = h.lines;
+    cameraSize = h.cameraSize;
+    maxX = h.maxX;
+    maxY = h.maxY;
+    minX = h.minX;
+    minY = h.minY;
+}
+
+void SaveLoadMap::PlayMapFile(qx::Engine& engine, const std::string& path) {
+    requestedFile = path;
+    loadMap.clear();
+    engine.LoadSceneNow("LoadMap");
+}
+
+void SaveLoadMap::LoadStuff() {
+    listGo.clear();
+    cosList.clear();
+    const int count = qx::Engine::CountTemplates(stuffPath);
+    for (int code = 0; code < count; ++code) {
+        const std::string path = stuffPath + "/" + std::to_string(code);
+        std::string prefab;
+        try {
+            const nlohmann::json& node = qx::Engine::LoadTemplate(path);
+            cosList.push_back(ReadEntry(node, code));
+            if (const nlohmann::json* help = FindComponent(node, "ConObjHelp"))
+                prefab = help->value("originalPrefab", "");
+        } catch (const std::exception& e) {
+            qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) + ": " + e.what());
+            cosList.push_back(std::make_unique<ConstructorObjScr>());
+            cosList.back()->type = code;
+        }
+        if (prefab.empty())
+            qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) +
+                           " names no play template");
+        listGo.push_back(std::move(prefab));
+    }
+    shiftTilePrefab.clear();
+    try {
+        qx::Engine::LoadTemplate(SHIFT_TILE_PREFAB);
+        shiftTilePrefab = SHIFT_TILE_PREFAB;
+    } catch (const std::exception& e) {
+        qx::Log::Error(std::string("SaveLoadMap: ") + e.what());
+    }
+}
+
+const ConstructorObjScr* SaveLoadMap::Catalogue(int type) const {
+    if (type < 0 || type >= static_cast<int>(cosList.size())) return nullptr;
+    return cosList[static_cast<size_t>(type)].get();
+}
+
+std::string SaveLoadMap::MapFilePath() {
+    return (std::filesystem::path(MyConst::PATH_TO_MAPS) / (loadMap + MyConst::MAP_FORMAT)).string();
+}
+
+std::optional<std::string> SaveLoadMap::ReadMapText(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        qx::Log::Warning("SaveLoadMap: no map file " + path);
+        return std::nullopt;
+    }
+    if (size > MAX_MAP_FILE_BYTES) {
+        qx::Log::Warning("SaveLoadMap: map file " + path + " is larger than " +
+                         std::to_string(MAX_MAP_FILE_BYTES) + " bytes; not loaded");
+        return std::nullopt;
+    }
+    const std::optional<std::string> bytes = qx::Storage::ReadFile(path);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    try {
+        MapFormat::MapFile file = MapFormat::ReadMapFile(qx::AsBytes(*bytes));
+        if (!file.mapText) qx::Log::Warning("SaveLoadMap: " + path + " holds no text map");
+        return std::move(file.mapText);
+    } catch (const std::exception& e) {
+        qx::Log::Warning("SaveLoadMap: " + path + " cannot be unpacked: " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<MapLoadContext> SaveLoadMap::MakeContext() {
+    auto c = std::make_shared<MapLoadContext>();
+    c->world = world ? world->transform() : nullptr;
+    c->checkpoints = cp;
+    const qx::Ref<SaveLoadMap> self(this);
+    c->findRecord = [self](std::string_view id) { return self ? self->GetSOS(id) : nullptr; };
+    c->catalogue = [self](int type) { return self ? self->Catalogue(type) : nullptr; };
+    c->compile = [self](const std::string& expression, const std::string& name) {
+        if (self) self->mparser.Compile(expression, name);
     };
-    read(1, [&](int v) { dash = v != 0; });
-    read(2, [&](int v) { hook = v != 0; });
-    read(3, [&](int v) { skyColor.r = v / 100.f; });
-    read(4, [&](int v) { skyColor.g = v / 100.f; });
-    read(5, [&](int v) { skyColor.b = v / 100.f; });
-    read(6, [&](int v) { lines = v; });
-    read(7, [&](int v) { cameraSize = v; });
-    read(8, [&](int v) { maxX = v; });
-    read(9, [&](int v) { maxY = v; });
-    read(10, [&](int v) { minX = v; });
-    read(11, [&](int v) { minY = v; });
+    c->shiftTilePrefab = shiftTilePrefab;
+    c->budget = std::make_shared<ObjectBudget>(maxMapObjects);
+    return c;
 }
 
-qx::Bytes SaveLoadMap::WriteMapFile(std::string_view mapText, std::string_view stateText) {
-    const qx::Bytes archive = PackMap(
-        {{std::string(MAP_ENTRY), std::string(mapText)}, {std::string(STATE_ENTRY), std::string(stateText)}});
-    qx::Bytes file(qxmap.size() + archive.size());
-    std::copy(qxmap.begin(), qxmap.end(), file.begin());
-    std::copy(archive.begin(), archive.end(), file.begin() + qxmap.size());
-    return file;
+void SaveLoadMap::Register(const std::string& id, qx::GameObject* go) {
+    worldIndex.emplace(id, worldList.size());
+    worldList.emplace_back(id, go);
 }
 
-SaveLoadMap::MapFile SaveLoadMap::ReadMapFile(qx::ByteView fileBytes) {
-    MapFile file;
-    if (!IsArchive(fileBytes)) {
-        file.mapText = qx::TextEncoding::DecodeWithBom(fileBytes);
-        return file;
+void SaveLoadMap::Load() {
+    // Names come from floor lists and rooms: nothing may lead out of the maps folder.
+    const std::filesystem::path name(loadMap);
+    bool refused = loadMap.empty() || name.is_absolute() || name.has_root_path();
+    for (const auto& part : name)
+        refused = refused || part == "..";
+    if (refused) {
+        worldList.clear();
+        worldIndex.clear();
+        qx::Log::Warning("SaveLoadMap: refused map name " + Quoted(loadMap));
+        return;
     }
-    file.archived = true;
-    for (auto& [name, text] : UnpackMap(fileBytes.subspan(qxmap.size()))) {
-        if (!file.mapText && EndsWith(name, ".qxmap"))
-            file.mapText = std::move(text);
-        else if (!file.stateText && EndsWith(name, ".qxes"))
-            file.stateText = std::move(text);
-    }
-    return file;
+    LoadText(MapFilePath());
 }
 
-SaveLoadMap::TextMap SaveLoadMap::SplitTextMap(std::string_view text) {
-    TextMap map;
-    std::size_t pos = 0;
-    int lineNumber = 0;
-    while (pos < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-        const std::string_view line = text.substr(pos, end - pos);
-        pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-        ++lineNumber;
-        if (!map.header) {
-            map.header = std::string(line);
-        } else if (!IsBlank(line)) {
-            map.records.emplace_back(line);
-            map.recordLines.push_back(lineNumber);
+void SaveLoadMap::LoadFile(const std::string& path) {
+    LoadText(path);
+}
+
+void SaveLoadMap::LoadText(const std::string& path) {
+    worldList.clear();
+    worldIndex.clear();
+    loadedPath = path;
+    context = MakeContext();
+    const std::optional<std::string> text = ReadMapText(path);
+    if (!text || text->empty()) return;
+    const MapFormat::TextMap map = MapFormat::SplitTextMap(*text);
+
+    // The header, the level controller and the expression language come before any object.
+    mapInfo.Set(map.header.value_or(""));
+    if (GS) GS->SetMainInfo(mapInfo);
+    mparser.DefineFunctionsAndVars();
+    mparser.SetWorld(expressionWorld.get());
+
+    struct Pending {
+        qx::Ref<SetObjScr> sos;
+        Groups groups;
+        int line;
+        std::string parentId; // empty: none
+    };
+    std::vector<Pending> pending;
+    pending.reserve(map.records.size());
+    qx::Transform* worldTr = world ? world->transform() : nullptr;
+    int overLimit = 0;
+    for (size_t i = 0; i < map.records.size(); ++i) {
+        const int line = map.recordLines[i];
+        const std::string where = "SaveLoadMap: line " + std::to_string(line) + ": ";
+        Groups groups = SeparateInfo(MyFunc::Separator(map.records[i], devide_symbol), allObjSymb, true);
+        const std::vector<std::string>& main = groups[main_symbol];
+        if (main.size() < 6) {
+            qx::Log::Warning(where + "a record needs six leading fields, this one has " +
+                             std::to_string(main.size()) + "; skipped");
+            continue;
+        }
+        const int type = MyFunc::ToInt(main[0]);
+        if (type < 0 || type >= static_cast<int>(listGo.size()) ||
+            listGo[static_cast<size_t>(type)].empty()) {
+            qx::Log::Warning(where + "unknown type code " + Quoted(main[0]) + "; skipped");
+            continue;
+        }
+        const std::string& id = main[1];
+        if (auto seen = worldIndex.find(id); seen != worldIndex.end()) {
+            qx::Log::Warning(where + "id " + Quoted(id) + " is already taken; skipped");
+            continue;
+        }
+        if (!context->budget->Take(1)) {
+            if (overLimit++ == 0)
+                qx::Log::Warning(where + "the map's limit of " + std::to_string(maxMapObjects) +
+                                 " objects is reached; further records are skipped");
+            continue;
+        }
+        qx::Transform* parent = type == TypeCode::CHECKPOINT && cp ? cp.get() : worldTr;
+        // Built where the record places it: thousands of new bodies at one spot would make every
+        // creation and every later move meet all the others.
+        auto coordinate = [](const std::string& text) {
+            const float v = MyFunc::ToFloat(text);
+            return std::isfinite(v) ? v : 0.f;
+        };
+        const qx::Vector3 at{coordinate(main[2]), coordinate(main[3]), 0};
+        qx::GameObject* go = nullptr;
+        try {
+            go = gameObject()->engine()->Instantiate(listGo[static_cast<size_t>(type)], at, parent);
+        } catch (const std::exception& e) {
+            qx::Log::Error(where + "type " + std::to_string(type) + " cannot be built: " + e.what());
+            continue;
+        }
+        Register(id, go);
+        SetObjScr* sos = go->GetComponent<SetObjScr>();
+        if (!sos) sos = go->AddComponent<SetObjScr>();
+        // Known before any record is applied, so a child that comes first sees its parent's kind.
+        sos->type = type;
+        sos->recordLine = line;
+        std::string parentId = main.size() > 6 ? main[6] : std::string();
+        pending.push_back({sos, std::move(groups), line, std::move(parentId)});
+    }
+    if (overLimit > 1)
+        qx::Log::Warning("SaveLoadMap: " + std::to_string(overLimit) + " records skipped over the limit");
+
+    // Every object exists now, so parents and targets may come later in the file. Records go in file
+    // order, except that a parent named before its own line is applied first: placing it would
+    // otherwise carry its children away from the world positions their lines give.
+    // Every registered record has its pending entry at the same index.
+    std::unordered_map<std::string_view, size_t> pendingIndex;
+    pendingIndex.reserve(pending.size());
+    for (size_t i = 0; i < pending.size(); ++i)
+        pendingIndex.emplace(worldList[i].first, i);
+    std::vector<char> state(pending.size(), 0); // 0 waiting, 1 on the current chain, 2 applied
+    std::vector<size_t> chain;
+    auto apply = [&](size_t i) {
+        state[i] = 2;
+        Pending& p = pending[i];
+        if (!p.sos) return;
+        try {
+            p.sos->SetInfo(p.groups, context);
+        } catch (const std::exception& e) {
+            qx::Log::Warning("SaveLoadMap: line " + std::to_string(p.line) +
+                             ": record not fully applied: " + e.what());
+        }
+    };
+    for (size_t i = 0; i < pending.size(); ++i) {
+        for (size_t at = i; state[at] == 0;) {
+            state[at] = 1;
+            chain.push_back(at);
+            const std::string& parentId = pending[at].parentId;
+            auto parent = parentId.empty() ? pendingIndex.end() : pendingIndex.find(parentId);
+            if (parent == pendingIndex.end()) break;
+            at = parent->second;
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            apply(*it);
+        chain.clear();
+    }
+
+    for (auto& [id, go] : worldList) {
+        if (!go) continue;
+        auto* configurable = ParameterSlots::FirstOf(go.get());
+        if (!configurable) continue;
+        try {
+            configurable->Init();
+        } catch (const std::exception& e) {
+            qx::Log::Warning("SaveLoadMap: object " + Quoted(id) + ": Init failed: " + e.what());
         }
     }
-    return map;
+}
+
+qx::GameObject* SaveLoadMap::GetObject(std::string_view id) const {
+    auto it = worldIndex.find(id);
+    return it == worldIndex.end() ? nullptr : worldList[it->second].second.get();
+}
+
+std::vector<qx::GameObject*> SaveLoadMap::GetObjects(const std::vector<std::string>& ids) const {
+    std::vector<qx::GameObject*> out;
+    out.reserve(ids.size());
+    for (const std::string& id : ids)
+        out.push_back(GetObject(id));
+    return out;
+}
+
+SetObjScr* SaveLoadMap::GetSOS(std::string_view id) const {
+    qx::GameObject* go = GetObject(id);
+    return go ? go->GetComponent<SetObjScr>() : nullptr;
+}
+
+nlohmann::json SaveLoadMap::Summary() const {
+    std::map<int, int> perType;
+    for (const auto& [id, go] : worldList)
+        if (const SetObjScr* sos = go ? go->GetComponent<SetObjScr>() : nullptr) ++perType[sos->type];
+    nlohmann::json types = nlohmann::json::object();
+    for (const auto& [type, count] : perType)
+        types[std::to_string(type)] = count;
+    const MapInfo& h = mapInfo;
+    return {{"map", loadedPath},
+            {"objects", worldList.size()},
+            {"header",
+             {{"version", h.version},
+              {"isDash", h.isDash},
+              {"isHook", h.isHook},
+              {"skyColor", MyFunc::ToString(h.skyColor)},
+              {"cameraSize", h.cameraSize},
+              {"maxX", h.maxX},
+              {"maxY", h.maxY},
+              {"minX", h.minX},
+              {"minY", h.minY},
+              {"graveMode", h.graveMode},
+              {"CPmode", h.CPmode},
+              {"lastWords", h.lastWords}}},
+            {"types", types}};
 }

@@ -1,6 +1,7 @@
 #pragma once
-#include "editor/ConstructorObjScr.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/MapInfo.h"
+#include "mapdata/MapLoadContext.h"
 #include "mapdata/MathParserProxy.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -10,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,87 +19,57 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+class ConstructorObjScr;
 class GameScr;
 class SetObjScr;
 class MapExpressionWorld;
+namespace qx {
+class Engine;
+}
 
-// The map loader and saver of a scene, and the map file container with the record grouping.
+// The map loader and saver of a scene.
 //
 // In a play scene it sits on the level controller's object and builds the whole level when it is
 // created; afterwards it is the scene's record id -> object table, and holds the map header and the
 // expression evaluator. Maps come from other players: a record that cannot be built is skipped with
-// a log line naming its file line, and the load always goes on to the end.
+// a log line naming its file line, and the load always goes on to the end. The file format itself is
+// MapFormat's; the loader keeps the names the rest of the game knows it by.
 class SaveLoadMap : public qx::Component {
 public:
-    // Entry name → content, in archive order.
-    using MapEntries = std::vector<std::pair<std::string, std::string>>;
-    // Tag → items of its group.
-    using Groups = std::map<std::string, std::vector<std::string>>;
+    using MapEntries = MapFormat::MapEntries;
+    using Groups = MapFormat::Groups;
 
-    // First six bytes of every map file we write: 0x89 "QXMap", then a ZIP archive.
-    static constexpr std::array<std::uint8_t, 6> qxmap = {0x89, 'Q', 'X', 'M', 'a', 'p'};
-    static constexpr std::string_view MAP_ENTRY = "map.qxmap";
-    static constexpr std::string_view STATE_ENTRY = "state.qxes";
+    static constexpr const std::array<std::uint8_t, 6>& qxmap = MapFormat::qxmap;
+    static inline const std::string& main_symbol = MapFormat::main_symbol;
+    static inline const std::string& move_symbol = MapFormat::move_symbol;
+    static inline const std::string& color_symbol = MapFormat::color_symbol;
+    static inline const std::string& rotate_symbol = MapFormat::rotate_symbol;
+    static inline const std::string& var_symbol = MapFormat::var_symbol;
+    static inline const std::string& parameter_symbol = MapFormat::parameter_symbol;
+    static constexpr char devide_symbol = MapFormat::devide_symbol;
+    static inline const std::string& dev_in_param = MapFormat::dev_in_param;
+    static inline const std::string& double_pipe = MapFormat::double_pipe;
+    static inline const std::vector<std::string>& allObjSymb = MapFormat::allObjSymb;
 
-    static inline const std::string main_symbol = "I";
-    static inline const std::string move_symbol = "M";
-    static inline const std::string color_symbol = "C";
-    static inline const std::string rotate_symbol = "R";
-    static inline const std::string var_symbol = "\u00D7";       // ×
-    static inline const std::string parameter_symbol = "\u00B6"; // ¶
-    static constexpr char devide_symbol = ';';
-    static inline const std::string dev_in_param = "\u00A7"; // §
-    static inline const std::string double_pipe = "\u2016";  // ‖
-    static inline const std::vector<std::string> allObjSymb = {main_symbol,   move_symbol, color_symbol,
-                                                               rotate_symbol, var_symbol,  parameter_symbol};
-
-    static bool IsArchive(qx::ByteView bytes);
-    // A complete ZIP archive with one Deflate entry per pair, in the given order, at the default level.
-    static qx::Bytes PackMap(const MapEntries& entries);
-    // Every entry of a ZIP archive in archive order, decoded as UTF-8 (a later entry with the name of an
-    // earlier one is dropped). Throws qx::CodecError on a damaged archive or one over the size limit.
-    static MapEntries UnpackMap(qx::ByteView archive);
-
-    // Groups the fields of one record by tag; with afterAddForFirstSymbols the leading fields form the
-    // first tag's group without an opening tag. Stray fields are logged and dropped.
+    static bool IsArchive(qx::ByteView bytes) { return MapFormat::IsArchive(bytes); }
+    static qx::Bytes PackMap(const MapEntries& entries) { return MapFormat::PackMap(entries); }
+    static MapEntries UnpackMap(qx::ByteView archive) { return MapFormat::UnpackMap(archive); }
     static Groups SeparateInfo(const std::vector<std::string>& info, const std::vector<std::string>& symbols,
-                               bool afterAddForFirstSymbols);
-
-    // A legacy header ('info;' then eleven integers: dash, hook, red, green and blue in hundredths,
-    // lines, camera size, maxX, maxY, minX, minY). The line is logged; fields it lacks leave their
-    // parameter as it was, and the sky colour keeps its alpha.
+                               bool afterAddForFirstSymbols) {
+        return MapFormat::SeparateInfo(info, symbols, afterAddForFirstSymbols);
+    }
+    // The legacy header decoder in the loader's own form: one parameter per value, left as it was
+    // where the line lacks the field.
     static void DecodeMapInfo(std::string_view info, bool& dash, bool& hook, qx::Color& skyColor, int& lines,
                               int& cameraSize, int& maxX, int& maxY, int& minX, int& minY);
-
-    // The whole map file: signature, then the archive of the text map and the editor's view.
-    static qx::Bytes WriteMapFile(std::string_view mapText, std::string_view stateText);
-
-    struct MapFile {
-        bool archived = false;
-        std::optional<std::string> mapText;   // first entry ending ".qxmap", or the whole bare file
-        std::optional<std::string> stateText; // first entry ending ".qxes"
-    };
-    // Reads a map file in either form: the archive, or a bare UTF-8 text map (byte-order mark honoured).
-    // Throws qx::CodecError when the signature is there but the archive cannot be read.
-    static MapFile ReadMapFile(qx::ByteView fileBytes);
-
-    struct TextMap {
-        std::optional<std::string> header;
-        std::vector<std::string> records; // every further line that is not blank, in order
-        std::vector<int> recordLines;     // the file line (1 is the header) of each record
-    };
-    // Cuts a text map into its header line and record lines (line ends: LF, CR LF or CR).
-    static TextMap SplitTextMap(std::string_view text);
 
     // ---- the scene component
 
     static inline qx::Ref<SaveLoadMap> instance; // the last loader created
     // Relative name of the map to load, without extension, under the maps folder.
     static inline std::string loadMap;
-    // A full file path that replaces loadMap when set (the headless runner's --map).
-    static inline std::string loadMapFile;
     // Where the catalogue's editor templates are: "<stuffPath>/<type code>".
     static inline std::string stuffPath = "constructor/stuff";
     static inline const std::string SHIFT_TILE_PREFAB = "LoadGame/ShiftObj";
@@ -122,10 +92,17 @@ public:
     ~SaveLoadMap() override;
 
     void Awake() override;
+    void OnDestroy() override;
     // Fills the catalogue tables in type-code order and finds the shift-tile template.
     void LoadStuff();
-    // The play load of loadMap (or loadMapFile).
+    // The play load of loadMap, a name under the maps folder.
     void Load();
+    // The play load of a map file anywhere (one named on the command line).
+    void LoadFile(const std::string& path);
+    // Loads the "LoadMap" scene playing the map file at path. The loader reads the file while it is
+    // created, as it reads loadMap, so the header and the checkpoints are there before the level
+    // controller wakes; the level's restarts read it again.
+    static void PlayMapFile(qx::Engine& engine, const std::string& path);
 
     qx::GameObject* GetObject(std::string_view id) const;
     // The number written in decimal: a record id written with leading zeros is found only by its text.
@@ -143,17 +120,23 @@ public:
     const std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>>& WorldList() const {
         return worldList;
     }
-    // Counts objects a record is about to create against the map's limit; false (and nothing
-    // counted) when they would pass it.
-    bool TakeObjects(int count);
-    // Where the map file of loadMap (or loadMapFile) is.
+    // What the records of the current load are handed (null before the first load).
+    const std::shared_ptr<MapLoadContext>& LoadContext() const { return context; }
+    // Where the map file of loadMap is.
     static std::string MapFilePath();
     // What was loaded: the object count, the header's values and the objects per type code.
     nlohmann::json Summary() const;
 
 private:
-    std::optional<std::string> ReadMapText();
+    static std::optional<std::string> ReadMapText(const std::string& path);
+    void LoadText(const std::string& path);
     void Register(const std::string& id, qx::GameObject* go);
+    std::shared_ptr<MapLoadContext> MakeContext();
+
+    // The file PlayMapFile plays: kept for the level's restarts (they reload the scene), forgotten
+    // when a map is asked for by name or the engine shuts down.
+    static inline std::string requestedFile;
+    std::string loadedPath; // the file the last load read
 
     std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>> worldList;
     struct IdHash {
@@ -162,5 +145,5 @@ private:
     };
     std::unordered_map<std::string, size_t, IdHash, std::equal_to<>> worldIndex;
     std::unique_ptr<MapExpressionWorld> expressionWorld;
-    int objectsMade = 0;
+    std::shared_ptr<MapLoadContext> context;
 };

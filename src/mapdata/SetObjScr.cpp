@@ -6,6 +6,7 @@
 #include "logic/ParameterSlots.h"
 #include "mapdata/EvaluationError.h"
 #include "mapdata/ExpressionChars.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/TypeCode.h"
 #include "platform/Engine.h"
@@ -75,18 +76,23 @@ std::string SetObjScr::Where() const {
     return recordLine > 0 ? "line " + std::to_string(recordLine) : "record '" + gameObject()->name + "'";
 }
 
+void SetObjScr::SetInfo(const Groups& groups, std::shared_ptr<const MapLoadContext> context) {
+    load = std::move(context);
+    SetInfo(groups);
+}
+
 void SetObjScr::SetInfo(const Groups& groups) {
     auto apply = [&](const std::string& tag, void (SetObjScr::*fn)(const std::vector<std::string>&)) {
         auto it = groups.find(tag);
         if (it != groups.end()) (this->*fn)(it->second);
     };
-    apply(SaveLoadMap::main_symbol, &SetObjScr::SetMainInfo);
-    apply(SaveLoadMap::move_symbol, &SetObjScr::SetMoveInfo);
-    apply(SaveLoadMap::rotate_symbol, &SetObjScr::SetRotationInfo);
-    apply(SaveLoadMap::color_symbol, &SetObjScr::SetColorInfo);
+    apply(MapFormat::main_symbol, &SetObjScr::SetMainInfo);
+    apply(MapFormat::move_symbol, &SetObjScr::SetMoveInfo);
+    apply(MapFormat::rotate_symbol, &SetObjScr::SetRotationInfo);
+    apply(MapFormat::color_symbol, &SetObjScr::SetColorInfo);
     // Expressions first: the parameters evaluate them.
-    apply(SaveLoadMap::var_symbol, &SetObjScr::SetExpressionsInfo);
-    apply(SaveLoadMap::parameter_symbol, &SetObjScr::SetParametersInfo);
+    apply(MapFormat::var_symbol, &SetObjScr::SetExpressionsInfo);
+    apply(MapFormat::parameter_symbol, &SetObjScr::SetParametersInfo);
 }
 
 void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
@@ -98,12 +104,10 @@ void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
                          "' is not a finite number; read as 0");
         return 0.f;
     };
-    SaveLoadMap* loader = SaveLoadMap::instance.get();
     type = MyFunc::ToInt(Item(items, 0));
-    if (loader) {
-        qx::Transform* container = type == TypeCode::CHECKPOINT ? loader->cp.get() : nullptr;
-        if (!container && loader->world) container = loader->world->transform();
-        parent = container;
+    if (load) {
+        qx::Transform* container = type == TypeCode::CHECKPOINT ? load->checkpoints.get() : nullptr;
+        parent = container ? container : load->world.get();
     } else {
         parent = transform()->parent();
     }
@@ -121,7 +125,7 @@ void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
     setSize(number(4, "width"), number(5, "height"));
 
     if (items.size() > 6 && !items[6].empty()) {
-        realParent = loader ? loader->GetSOS(items[6]) : nullptr;
+        realParent = load && load->findRecord ? load->findRecord(items[6]) : nullptr;
         if (realParent)
             realParent->setChild(this);
         else
@@ -132,8 +136,7 @@ void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
 
 void SetObjScr::setSize(float w, float h) {
     lastSize = {w, h};
-    const SaveLoadMap* loader = SaveLoadMap::instance.get();
-    const ConstructorObjScr* entry = loader ? loader->Catalogue(type) : nullptr;
+    const ConstructorObjScr* entry = load && load->catalogue ? load->catalogue(type) : nullptr;
     if (entry && entry->isCell) {
         FillCells(w, h);
     } else if (entry && entry->isScale) {
@@ -149,6 +152,9 @@ void SetObjScr::ClearCells() {
     for (auto& copy : cellCopies)
         if (copy) qx::DestroyImmediate(copy.get());
     cellCopies.clear();
+    // The cleared copies no longer count against the map's limit, or refills would use it up.
+    if (load && load->budget) load->budget->GiveBack(cellsCharged);
+    cellsCharged = 0;
     transform()->SetLocalPosition(transform()->localPosition() - cellShift);
     cellShift = {};
     obj = gameObject();
@@ -159,15 +165,16 @@ void SetObjScr::FillCells(float w, float h) {
     ClearCells();
     const double cells = CellsAlong(w) * CellsAlong(h);
     const double copies = cells > 1 ? cells - 1 : 0;
-    SaveLoadMap* loader = SaveLoadMap::instance.get();
-    const bool allowed =
-        copies <= SaveLoadMap::maxMapObjects && (!loader || loader->TakeObjects(static_cast<int>(copies)));
+    ObjectBudget* budget = load ? load->budget.get() : nullptr;
+    const int limit = budget ? budget->Limit() : SaveLoadMap::MAX_MAP_OBJECTS;
+    const bool allowed = copies <= limit && (!budget || budget->Take(static_cast<int>(copies)));
     if (!allowed) {
         qx::Log::Warning(Where() + ": a cell fill of " + MyFunc::ToString(w) + " x " + MyFunc::ToString(h) +
-                         " would pass the map's limit of " + std::to_string(SaveLoadMap::maxMapObjects) +
+                         " would pass the map's limit of " + std::to_string(limit) +
                          " objects; the object stays one cell");
         return;
     }
+    if (budget) cellsCharged = static_cast<int>(copies);
     // The given position is the centre of the block of cells.
     cellShift = {0.5f - w / 2, 0.5f - h / 2, 0};
     transform()->SetLocalPosition(transform()->localPosition() + cellShift);
@@ -270,11 +277,11 @@ void SetObjScr::SetExpressionsInfo(const std::vector<std::string>& items) {
     std::vector<std::string> expressions = items;
     // An expression the evaluator cannot read is dropped here, so its constant keeps its value and the
     // load goes on.
-    if (SaveLoadMap* loader = SaveLoadMap::instance.get()) {
+    if (load && load->compile) {
         for (size_t i = 0; i < expressions.size(); ++i) {
             if (ParameterSlots::IsBlank(expressions[i])) continue;
             try {
-                loader->mparser.Compile(expressions[i], gameObject()->name);
+                load->compile(expressions[i], gameObject()->name);
             } catch (const EvaluationError& e) {
                 qx::Log::Warning(Where() + ": expression " + std::to_string(i) + " '" +
                                  ExpressionChars::Excerpt(expressions[i]) + "' is rejected (" +
@@ -380,8 +387,7 @@ ShiftTileScr* SetObjScr::AddShiftTile() {
     qx::Transform* up = transform()->parent();
     if (up)
         if (auto* tile = up->gameObject()->GetComponent<ShiftTileScr>()) return tile;
-    const SaveLoadMap* loader = SaveLoadMap::instance.get();
-    const std::string prefab = loader ? loader->shiftTilePrefab : SaveLoadMap::SHIFT_TILE_PREFAB;
+    const std::string prefab = load ? load->shiftTilePrefab : SaveLoadMap::SHIFT_TILE_PREFAB;
     qx::GameObject* wrapper = nullptr;
     try {
         wrapper = qx::Engine::Current()->Instantiate(prefab, transform()->position(), up);

@@ -1,4 +1,5 @@
 #pragma once
+#include "mapdata/MapLoadContext.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -6,6 +7,7 @@
 #include "platform/Transform.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,7 +76,9 @@ public:
 
     void Awake() override;
 
-    // Applies one record's groups in the order I, M, R, C, ×, ¶.
+    // Applies one record's groups in the order I, M, R, C, ×, ¶, within the load that builds it.
+    void SetInfo(const Groups& groups, std::shared_ptr<const MapLoadContext> context);
+    // The same outside a load (or within the one given before): no containers, ids or catalogue.
     void SetInfo(const Groups& groups);
     void SetColor(qx::Color c);
     void SetLayer(int layer);
@@ -117,7 +121,9 @@ private:
 
     int blockId = 0;
     qx::Ref<SetObjScr> realParent;
+    std::shared_ptr<const MapLoadContext> load;
     std::vector<qx::Ref<qx::GameObject>> cellCopies;
+    int cellsCharged = 0; // copies counted against the load's budget
     qx::Vector3 cellShift; // the move of the last cell fill, undone by the next one
     qx::Vector2 lastSize{1, 1};
 };

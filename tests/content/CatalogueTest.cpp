@@ -3,6 +3,7 @@
 #include "editor/ConMoveScr.h"
 #include "editor/ConObjHelp.h"
 #include "editor/ConstructorObjScr.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/SetObjScr.h"
 #include "mapdata/TypeCode.h"
@@ -75,11 +76,9 @@ TEST(Catalogue, AMapWithEveryCodeLoadsCleanly) {
     for (int code = 0; code < kCodes; ++code)
         text += std::to_string(code) + ";" + std::to_string(code + 1) + ";" + std::to_string(code * 2) +
                 ";0;1;1;;\n";
-    ASSERT_TRUE(qx::Storage::WriteFileAtomic(data.path / "maps" / "all.qxmap",
-                                             std::string(qx::AsText(SaveLoadMap::WriteMapFile(text, "")))));
-    SaveLoadMap::loadMap = "all";
-    engine.LoadSceneNow("LoadMap");
-    SaveLoadMap::loadMap.clear();
+    const auto file = data.path / "all.qxmap";
+    ASSERT_TRUE(qx::Storage::WriteFileAtomic(file, std::string(qx::AsText(MapFormat::WriteMapFile(text, "")))));
+    SaveLoadMap::PlayMapFile(engine, file.string());
     engine.RunFrames(3);
 
     const nlohmann::json summary = SaveLoadMap::instance->Summary();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Headless.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Storage.h"
@@ -12,13 +13,12 @@ TEST(HeadlessMap, SummarisesTheLoadedMap) {
     const std::string text = "2;1;0;336699FF;20;;;-5;-6;0;1;L;Bye;L;\n"
                              "0;1;0;0;1;1;;\n4;2;0;0;3;2;;\n0;3;0;0;1;1;;\n2;4;0;0;1;1;;\n";
     ASSERT_TRUE(
-        qx::Storage::WriteFileAtomic(file, std::string(qx::AsText(SaveLoadMap::WriteMapFile(text, "")))));
+        qx::Storage::WriteFileAtomic(file, std::string(qx::AsText(MapFormat::WriteMapFile(text, "")))));
     qx::Engine engine;
     HeadlessOptions options;
     options.map = file.string();
     options.steps = 2;
     const nlohmann::json summary = RunHeadless(engine, options);
-    SaveLoadMap::loadMapFile.clear();
 
     EXPECT_EQ(summary["objects"], 4);
     EXPECT_EQ(summary["steps"], 2);

@@ -21,7 +21,6 @@ TEST(HeadlessLevel, ReportsTheLevelState) {
     options.map = file.string();
     options.steps = 30;
     const nlohmann::json summary = RunHeadless(engine, options);
-    SaveLoadMap::loadMapFile.clear();
 
     const nlohmann::json& level = summary.at("level");
     EXPECT_EQ(level["gameType"], 2);

@@ -94,6 +94,26 @@ TEST_F(LoadMapTest, RecordsPastTheObjectLimitAreSkippedWithOneLine) {
     EXPECT_TRUE(Sos("1")->CellCopies().empty());
 }
 
+TEST_F(LoadMapTest, RefilledCellBlocksGiveTheirOldCopiesBack) {
+    struct Limit {
+        Limit() { SaveLoadMap::maxMapObjects = 10; }
+        ~Limit() { SaveLoadMap::maxMapObjects = SaveLoadMap::MAX_MAP_OBJECTS; }
+    } limit;
+    // Two records and five copies: seven of the ten objects.
+    SaveLoadMap& map = Play({kHeader, "4;1;10;5;3;2;;", "0;2;0;0;1;1;;"});
+    SetObjScr* cells = Sos("1");
+    ASSERT_EQ(cells->CellCopies().size(), 5u);
+    cells->SaveOldTr();
+    // Respawns and size setters refill the block again and again; each refill replaces the last.
+    for (int refill = 0; refill < 20; ++refill) {
+        cells->RefreshSize();
+        ASSERT_EQ(cells->CellCopies().size(), 5u) << "refill " << refill;
+    }
+    EXPECT_EQ(map.LoadContext()->budget->Used(), 7);
+    EXPECT_EQ(Obj("1")->transform()->position(), (qx::Vector3{9, 4.5f, 0}));
+    EXPECT_FALSE(log.Contains("would pass the map's limit"));
+}
+
 TEST_F(LoadMapTest, AnOverlongExpressionIsRefusedInOneShortLine) {
     std::string huge = "1";
     for (int i = 0; i < 500000; ++i)

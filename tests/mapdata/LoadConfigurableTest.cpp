@@ -4,6 +4,7 @@
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
 #include "logic/IParameters.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/SetObjScr.h"
 #include "platform/Engine.h"
@@ -79,7 +80,7 @@ protected:
             text += l + "\n";
         EXPECT_TRUE(
             qx::Storage::WriteFileAtomic(data.path / "maps" / "probe.qxmap",
-                                         std::string(qx::AsText(SaveLoadMap::WriteMapFile(text, "")))));
+                                         std::string(qx::AsText(MapFormat::WriteMapFile(text, "")))));
         SaveLoadMap::loadMap = "probe";
         engine.CreateGameObject("world");
         qx::GameObject* controller = engine.CreateGameObject("GameController");

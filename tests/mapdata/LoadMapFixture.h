@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/SetObjScr.h"
 #include "platform/Engine.h"
@@ -16,19 +17,16 @@
 // "LoadMap" scene loads it.
 class LoadMapTest : public ::testing::Test {
 protected:
-    ~LoadMapTest() override {
-        SaveLoadMap::loadMap.clear();
-        SaveLoadMap::loadMapFile.clear();
-    }
+    ~LoadMapTest() override { SaveLoadMap::loadMap.clear(); } // for the cases that load by name
 
     // Header line first, then one record per line.
     SaveLoadMap& Play(std::string_view mapText, bool archived = true) {
         const std::string bytes = archived
-                                      ? std::string(qx::AsText(SaveLoadMap::WriteMapFile(mapText, "0;0;5")))
+                                      ? std::string(qx::AsText(MapFormat::WriteMapFile(mapText, "0;0;5")))
                                       : std::string(mapText);
-        EXPECT_TRUE(qx::Storage::WriteFileAtomic(data.path / "maps" / "test.qxmap", bytes));
-        SaveLoadMap::loadMap = "test";
-        engine.LoadSceneNow("LoadMap");
+        const auto file = data.path / "maps" / "test.qxmap";
+        EXPECT_TRUE(qx::Storage::WriteFileAtomic(file, bytes));
+        SaveLoadMap::PlayMapFile(engine, file.string());
         return *SaveLoadMap::instance;
     }
     SaveLoadMap& Play(const std::vector<std::string>& lines) {

@@ -246,3 +246,21 @@ TEST_F(LoadMapTest, CameraSizeIsWhatTheCameraComponentKeeps) {
     qx::DestroyImmediate(cam);
     EXPECT_EQ(map.mparser.Parse("widthof(CAMERA)", "0"), 0);
 }
+
+TEST_F(LoadMapTest, AMapFileIsPlayedAgainOnRestartsUntilAMapIsAskedForByName) {
+    Play({kHeader, "0;1;0;0;1;1;;"});
+    engine.LoadSceneNow("LoadMap"); // a restart reloads the scene
+    EXPECT_NE(Obj("1"), nullptr);
+
+    const std::string other = kHeader + "\n0;2;0;0;1;1;;\n";
+    ASSERT_TRUE(qx::Storage::WriteFileAtomic(data.path / "maps" / "other.qxmap", other));
+    SaveLoadMap::loadMap = "other";
+    engine.LoadSceneNow("LoadMap");
+    EXPECT_EQ(Obj("1"), nullptr);
+    EXPECT_NE(Obj("2"), nullptr);
+
+    SaveLoadMap::loadMap.clear();
+    engine.LoadSceneNow("LoadMap");
+    EXPECT_TRUE(SaveLoadMap::instance->WorldList().empty());
+    EXPECT_TRUE(log.Contains("refused map name ''"));
+}

@@ -1,3 +1,4 @@
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 
 #include "platform/codecs/Deflate.h"
@@ -59,7 +60,7 @@ const std::string kForeignMap =
 } // namespace
 
 TEST(MapContainer, WrittenFileLayout) {
-    const Bytes file = SaveLoadMap::WriteMapFile(kMapText, kState);
+    const Bytes file = MapFormat::WriteMapFile(kMapText, kState);
     ASSERT_GT(file.size(), 6u + 2 * 30 + 22);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 6), (Bytes{0x89, 'Q', 'X', 'M', 'a', 'p'}));
     const Bytes zip(file.begin() + 6, file.end());
@@ -87,7 +88,7 @@ TEST(MapContainer, WrittenFileLayout) {
     EXPECT_EQ(Le16(zip, end + 10), 2);
     EXPECT_EQ(Le32(zip, end + 16), at);
 
-    const auto read = SaveLoadMap::ReadMapFile(file);
+    const auto read = MapFormat::ReadMapFile(file);
     EXPECT_TRUE(read.archived);
     EXPECT_EQ(read.mapText, kMapText);
     EXPECT_EQ(read.stateText, kState);
@@ -111,7 +112,7 @@ TEST(MapContainer, ReadsArchivesOfOtherWriters) {
     EXPECT_EQ(entries, want);
 
     // The first entry by suffix wins, whatever its folder; the rest is ignored.
-    const auto file = SaveLoadMap::ReadMapFile(Concat({0x89, 'Q', 'X', 'M', 'a', 'p'}, kForeignZip));
+    const auto file = MapFormat::ReadMapFile(Concat({0x89, 'Q', 'X', 'M', 'a', 'p'}, kForeignZip));
     EXPECT_TRUE(file.archived);
     EXPECT_EQ(file.mapText, kForeignMap);
     EXPECT_EQ(file.stateText, kState);
@@ -119,7 +120,7 @@ TEST(MapContainer, ReadsArchivesOfOtherWriters) {
 
 TEST(MapContainer, ArchiveWithoutEntriesOfInterest) {
     const Bytes file = Concat({0x89, 'Q', 'X', 'M', 'a', 'p'}, SaveLoadMap::PackMap({{"map.txt", "2;1;1;"}}));
-    const auto read = SaveLoadMap::ReadMapFile(file);
+    const auto read = MapFormat::ReadMapFile(file);
     EXPECT_TRUE(read.archived);
     EXPECT_FALSE(read.mapText);
     EXPECT_FALSE(read.stateText);
@@ -127,7 +128,7 @@ TEST(MapContainer, ArchiveWithoutEntriesOfInterest) {
 
 TEST(MapContainer, BareTextMapsReadLikeArchivedOnes) {
     const std::string text = "2;1;1;FFFFFFFF;15;;;;;1;0;\n5;3;0;0;1;1;;\n\n   \n7;4;1;1;1;1;;C;FF0000FF;C;\n";
-    const auto archived = SaveLoadMap::ReadMapFile(SaveLoadMap::WriteMapFile(text, ""));
+    const auto archived = MapFormat::ReadMapFile(MapFormat::WriteMapFile(text, ""));
     std::u16string wide =
         u"\uFEFF2;1;1;FFFFFFFF;15;;;;;1;0;\n5;3;0;0;1;1;;\n\n   \n7;4;1;1;1;1;;C;FF0000FF;C;\n";
     Bytes utf16;
@@ -142,12 +143,12 @@ TEST(MapContainer, BareTextMapsReadLikeArchivedOnes) {
         {"utf-16 mark", utf16},
     };
     for (const auto& c : bare) {
-        const auto read = SaveLoadMap::ReadMapFile(c.bytes);
+        const auto read = MapFormat::ReadMapFile(c.bytes);
         EXPECT_FALSE(read.archived) << c.what;
         EXPECT_FALSE(read.stateText) << c.what;
         ASSERT_TRUE(read.mapText) << c.what;
         EXPECT_EQ(*read.mapText, *archived.mapText) << c.what;
-        const auto map = SaveLoadMap::SplitTextMap(*read.mapText);
+        const auto map = MapFormat::SplitTextMap(*read.mapText);
         EXPECT_EQ(map.header, "2;1;1;FFFFFFFF;15;;;;;1;0;") << c.what;
         EXPECT_EQ(map.records, (std::vector<std::string>{"5;3;0;0;1;1;;", "7;4;1;1;1;1;;C;FF0000FF;C;"}))
             << c.what;
@@ -170,10 +171,10 @@ TEST(MapContainer, SignatureDecidesTheForm) {
     for (const auto& c : cases)
         EXPECT_EQ(SaveLoadMap::IsArchive(c.bytes), c.archive) << c.what;
     // Short files are bare text; a signature before anything but a ZIP archive is an error.
-    EXPECT_EQ(SaveLoadMap::ReadMapFile(Bytes{'2', ';'}).mapText, "2;");
-    EXPECT_THROW(SaveLoadMap::ReadMapFile(Bytes{0x89, 'Q', 'X', 'M', 'a', 'p', 1, 2, 3}), CodecError);
-    const Bytes good = SaveLoadMap::WriteMapFile(kMapText, kState);
-    EXPECT_THROW(SaveLoadMap::ReadMapFile(Bytes(good.begin(), good.end() - 30)), CodecError);
+    EXPECT_EQ(MapFormat::ReadMapFile(Bytes{'2', ';'}).mapText, "2;");
+    EXPECT_THROW(MapFormat::ReadMapFile(Bytes{0x89, 'Q', 'X', 'M', 'a', 'p', 1, 2, 3}), CodecError);
+    const Bytes good = MapFormat::WriteMapFile(kMapText, kState);
+    EXPECT_THROW(MapFormat::ReadMapFile(Bytes(good.begin(), good.end() - 30)), CodecError);
 }
 
 TEST(MapContainer, SplittingTheTextMap) {
@@ -192,7 +193,7 @@ TEST(MapContainer, SplittingTheTextMap) {
         {"h\n a;\n", "h", {" a;"}}, // records are not trimmed
     };
     for (const auto& c : cases) {
-        const auto map = SaveLoadMap::SplitTextMap(c.text);
+        const auto map = MapFormat::SplitTextMap(c.text);
         EXPECT_EQ(map.header, c.header) << c.text;
         EXPECT_EQ(map.records, c.records) << c.text;
     }

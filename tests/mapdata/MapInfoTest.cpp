@@ -1,3 +1,4 @@
+#include "mapdata/MapFormat.h"
 #include "mapdata/MapInfo.h"
 
 #include "mapdata/SaveLoadMap.h"
@@ -198,11 +199,11 @@ TEST(MapInfo, ModeButtonsToggle) {
 
 TEST(MapInfo, HeaderOfABareMapReadsLikeThatOfAnArchivedOne) {
     const std::string text = "2;1;0;336699FF;20;;;;;0;1;L;The end;L;\n5;3;0;0;1;1;;\n";
-    const auto bare = SaveLoadMap::ReadMapFile(qx::AsBytes(text));
-    const auto archived = SaveLoadMap::ReadMapFile(SaveLoadMap::WriteMapFile(text, "0;0;15"));
+    const auto bare = MapFormat::ReadMapFile(qx::AsBytes(text));
+    const auto archived = MapFormat::ReadMapFile(MapFormat::WriteMapFile(text, "0;0;15"));
     ASSERT_TRUE(bare.mapText && archived.mapText);
-    const Fields fromBare = Read(*SaveLoadMap::SplitTextMap(*bare.mapText).header);
-    EXPECT_EQ(fromBare, Read(*SaveLoadMap::SplitTextMap(*archived.mapText).header));
+    const Fields fromBare = Read(*MapFormat::SplitTextMap(*bare.mapText).header);
+    EXPECT_EQ(fromBare, Read(*MapFormat::SplitTextMap(*archived.mapText).header));
     EXPECT_EQ(fromBare.lastWords, "The end");
     EXPECT_EQ(fromBare.CPmode, 1);
 }

@@ -4,6 +4,7 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
 #include "foundation/MyFunc.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(LevelUploaderTest, UploadSendsATextMapAsGzipAndAnArchiveUnchanged) {
     const std::string text = "2;1;1;FFFFFFFF;15;;;;;1;0;\nI;1;0;0;\n";
-    const qx::Bytes archive = SaveLoadMap::WriteMapFile(text, "0;0;10");
+    const qx::Bytes archive = MapFormat::WriteMapFile(text, "0;0;10");
     struct Case {
         const char* name;
         std::string stored;
@@ -128,7 +129,7 @@ TEST_F(LevelUploaderTest, UploadReportsSuccessOnlyWhenTheServiceAcceptedIt) {
 TEST_F(LevelUploaderTest, DownloadChoosesTheFolderAndDecodesTheBody) {
     const std::string text = "2;1;1;FFFFFFFF;15;;;;;1;0;\nI;4;\n";
     const qx::Bytes gz = MyFileManager::Zip(text);
-    const qx::Bytes archive = SaveLoadMap::WriteMapFile(text, "1;1;5");
+    const qx::Bytes archive = MapFormat::WriteMapFile(text, "1;1;5");
     struct Case {
         const char* name;
         int ownerId;

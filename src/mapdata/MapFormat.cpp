@@ -1,0 +1,160 @@
+#include "mapdata/MapFormat.h"
+
+#include "foundation/MyFunc.h"
+#include "platform/Log.h"
+#include "platform/codecs/TextEncoding.h"
+#include "platform/codecs/ZipArchive.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+bool IsBlank(std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+    });
+}
+
+// Legacy numbers were read as decimals with either mark and cut to integers.
+int LegacyInt(const std::string& field) {
+    const float f = MyFunc::ToFloat(field);
+    if (!std::isfinite(f) || std::fabs(f) >= 2147483648.f) return 0;
+    return static_cast<int>(f);
+}
+
+} // namespace
+
+bool MapFormat::IsArchive(qx::ByteView bytes) {
+    return bytes.size() >= qxmap.size() && std::equal(qxmap.begin(), qxmap.end(), bytes.begin());
+}
+
+qx::Bytes MapFormat::PackMap(const MapEntries& entries) {
+    std::vector<qx::ZipInput> in;
+    in.reserve(entries.size());
+    for (const auto& [name, text] : entries)
+        in.push_back({name, qx::AsBytes(text)});
+    return qx::ZipArchive::Pack(in);
+}
+
+MapFormat::MapEntries MapFormat::UnpackMap(qx::ByteView archive) {
+    MapEntries out;
+    for (qx::ZipEntry& e : qx::ZipArchive::Unpack(archive)) {
+        const bool seen =
+            std::any_of(out.begin(), out.end(), [&](const auto& p) { return p.first == e.name; });
+        if (!seen) out.emplace_back(std::move(e.name), qx::TextEncoding::DecodeWithBom(e.data));
+    }
+    return out;
+}
+
+MapFormat::Groups MapFormat::SeparateInfo(const std::vector<std::string>& info,
+                                              const std::vector<std::string>& symbols,
+                                              bool afterAddForFirstSymbols) {
+    Groups result;
+    if (symbols.empty()) return result;
+    auto isTag = [&](const std::string& f) {
+        return std::find(symbols.begin(), symbols.end(), f) != symbols.end();
+    };
+    std::string current = symbols.front();
+    bool inside = false;
+    bool opening = afterAddForFirstSymbols; // the first group still ends at the first new tag
+    if (afterAddForFirstSymbols) {
+        result[current];
+        inside = true;
+    }
+    for (const std::string& field : info) {
+        if (!inside) {
+            if (isTag(field)) {
+                current = field;
+                // A group is read once: its tag met again outside groups opens nothing.
+                inside = result.try_emplace(field).second;
+            } else {
+                qx::Log::Warning("unexpected symbol: " + field);
+            }
+            continue;
+        }
+        if (opening && isTag(field)) {
+            if (!result.contains(field)) {
+                result[field];
+                current = field;
+                opening = false;
+                continue;
+            }
+            current = field;
+        }
+        if (field == current) {
+            inside = false;
+        } else {
+            result[current].push_back(field);
+        }
+    }
+    return result;
+}
+
+MapFormat::LegacyHeader MapFormat::DecodeLegacyHeader(std::string_view info, LegacyHeader h) {
+    qx::Log::Info(std::string(info));
+    const std::vector<std::string> fields = MyFunc::Separator(info, devide_symbol);
+    auto read = [&](std::size_t i, auto&& apply) {
+        if (i < fields.size()) apply(LegacyInt(fields[i]));
+    };
+    read(1, [&](int v) { h.dash = v != 0; });
+    read(2, [&](int v) { h.hook = v != 0; });
+    read(3, [&](int v) { h.skyColor.r = v / 100.f; });
+    read(4, [&](int v) { h.skyColor.g = v / 100.f; });
+    read(5, [&](int v) { h.skyColor.b = v / 100.f; });
+    read(6, [&](int v) { h.lines = v; });
+    read(7, [&](int v) { h.cameraSize = v; });
+    read(8, [&](int v) { h.maxX = v; });
+    read(9, [&](int v) { h.maxY = v; });
+    read(10, [&](int v) { h.minX = v; });
+    read(11, [&](int v) { h.minY = v; });
+    return h;
+}
+
+qx::Bytes MapFormat::WriteMapFile(std::string_view mapText, std::string_view stateText) {
+    const qx::Bytes archive = PackMap(
+        {{std::string(MAP_ENTRY), std::string(mapText)}, {std::string(STATE_ENTRY), std::string(stateText)}});
+    qx::Bytes file(qxmap.size() + archive.size());
+    std::copy(qxmap.begin(), qxmap.end(), file.begin());
+    std::copy(archive.begin(), archive.end(), file.begin() + qxmap.size());
+    return file;
+}
+
+MapFormat::MapFile MapFormat::ReadMapFile(qx::ByteView fileBytes) {
+    MapFile file;
+    if (!IsArchive(fileBytes)) {
+        file.mapText = qx::TextEncoding::DecodeWithBom(fileBytes);
+        return file;
+    }
+    file.archived = true;
+    for (auto& [name, text] : UnpackMap(fileBytes.subspan(qxmap.size()))) {
+        if (!file.mapText && EndsWith(name, ".qxmap"))
+            file.mapText = std::move(text);
+        else if (!file.stateText && EndsWith(name, ".qxes"))
+            file.stateText = std::move(text);
+    }
+    return file;
+}
+
+MapFormat::TextMap MapFormat::SplitTextMap(std::string_view text) {
+    TextMap map;
+    std::size_t pos = 0;
+    int lineNumber = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+        ++lineNumber;
+        if (!map.header) {
+            map.header = std::string(line);
+        } else if (!IsBlank(line)) {
+            map.records.emplace_back(line);
+            map.recordLines.push_back(lineNumber);
+        }
+    }
+    return map;
+}

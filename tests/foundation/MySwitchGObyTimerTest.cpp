@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "support/ChildStates.h"
 
 namespace {
 
@@ -15,19 +16,13 @@ protected:
 
     MySwitchGObyTimer* Build(const std::string& states, float time) {
         root->SetActive(false);
-        for (size_t i = 0; i < states.size(); ++i)
-            engine.CreateGameObject(std::string("c").append(std::to_string(i)), root->transform())->SetActive(states[i] == '1');
+        MakeChildren(engine, root, states);
         auto* s = root->AddComponent<MySwitchGObyTimer>();
         s->time = time;
         root->SetActive(true);
         return s;
     }
-    std::string States() const {
-        std::string s;
-        for (auto* c : root->transform()->Children())
-            s += c->gameObject()->activeSelf() ? '1' : '0';
-        return s;
-    }
+    std::string States() const { return ChildStates(root); }
 };
 
 } // namespace

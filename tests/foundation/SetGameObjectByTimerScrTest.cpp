@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "support/ChildStates.h"
 
 namespace {
 
@@ -17,18 +18,12 @@ protected:
     // Four children, on/off/on/off; the component is added while the root is inactive and wakes with it.
     void Build(std::vector<float> times) {
         root->SetActive(false);
-        for (int i = 0; i < 4; ++i)
-            engine.CreateGameObject(std::string("c").append(std::to_string(i)), root->transform())->SetActive(i % 2 == 0);
+        MakeChildren(engine, root, "1010");
         timer = root->AddComponent<SetGameObjectByTimerScr>();
         timer->times = std::move(times);
         root->SetActive(true);
     }
-    std::string States() const {
-        std::string s;
-        for (auto* c : root->transform()->Children())
-            s += c->gameObject()->activeSelf() ? '1' : '0';
-        return s;
-    }
+    std::string States() const { return ChildStates(root); }
 };
 
 } // namespace

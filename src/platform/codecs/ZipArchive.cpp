@@ -33,6 +33,27 @@ Bytes EmptyArchive() {
 }
 
 // Every byte an entry yields (as stored, or decompressed by libzip), at most limit bytes.
+// An archive over memory (ZIP_TRUNCATE: a new one that grows there). The archive owns the source;
+// a failure throws with the given prefix.
+zip_t* OpenInMemory(const void* data, std::size_t size, int flags, const char* what, zip_source_t*& source) {
+    zip_error_t err;
+    zip_error_init(&err);
+    auto fail = [&] {
+        std::string why = ErrorText(&err);
+        zip_error_fini(&err);
+        return CodecError(std::string(what) + ": " + why);
+    };
+    source = zip_source_buffer_create(data, size, 0, &err);
+    if (!source) throw fail();
+    zip_t* za = zip_open_from_source(source, flags, &err);
+    if (!za) {
+        zip_source_free(source);
+        throw fail();
+    }
+    zip_error_fini(&err);
+    return za;
+}
+
 Bytes ReadAll(zip_t* za, zip_uint64_t index, zip_flags_t flags, std::size_t limit, const std::string& name) {
     zip_file_t* f = zip_fopen_index(za, index, flags);
     if (!f) throw CodecError("unzip: \"" + name + "\": " + ArchiveError(za));
@@ -60,18 +81,8 @@ Bytes ReadAll(zip_t* za, zip_uint64_t index, zip_flags_t flags, std::size_t limi
 
 Bytes ZipArchive::Pack(std::span<const ZipInput> entries, int level) {
     if (entries.empty()) return EmptyArchive();
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* mem = zip_source_buffer_create(nullptr, 0, 0, &err);
-    if (!mem) throw CodecError("zip: " + ErrorText(&err));
-    zip_t* za = zip_open_from_source(mem, ZIP_TRUNCATE, &err);
-    if (!za) {
-        zip_source_free(mem);
-        std::string why = ErrorText(&err);
-        zip_error_fini(&err);
-        throw CodecError("zip: " + why);
-    }
-    zip_error_fini(&err);
+    zip_source_t* mem = nullptr;
+    zip_t* za = OpenInMemory(nullptr, 0, ZIP_TRUNCATE, "zip", mem);
     // The archive would free the memory source on close; we read the result from it afterwards.
     zip_source_keep(mem);
     auto abandon = [&](const std::string& why) {
@@ -112,18 +123,8 @@ Bytes ZipArchive::Pack(std::span<const ZipInput> entries, int level) {
 }
 
 std::vector<ZipEntry> ZipArchive::Unpack(ByteView archive, std::size_t maxTotal, std::size_t maxEntries) {
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &err);
-    if (!src) throw CodecError("unzip: " + ErrorText(&err));
-    zip_t* za = zip_open_from_source(src, ZIP_RDONLY, &err);
-    if (!za) {
-        zip_source_free(src);
-        std::string why = ErrorText(&err);
-        zip_error_fini(&err);
-        throw CodecError("unzip: " + why);
-    }
-    zip_error_fini(&err);
+    zip_source_t* src = nullptr;
+    zip_t* za = OpenInMemory(archive.data(), archive.size(), ZIP_RDONLY, "unzip", src);
     std::unique_ptr<zip_t, void (*)(zip_t*)> guard(za, [](zip_t* z) { zip_discard(z); });
 
     std::vector<ZipEntry> out;

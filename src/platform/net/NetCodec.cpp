@@ -14,7 +14,6 @@ constexpr uint64_t kMaxCount = NetCodec::kMaxPacket;
 
 struct Writer {
     std::vector<uint8_t> out;
-    static constexpr bool reading = false;
 
     void Varint(uint64_t v) {
         while (v >= 0x80) {
@@ -30,7 +29,6 @@ struct Reader {
     const uint8_t* p;
     const uint8_t* end;
     bool ok = true;
-    static constexpr bool reading = true;
 
     uint64_t Varint() {
         uint64_t v = 0;

@@ -1,5 +1,7 @@
 #include "platform/ui/Utf8.h"
 
+#include "platform/codecs/TextEncoding.h"
+
 namespace qx::utf8 {
 
 size_t SequenceLength(std::string_view s, size_t i) {
@@ -35,21 +37,7 @@ uint32_t Decode(std::string_view s, size_t i) {
 }
 
 void Append(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    TextEncoding::AppendUtf8(out, static_cast<char32_t>(cp));
 }
 
 size_t Next(std::string_view s, size_t i) {

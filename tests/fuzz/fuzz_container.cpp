@@ -2,19 +2,20 @@
 // header and record lines.
 #include "FuzzSupport.h"
 
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Setup();
-    SaveLoadMap::MapFile file;
+    MapFormat::MapFile file;
     try {
-        file = SaveLoadMap::ReadMapFile(qx::ByteView(data, size));
+        file = MapFormat::ReadMapFile(qx::ByteView(data, size));
     } catch (const qx::CodecError&) {
         return 0;
     }
     fuzz::Require(file.archived == SaveLoadMap::IsArchive(qx::ByteView(data, size)), "archive flag");
     if (!file.mapText) return 0;
-    const SaveLoadMap::TextMap map = SaveLoadMap::SplitTextMap(*file.mapText);
+    const MapFormat::TextMap map = MapFormat::SplitTextMap(*file.mapText);
     fuzz::Require(map.records.size() == map.recordLines.size(), "one line number per record");
     return 0;
 }

@@ -2,12 +2,13 @@
 #include "FuzzSupport.h"
 
 #include "foundation/MyFunc.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/MapInfo.h"
 #include "mapdata/SaveLoadMap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Setup();
-    const SaveLoadMap::TextMap map = SaveLoadMap::SplitTextMap(fuzz::Text(data, size));
+    const MapFormat::TextMap map = MapFormat::SplitTextMap(fuzz::Text(data, size));
     if (map.header)
         MyFunc::SeparateInfo(MyFunc::Separator(*map.header, SaveLoadMap::devide_symbol), MapInfo::allSymb, true);
     for (const std::string& record : map.records) {

@@ -10,6 +10,7 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
 #include "foundation/MyFunc.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "online/DBManager.h"
 #include "online/LevelUploader.h"
@@ -212,7 +213,7 @@ TEST_P(WebServiceTest, FloorsUploadListSearchLikeDownloadRenameAndPlay) {
     const int makerId = PlayerAccount::GetOwnerId();
     const FloorInfo first = NewFloor(), second = NewFloor();
     EXPECT_EQ(first.owner_id, makerId);
-    const qx::Bytes archive = SaveLoadMap::WriteMapFile(kMap, "1;2;10");
+    const qx::Bytes archive = MapFormat::WriteMapFile(kMap, "1;2;10");
     const std::string archiveBytes(archive.begin(), archive.end());
     EXPECT_TRUE(Upload(first, kMap));
     EXPECT_TRUE(Upload(second, archiveBytes));

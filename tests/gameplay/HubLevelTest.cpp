@@ -74,7 +74,7 @@ protected:
     // messages wait while it builds its level, as they wait while a joiner's scene loads.
     Client& Join() {
         auto c = std::make_unique<Client>();
-        c->net = hub.NewClient("p" + std::to_string(clients.size() + 1));
+        c->net = hub.NewClient(std::string("p").append(std::to_string(clients.size() + 1)));
         c->net->Connect("");
         Poll(2, c.get());
         if (clients.empty()) {

@@ -8,7 +8,7 @@ using namespace qx;
 TEST_F(PhysicsTest, TilesShareBodiesAndKeepTheirOwnContacts) {
     std::vector<BoxCollider2D*> floor;
     for (int i = 0; i < 64; ++i)
-        floor.push_back(Tile("t" + std::to_string(i), {static_cast<float>(i) + 0.5f, -0.5f}));
+        floor.push_back(Tile(std::string("t").append(std::to_string(i)), {static_cast<float>(i) + 0.5f, -0.5f}));
     EXPECT_LE(world.BodyCount(), 3); // two regions of 32 tiles, and at most one more at a border
     GameObject* box = Make("box", {10.5f, 0.45f});
     Box(box, {0.9f, 0.9f});
@@ -43,7 +43,7 @@ TEST_F(PhysicsTest, TilesShareBodiesAndKeepTheirOwnContacts) {
 TEST_F(PhysicsTest, AMovedTileMovesAloneAndCarriesWhatStandsOnIt) {
     std::vector<BoxCollider2D*> floor;
     for (int i = 0; i < 8; ++i)
-        floor.push_back(Tile("t" + std::to_string(i), {static_cast<float>(i) + 0.5f, -0.5f}));
+        floor.push_back(Tile(std::string("t").append(std::to_string(i)), {static_cast<float>(i) + 0.5f, -0.5f}));
     GameObject* box = Make("box", {3.5f, 0.45f});
     Box(box, {0.9f, 0.9f});
     Body(box);

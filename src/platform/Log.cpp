@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 namespace qx {
 
@@ -11,9 +13,17 @@ std::vector<LogCapture*>& Captures() {
     return captures;
 }
 bool quietLog = false;
+LogBudget* budget = nullptr;
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    if (budget) {
+        if (budget->left == 0) {
+            ++budget->held;
+            return;
+        }
+        --budget->left;
+    }
     for (LogCapture* c : Captures()) c->lines.push_back({level, std::string(text)});
     if (quietLog) return;
     const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
@@ -21,6 +31,15 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::SetQuiet(bool quiet) { quietLog = quiet; }
+
+LogBudget::LogBudget(size_t lines, std::string what) : left(lines), what(std::move(what)), outer(budget) {
+    budget = this;
+}
+
+LogBudget::~LogBudget() {
+    budget = outer;
+    if (held > 0) Log::Warning("\u2026 and " + std::to_string(held) + " more " + what);
+}
 
 LogCapture::LogCapture() { Captures().push_back(this); }
 

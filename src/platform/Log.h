@@ -20,6 +20,26 @@ public:
     static void SetQuiet(bool quiet);
 };
 
+// Holds back every line past the first `lines` written while it lives, and writes one line
+// "… and N more <what>" when it ends, so that one bad file cannot flood the log. The innermost
+// budget alive counts; its closing line counts against the one around it.
+class LogBudget {
+public:
+    LogBudget(size_t lines, std::string what);
+    ~LogBudget();
+    LogBudget(const LogBudget&) = delete;
+    LogBudget& operator=(const LogBudget&) = delete;
+
+    size_t HeldBack() const { return held; }
+
+private:
+    friend class Log;
+    size_t left;
+    size_t held = 0;
+    std::string what;
+    LogBudget* outer;
+};
+
 struct LogLine {
     LogLevel level;
     std::string text;

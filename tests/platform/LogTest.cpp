@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(Log, CaptureSeesLinesWrittenWhileAlive) {
     qx::Log::Info("before");
     qx::LogCapture outer;
@@ -15,4 +18,29 @@ TEST(Log, CaptureSeesLinesWrittenWhileAlive) {
     EXPECT_FALSE(outer.Contains("before"));
     EXPECT_EQ(outer.Count(qx::LogLevel::Warning), 1u);
     EXPECT_EQ(outer.Count(qx::LogLevel::Error), 1u);
+}
+
+TEST(Log, BudgetHoldsBackLinesPastItsCountAndSaysHowMany) {
+    qx::LogCapture log;
+    {
+        qx::LogBudget outer(3, "lines of the outer");
+        qx::Log::Info("a");
+        {
+            qx::LogBudget inner(1, "lines of the inner");
+            qx::Log::Warning("b");
+            qx::Log::Warning("c");
+            qx::Log::Error("d");
+            EXPECT_EQ(inner.HeldBack(), 2u);
+        }
+        // The inner budget's closing line was the outer one's second; one more fits.
+        qx::Log::Info("e");
+        qx::Log::Info("f");
+    }
+    std::vector<std::string> texts;
+    for (const auto& l : log.Lines())
+        texts.push_back(l.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "\u2026 and 2 more lines of the inner", "e",
+                                               "\u2026 and 1 more lines of the outer"}));
+    qx::Log::Info("g"); // no budget alive: nothing held back
+    EXPECT_TRUE(log.Contains("g"));
 }

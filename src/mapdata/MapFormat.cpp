@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -27,6 +28,16 @@ int LegacyInt(const std::string& field) {
     return static_cast<int>(f);
 }
 
+// The head of a field for a log line, cut before a UTF-8 sequence.
+std::string Excerpt(const std::string& field) {
+    constexpr size_t kShown = 80;
+    if (field.size() <= kShown) return field;
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80)
+        --cut;
+    return field.substr(0, cut) + "\u2026";
+}
+
 } // namespace
 
 bool MapFormat::IsArchive(qx::ByteView bytes) {
@@ -43,10 +54,10 @@ qx::Bytes MapFormat::PackMap(const MapEntries& entries) {
 
 MapFormat::MapEntries MapFormat::UnpackMap(qx::ByteView archive) {
     MapEntries out;
+    std::unordered_set<std::string> seen;
     for (qx::ZipEntry& e : qx::ZipArchive::Unpack(archive)) {
-        const bool seen =
-            std::any_of(out.begin(), out.end(), [&](const auto& p) { return p.first == e.name; });
-        if (!seen) out.emplace_back(std::move(e.name), qx::TextEncoding::DecodeWithBom(e.data));
+        if (seen.insert(e.name).second)
+            out.emplace_back(std::move(e.name), qx::TextEncoding::DecodeWithBom(e.data));
     }
     return out;
 }
@@ -66,14 +77,15 @@ MapFormat::Groups MapFormat::SeparateInfo(const std::vector<std::string>& info,
         result[current];
         inside = true;
     }
+    size_t strays = 0; // the first is logged, the rest counted: a line may hold a million
     for (const std::string& field : info) {
         if (!inside) {
             if (isTag(field)) {
                 current = field;
                 // A group is read once: its tag met again outside groups opens nothing.
                 inside = result.try_emplace(field).second;
-            } else {
-                qx::Log::Warning("unexpected symbol: " + field);
+            } else if (strays++ == 0) {
+                qx::Log::Warning("unexpected symbol: " + Excerpt(field));
             }
             continue;
         }
@@ -92,6 +104,7 @@ MapFormat::Groups MapFormat::SeparateInfo(const std::vector<std::string>& info,
             result[current].push_back(field);
         }
     }
+    if (strays > 1) qx::Log::Warning("\u2026 and " + std::to_string(strays - 1) + " more unexpected symbols");
     return result;
 }
 

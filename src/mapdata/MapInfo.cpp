@@ -2,6 +2,10 @@
 
 #include "foundation/MyFunc.h"
 #include "mapdata/MapFormat.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,9 +22,10 @@ void ReadBool(const std::vector<std::string>& fields, std::size_t i, bool& targe
     if (const std::string* f = Field(fields, i)) target = MyFunc::ToBool(*f);
 }
 
+// One more, and 0 once that reaches 2; asked first, so a mode a header set near the int limit
+// cannot overflow.
 int Step(int mode) {
-    ++mode;
-    return mode >= 2 ? 0 : mode;
+    return mode >= 1 ? 0 : mode + 1;
 }
 
 } // namespace
@@ -40,10 +45,45 @@ void MapInfo::Set(std::string_view info) {
         maxY = h.maxY;
         minX = h.minX;
         minY = h.minY;
-        return;
+    } else {
+        ReadByVersion(MyFunc::ToFloat(fields.empty() ? std::string_view() : std::string_view(fields[0])),
+                      fields, groups);
     }
-    ReadByVersion(MyFunc::ToFloat(fields.empty() ? std::string_view() : std::string_view(fields[0])), fields,
-                  groups);
+    KeepInRange();
+}
+
+void MapInfo::KeepInRange() {
+    std::string changed;
+    auto note = [&](const std::string& what) {
+        if (!changed.empty()) changed += ", ";
+        changed += what;
+    };
+    auto limit = [&](int& value, int low, int high, const char* what) {
+        if (value >= low && value <= high) return;
+        const int to = std::clamp(value, low, high);
+        note(std::string(what) + " " + std::to_string(value) + " limited to " + std::to_string(to));
+        value = to;
+    };
+    if (!std::isfinite(version)) {
+        note("version " + MyFunc::ToString(version) + " read as 0");
+        version = 0;
+    }
+    limit(cameraSize, MIN_CAMERA_SIZE, MAX_CAMERA_SIZE, "camera size");
+    // Past the no-bound values a bound bounds nothing.
+    limit(maxX, NO_MIN, NO_MAX, "maxX");
+    limit(maxY, NO_MIN, NO_MAX, "maxY");
+    limit(minX, NO_MIN, NO_MAX, "minX");
+    limit(minY, NO_MIN, NO_MAX, "minY");
+    auto axis = [&](int& low, int& high, const char* name) {
+        if (low <= high) return;
+        note(std::string(name) + " bounds that cross (min " + std::to_string(low) + ", max " +
+             std::to_string(high) + ") dropped");
+        low = NO_MIN;
+        high = NO_MAX;
+    };
+    axis(minX, maxX, "x");
+    axis(minY, maxY, "y");
+    if (!changed.empty()) qx::Log::Warning("map header: " + changed);
 }
 
 void MapInfo::ReadByVersion(float ver, const std::vector<std::string>& fields, const Groups& groups) {

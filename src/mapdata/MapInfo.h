@@ -20,6 +20,10 @@ public:
     // Bound values that mean "no bound".
     static constexpr int NO_MAX = 100000;
     static constexpr int NO_MIN = -100000;
+    // A view half-width below one tile shows nothing to play; far past this, whole levels shrink to
+    // less than a pixel per tile and every frame draws all of them.
+    static constexpr int MIN_CAMERA_SIZE = 1;
+    static constexpr int MAX_CAMERA_SIZE = 1000;
 
     float version = 0; // of the header read; stays 0 for a legacy header
     bool isDash = true;
@@ -34,8 +38,9 @@ public:
     int CPmode = 0;    // 0: one-way checkpoints; 1: checkpoints show the death count
     std::string lastWords = DEFAULT_LAST_WORDS;
 
-    // Parses a header line of any version; values that do not parse take the text-form fallbacks and
-    // fields a short header lacks keep their values.
+    // Parses a header line of any version; values that do not parse take the text-form fallbacks,
+    // fields a short header lacks keep their values, and values the game cannot show or play are
+    // brought into range with one log line.
     void Set(std::string_view info);
     // The versioned part of Set: fields as split at ";", groups by "I" and "L".
     void ReadByVersion(float ver, const std::vector<std::string>& fields, const Groups& groups);
@@ -45,4 +50,7 @@ public:
     // The editor's buttons toggle the modes between 0 and 1.
     void ChangeGraveMode();
     void ChangeCPMode();
+
+private:
+    void KeepInRange();
 };

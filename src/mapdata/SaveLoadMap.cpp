@@ -15,7 +15,9 @@
 #include "platform/Registry.h"
 #include "platform/Storage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -230,6 +232,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
     context = MakeContext();
     const std::optional<std::string> text = ReadMapText(path);
     if (!text || text->empty()) return;
+    const qx::LogBudget logBudget(MAX_LOG_LINES, "lines about " + path);
     const MapFormat::TextMap map = MapFormat::SplitTextMap(*text);
 
     // The header, the level controller and the expression language come before any object.
@@ -306,13 +309,34 @@ void SaveLoadMap::LoadText(const std::string& path) {
     // order, except that a parent named before its own line is applied first: placing it would
     // otherwise carry its children away from the world positions their lines give.
     // Every registered record has its pending entry at the same index.
-    std::unordered_map<std::string_view, size_t> pendingIndex;
-    pendingIndex.reserve(pending.size());
-    for (size_t i = 0; i < pending.size(); ++i)
-        pendingIndex.emplace(worldList[i].first, i);
+    constexpr size_t none = SIZE_MAX;
+    std::vector<size_t> parentOf(pending.size(), none);
+    {
+        std::unordered_map<std::string_view, size_t> pendingIndex;
+        pendingIndex.reserve(pending.size());
+        for (size_t i = 0; i < pending.size(); ++i)
+            pendingIndex.emplace(worldList[i].first, i);
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (pending[i].parentId.empty()) continue;
+            if (auto it = pendingIndex.find(pending[i].parentId); it != pendingIndex.end())
+                parentOf[i] = it->second;
+        }
+    }
+    // A parent link the load does not follow: the record stays in its container.
+    auto cutParent = [&](size_t i, const std::string& why) {
+        qx::Log::Warning("SaveLoadMap: line " + std::to_string(pending[i].line) + ": parent id " +
+                         Quoted(pending[i].parentId) + " " + why + "; the record stays where it is");
+        parentOf[i] = none;
+        if (auto& main = pending[i].groups[main_symbol]; main.size() > 6) main[6].clear();
+    };
     std::vector<char> state(pending.size(), 0); // 0 waiting, 1 on the current chain, 2 applied
+    std::vector<int> depth(pending.size(), 0);  // parents above each applied record
     std::vector<size_t> chain;
     auto apply = [&](size_t i) {
+        if (const size_t up = parentOf[i]; up != none && depth[up] >= MAX_PARENT_DEPTH)
+            cutParent(i,
+                      "would nest the record deeper than " + std::to_string(MAX_PARENT_DEPTH) + " parents");
+        depth[i] = parentOf[i] == none ? 0 : depth[parentOf[i]] + 1;
         state[i] = 2;
         Pending& p = pending[i];
         if (!p.sos) return;
@@ -324,16 +348,25 @@ void SaveLoadMap::LoadText(const std::string& path) {
         }
     };
     for (size_t i = 0; i < pending.size(); ++i) {
+        // Up the parents to one already applied, or to one on this chain: a loop, which is cut where it
+        // closes, so that its first record is applied first, before anything hangs below it (a cell
+        // fill would copy whatever already does).
+        size_t loopStart = none;
         for (size_t at = i; state[at] == 0;) {
             state[at] = 1;
             chain.push_back(at);
-            const std::string& parentId = pending[at].parentId;
-            auto parent = parentId.empty() ? pendingIndex.end() : pendingIndex.find(parentId);
-            if (parent == pendingIndex.end()) break;
-            at = parent->second;
+            const size_t up = parentOf[at];
+            if (up == none) break;
+            if (state[up] == 1) {
+                loopStart = static_cast<size_t>(std::find(chain.begin(), chain.end(), up) - chain.begin());
+                cutParent(up, "closes a loop of parents");
+                break;
+            }
+            at = up;
         }
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            apply(*it);
+        if (loopStart != none) apply(chain[loopStart]);
+        for (size_t k = chain.size(); k-- > 0;)
+            if (k != loopStart) apply(chain[k]);
         chain.clear();
     }
 

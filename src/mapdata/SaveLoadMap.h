@@ -78,6 +78,11 @@ public:
     static inline int maxMapObjects = MAX_MAP_OBJECTS;
     // Bare text maps are read whole; archives cap what they inflate themselves.
     static constexpr size_t MAX_MAP_FILE_BYTES = size_t(64) << 20;
+    // Record parents nest a few levels in any map made by hand; every level costs every walk up a
+    // tree (colliders, parent checks), so a chain past this starts again under the world.
+    static constexpr int MAX_PARENT_DEPTH = 256;
+    // Log lines one map load may write; a file of a million faults gets these and a count of the rest.
+    static constexpr size_t MAX_LOG_LINES = 200;
 
     qx::Ref<qx::GameObject> world;   // root of the map's objects (set in the scene)
     qx::Ref<qx::Transform> cp;       // checkpoint container: this object's first child

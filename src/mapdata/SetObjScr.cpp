@@ -7,6 +7,7 @@
 #include "mapdata/EvaluationError.h"
 #include "mapdata/ExpressionChars.h"
 #include "mapdata/MapFormat.h"
+#include "mapdata/MathParserProxy.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/TypeCode.h"
 #include "platform/Engine.h"
@@ -64,6 +65,20 @@ std::string Text(qx::Vector3 v) {
 // Unit cells a fill covers along one side: i = 0, 1, ... while i < w.
 double CellsAlong(float w) {
     return std::isfinite(w) && w > 0 ? std::ceil(static_cast<double>(w)) : 0;
+}
+
+// Record objects in a tree, its root included, counted without recursing once per level.
+size_t RecordsInTree(qx::Transform* root) {
+    size_t records = 0;
+    std::vector<qx::Transform*> open{root};
+    while (!open.empty()) {
+        qx::Transform* t = open.back();
+        open.pop_back();
+        if (t->gameObject()->GetComponent<SetObjScr>()) ++records;
+        for (qx::Transform* c : t->Children())
+            open.push_back(c);
+    }
+    return records;
 }
 
 } // namespace
@@ -163,8 +178,12 @@ void SetObjScr::ClearCells() {
 void SetObjScr::FillCells(float w, float h) {
     // A second fill (a size setter, a restore) replaces the first instead of adding to it.
     ClearCells();
-    const double cells = CellsAlong(w) * CellsAlong(h);
-    const double copies = cells > 1 ? cells - 1 : 0;
+    const double columns = CellsAlong(w);
+    const double rows = CellsAlong(h);
+    const double cells = columns * rows;
+    // Every copy repeats the records hanging below the object too (a refill in play comes after they
+    // were put there), so they count once per copy.
+    const double copies = cells > 1 ? (cells - 1) * static_cast<double>(RecordsInTree(transform())) : 0;
     ObjectBudget* budget = load ? load->budget.get() : nullptr;
     const int limit = budget ? budget->Limit() : SaveLoadMap::MAX_MAP_OBJECTS;
     const bool allowed = copies <= limit && (!budget || budget->Take(static_cast<int>(copies)));
@@ -178,8 +197,11 @@ void SetObjScr::FillCells(float w, float h) {
     // The given position is the centre of the block of cells.
     cellShift = {0.5f - w / 2, 0.5f - h / 2, 0};
     transform()->SetLocalPosition(transform()->localPosition() + cellShift);
-    for (int i = 0; i < w; ++i) {
-        for (int j = 0; j < h; ++j) {
+    // A side of no cells leaves nothing to copy, however long the other side is; otherwise both sides
+    // are within the limit.
+    if (cells <= 1) return;
+    for (int i = 0; i < static_cast<int>(columns); ++i) {
+        for (int j = 0; j < static_cast<int>(rows); ++j) {
             if (i == 0 && j == 0) continue; // the object itself is the first cell
             qx::GameObject* copy = qx::Instantiate(obj.get(), transform());
             copy->transform()->SetLocalPosition({static_cast<float>(i), static_cast<float>(j), 0});
@@ -275,6 +297,11 @@ void SetObjScr::SetExpressionsInfo(const std::vector<std::string>& items) {
     auto* configurable = ParameterSlots::FirstOf(obj.get());
     if (!configurable) return;
     std::vector<std::string> expressions = items;
+    // THIS is the record, whichever object of its tree takes the expressions (a push block's pusher
+    // does): its id goes in now, before anything evaluates them with the taker's own name.
+    for (std::string& e : expressions)
+        if (!ParameterSlots::IsBlank(e))
+            e = MathParserProxy::ReplaceThis(MathParserProxy::RemoveWhiteSpace(e), gameObject()->name);
     // An expression the evaluator cannot read is dropped here, so its constant keeps its value and the
     // load goes on.
     if (load && load->compile) {

@@ -6,6 +6,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Setup();
     const nlohmann::json node = nlohmann::json::parse(data, data + size, nullptr, false);

@@ -129,6 +129,18 @@ def load():
     # A long expression in a record (small once zipped) once grew to gigabytes while compiled.
     write("load", "regress-long-expression",
           map_file(lines(HEADER, "14;1;0;0;1;1;;¶;2;3;¶;×;" + "1+" * 500000 + "1;;×;")))
+    # A cell fill with a side of no cells looped over the other side's whole length.
+    write("load", "regress-cell-fill-endless", "\n4;1;0;0;3e9;0;")
+    write("load", "regress-cell-fills-endless-many", "\n" + "".join(f"4;{i};0;0;2e9;0;\n" for i in range(50)))
+    # A cell tile in a loop of parents was applied last and copied everything hung below it.
+    write("load", "regress-parent-loop-cell-fill",
+          lines(HEADER, "4;1;0;0;20;20;3;", "0;2;0;0;1;1;1;", "0;3;0;0;1;1;2;",
+                *[f"0;{i};0;0;1;1;1;" for i in range(4, 60)]))
+    write("load", "regress-parent-chain-deep",
+          lines(HEADER, "0;0;0;0;1;1;;", *[f"0;{i};0;0;1;1;{i - 1};" for i in range(1, 3000)]))
+    write("load", "regress-header-out-of-range",
+          lines("2147483520;1;1;808080FF;2147483520;-5;-5;5;5;2147483647;2147483647;", "0;1;0;0;1;1;;"))
+    write("load", "regress-header-nan-version", lines("NaN;1;1;808080FF;15;;;;;1;0;", "0;1;0;0;1;1;;"))
     write("load", "bad-records", lines(HEADER, "999;1;0;0;1;1;;", "0;2;0;0;1;", "0;3;NaN;inf;1;1;;",
                                        "0;3;0;0;1;1;;", "0;4;0;0;1;1;99;"))
 

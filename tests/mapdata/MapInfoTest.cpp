@@ -83,9 +83,10 @@ TEST(MapInfo, ReadingHeadersOfEveryVersion) {
         // Versions we do not know leave everything but the version alone.
         {"0.5;0;0;000000FF;3;1;2;3;4;0;1;L;x;L;", With([](Fields& f) { f.version = 0.5f; })},
         {"-1;0;0;000000FF;3;1;2;3;4;0;1;", With([](Fields& f) { f.version = -1; })},
-        // Bad values take the text-form fallbacks; the header is still read.
+        // Bad values take the text-form fallbacks (a camera of no width then one of one tile); the
+        // header is still read.
         {"2;x;0;GG;abc;;;;;z;1;", With([](Fields& f) {
-             f.version = 2, f.isHook = false, f.sky = {0, 0, 0, 0}, f.cameraSize = 0, f.graveMode = 0,
+             f.version = 2, f.isHook = false, f.sky = {0, 0, 0, 0}, f.cameraSize = 1, f.graveMode = 0,
              f.CPmode = 1;
          })},
         // Short headers keep what they lack.
@@ -113,9 +114,9 @@ TEST(MapInfo, LegacyHeaders) {
              f.maxX = 40, f.maxY = 30, f.minX = -40, f.minY = -30;
          })},
         // Either decimal mark, fields after the twelfth ignored, the closing-text group too.
-        {"info;0;1;50,0;0.0;0;0;20;1;2;3;4;99;L;x;L;", With([](Fields& f) {
-             f.isDash = false, f.sky = {0.5f, 0, 0, 1}, f.cameraSize = 20, f.maxX = 1, f.maxY = 2, f.minX = 3,
-             f.minY = 4;
+        {"info;0;1;50,0;0.0;0;0;20;10;20;-10;-20;99;L;x;L;", With([](Fields& f) {
+             f.isDash = false, f.sky = {0.5f, 0, 0, 1}, f.cameraSize = 20, f.maxX = 10, f.maxY = 20,
+             f.minX = -10, f.minY = -20;
          })},
         {"info;1;1;", Fields()},
         {"info;1;1;x;y;z;", With([](Fields& f) {

@@ -105,13 +105,13 @@ TEST_F(LoadMapTest, ACarrierTakesRecordChildrenIntoItsCargoHolder) {
 }
 
 TEST_F(LoadMapTest, ParentLoopsAreRefused) {
-    // 1 names 2, which comes later and names 1: 2 is placed first, so 1 cannot go under it.
+    // 1 names 2, which comes later and names 1: the loop is cut at 1, the first of it in the file.
     Play({kHeader, "0;1;0;0;1;1;2;", "0;2;0;0;1;1;1;", "0;3;0;0;1;1;3;"});
     EXPECT_EQ(Obj("2")->transform()->parent(), Obj("1")->transform());
     EXPECT_EQ(Obj("1")->transform()->parent(), World());
     EXPECT_EQ(Obj("3")->transform()->parent(), World());
-    EXPECT_TRUE(log.Contains("line 2: '1' cannot go under '2'"));
-    EXPECT_TRUE(log.Contains("line 4: '3' cannot go under '3'"));
+    EXPECT_TRUE(log.Contains("line 2: parent id '2' closes a loop of parents"));
+    EXPECT_TRUE(log.Contains("line 4: parent id '3' closes a loop of parents"));
 }
 
 TEST_F(LoadMapTest, PathGroupsGiveAMoverInTheParentsCoordinates) {

@@ -141,6 +141,9 @@ def load():
     write("load", "regress-header-out-of-range",
           lines("2147483520;1;1;808080FF;2147483520;-5;-5;5;5;2147483647;2147483647;", "0;1;0;0;1;1;;"))
     write("load", "regress-header-nan-version", lines("NaN;1;1;808080FF;15;;;;;1;0;", "0;1;0;0;1;1;;"))
+    # Shapes far past the level's limits once reached the physics engine's own assertions.
+    write("load", "regress-ball-huge-size", "\n63;;;;1e38;;")
+    write("load", "regress-block-huge-size-turned", "\n0;;;;1e38;1e38;;1;")
     write("load", "bad-records", lines(HEADER, "999;1;0;0;1;1;;", "0;2;0;0;1;", "0;3;NaN;inf;1;1;;",
                                        "0;3;0;0;1;1;;", "0;4;0;0;1;1;99;"))
 

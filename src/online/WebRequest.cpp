@@ -17,10 +17,10 @@ struct CancelOnExit {
     }
 };
 
-qx::Routine Await(std::string url, qx::HttpForm form, WebRequest::Done done) {
-    CancelOnExit guard{qx::HttpService::Get().Post(std::move(url), std::move(form))};
-    std::shared_ptr<qx::HttpCall> call = guard.call;
-    // A named awaiter: this compiler destroys a temporary one in a co_await twice.
+// The call comes in as a plain parameter, and the locals are lvalues: this compiler mishandles
+// temporaries inside a coroutine's own statements (it destroys some twice).
+qx::Routine Await(std::shared_ptr<qx::HttpCall> call, WebRequest::Done done) {
+    CancelOnExit guard{call};
     qx::Until finished([call] {
         qx::HttpService::Get().Poll();
         return call->done;
@@ -32,7 +32,8 @@ qx::Routine Await(std::string url, qx::HttpForm form, WebRequest::Done done) {
 } // namespace
 
 void WebRequest::Post(qx::Component* host, std::string url, qx::HttpForm form, Done done) {
-    host->StartCoroutine(Await(std::move(url), std::move(form), std::move(done)));
+    std::shared_ptr<qx::HttpCall> call = qx::HttpService::Get().Post(std::move(url), std::move(form));
+    host->StartCoroutine(Await(std::move(call), std::move(done)));
 }
 
 void WebRequest::ShowServerMessage(const AddInfo& info, bool success) {

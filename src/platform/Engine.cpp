@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/Input.h"
 #include "platform/Layers.h"
@@ -39,7 +40,7 @@ void LoadExecutionOrder() {
     if (!text) return;
     try {
         auto j = nlohmann::json::parse(*text);
-        for (auto& [name, value] : j.items()) Registry::SetOrder(name, value.get<int>());
+        for (auto& [name, value] : j.items()) Registry::SetOrder(name, ReadNumber<int>(value));
     } catch (const std::exception& e) {
         Log::Error(std::string("execution_order.json: ") + e.what());
     }
@@ -58,8 +59,10 @@ Engine::~Engine() {
     shuttingDown = true;
     routines.clear();
     invokes.clear();
-    std::vector<Transform*> all = roots;
-    for (Transform* r : all) DestroyNow(r->gameObject());
+    std::vector<GameObject*> tops;
+    for (Transform* r : roots.Items()) tops.push_back(r->gameObject());
+    DestroyTrees(tops, false);
+    roots.Clear();
     CollectGarbage();
     objects.clear();
     deadObjects.clear();
@@ -102,7 +105,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
     ++liveObjects;
     if (parent) {
         t->parentTr = parent;
-        parent->children.push_back(t);
+        parent->children.PushBack(t);
         raw->hierarchyActive = parent->gameObject()->activeInHierarchy();
     } else {
         AttachRoot(t);
@@ -112,12 +115,9 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
 
 GameObject* Engine::CreateGameObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent); }
 
-void Engine::AttachRoot(Transform* t, int index) {
-    if (index < 0 || index >= static_cast<int>(roots.size())) roots.push_back(t);
-    else roots.insert(roots.begin() + index, t);
-}
+void Engine::AttachRoot(Transform* t) { roots.PushBack(t); }
 
-void Engine::DetachRoot(Transform* t) { roots.erase(std::remove(roots.begin(), roots.end(), t), roots.end()); }
+void Engine::DetachRoot(Transform* t) { roots.Remove(t); }
 
 void Engine::OnComponentAdded(Component* c) {
     GameObject* go = c->gameObject();
@@ -168,16 +168,20 @@ void Engine::RefreshActive(GameObject* go) {
     Transform* parent = go->transform()->parent();
     bool should = go->activeSelf() && (!parent || parent->gameObject()->activeInHierarchy());
     if (should == go->activeInHierarchy()) return;
+    // Top-down in depth-first order; a subtree whose state holds is not entered.
     std::vector<GameObject*> changed;
-    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
         Transform* p = g->transform()->parent();
         bool now = g->activeSelf() && (!p || p->gameObject()->activeInHierarchy());
-        if (now == g->hierarchyActive) return;
+        if (now == g->hierarchyActive) continue;
         g->hierarchyActive = now;
         changed.push_back(g);
-        for (Transform* c : g->transform()->Children()) walk(c->gameObject());
-    };
-    walk(go);
+        const auto& kids = g->transform()->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
     if (go->building) return;
     for (GameObject* g : changed) {
         std::vector<Component*> list;
@@ -222,32 +226,53 @@ void Engine::DontDestroyOnLoad(GameObject* go) {
     go->transform()->root()->gameObject()->dontDestroyOnLoad = true;
 }
 
-void Engine::DestroyNow(GameObject* go) {
-    if (go->destroying) return;
-    std::vector<GameObject*> subtree;
-    std::function<void(GameObject*)> collect = [&](GameObject* g) {
-        g->destroying = true;
-        subtree.push_back(g);
-        for (Transform* c : g->transform()->Children()) collect(c->gameObject());
-    };
-    collect(go);
-    for (GameObject* g : subtree)
-        for (auto& c : g->components) {
-            CallOnDisable(c.get());
-            StopRoutinesOf(c.get());
-            CancelInvokes(c.get(), {}, true);
+void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
+    // Routines and delayed calls by host, gathered once: stopping them per component by scanning
+    // every list would make a large teardown quadratic.
+    std::unordered_map<const Component*, std::vector<RoutineState*>> routinesOf;
+    std::unordered_map<const Component*, std::vector<Invocation*>> invokesOf;
+    for (auto& r : routines)
+        if (!r->stopped && !r->done && r->hostLife->alive) routinesOf[r->host].push_back(r.get());
+    for (auto& inv : invokes)
+        if (!inv->finished && inv->life->alive) invokesOf[inv->target].push_back(inv.get());
+    std::vector<GameObject*> subtree, stack;
+    for (GameObject* go : tops) {
+        if (go->destroying) continue;
+        subtree.clear();
+        stack.assign(1, go);
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            g->destroying = true;
+            subtree.push_back(g);
+            const auto& kids = g->transform()->Children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
         }
-    for (GameObject* g : subtree)
-        for (auto& c : g->components) {
-            c->destroying = true;
-            if (c->awakened && c.get() != g->tr) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+        for (GameObject* g : subtree)
+            for (auto& c : g->components) {
+                CallOnDisable(c.get());
+                if (auto it = routinesOf.find(c.get()); it != routinesOf.end())
+                    for (RoutineState* r : it->second) r->stopped = true;
+                if (auto it = invokesOf.find(c.get()); it != invokesOf.end())
+                    for (Invocation* inv : it->second) inv->finished = true;
+            }
+        for (GameObject* g : subtree)
+            for (auto& c : g->components) {
+                c->destroying = true;
+                if (c->awakened && c.get() != g->tr) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+            }
+        if (detach) go->transform()->DetachFromParent();
+        for (GameObject* g : subtree) {
+            for (auto& c : g->components) c->MarkDead();
+            g->MarkDead();
+            --liveObjects;
         }
-    go->transform()->DetachFromParent();
-    for (GameObject* g : subtree) {
-        for (auto& c : g->components) c->MarkDead();
-        g->MarkDead();
-        --liveObjects;
     }
+    // What the callbacks above started on the dying hosts ends with them.
+    for (auto& r : routines)
+        if (!r->hostLife->alive) r->stopped = true;
+    for (auto& inv : invokes)
+        if (!inv->life->alive) inv->finished = true;
     needsCompaction = true;
 }
 

@@ -64,20 +64,20 @@ public:
     void DestroyImmediate(Object* obj);
     void DontDestroyOnLoad(GameObject* go);
 
-    const std::vector<Transform*>& Roots() const { return roots; }
+    const std::vector<Transform*>& Roots() const { return roots.Items(); }
     size_t ObjectCount() const { return liveObjects; }
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Transform* r : roots)
+        for (Transform* r : Roots())
             if (T* t = r->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Transform* r : roots) {
+        for (Transform* r : Roots()) {
             auto part = r->gameObject()->GetComponentsInChildren<T>(includeInactive);
             out.insert(out.end(), part.begin(), part.end());
         }
@@ -102,6 +102,9 @@ public:
     const std::string& ActiveSceneName() const { return sceneName; }
     int ActiveSceneIndex() const;
     static std::vector<std::string> BuildOrder();
+    // True while a scene change destroys the departing scene's objects all together (objects kept
+    // across loads stay); ShuttingDown() is the same for the whole world.
+    bool UnloadingScene() const { return unloadingScene; }
     // Number of templates directly inside "content/templates/<folder>".
     static int CountTemplates(std::string_view folder);
     static const nlohmann::json& LoadTemplate(std::string_view path);
@@ -129,7 +132,7 @@ public:
     }
 
     // ---- used by GameObject, Component and Transform
-    void AttachRoot(Transform* t, int index = -1);
+    void AttachRoot(Transform* t);
     void DetachRoot(Transform* t);
     void OnComponentAdded(Component* c);
     void RefreshActive(GameObject* go);
@@ -155,18 +158,25 @@ public:
     static void LogFault(const Component* c, const char* what, const char* message);
 
 private:
+    friend class Transform;
     struct PendingFields;
     class TreeContext;
+    struct NodePlace;
+    struct BuildState;
     GameObject* NewObject(std::string name, Transform* parent);
-    GameObject* BuildNode(const nlohmann::json& node, const std::string& source, const std::string& path,
-                          Transform* parent, TreeContext& ctx, std::vector<PendingFields>& fields,
-                          std::vector<std::unique_ptr<TreeContext>>& contexts);
+    // Builds a node and its subtree (depth first, without recursion); `place` names it in errors.
+    GameObject* BuildNode(const nlohmann::json& node, const NodePlace* place, Transform* parent, TreeContext& ctx,
+                          BuildState& build);
+    const nlohmann::json* ApplyNode(GameObject* go, const nlohmann::json& node, const NodePlace* place, bool fromTemplate,
+                   TreeContext& ctx, BuildState& build);
     GameObject* BuildTree(const nlohmann::json& node, const std::string& source, Transform* parent,
                           RefContext* outside, const Vector3* worldPosition = nullptr);
     static void ApplyFields(std::vector<PendingFields>& fields);
     static void ClearBuilding(GameObject* g);
     static void Settle(GameObject* g, bool parentActive, std::vector<Component*>& created);
+    // Template form of a tree, depth first, without recursion.
     nlohmann::json WriteTree(const GameObject* g, RefContext& ctx) const;
+    nlohmann::json WriteNode(const GameObject* g, RefContext& ctx) const;
     void AwakenNew(std::vector<Component*>& created);
     void Awaken(Component* c);
     void CallOnEnable(Component* c);
@@ -179,7 +189,10 @@ private:
     void ResumeRoutines(RoutineState::Wait kind);
     void RunInvokes();
     void ProcessDestroys();
-    void DestroyNow(GameObject* go);
+    void DestroyNow(GameObject* go) { DestroyTrees({go}, true); }
+    // Destroys whole subtrees with one pass over routines and delayed calls; `detach` false leaves
+    // the roots in the root list for the caller to drop all at once.
+    void DestroyTrees(const std::vector<GameObject*>& tops, bool detach);
     void DestroyComponentNow(Component* c);
     void CollectGarbage();
     void UnloadScene();
@@ -188,7 +201,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
-    std::vector<Transform*> roots;
+    TransformList roots;
     size_t liveObjects = 0;
     bool needsCompaction = false;
 
@@ -211,6 +224,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules;
     Engine* previous = nullptr;
     bool shuttingDown = false;
+    bool unloadingScene = false;
 };
 
 // Shorthands over the current engine, for game code.

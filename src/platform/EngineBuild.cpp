@@ -1,6 +1,7 @@
 // Building object trees from content (templates, scenes) and copying trees.
-#include <filesystem>
+#include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <unordered_map>
 
@@ -14,12 +15,28 @@ namespace qx {
 
 using nlohmann::json;
 
+// Where a node sits, for error messages. Spelled out only when an error needs it: a deep tree would
+// otherwise keep a path as long as its depth for every node.
+struct Engine::NodePlace {
+    const NodePlace* up = nullptr;  // null at the top of a file's tree
+    std::string name;               // the top's own path ("" or "/<root>"), else the child's name
+    const std::string* source = nullptr;
+
+    std::string Where() const {
+        std::vector<const NodePlace*> chain;
+        for (const NodePlace* p = this; p; p = p->up) chain.push_back(p);
+        std::string path = chain.back()->name;
+        for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) path += "/" + (*it)->name;
+        return *source + ": " + (path.empty() ? "/" : path);
+    }
+};
+
 struct Engine::PendingFields {
     Component* component;
     const FieldInfo* field;
     const json* value;
     RefContext* ctx;
-    const std::string* where;  // "file: path" of the node, for error messages
+    const NodePlace* where;
 };
 
 // References inside one built tree: paths of child names from its root ("" is the root), child
@@ -30,14 +47,13 @@ public:
     GameObject* root = nullptr;
     std::vector<GameObject*>* sceneRoots = nullptr;
     RefContext* outside = nullptr;
-    std::deque<std::string> wheres;  // stable storage for PendingFields::where
 
     GameObject* Resolve(const json& j) override {
         if (j.is_object() && j.contains("$ext")) return outside ? outside->Resolve(j) : nullptr;
         if (j.is_object() && j.contains("$idx")) {
             Transform* t = root->transform();
             for (auto& i : j.at("$idx")) {
-                t = t ? t->GetChild(i.get<int>()) : nullptr;
+                t = t ? t->GetChild(ReadNumber<int>(i)) : nullptr;
             }
             if (!t) throw ContentError("reference to a missing child");
             return t->gameObject();
@@ -81,7 +97,7 @@ public:
         return json{{"$ext", outside.size() - 1}};
     }
     GameObject* Resolve(const json& j) override {
-        size_t i = j.at("$ext").get<size_t>();
+        size_t i = ReadNumber<size_t>(j.at("$ext"));
         return i < outside.size() ? outside[i].get() : nullptr;
     }
 };
@@ -97,12 +113,20 @@ std::unordered_map<std::string, json, PathHash, std::equal_to<>>& TemplateCache(
 }
 
 Vector3 ReadVec3(const json& j, Vector3 fallback) {
-    if (j.is_number()) return {fallback.x, fallback.y, j.get<float>()};
+    if (j.is_number()) return {fallback.x, fallback.y, ReadNumber<float>(j)};
     Vector3 v = fallback;
-    if (j.size() > 0) v.x = j[0].get<float>();
-    if (j.size() > 1) v.y = j[1].get<float>();
-    if (j.size() > 2) v.z = j[2].get<float>();
+    if (j.size() > 0) v.x = ReadNumber<float>(j[0]);
+    if (j.size() > 1) v.y = ReadNumber<float>(j[1]);
+    if (j.size() > 2) v.z = ReadNumber<float>(j[2]);
     return v;
+}
+
+// A child's name in error paths, read without throwing.
+std::string ChildLabel(const json& child) {
+    if (!child.is_object()) return "?";
+    for (const char* key : {"name", "template"})
+        if (auto it = child.find(key); it != child.end() && it->is_string()) return it->get<std::string>();
+    return "GameObject";
 }
 
 // Reads and parses a content file; faults name the file.
@@ -146,14 +170,92 @@ std::vector<std::string> Engine::BuildOrder() {
     }
 }
 
-GameObject* Engine::BuildNode(const json& node, const std::string& source, const std::string& path,
-                              Transform* parent, TreeContext& ctx, std::vector<PendingFields>& fields,
-                              std::vector<std::unique_ptr<TreeContext>>& contexts) {
-    auto where = [&](const std::string& what) { return source + ": " + (path.empty() ? "/" : path) + ": " + what; };
-    if (!node.is_object()) throw ContentError(where("an object node must be a JSON object"));
+struct Engine::BuildState {
+    std::vector<PendingFields> fields;
+    std::vector<std::unique_ptr<TreeContext>> contexts;
+    std::deque<NodePlace> places;
+    std::deque<std::string> sources;
+    GameObject* first = nullptr;  // the first object made: the top of a tree left partial by an error
+
+    TreeContext& NewContext() { return *contexts.emplace_back(std::make_unique<TreeContext>()); }
+    const std::string* Source(std::string s) { return &sources.emplace_back(std::move(s)); }
+    const NodePlace* Place(const NodePlace* up, std::string name, const std::string* source) {
+        return &places.emplace_back(NodePlace{up, std::move(name), source});
+    }
+};
+
+GameObject* Engine::BuildNode(const json& node, const NodePlace* place, Transform* parent, TreeContext& ctx,
+                              BuildState& build) {
+    // Templates being expanded around a node: one that contains itself would never end.
+    struct TemplateLink {
+        std::string name;
+        const TemplateLink* up;
+    };
+    struct Task {
+        const json* node;
+        const NodePlace* place;
+        Transform* parent;
+        TreeContext* ctx;
+        const TemplateLink* templates;
+        GameObject** made;          // receives the node's object
+        GameObject** templateRoot;  // set: the node's template is built; its own keys and children follow
+    };
+    std::deque<TemplateLink> links;
+    std::deque<GameObject*> templateRoots;
+    GameObject* top = nullptr;
+    std::vector<Task> stack{{&node, place, parent, &ctx, nullptr, &top, nullptr}};
+    while (!stack.empty()) {
+        const Task task = stack.back();
+        stack.pop_back();
+        const json& n = *task.node;
+        auto fault = [&](const std::string& what) { return ContentError(task.place->Where() + ": " + what); };
+        GameObject* go;
+        const json* children;
+        if (task.templateRoot) {
+            go = *task.templateRoot;
+            children = ApplyNode(go, n, task.place, true, *task.ctx, build);
+        } else {
+            if (!n.is_object()) throw fault("an object node must be a JSON object");
+            auto tmpl = n.find("template");
+            if (tmpl != n.end()) {
+                if (!tmpl->is_string()) throw fault("a template reference must be a string");
+                std::string tname = tmpl->get<std::string>();
+                for (const TemplateLink* l = task.templates; l; l = l->up)
+                    if (l->name == tname) throw fault("template '" + tname + "' contains itself");
+                if (n.contains("components")) throw fault("a template reference cannot add components");
+                const json& t = LoadTemplate(tname);
+                const std::string* source = build.Source("templates/" + tname + ".json");
+                links.push_back({std::move(tname), task.templates});
+                GameObject*& made = templateRoots.emplace_back(nullptr);
+                Task rest = task;
+                rest.templateRoot = &made;
+                stack.push_back(rest);
+                stack.push_back({&t, build.Place(nullptr, "", source), task.parent, &build.NewContext(), &links.back(),
+                                 &made, nullptr});
+                continue;
+            }
+            go = NewObject({}, task.parent);
+            go->building = true;
+            if (!build.first) build.first = go;
+            children = ApplyNode(go, n, task.place, false, *task.ctx, build);
+        }
+        if (task.made) *task.made = go;
+        if (!children) continue;
+        // Pushed last to first so they are built first to last.
+        for (auto it = children->rbegin(); it != children->rend(); ++it)
+            stack.push_back({&*it, build.Place(task.place, ChildLabel(*it), task.place->source), go->transform(),
+                             task.ctx, task.templates, nullptr, nullptr});
+    }
+    return top;
+}
+
+// The node's own keys onto its object; returns its children, built next by the caller.
+const json* Engine::ApplyNode(GameObject* go, const json& node, const NodePlace* place, bool fromTemplate,
+                              TreeContext& ctx, BuildState& build) {
+    auto fault = [&](const std::string& what) { return ContentError(place->Where() + ": " + what); };
     // One pass over the keys: this runs for every object a map builds.
     const json *name = nullptr, *tag = nullptr, *layerJ = nullptr, *active = nullptr, *position = nullptr,
-               *rotation = nullptr, *scale = nullptr, *components = nullptr, *children = nullptr, *tmpl = nullptr;
+               *rotation = nullptr, *scale = nullptr, *components = nullptr, *children = nullptr;
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
         const json* v = &*it;
@@ -166,69 +268,52 @@ GameObject* Engine::BuildNode(const json& node, const std::string& source, const
         else if (key == "layer") layerJ = v;
         else if (key == "tag") tag = v;
         else if (key == "active") active = v;
-        else if (key == "template") tmpl = v;
-        else throw ContentError(where("unknown key '" + key + "'"));
-    }
-
-    GameObject* go;
-    if (tmpl) {
-        std::string tname = tmpl->get<std::string>();
-        const json& t = LoadTemplate(tname);
-        auto sub = std::make_unique<TreeContext>();
-        TreeContext& subCtx = *sub;
-        contexts.push_back(std::move(sub));
-        go = BuildNode(t, "templates/" + tname + ".json", "", parent, subCtx, fields, contexts);
-        if (components) throw ContentError(where("a template reference cannot add components"));
-    } else {
-        go = NewObject(name ? name->get<std::string>() : "GameObject", parent);
-        go->building = true;
+        else if (key != "template") throw fault("unknown key '" + key + "'");
     }
     if (!ctx.root) ctx.root = go;
-    if (name && tmpl) go->name = name->get<std::string>();
-    if (tag) go->tag = tag->get<std::string>();
-    if (layerJ) {
-        const json& l = *layerJ;
-        int layer = l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : l.get<int>();
-        if (layer < 0 || layer >= Layers::kMaxLayers) throw ContentError(where("unknown layer " + l.dump()));
-        go->layer = layer;
-    }
-    if (active) go->selfActive = active->get<bool>();
-    Transform* t = go->transform();
-    if (position) t->localPos = ReadVec3(*position, t->localPos);
-    if (rotation) t->localEuler = ReadVec3(*rotation, t->localEuler);
-    if (scale) {
-        const json& s = *scale;
-        t->localScl = s.is_number() ? Vector3{s.get<float>(), s.get<float>(), 1} : ReadVec3(s, t->localScl);
-    }
-    t->MarkDirty();
+    try {
+        if (name) go->name = name->get<std::string>();
+        else if (!fromTemplate) go->name = "GameObject";
+        if (tag) go->tag = tag->get<std::string>();
+        if (layerJ) {
+            const json& l = *layerJ;
+            int layer = l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : ReadNumber<int>(l);
+            if (layer < 0 || layer >= Layers::kMaxLayers) throw fault("unknown layer " + l.dump());
+            go->layer = layer;
+        }
+        if (active) go->selfActive = active->get<bool>();
+        Transform* t = go->transform();
+        if (position) t->localPos = ReadVec3(*position, t->localPos);
+        if (rotation) t->localEuler = ReadVec3(*rotation, t->localEuler);
+        if (scale) {
+            const json& s = *scale;
+            t->localScl = s.is_number() ? Vector3{ReadNumber<float>(s), ReadNumber<float>(s), 1} : ReadVec3(s, t->localScl);
+        }
+        t->MarkDirty();
 
-    if (components) {
-        const std::string* nodeWhere = nullptr;
-        for (auto& c : *components) {
-            std::string type = c.value("type", "");
-            const ClassInfo* info = Registry::Find(type);
-            if (!info || !info->factory || type == "Transform")
-                throw ContentError(where("unknown component '" + type + "'"));
-            auto comp = info->factory();
-            Component* raw = comp.get();
-            go->AttachComponent(std::move(comp), info, info->callbacks);
-            raw->isEnabled = c.value("enabled", true);
-            for (auto& [key, value] : c.items()) {
-                if (key == "type" || key == "enabled") continue;
-                const FieldInfo* f = info->FindField(key);
-                if (!f) throw ContentError(where(type + " has no field '" + key + "'"));
-                if (!nodeWhere) nodeWhere = &ctx.wheres.emplace_back(source + ": " + (path.empty() ? "/" : path));
-                fields.push_back({raw, f, &value, &ctx, nodeWhere});
+        if (components) {
+            for (auto& c : *components) {
+                std::string type = c.value("type", "");
+                const ClassInfo* info = Registry::Find(type);
+                if (!info || !info->factory || type == "Transform") throw fault("unknown component '" + type + "'");
+                auto comp = info->factory();
+                Component* raw = comp.get();
+                go->AttachComponent(std::move(comp), info, info->callbacks);
+                raw->isEnabled = c.value("enabled", true);
+                for (auto& [key, value] : c.items()) {
+                    if (key == "type" || key == "enabled") continue;
+                    const FieldInfo* f = info->FindField(key);
+                    if (!f) throw fault(type + " has no field '" + key + "'");
+                    build.fields.push_back({raw, f, &value, &ctx, place});
+                }
             }
         }
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw fault(e.what());
     }
-    if (children) {
-        for (auto& child : *children) {
-            std::string childName = child.is_object() ? child.value("name", child.value("template", "GameObject")) : "?";
-            BuildNode(child, source, path + "/" + childName, t, ctx, fields, contexts);
-        }
-    }
-    return go;
+    return children;
 }
 
 void Engine::ApplyFields(std::vector<PendingFields>& fields) {
@@ -236,46 +321,54 @@ void Engine::ApplyFields(std::vector<PendingFields>& fields) {
         try {
             pf.field->read(*pf.component, *pf.value, *pf.ctx);
         } catch (const std::exception& e) {
-            throw ContentError(*pf.where + ": " + std::string(pf.component->ClassName()) + "." + pf.field->name +
-                               ": " + e.what());
+            throw ContentError(pf.where->Where() + ": " + std::string(pf.component->ClassName()) + "." +
+                               pf.field->name + ": " + e.what());
         }
     }
 }
 
 void Engine::ClearBuilding(GameObject* g) {
-    g->building = false;
-    for (Transform* c : g->transform()->Children()) ClearBuilding(c->gameObject());
+    std::vector<GameObject*> stack{g};
+    while (!stack.empty()) {
+        GameObject* x = stack.back();
+        stack.pop_back();
+        x->building = false;
+        for (Transform* c : x->transform()->Children()) stack.push_back(c->gameObject());
+    }
 }
 
-// Settles active states top-down and collects the components to wake.
+// Settles active states top-down and collects the components to wake, depth first.
 void Engine::Settle(GameObject* g, bool parentActive, std::vector<Component*>& created) {
-    g->building = false;
-    g->hierarchyActive = parentActive && g->selfActive;
-    if (g->hierarchyActive)
-        for (auto& c : g->components)
-            if (c.get() != g->tr) created.push_back(c.get());
-    for (Transform* c : g->transform()->Children()) Settle(c->gameObject(), g->hierarchyActive, created);
+    std::vector<std::pair<GameObject*, bool>> stack{{g, parentActive}};
+    while (!stack.empty()) {
+        auto [x, above] = stack.back();
+        stack.pop_back();
+        x->building = false;
+        x->hierarchyActive = above && x->selfActive;
+        if (x->hierarchyActive)
+            for (auto& c : x->components)
+                if (c.get() != x->tr) created.push_back(c.get());
+        const auto& kids = x->transform()->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.emplace_back((*it)->gameObject(), x->hierarchyActive);
+    }
 }
 
 GameObject* Engine::BuildTree(const json& node, const std::string& source, Transform* parent, RefContext* outside,
                               const Vector3* worldPosition) {
-    std::vector<PendingFields> fields;
-    std::vector<std::unique_ptr<TreeContext>> contexts;
-    auto top = std::make_unique<TreeContext>();
-    top->outside = outside;
-    TreeContext& ctx = *top;
-    contexts.push_back(std::move(top));
+    BuildState build;
+    TreeContext& ctx = build.NewContext();
+    ctx.outside = outside;
     GameObject* root = nullptr;
     try {
-        root = BuildNode(node, source, "", parent, ctx, fields, contexts);
+        root = BuildNode(node, build.Place(nullptr, "", build.Source(source)), parent, ctx, build);
         // Placed before waking, so Awake sees the final position.
         if (worldPosition) root->transform()->SetPosition(*worldPosition);
-        ApplyFields(fields);
+        ApplyFields(build.fields);
     } catch (...) {
         // Nothing woke yet: the partial tree goes without callbacks.
-        if (GameObject* partial = root ? root : ctx.root) {
-            ClearBuilding(partial);
-            DestroyNow(partial);
+        if (build.first) {
+            ClearBuilding(build.first);
+            DestroyNow(build.first);
         }
         throw;
     }
@@ -299,7 +392,7 @@ GameObject* Engine::Instantiate(std::string_view templatePath, Vector3 position,
     return BuildTree(t, "templates/" + std::string(templatePath) + ".json", parent, nullptr, &position);
 }
 
-json Engine::WriteTree(const GameObject* g, RefContext& ctx) const {
+json Engine::WriteNode(const GameObject* g, RefContext& ctx) const {
     const Transform* t = g->transform();
     json node{{"name", g->name},
               {"tag", g->tag},
@@ -323,11 +416,38 @@ json Engine::WriteTree(const GameObject* g, RefContext& ctx) const {
         comps.push_back(std::move(cj));
     }
     node["components"] = std::move(comps);
-    json children = json::array();
-    for (Transform* ch : t->Children())
-        if (!ch->gameObject()->destroying) children.push_back(WriteTree(ch->gameObject(), ctx));
-    node["children"] = std::move(children);
+    node["children"] = json::array();
     return node;
+}
+
+json Engine::WriteTree(const GameObject* g, RefContext& ctx) const {
+    // Nodes are written in depth-first order, then each is moved into its parent's list from the
+    // last one back, so every node is complete before it moves.
+    struct Written {
+        json node;
+        size_t parent;  // index into `written`
+        size_t slot;    // place among the parent's children
+    };
+    std::vector<Written> written;
+    std::vector<std::pair<const GameObject*, size_t>> stack{{g, SIZE_MAX}};
+    while (!stack.empty()) {
+        auto [x, parent] = stack.back();
+        stack.pop_back();
+        size_t slot = 0;
+        if (parent != SIZE_MAX) {
+            json& list = written[parent].node["children"];
+            slot = list.size();
+            list.push_back(nullptr);
+        }
+        written.push_back({WriteNode(x, ctx), parent, slot});
+        const size_t self = written.size() - 1;
+        const auto& kids = x->transform()->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (!(*it)->gameObject()->destroying) stack.emplace_back((*it)->gameObject(), self);
+    }
+    for (size_t i = written.size(); i-- > 1;)
+        written[written[i].parent].node["children"][written[i].slot] = std::move(written[i].node);
+    return std::move(written[0].node);
 }
 
 json Engine::Serialize(const GameObject* root) const {
@@ -378,9 +498,14 @@ void Engine::ApplyPendingScene() {
 }
 
 void Engine::UnloadScene() {
-    std::vector<Transform*> all = roots;
-    for (Transform* r : all)
-        if (!r->gameObject()->dontDestroyOnLoad) DestroyNow(r->gameObject());
+    // The departing roots go together and leave the root list in one pass.
+    std::vector<GameObject*> leaving;
+    for (Transform* r : roots.Items())
+        if (!r->gameObject()->dontDestroyOnLoad) leaving.push_back(r->gameObject());
+    unloadingScene = true;
+    DestroyTrees(leaving, false);
+    unloadingScene = false;
+    roots.RemoveIf([](Transform* t) { return t->gameObject()->destroying; });
     ProcessDestroys();
     CollectGarbage();
 }
@@ -391,25 +516,24 @@ void Engine::LoadSceneNow(std::string_view name) {
     UnloadScene();
     sceneName = std::string(name);
     // Paths in a scene start with a root object's name.
-    std::vector<PendingFields> fields;
-    std::vector<std::unique_ptr<TreeContext>> contexts;
+    BuildState build;
     std::vector<GameObject*> sceneRoots;
-    auto ctx = std::make_unique<TreeContext>();
-    ctx->sceneRoots = &sceneRoots;
-    TreeContext& sc = *ctx;
-    contexts.push_back(std::move(ctx));
+    TreeContext& sc = build.NewContext();
+    sc.sceneRoots = &sceneRoots;
+    const std::string* source = build.Source(rel);
     if (!scene.contains("objects")) scene["objects"] = json::array();
     const json& objectNodes = scene.at("objects");  // pending fields point into it
     try {
         for (auto& node : objectNodes) {
-            std::string nm = node.is_object() ? node.value("name", node.value("template", "GameObject")) : "?";
-            GameObject* r = BuildNode(node, rel, "/" + nm, nullptr, sc, fields, contexts);
+            build.first = nullptr;
+            GameObject* r = BuildNode(node, build.Place(nullptr, "/" + ChildLabel(node), source), nullptr, sc, build);
             sc.root = nullptr;
+            build.first = nullptr;
             sceneRoots.push_back(r);
         }
-        ApplyFields(fields);
+        ApplyFields(build.fields);
     } catch (...) {
-        if (sc.root) sceneRoots.push_back(sc.root);  // the root that was being built
+        if (build.first) sceneRoots.push_back(build.first);  // the root that was being built
         for (GameObject* r : sceneRoots) {
             ClearBuilding(r);
             DestroyNow(r);

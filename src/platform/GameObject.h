@@ -91,17 +91,21 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 namespace detail {
+// Depth first, self first, without recursion: parent chains can be as deep as a level makes them.
 template <class T>
 void CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool firstOnly) {
-    if (!includeInactive && !go->activeInHierarchy()) return;
-    for (auto& c : go->Components())
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
-            if (firstOnly) return;
-        }
-    for (Transform* child : go->transform()->Children()) {
-        CollectInChildren<T>(child->gameObject(), includeInactive, out, firstOnly);
-        if (firstOnly && !out.empty()) return;
+    std::vector<const GameObject*> stack{go};
+    while (!stack.empty()) {
+        const GameObject* g = stack.back();
+        stack.pop_back();
+        if (!includeInactive && !g->activeInHierarchy()) continue;
+        for (auto& c : g->Components())
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+                if (firstOnly) return;
+            }
+        const auto& kids = g->transform()->Children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
     }
 }
 } // namespace detail

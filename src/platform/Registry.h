@@ -1,10 +1,15 @@
 #pragma once
+#include <cmath>
+#include <concepts>
 #include <functional>
+#include <limits>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,10 +27,51 @@ public:
     virtual nlohmann::json Encode(const GameObject* target) = 0;
 };
 
-// How a field type goes to and from content JSON. Plain types use nlohmann's conversions.
+// A number from content or a peer into an arithmetic type. A value the type cannot hold (out of range,
+// a fraction or NaN for an integer) is refused, never cast: such casts are undefined.
+template <class T>
+    requires std::is_arithmetic_v<T>
+T ReadNumber(const nlohmann::json& j) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return j.get<bool>();
+    } else {
+        if (!j.is_number()) throw std::invalid_argument("expected a number, got " + j.dump());
+        using L = std::numeric_limits<T>;
+        if constexpr (std::is_integral_v<T>) {
+            auto refuse = [&]() -> T {
+                throw std::out_of_range("expected a whole number from " + std::to_string(L::min()) + " to " +
+                                        std::to_string(L::max()) + ", got " + j.dump());
+            };
+            if (j.is_number_unsigned()) {
+                const auto u = j.get<uint64_t>();
+                return std::cmp_less_equal(u, L::max()) ? static_cast<T>(u) : refuse();
+            }
+            if (j.is_number_integer()) {
+                const auto i = j.get<int64_t>();
+                return std::in_range<T>(i) ? static_cast<T>(i) : refuse();
+            }
+            const double d = j.get<double>();
+            // 2^digits is exact in a double; the lowest value of a signed type is -2^digits.
+            const double limit = std::ldexp(1.0, L::digits);
+            if (!(d == std::trunc(d) && d < limit && d >= (L::is_signed ? -limit : 0.0))) return refuse();
+            return static_cast<T>(d);
+        } else {
+            const double d = j.get<double>();
+            if (std::isfinite(d) && std::fabs(d) > static_cast<double>(L::max()))
+                throw std::out_of_range("number out of range: " + j.dump());
+            return static_cast<T>(d);
+        }
+    }
+}
+
+// How a field type goes to and from content JSON. Numbers are range-checked; other plain types use
+// nlohmann's conversions.
 template <class T, class Enable = void>
 struct FieldCodec {
-    static void Read(T& value, const nlohmann::json& j, RefContext&) { value = j.get<T>(); }
+    static void Read(T& value, const nlohmann::json& j, RefContext&) {
+        if constexpr (std::is_arithmetic_v<T>) value = ReadNumber<T>(j);
+        else value = j.get<T>();
+    }
     static nlohmann::json Write(const T& value, RefContext&) { return nlohmann::json(value); }
 };
 
@@ -148,7 +194,12 @@ private:
     template <class... A, size_t... I>
     static void CallWith(T& obj, void (T::*fn)(A...), const MethodArgs& args, std::index_sequence<I...>) {
         if (args.size() < sizeof...(A)) throw std::invalid_argument("too few arguments for a named call");
-        (obj.*fn)(args[I].template get<std::decay_t<A>>()...);
+        (obj.*fn)(ArgAs<std::decay_t<A>>(args[I])...);
+    }
+    template <class A>
+    static A ArgAs(const nlohmann::json& j) {
+        if constexpr (std::is_arithmetic_v<A>) return ReadNumber<A>(j);
+        else return j.template get<A>();
     }
     ClassInfo& info;
 };

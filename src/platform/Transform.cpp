@@ -27,16 +27,35 @@ Affine2 Affine2::Inverse() const {
 }
 
 void Transform::MarkDirty() {
-    worldDirty = true;
-    hasChanged = true;
-    for (Transform* c : children) c->MarkDirty();
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->worldDirty = true;
+        t->hasChanged = true;
+        for (Transform* c : t->children.Items()) stack.push_back(c);
+    }
 }
 
 const Affine2& Transform::World() const {
-    if (worldDirty) {
+    if (!worldDirty) return world;
+    if (!parentTr || !parentTr->worldDirty) {
         Affine2 local = LocalMatrix(localPos, localEuler, localScl);
-        world = parentTr ? parentTr->World() * local : local;
+        world = parentTr ? parentTr->world * local : local;
         worldDirty = false;
+        return world;
+    }
+    // Up to the nearest clean ancestor, then down again: deep chains must not recurse.
+    std::vector<const Transform*> chain;
+    const Transform* top = this;
+    for (; top && top->worldDirty; top = top->parentTr) chain.push_back(top);
+    const Affine2* above = top ? &top->world : nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform* t = *it;
+        Affine2 local = LocalMatrix(t->localPos, t->localEuler, t->localScl);
+        t->world = above ? *above * local : local;
+        t->worldDirty = false;
+        above = &t->world;
     }
     return world;
 }
@@ -107,8 +126,7 @@ void Transform::Rotate(float degreesZ) { SetLocalEulerAngles(localEuler + Vector
 
 void Transform::DetachFromParent() {
     if (parentTr) {
-        auto& sib = parentTr->children;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        parentTr->children.Remove(this);
         parentTr = nullptr;
     } else if (gameObject() && gameObject()->engine()) {
         gameObject()->engine()->DetachRoot(this);
@@ -121,7 +139,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 pos = position(), euler = eulerAngles(), scale = lossyScale();
     DetachFromParent();
     parentTr = newParent;
-    if (newParent) newParent->children.push_back(this);
+    if (newParent) newParent->children.PushBack(this);
     else if (gameObject()->engine()) gameObject()->engine()->AttachRoot(this);
     if (worldPositionStays) {
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3{1, 1, 1};
@@ -144,27 +162,23 @@ Transform* Transform::root() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children[static_cast<size_t>(index)];
+    return children.Items()[static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform*>* list = parentTr ? &parentTr->children : nullptr;
-    if (!list && gameObject()->engine()) list = &gameObject()->engine()->Roots();
+    const TransformList* list = parentTr ? &parentTr->children : nullptr;
+    if (!list && gameObject()->engine()) list = &gameObject()->engine()->roots;
     if (!list) return 0;
-    auto it = std::find(list->begin(), list->end(), this);
-    return it == list->end() ? 0 : static_cast<int>(it - list->begin());
+    size_t i = list->IndexOf(this);
+    return i >= list->Size() ? 0 : static_cast<int>(i);
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (parentTr) {
-        auto& sib = parentTr->children;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-        index = std::clamp(index, 0, static_cast<int>(sib.size()));
-        sib.insert(sib.begin() + index, this);
-    } else if (gameObject()->engine()) {
-        gameObject()->engine()->DetachRoot(this);
-        gameObject()->engine()->AttachRoot(this, index);
-    }
+    TransformList* list = parentTr ? &parentTr->children : nullptr;
+    if (!list && gameObject()->engine()) list = &gameObject()->engine()->roots;
+    if (!list) return;
+    list->Remove(this);
+    list->Insert(static_cast<size_t>(std::max(index, 0)), this);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -181,7 +195,7 @@ Transform* Transform::Find(std::string_view path) const {
         size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* c : cur->children)
+        for (Transform* c : cur->children.Items())
             if (c->gameObject()->name == part) {
                 next = c;
                 break;
@@ -193,9 +207,14 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 Transform* Transform::FindInSubtree(std::string_view name) {
-    if (gameObject()->name == name) return this;
-    for (Transform* c : children)
-        if (Transform* t = c->FindInSubtree(name)) return t;
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t->gameObject()->name == name) return t;
+        const auto& kids = t->children.Items();
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
+    }
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/TransformList.h"
 
 namespace qx {
 
@@ -54,9 +55,9 @@ public:
     // Keeps the world pose by default; null makes it a root of the scene.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     Transform* root();
-    int childCount() const { return static_cast<int>(children.size()); }
+    int childCount() const { return static_cast<int>(children.Size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return children; }
+    const std::vector<Transform*>& Children() const { return children.Items(); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -74,13 +75,15 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class TransformList;
     void MarkDirty();
     void DetachFromParent();
     Vector3 localPos;
     Vector3 localEuler;
     Vector3 localScl{1, 1, 1};
     Transform* parentTr = nullptr;
-    std::vector<Transform*> children;
+    TransformList children;
+    size_t listSlot = 0;  // where this sits in its parent's children or the scene's roots
     mutable Affine2 world;
     mutable bool worldDirty = true;
 };

@@ -31,6 +31,7 @@ TEST_F(EngineTest, ContentFaultsNameTheFileAndThePath) {
         {"test/bad_type", "templates/test/bad_type.json: /: unknown component 'NoSuchComponent'"},
         {"test/bad_ref", "templates/test/bad_ref.json: /: Recorder.other: no object 'missing/child'"},
         {"test/none", "Template not found: test/none"},
+        {"test/loop", "templates/test/loop.json: /again: template 'test/loop' contains itself"},
     };
     for (auto& c : cases) {
         size_t before = engine.ObjectCount();
@@ -113,4 +114,65 @@ TEST_F(EngineTest, AFaultySceneLeavesNothingHalfBuilt) {
             << e.what();
     }
     EXPECT_EQ(engine.ObjectCount(), 0u);
+}
+
+TEST_F(EngineTest, NumbersThatDoNotFitTheirFieldAreRefusedWithThePlace) {
+    using nlohmann::json;
+    auto build = [&](const char* field, const json& value, const char* key = nullptr) {
+        json comp{{"type", "Recorder"}, {field, value}};
+        json node{{"name", "x"}, {"children", json::array({json{{"name", "kid"}, {"components", json::array({comp})}}})}};
+        if (key) node = json{{"name", "x"}, {key, value}};
+        return engine.InstantiateJson(node, "nums.json");
+    };
+    struct Refused {
+        const char* field;
+        json value;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {"counter", 1e30, "nums.json: /kid: Recorder.counter: expected a whole number"},
+        {"counter", -1e30, "Recorder.counter: expected a whole number"},
+        {"counter", 2.5, "Recorder.counter: expected a whole number"},
+        {"counter", std::nan(""), "Recorder.counter: expected a whole number"},
+        {"counter", 2147483648u, "Recorder.counter: expected a whole number"},
+        {"counter", int64_t{-2147483649}, "Recorder.counter: expected a whole number"},
+        {"counter", "5", "Recorder.counter: expected a number"},
+        {"values", json::array({1, 1e20}), "Recorder.values: expected a whole number"},
+        {"speed", 1e300, "Recorder.speed: number out of range"},
+    };
+    for (auto& r : refused) {
+        try {
+            build(r.field, r.value);
+            ADD_FAILURE() << r.value.dump() << " loaded";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(r.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+    for (const char* key : {"layer", "position"}) {
+        try {
+            build(key, key == std::string("layer") ? json(1e30) : json::array({1e300, 0}), key);
+            ADD_FAILURE() << key << " loaded";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("nums.json: /: "), std::string::npos) << e.what();
+        }
+    }
+
+    struct Taken {
+        json value;
+        int counter;
+    };
+    const Taken taken[] = {{2147483647, 2147483647}, {-2147483648, INT32_MIN}, {7.0, 7}, {-0.0, 0}};
+    for (auto& t : taken) {
+        GameObject* x = build("counter", t.value);
+        EXPECT_EQ(x->GetComponentInChildren<Recorder>()->counter, t.counter) << t.value.dump();
+    }
+    EXPECT_FLOAT_EQ(build("speed", 1.5)->GetComponentInChildren<Recorder>()->speed, 1.5f);
+
+    // Named calls take their arguments from content and peers the same way.
+    Recorder* r = build("counter", 0)->GetComponentInChildren<Recorder>();
+    EXPECT_THROW(r->CallMethod("Add", {json(1e30)}), std::out_of_range);
+    EXPECT_EQ(r->counter, 0);
+    r->CallMethod("Add", {json(4)});
+    EXPECT_EQ(r->counter, 4);
 }

@@ -66,10 +66,10 @@ TEST_F(LoadMapTest, ParentChainsDeeperThanTheLimitEndAtTheLimit) {
 TEST_F(LoadMapTest, StrayFieldsAndBadRecordsAreLoggedWithoutFlooding) {
     std::string strays = "0;1;0;0;1;1;;R;1;R;";
     for (int i = 0; i < 1000; ++i)
-        strays += "x" + std::to_string(i) + ";";
+        strays.append("x").append(std::to_string(i)).append(";");
     std::vector<std::string> lines{kHeader, strays};
     for (int i = 0; i < 5000; ++i)
-        lines.push_back("999;b" + std::to_string(i) + ";0;0;1;1;;");
+        lines.push_back(std::string("999;b").append(std::to_string(i)).append(";0;0;1;1;;"));
     lines.push_back("0;last;0;0;1;1;;");
     Play(lines);
     EXPECT_TRUE(log.Contains("unexpected symbol: x0"));

@@ -1,4 +1,4 @@
-// File to ready world: a 2,000-record map played in the "LoadMap" scene, headless.
+// File to ready world: generated maps played in the "LoadMap" scene, headless.
 #include <benchmark/benchmark.h>
 
 #include "mapdata/MapFormat.h"
@@ -7,7 +7,9 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,13 +18,14 @@ namespace {
 
 // Blocks, tiles, cells, hazards, pickups, push blocks, shift tiles, logic blocks; about a third are
 // children of an earlier record, some have paths, rotations, colours, parameters and expressions.
-std::string MakeMap(int records) {
+// `width` is the span of x: 400 for the dense map, growing with the count for constant density.
+std::string MakeMap(int records, int width = 400) {
     std::mt19937 rng(7);
     const int kinds[] = {0, 0, 0, 1, 3, 4, 5, 6, 8, 10, 12, 13, 14, 21, 37, 44, 70, 2};
     std::string text = "2;1;1;336699FF;15;;;;;1;0;\n";
     for (int id = 1; id <= records; ++id) {
         const int type = kinds[rng() % std::size(kinds)];
-        const float x = static_cast<float>(rng() % 400), y = static_cast<float>(rng() % 60);
+        const float x = static_cast<float>(rng() % static_cast<unsigned>(width)), y = static_cast<float>(rng() % 60);
         std::string line = std::to_string(type) + ";" + std::to_string(id) + ";" + std::to_string(x) + ";" +
                            std::to_string(y) + ";";
         line += type == 4 ? "2;1;" : "1;1;"; // cells: two each
@@ -39,13 +42,17 @@ std::string MakeMap(int records) {
     return text;
 }
 
+std::filesystem::path BenchFolder() { return std::filesystem::temp_directory_path() / "qx-bench-map-load"; }
+
+void WriteMap(const std::string& name, const std::string& text) {
+    qx::Storage::WriteFileAtomic(BenchFolder() / "maps" / (name + ".qxmap"),
+                                 std::string(qx::AsText(MapFormat::WriteMapFile(text, "0;0;5"))));
+}
+
 void BM_MapLoad(benchmark::State& state) {
     qx::Log::SetQuiet(true);
-    const auto folder = std::filesystem::temp_directory_path() / "qx-bench-map-load";
-    qx::Storage::OverrideDataFolder(folder);
-    const std::string text = MakeMap(static_cast<int>(state.range(0)));
-    qx::Storage::WriteFileAtomic(folder / "maps" / "bench.qxmap",
-                                 std::string(qx::AsText(MapFormat::WriteMapFile(text, "0;0;5"))));
+    qx::Storage::OverrideDataFolder(BenchFolder());
+    WriteMap("bench", MakeMap(static_cast<int>(state.range(0))));
     SaveLoadMap::loadMap = "bench";
     qx::Engine engine;
     engine.LoadSceneNow("LoadMap"); // templates are parsed once per run
@@ -61,10 +68,57 @@ void BM_MapLoad(benchmark::State& state) {
     }
     state.counters["records"] = static_cast<double>(SaveLoadMap::instance->WorldList().size());
     state.counters["objects"] = static_cast<double>(engine.ObjectCount());
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(BenchFolder());
+}
+
+// Growth at constant density (the dense map's 2,000 records per 400 columns): the reported time is
+// load + first step; the counters give it and the whole world's teardown per record.
+void BM_MapLoadGrowth(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    qx::Log::SetQuiet(true);
+    qx::Storage::OverrideDataFolder(BenchFolder());
+    const int records = static_cast<int>(state.range(0));
+    WriteMap("warm", MakeMap(200));
+    WriteMap("bench", MakeMap(records, records / 5));
+    {
+        SaveLoadMap::loadMap = "warm"; // templates are parsed once per run
+        qx::Engine warm;
+        warm.LoadSceneNow("LoadMap");
+        warm.Step();
+    }
+    SaveLoadMap::loadMap = "bench";
+    double loadSeconds = 0, teardownSeconds = 0, objects = 0;
+    for (auto _ : state) {
+        auto engine = std::make_unique<qx::Engine>();
+        const auto start = Clock::now();
+        engine->LoadSceneNow("LoadMap");
+        engine->Step();
+        const auto loaded = Clock::now();
+        objects = static_cast<double>(engine->ObjectCount());
+        engine.reset();
+        const auto gone = Clock::now();
+        const double load = std::chrono::duration<double>(loaded - start).count();
+        loadSeconds += load;
+        teardownSeconds += std::chrono::duration<double>(gone - loaded).count();
+        state.SetIterationTime(load);
+    }
+    const double perRecord = 1e6 / (static_cast<double>(records) * static_cast<double>(state.iterations()));
+    state.counters["objects"] = objects;
+    state.counters["load_us_per_record"] = loadSeconds * perRecord;
+    state.counters["teardown_us_per_record"] = teardownSeconds * perRecord;
+    state.counters["teardown_per_load"] = teardownSeconds / loadSeconds;
+    std::filesystem::remove_all(BenchFolder());
 }
 
 } // namespace
 
-BENCHMARK(BM_MapLoad)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapLoad)->Arg(2000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_MapLoadGrowth)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 BENCHMARK_MAIN();

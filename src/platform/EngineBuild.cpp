@@ -526,7 +526,9 @@ void Engine::LoadSceneNow(std::string_view name) {
     try {
         for (auto& node : objectNodes) {
             build.first = nullptr;
-            GameObject* r = BuildNode(node, build.Place(nullptr, "/" + ChildLabel(node), source), nullptr, sc, build);
+            std::string label = "/";
+            label.append(ChildLabel(node));
+            GameObject* r = BuildNode(node, build.Place(nullptr, std::move(label), source), nullptr, sc, build);
             sc.root = nullptr;
             build.first = nullptr;
             sceneRoots.push_back(r);

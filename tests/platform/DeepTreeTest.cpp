@@ -54,7 +54,7 @@ TEST_F(EngineTest, ADeepChainIsWalkedCopiedAndDestroyedWithoutRecursion) {
     GameObject* top = engine.CreateGameObject("top");
     Transform* t = top->transform();
     for (int i = 1; i < kDepth; ++i) {
-        t = engine.CreateGameObject("n" + std::to_string(i), t)->transform();
+        t = engine.CreateGameObject(std::string("n").append(std::to_string(i)), t)->transform();
         t->SetLocalPosition({1, 0, 0});
     }
     GameObject* bottom = t->gameObject();

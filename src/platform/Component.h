@@ -75,7 +75,9 @@ public:
     bool IsInvoking() const;
 
     // Calls a method registered by name now. False when this class has no such method.
-    bool CallMethod(std::string_view method, const MethodArgs& args = {});
+    // (Overloads, not a default argument: the JSON type is only declared here.)
+    bool CallMethod(std::string_view method);
+    bool CallMethod(std::string_view method, const MethodArgs& args);
 
     // Routines hosted by this component stop with it, and when its object is deactivated.
     RoutineHandle StartCoroutine(Routine routine);

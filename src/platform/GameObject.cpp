@@ -36,6 +36,8 @@ Component* GameObject::GetComponentByName(std::string_view className) const {
     return nullptr;
 }
 
+bool GameObject::SendMessage(std::string_view method) { return SendMessage(method, MethodArgs{}); }
+
 bool GameObject::SendMessage(std::string_view method, const MethodArgs& args) {
     bool any = false;
     // Copy: a call may add components.
@@ -96,6 +98,8 @@ bool Component::IsInvoking(std::string_view method) const {
 }
 
 bool Component::IsInvoking() const { return owner && owner->engine() && owner->engine()->HasInvoke(this, {}, true); }
+
+bool Component::CallMethod(std::string_view method) { return CallMethod(method, MethodArgs{}); }
 
 bool Component::CallMethod(std::string_view method, const MethodArgs& args) {
     const MethodInfo* m = classInfo ? classInfo->FindMethod(method) : nullptr;

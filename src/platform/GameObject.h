@@ -61,7 +61,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     // Calls a registered method on every component of this object that has it.
-    bool SendMessage(std::string_view method, const MethodArgs& args = {});
+    bool SendMessage(std::string_view method);
+    bool SendMessage(std::string_view method, const MethodArgs& args);
 
     // First active object with this name in the current engine; null when none.
     static GameObject* Find(std::string_view name);

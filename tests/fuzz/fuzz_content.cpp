@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qx::Engine engine;
     try {
         engine.InstantiateJson(node, "fuzz");
-    } catch (const std::exception&) {
-        // A refusal: the reader drops the partial tree. Values of the wrong JSON type still come out
-        // as the JSON library's own error rather than a content error.
+    } catch (const qx::ContentError&) {
+        // A refusal naming the file and place: the reader drops the partial tree. Any other exception
+        // escapes and the fuzzer reports it.
         return 0;
     }
     engine.RunFrames(1);

@@ -188,6 +188,10 @@ def content():
     write("content", "unknown-component", '{"name": "x", "components": [{"type": "NoSuchThing"}]}')
     write("content", "wrong-field-type",
           '{"name": "x", "components": [{"type": "SpriteRenderer", "sortingOrder": "high"}]}')
+    write("content", "regress-int-1e30",
+          '{"name": "x", "layer": 1e30, "components": [{"type": "SpriteRenderer", "sortingOrder": 1e30}]}')
+    depth = 5000  # a tree writer recursing once per level overflows the stack well below this
+    write("content", "regress-deep-children", '{"name":"a","children":[' * depth + '{"name":"z"}' + ']}' * depth)
 
 
 if __name__ == "__main__":

@@ -131,8 +131,11 @@ entry(18, "Key", "objects/key", "fixed", "colour number", later=["KeyScr"], look
 # The lock's own component comes first: the record's list goes to the first configurable one.
 entry(19, "Lock", "objects/lock", "fixed", "colour number", later=["LockScr"], own=shift_root(),
       look=("square", "#FFD166"), body=SOLID)
+# A zone's new bounds are also where a hit or a death brings the camera back: the hero comes back
+# inside the area it reached, not to the level's first bounds.
 entry(20, "Camera zone", "camera/camera_zone", "scale",
-      "mode, minX, maxX, minY, maxY, speed, forHero, forBody", later=["CamZone"], body=TRIGGER)
+      "mode, minX, maxX, minY, maxY, speed, forHero, forBody", later=[C("CamZone", noDeathRefresh=True)],
+      body=TRIGGER)
 entry(21, "Conveyor", "objects/conveyor", "size3", "speed", own=[C("SynchSRandBC", mode=3)],
       later=["TravelatorScr", "MyAnimationScr"], children=[child("sr")], look=("block_striped", "#495057"),
       sprite_on="sr", body=SOLID)

@@ -1,0 +1,5 @@
+#include "presentation/CameraFollowEditorScr.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(CameraFollowEditorScr) {}

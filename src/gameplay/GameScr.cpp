@@ -4,6 +4,7 @@
 
 #include "foundation/MyConst.h"
 #include "gameplay/GameParameter.h"
+#include "gameplay/GameUIScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
 #include "gameplay/SynchMaster.h"
@@ -313,6 +314,7 @@ void GameScr::checkHeroes() {
 void GameScr::GameOver() {
     isGameOver = true;
     qx::Log::Info("GameOver");
+    if (GameUIScr* ui = GameUIScr::instance.get()) ui->GameOver();
 }
 
 void GameScr::respawnTo(int checkpoint) {
@@ -368,6 +370,7 @@ void GameScr::soloWinGame() {
     if (InRoom()) Net().LeaveRoom();
     isWin = true;
     timeForWin = static_cast<float>(qx::Time::time - startTime);
+    if (GameUIScr* ui = GameUIScr::instance.get()) ui->showWin();
 }
 
 void GameScr::Restart() {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "foundation/MyConst.h"
+#include "gameplay/GameUIScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -234,9 +235,15 @@ void GameScr::WinTheGame(int actor, int sender) {
     }
     if (player) player->BlockHero();
     if (InRoom() && IsMasterClient()) Net().SetRoomProperties({{"stage", 0}});
+    GameUIScr* ui = GameUIScr::instance.get();
+    if (ui && actor != qx::kNoActor) {
+        const qx::NetPlayer* who = Net().FindPlayer(actor);
+        ui->writeFirst(who ? who->nickName : std::string("Player"));
+    }
     if (!isWin) {
         isWin = true;
         timeForWin = static_cast<float>(qx::Time::time - startTime);
+        if (ui) ui->showWin();
     }
 }
 
@@ -270,7 +277,9 @@ void GameScr::TakeStar(int actor, int sender) {
     }
     if (starTaked) return;
     const qx::NetPlayer* who = Net().FindPlayer(actor);
-    qx::Log::Info((who ? who->nickName : std::string("Player")) + " take the star!");
+    const std::string name = who ? who->nickName : std::string("Player");
+    qx::Log::Info(name + " take the star!");
+    if (GameUIScr* ui = GameUIScr::instance.get()) ui->takeStar(name);
     if (gameType == MyConst::MAP_TYPE_STORY) return;
     starTaked = true;
     for (StarScr* star : gameObject()->engine()->FindObjectsOfType<StarScr>(true))

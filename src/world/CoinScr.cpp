@@ -3,6 +3,7 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyCoroutine.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
 #include "menus/MenuCoinScr.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -37,6 +38,7 @@ void CoinScr::Take() {
             StartCoroutine(MyCoroutine::MoveTransform(p, {0, 50, 0}, 0.3f, true));
         }
     }
+    if (GameUIScr* ui = GameUIScr::instance.get()) ui->TakeCoin();
     MenuCoinScr::AddCoin(1);
     Invoke("DestroyMe", hideAfter);
 }

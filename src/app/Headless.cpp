@@ -1,23 +1,70 @@
 #include "app/Headless.h"
 
 #include <functional>
+#include <optional>
 
+#include "app/InputScript.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/HeroMoveScr.h"
+#include "gameplay/HeroScr.h"
+#include "gameplay/PlayerGOscr.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/Storage.h"
+#include "platform/physics/Rigidbody2D.h"
 
 using nlohmann::json;
 
+namespace {
+// The local hero as a replay sees it at the end.
+json HeroState() {
+    PlayerGOscr* p = PlayerGOscr::instance.get();
+    if (!p) return nullptr;
+    const qx::Vector3 at = p->GetPos();
+    json hero{{"position", {at.x, at.y}}, {"dead", p->isDead}, {"stage", p->getStage()}, {"win", p->isWin}};
+    if (HeroScr* body = p->hs.get())
+        if (auto* rb = body->gameObject()->GetComponent<qx::Rigidbody2D>()) {
+            const qx::Vector2 v = rb->velocity();
+            hero["velocity"] = {v.x, v.y};
+        }
+    if (HeroMoveScr* move = p->hms.get()) hero["onGround"] = move->onGround;
+    return hero;
+}
+
+// Runs the steps, feeding each recorded press just before the frame of its step.
+void Run(qx::Engine& engine, const HeadlessOptions& options, InputScript* script) {
+    int64_t steps = options.steps;
+    if (script && steps <= 0) steps = script->LastStep() + 1;
+    for (int64_t i = 0; i < steps; ++i) {
+        if (script) script->Feed(i);
+        engine.Step();
+    }
+}
+} // namespace
+
 nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
     qx::Random::Seed(options.seed);
+    std::optional<InputScript> script;
+    if (!options.input.empty()) {
+        auto text = qx::Storage::ReadFile(options.input);
+        if (!text) throw std::invalid_argument(std::string("cannot read input script ").append(options.input));
+        script = InputScript::Parse(*text);
+    }
+    InputScript* replay = script ? &*script : nullptr;
+    qx::Input::Reset();
     std::string scene = options.scene;
     if (!options.map.empty()) {
         SaveLoadMap::PlayMapFile(engine, options.map);
-        engine.RunFrames(options.steps);
+        Run(engine, options, replay);
         json summary = SaveLoadMap::instance ? SaveLoadMap::instance->Summary() : json::object();
         summary["steps"] = qx::Time::fixedStepCount;
         if (GameScr::instance) summary["level"] = GameScr::instance->Summary();
+        if (replay) {
+            summary["input"] = {{"events", replay->Events().size()}};
+            summary["hero"] = HeroState();
+        }
         return summary;
     }
     if (scene.empty()) {
@@ -25,7 +72,7 @@ nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
         if (!order.empty()) scene = order.front();
     }
     engine.LoadSceneNow(scene);
-    engine.RunFrames(options.steps);
+    Run(engine, options, replay);
 
     json roots = json::array();
     std::function<json(qx::Transform*)> describe = [&](qx::Transform* t) {

@@ -14,7 +14,9 @@ struct HeadlessOptions {
     int steps = 0;
     unsigned seed = 1;
     std::string map{}; // a map file played in the "LoadMap" scene; the summary describes the map
+    std::string input{}; // recorded key presses (InputScript); without --steps the run ends a step after the last
 };
 
-// Runs the engine one fixed step per frame and returns a summary of the world.
+// Runs the engine one fixed step per frame and returns a summary of the world. Throws
+// std::invalid_argument for an input script that cannot be read.
 nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options);

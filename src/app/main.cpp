@@ -21,12 +21,14 @@ int Usage() {
                  "usage: quorvex [--scene NAME | --map FILE]\n"
                  "       quorvex --screenshot FILE.png [--frames N] [--scene NAME] [--size WxH]\n"
                  "                  [--renderer software|opengl]\n"
-                 "       quorvex --headless [--scene NAME | --map FILE] --steps N [--seed S]\n"
+                 "       quorvex --headless [--scene NAME | --map FILE] --steps N [--seed S] [--input SCRIPT]\n"
                  "  (no option)   open the window on the first scene of the build order\n"
                  "  --map         play a map file in the \"LoadMap\" scene; headless, the summary gives its\n"
                  "                objects, header and objects per type code\n"
                  "  --screenshot  draw N frames (default 60) offscreen and write the last one as PNG\n"
-                 "  --headless    run without a window, one fixed step per frame, print a JSON summary\n");
+                 "  --headless    run without a window, one fixed step per frame, print a JSON summary\n"
+                 "  --input       replay recorded key presses, lines of \"STEP down|up KEY\" (\"30 down Space\");\n"
+                 "                without --steps the run ends one step after the last press\n");
     return 2;
 }
 
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
             options.map = v;
         } else if (a == "--steps" && (v = next())) {
             options.steps = std::atoi(v);
+        } else if (a == "--input" && (v = next())) {
+            options.input = v;
         } else if (a == "--seed" && (v = next())) {
             options.seed = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
         } else if (a == "--screenshot" && (v = next())) {

@@ -1,0 +1,150 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+// In the order of qx::KeyCode.
+constexpr std::string_view kKeyNames[] = {"None",
+                                          "A",
+                                          "B",
+                                          "C",
+                                          "D",
+                                          "E",
+                                          "F",
+                                          "G",
+                                          "H",
+                                          "I",
+                                          "J",
+                                          "K",
+                                          "L",
+                                          "M",
+                                          "N",
+                                          "O",
+                                          "P",
+                                          "Q",
+                                          "R",
+                                          "S",
+                                          "T",
+                                          "U",
+                                          "V",
+                                          "W",
+                                          "X",
+                                          "Y",
+                                          "Z",
+                                          "Alpha0",
+                                          "Alpha1",
+                                          "Alpha2",
+                                          "Alpha3",
+                                          "Alpha4",
+                                          "Alpha5",
+                                          "Alpha6",
+                                          "Alpha7",
+                                          "Alpha8",
+                                          "Alpha9",
+                                          "Space",
+                                          "Return",
+                                          "Escape",
+                                          "Backspace",
+                                          "Delete",
+                                          "Tab",
+                                          "LeftShift",
+                                          "RightShift",
+                                          "LeftControl",
+                                          "RightControl",
+                                          "LeftAlt",
+                                          "RightAlt",
+                                          "UpArrow",
+                                          "DownArrow",
+                                          "LeftArrow",
+                                          "RightArrow",
+                                          "Home",
+                                          "End",
+                                          "PageUp",
+                                          "PageDown",
+                                          "F1",
+                                          "F2",
+                                          "F3",
+                                          "F4",
+                                          "F5",
+                                          "F6",
+                                          "F7",
+                                          "F8",
+                                          "F9",
+                                          "F10",
+                                          "F11",
+                                          "F12",
+                                          "Plus",
+                                          "Minus",
+                                          "Mouse0",
+                                          "Mouse1",
+                                          "Mouse2"};
+static_assert(std::size(kKeyNames) == static_cast<size_t>(qx::KeyCode::Count));
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r'))
+            ++at;
+        size_t end = at;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
+            ++end;
+        if (end > at) out.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+} // namespace
+
+qx::KeyCode InputScript::KeyFromName(std::string_view name) {
+    for (size_t i = 1; i < std::size(kKeyNames); ++i)
+        if (kKeyNames[i] == name) return static_cast<qx::KeyCode>(i);
+    return qx::KeyCode::None;
+}
+
+InputScript InputScript::Parse(std::string_view text) {
+    InputScript script;
+    size_t at = 0;
+    int lineNo = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const auto words = Words(line);
+        if (words.empty()) continue;
+        auto refuse = [&](std::string_view why) {
+            throw std::invalid_argument(
+                std::string("input script line ").append(std::to_string(lineNo)).append(": ").append(why));
+        };
+        if (words.size() != 3) refuse("expected STEP down|up KEY");
+        Event e;
+        const auto [ptr, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), e.step);
+        if (ec != std::errc() || ptr != words[0].data() + words[0].size() || e.step < 0 || e.step > MAX_STEP)
+            refuse(std::string("bad step \"").append(words[0]).append("\""));
+        if (words[1] == "down")
+            e.down = true;
+        else if (words[1] == "up")
+            e.down = false;
+        else
+            refuse(std::string("expected down or up, got \"").append(words[1]).append("\""));
+        e.key = KeyFromName(words[2]);
+        if (e.key == qx::KeyCode::None) refuse(std::string("unknown key \"").append(words[2]).append("\""));
+        if (script.events.size() >= MAX_EVENTS) refuse("too many events");
+        script.events.push_back(e);
+        if (end == text.size()) break;
+    }
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const Event& a, const Event& b) { return a.step < b.step; });
+    return script;
+}
+
+void InputScript::Feed(int64_t step) {
+    while (next < events.size() && events[next].step <= step) {
+        qx::Input::FeedKey(events[next].key, events[next].down);
+        ++next;
+    }
+}

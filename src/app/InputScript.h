@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Input.h"
+
+// Recorded key presses for a run without a window, one per line:
+//   STEP down|up KEY        e.g. "120 down RightArrow"
+// STEP is the frame that sees the press, counted from 0 at the start of the run (a run without a
+// window has one physics step per frame, before the frame's updates); KEY is a key name as the game knows it
+// (A…Z, Alpha0…Alpha9, Space, Escape, LeftArrow, …). Blank lines and text after "#" are ignored.
+class InputScript {
+public:
+    struct Event {
+        int64_t step = 0;
+        qx::KeyCode key = qx::KeyCode::None;
+        bool down = true;
+    };
+
+    // A script of more lines than this is not a recording but a mistake.
+    static constexpr size_t MAX_EVENTS = 100000;
+    static constexpr int64_t MAX_STEP = 60LL * 60 * 60 * 24; // a day of play
+
+    // Throws std::invalid_argument naming the line of the first fault.
+    static InputScript Parse(std::string_view text);
+    static qx::KeyCode KeyFromName(std::string_view name);
+
+    // Feeds the presses of this step; call before the frame of that step.
+    void Feed(int64_t step);
+    int64_t LastStep() const { return events.empty() ? -1 : events.back().step; }
+    const std::vector<Event>& Events() const { return events; }
+
+private:
+    std::vector<Event> events; // in step order, file order within a step
+    size_t next = 0;
+};

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+#include "platform/Input.h"
+
+using qx::KeyCode;
+
+TEST(InputScript, ReadsTimedPressesInStepOrder) {
+    const auto script = InputScript::Parse("# warm-up\n"
+                                           "30 up RightArrow   # let go\n"
+                                           "\n"
+                                           "0 down RightArrow\r\n"
+                                           "30 down Space\n"
+                                           "31 up Space");
+    const auto& e = script.Events();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].step, 0);
+    EXPECT_EQ(e[0].key, KeyCode::RightArrow);
+    EXPECT_TRUE(e[0].down);
+    EXPECT_EQ(e[1].step, 30);
+    EXPECT_FALSE(e[1].down) << "file order within a step";
+    EXPECT_EQ(e[2].key, KeyCode::Space);
+    EXPECT_EQ(script.LastStep(), 31);
+    EXPECT_EQ(InputScript::KeyFromName("Alpha7"), KeyCode::Alpha7);
+    EXPECT_EQ(InputScript::KeyFromName("F12"), KeyCode::F12);
+    EXPECT_EQ(InputScript::KeyFromName("None"), KeyCode::None);
+}
+
+TEST(InputScript, RefusesLinesItCannotReadAndSaysWhere) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"0 down Space\nx down Space\n", "line 2: bad step"},
+        {"-1 down Space", "bad step"},
+        {"10 press Space", "expected down or up"},
+        {"10 down Spacebar", "unknown key \"Spacebar\""},
+        {"10 down", "expected STEP down|up KEY"},
+        {"99999999999999999999 down A", "bad step"},
+        {"5.5 down A", "bad step"},
+    };
+    for (auto [text, why] : bad) {
+        try {
+            InputScript::Parse(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(InputScript, FeedsEachPressBeforeTheFrameOfItsStep) {
+    qx::Input::Reset();
+    auto script = InputScript::Parse("1 down A\n3 up A\n");
+    std::vector<bool> held;
+    for (int step = 0; step < 5; ++step) {
+        script.Feed(step);
+        qx::Input::BeginFrame();
+        held.push_back(qx::Input::GetKey(KeyCode::A));
+    }
+    EXPECT_EQ(held, (std::vector<bool>{false, true, true, false, false}));
+    qx::Input::Reset();
+}

@@ -188,6 +188,7 @@ void GameScr::CreateOfflinePlayer() {
     if (auto* p = go ? go->GetComponent<PlayerGOscr>() : nullptr) {
         p->iOnlinePlayer = false;
         p->stage = stage;
+        p->AttachView(0, qx::kNoActor);
         player = offlinePlayer = p;
     }
 }
@@ -220,11 +221,8 @@ PlayerGOscr* GameScr::BuildPlayer(const qx::NetObject& object, bool mine) {
     auto* p = go->GetComponent<PlayerGOscr>();
     if (!p) return nullptr;
     p->iOnlinePlayer = true;
-    p->player = object.owner;
-    if (mine) {
-        PlayerGOscr::instance = p;
-        p->stage = stage;
-    }
+    if (mine) p->stage = stage;
+    p->AttachView(object.viewId, object.owner);
     return p;
 }
 

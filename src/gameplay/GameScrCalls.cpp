@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "foundation/MyConst.h"
+#include "gameplay/CallShape.h"
 #include "gameplay/GameUIScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
@@ -25,13 +26,6 @@ qx::NetValue PlayerArg(int actor) {
     return qx::NetPlayerRef{actor};
 }
 
-bool Shaped(const qx::NetArgs& args, std::initializer_list<Kind> kinds) {
-    if (args.size() != kinds.size()) return false;
-    size_t i = 0;
-    for (Kind k : kinds)
-        if (!args[i++].is(k)) return false;
-    return true;
-}
 } // namespace
 
 bool GameScr::Refuse(std::string_view call, int sender, std::string_view why) const {
@@ -69,28 +63,28 @@ void GameScr::OnRemoteCall(const qx::NetCall& call) {
     const std::string& m = call.method;
     auto bad = [&] { Refuse(m, call.sender, "wrong arguments"); };
     if (m == "DoAct") {
-        if (!Shaped(a, {Kind::Int, Kind::Int, Kind::Player, Kind::Vec3})) return bad();
+        if (!CallShaped(a, {Kind::Int, Kind::Int, Kind::Player, Kind::Vec3})) return bad();
         DoAct(a[0].asInt(), a[1].asInt(), a[2].asActor(), a[3].asVec3(), call.sender);
     } else if (m == "allDie") {
-        if (!Shaped(a, {Kind::Int, Kind::Int})) return bad();
+        if (!CallShaped(a, {Kind::Int, Kind::Int})) return bad();
         allDie(a[0].asInt(), a[1].asInt(), call.sender);
     } else if (m == "WinTheGame") {
-        if (!Shaped(a, {Kind::Player}) && !Shaped(a, {Kind::Null})) return bad();
+        if (!CallShaped(a, {Kind::Player}) && !CallShaped(a, {Kind::Null})) return bad();
         WinTheGame(a[0].asActor(), call.sender);
     } else if (m == "rpcRestart") {
         if (!a.empty()) return bad();
         rpcRestart(call.sender);
     } else if (m == "TakeStar") {
-        if (!Shaped(a, {Kind::Player})) return bad();
+        if (!CallShaped(a, {Kind::Player})) return bad();
         TakeStar(a[0].asActor(), call.sender);
     } else if (m == "GoCheckPoint") {
-        if (!Shaped(a, {Kind::Int, Kind::Player})) return bad();
+        if (!CallShaped(a, {Kind::Int, Kind::Player})) return bad();
         GoCheckPoint(a[0].asInt(), a[1].asActor(), call.sender);
     } else if (m == "goResurectAfterStage") {
-        if (!Shaped(a, {Kind::Int})) return bad();
+        if (!CallShaped(a, {Kind::Int})) return bad();
         goResurectAfterStage(a[0].asInt(), call.sender);
     } else if (m == "goReviveStage") {
-        if (!Shaped(a, {Kind::Int})) return bad();
+        if (!CallShaped(a, {Kind::Int})) return bad();
         // The player object's revival: it revives the sender's own object, so only its owner can.
         PlayerGOscr* own = call.sender == LocalActor() ? player.get() : GetPlayerGo(call.sender);
         if (!own) {
@@ -103,7 +97,7 @@ void GameScr::OnRemoteCall(const qx::NetCall& call) {
         }
         own->goReviveStage(a[0].asInt());
     } else if (m == "kickMe") {
-        if (!Shaped(a, {Kind::Player})) return bad();
+        if (!CallShaped(a, {Kind::Player})) return bad();
         kickMe(a[0].asActor(), call.sender);
     } else {
         Refuse(m, call.sender, "no such call");

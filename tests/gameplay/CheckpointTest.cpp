@@ -54,7 +54,7 @@ TEST_F(LevelTest, TheLastCheckpointWinsAndBlocksTheHero) {
     MoveHero(30, 0);
     EXPECT_TRUE(Gs().isWin);
     EXPECT_TRUE(Hero().isWin);
-    EXPECT_TRUE(Hero().isBlocked);
+    EXPECT_TRUE(Hero().hms->blocked);
     EXPECT_EQ(Gs().Summary()["won"], true);
 }
 

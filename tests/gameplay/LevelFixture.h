@@ -4,6 +4,7 @@
 #include "foundation/MyConst.h"
 #include "gameplay/GameParameter.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/HeroMoveScr.h"
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"

@@ -74,7 +74,7 @@ TEST_F(LevelTest, MidAirRefillsAreSpentInTheAirOnlyAndComeBackAtARespawn) {
 
     MoveHero(15, 0);
     EXPECT_FALSE(fly->isReady);
-    EXPECT_EQ(Hero().heroState, 1);
+    EXPECT_EQ(Hero().state, 1);
 
     EXPECT_EQ(SynchMaster::instance->grsList.size(), 3u);
     Gs().RespawnFromStage();

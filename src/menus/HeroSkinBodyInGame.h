@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace qx {
+class SpriteRenderer;
+} // namespace qx
+
+// The hero's look in play: its body, trousers and eye sprites and the two colours. The local hero
+// takes the colours from the preferences, another player's hero from that player's properties.
+class HeroSkinBodyInGame : public qx::Component {
+public:
+    std::vector<qx::Ref<qx::SpriteRenderer>> bodySprites;
+    std::vector<qx::Ref<qx::SpriteRenderer>> pantsSprites;
+    std::vector<qx::Ref<qx::SpriteRenderer>> eyeSprites;
+    qx::Color bodyColor = qx::Color::white();
+    qx::Color pantsColor = qx::Color::black();
+
+    // owner: the room player whose look this is; kNoActor paints the local preferences.
+    void InitAndPaint(int owner);
+    void SetBodyColor(qx::Color c);
+    // The eyes share the trousers' colour.
+    void SetPantsColor(qx::Color c);
+    void SetEyeColor(qx::Color c);
+    void AddToLayers(int offset);
+};

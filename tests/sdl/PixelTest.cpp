@@ -15,6 +15,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture2D.h"
 #include "platform/sdl/SdlBackend.h"
+#include "presentation/SpriteMeshCombiner.h"
 
 using namespace qx;
 
@@ -131,6 +132,86 @@ TEST_F(PixelTest, SortedOverlapTintTiledFillRotationTextAndOverlay) {
 
     EXPECT_THAT(p.GetPixel32(2, 2), Near((Color32{255, 0, 255, 255}), 0));
     EXPECT_THAT(p.GetPixel32(2, 8), Near(black, 0));
+}
+
+TEST_F(PixelTest, TiledBackgroundMaterialRepeatsScrollsAndTintsTheTexture) {
+    ASSERT_TRUE(backend->ok()) << backend->Error();
+    // Left half white, right half grey; drawn eight units wide (in tiled mode, which the material
+    // overrides) and repeated twice: white, grey, white, grey, two units each. The software
+    // renderer's stretch is not exact near a copy's start, so each half is checked near its end.
+    auto tex = Texture2D::Create(4, 4, {0.25f, 0.25f, 0.25f, 1});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x) tex->SetPixel(x, y, Color::white());
+    struct Case {
+        float offsetX;
+        Color tint;
+        Color32 first, second; // the first half of each repeat, the second
+    };
+    const Color32 white{255, 255, 255, 255}, grey{64, 64, 64, 255}, red{255, 0, 0, 255}, darkRed{64, 0, 0, 255};
+    const Case cases[] = {
+        {0, Color::white(), white, grey},
+        {0.5f, Color::white(), grey, white}, // scrolled by half a repeat
+        {0, {1, 0, 0, 1}, red, darkRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offsetX);
+        GameObject* go = engine.CreateGameObject("bg");
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f}, 4);
+        sr->drawMode = SpriteDrawMode::Tiled;
+        sr->size = {8, 2};
+        sr->color = {0, 1, 0, 1}; // "_Color" replaces it
+        Material& m = sr->material();
+        m.shader = "Custom/TiledBackground";
+        m.SetFloat("_TilingX", 2);
+        m.SetFloat("_TilingY", 1);
+        m.SetFloat("_OffsetX", c.offsetX);
+        m.SetColor("_Color", c.tint);
+        backend->Draw();
+        auto pic = backend->ReadPixels();
+        ASSERT_TRUE(pic);
+        for (float x : {-2.25f, 1.75f}) EXPECT_THAT(At(*pic, x, 0.5f), Near(c.first, 1)) << x;
+        for (float x : {-0.25f, 3.75f}) EXPECT_THAT(At(*pic, x, -0.5f), Near(c.second, 1)) << x;
+        EXPECT_THAT(At(*pic, 4.25f, 0), Near((Color32{0, 0, 0, 255}), 0)); // it ends at four units
+        engine.DestroyImmediate(go);
+    }
+}
+
+TEST_F(PixelTest, CombinedBackgroundLooksLikeItsSprites) {
+    ASSERT_TRUE(backend->ok()) << backend->Error();
+    GameObject* root = engine.CreateGameObject("background");
+    root->transform()->SetPosition({0.5f, 0, 0});
+    const Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    for (int i = 0; i < 24; ++i) {
+        SpriteRenderer* sr = Square("tile", {static_cast<float>(i % 6) - 3, static_cast<float>(i / 6) - 2, 0}, 0.8f,
+                                    colors[i % 3], i);
+        sr->transform()->SetParent(root->transform());
+        if (i % 5 == 0) sr->transform()->SetEulerAngles({0, 0, 30});
+    }
+    GameObject* tiled = engine.CreateGameObject("strip", root->transform());
+    tiled->transform()->SetLocalPosition({0, 3.5f, 0});
+    auto* tr = tiled->AddComponent<SpriteRenderer>();
+    tr->sprite = Sprites::Get("checker");
+    tr->drawMode = SpriteDrawMode::Tiled;
+    tr->size = {5.5f, 1};
+    backend->Draw();
+    auto before = backend->ReadPixels();
+    auto* combiner = root->AddComponent<SpriteMeshCombiner>();
+    combiner->combineOnStart = false;
+    combiner->CombineSprites();
+    ASSERT_EQ(combiner->combinedMeshObjects.size(), 2u);
+    backend->Draw();
+    auto after = backend->ReadPixels();
+    ASSERT_TRUE(before && after);
+    int differ = 0, lit = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            Color32 a = before->GetPixel32(x, y), b = after->GetPixel32(x, y);
+            lit += a.r + a.g + a.b > 0;
+            differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+        }
+    EXPECT_GT(lit, 2000);
+    EXPECT_LE(differ, 40); // edge pixels of a triangle split another way
 }
 
 TEST_F(PixelTest, MaskShowsTheSpriteOnlyWhereItCovers) {

@@ -6,6 +6,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteMask.h"
@@ -124,6 +125,14 @@ std::vector<Vertex> ClipEdge(const std::vector<Vertex>& poly, Vector2 e0, Vector
     return out;
 }
 
+// Wholly off screen: a box around a local rectangle, in pixels, misses the screen.
+bool OffScreen(const Affine2& m, const Rect& lr, float fw, float fh) {
+    float ex = std::max(std::fabs(lr.x), std::fabs(lr.x + lr.width));
+    float ey = std::max(std::fabs(lr.y), std::fabs(lr.y + lr.height));
+    float rx = std::fabs(m.a) * ex + std::fabs(m.c) * ey, ry = std::fabs(m.b) * ex + std::fabs(m.d) * ey;
+    return m.tx + rx < 0 || m.ty + ry < 0 || m.tx - rx > fw || m.ty - ry > fh;
+}
+
 void EmitPolygon(const std::vector<Vertex>& poly, Mesh& mesh) {
     for (size_t i = 1; i + 1 < poly.size(); ++i) mesh.AddTriangle(poly[0], poly[i], poly[i + 1]);
 }
@@ -189,12 +198,7 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
             auto* sr = static_cast<SpriteRenderer*>(r);
             if (!sr->sprite) continue;
             Affine2 m = view * r->transform()->World();
-            // Skip sprites wholly off screen: a box around the drawn rectangle, in pixels.
-            Rect lr = sr->LocalRect();
-            float ex = std::max(std::fabs(lr.x), std::fabs(lr.x + lr.width));
-            float ey = std::max(std::fabs(lr.y), std::fabs(lr.y + lr.height));
-            float rx = std::fabs(m.a) * ex + std::fabs(m.c) * ey, ry = std::fabs(m.b) * ex + std::fabs(m.d) * ey;
-            if (m.tx + rx < 0 || m.ty + ry < 0 || m.tx - rx > fw || m.ty - ry > fh) {
+            if (OffScreen(m, sr->LocalRect(), fw, fh)) {
                 ++culled;
                 continue;
             }
@@ -205,6 +209,18 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
         case Renderer::Kind::Line:
             static_cast<LineRenderer*>(r)->AppendGeometry(view, target);
             break;
+        case Renderer::Kind::Mesh: {
+            auto* mr = static_cast<MeshRenderer*>(r);
+            if (!mr->mesh) continue;
+            Affine2 m = view * r->transform()->World();
+            if (OffScreen(m, mr->mesh->bounds, fw, fh)) {
+                ++culled;
+                continue;
+            }
+            texture = mr->MainTexture();
+            mr->AppendGeometry(m, target);
+            break;
+        }
         case Renderer::Kind::Particles: {
             auto* ps = static_cast<ParticleSystem*>(r);
             if (ps->particleCount() == 0) continue;

@@ -18,7 +18,7 @@ class RenderWorld;
 // draw list, ordered by sorting layer, then sorting order, then creation.
 class Renderer : public Component {
 public:
-    enum class Kind { Sprite, Text, Line, Particles, Mask };
+    enum class Kind { Sprite, Text, Line, Particles, Mask, Mesh };
     virtual Kind kind() const = 0;
 
     SortingLayer sortingLayer;

@@ -37,7 +37,7 @@ bool RepeatCells(float offset, float scale, std::vector<Cell>& out) {
     out.clear();
     float t0 = offset, t1 = offset + scale;
     float lo = std::min(t0, t1), hi = std::max(t0, t1);
-    if (hi - lo > 256.f) return false;
+    if (hi - lo > 1024.f) return false;
     std::vector<float> cuts{0.f};
     if (scale != 0)
         for (float k = std::floor(lo) + 1; k < hi; k += 1) cuts.push_back((k - offset) / scale);
@@ -56,8 +56,12 @@ bool RepeatCells(float offset, float scale, std::vector<Cell>& out) {
 
 void SpriteRenderer::AppendGeometry(const Affine2& toScreen, Mesh& mesh) const {
     if (!sprite || !sprite->texture) return;
+    // The tiled-background shader repeats the texture over the whole drawn rectangle, whatever the
+    // draw mode, and its "_Color" (when set) is the tint in place of the renderer's colour.
+    const bool shaderTiles = sharedMaterial && sharedMaterial->shader == "Custom/TiledBackground";
     Color tint = color;
     Color mt = MaterialTint();
+    if (shaderTiles && sharedMaterial->colors.contains("_Color")) tint = Color::white();
     Color32 c = Color32::From({tint.r * mt.r, tint.g * mt.g, tint.b * mt.b, tint.a * mt.a});
     // Flips mirror about the pivot, that is the object's origin.
     Affine2 m = toScreen * Affine2{flipX ? -1.f : 1.f, 0, 0, flipY ? -1.f : 1.f, 0, 0};
@@ -69,7 +73,7 @@ void SpriteRenderer::AppendGeometry(const Affine2& toScreen, Mesh& mesh) const {
         mesh.AddQuad(m, p, uv, c);
     };
     const Sprite& s = *sprite;
-    switch (drawMode) {
+    switch (shaderTiles ? SpriteDrawMode::Simple : drawMode) {
     case SpriteDrawMode::Simple: {
         Vector2 scale{1, 1}, offset{0, 0};
         if (sharedMaterial) {
@@ -88,7 +92,7 @@ void SpriteRenderer::AppendGeometry(const Affine2& toScreen, Mesh& mesh) const {
         std::vector<Cell> cx, cy;
         bool plain = scale == Vector2{1, 1} && offset == Vector2{0, 0};
         if (!plain && RepeatCells(offset.x, scale.x, cx) && RepeatCells(offset.y, scale.y, cy) &&
-            cx.size() * cy.size() <= 4096) {
+            cx.size() * cy.size() <= 65536) {
             for (auto& y : cy)
                 for (auto& x : cx)
                     quad(r.x + x.f0 * r.width, r.y + y.f0 * r.height, r.x + x.f1 * r.width, r.y + y.f1 * r.height,

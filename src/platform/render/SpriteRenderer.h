@@ -14,8 +14,9 @@ inline void from_json(const nlohmann::json& j, SpriteDrawMode& e) { EnumFromJson
 // Draws a sprite at its object's transform. Simple mode draws the sprite at its own size; sliced
 // and tiled modes fill `size` (world units, placed by the sprite's pivot): sliced keeps the
 // sprite's borders and stretches its middle, tiled repeats the whole sprite from the bottom-left,
-// cutting the last row and column. In simple mode a material's main texture scale and offset (and
-// the tiling and offset values of "Custom/TiledBackground") repeat and scroll the sprite across it.
+// cutting the last row and column. In simple mode a material's main texture scale and offset repeat
+// and scroll the sprite across it; a "Custom/TiledBackground" material does so in every draw mode,
+// by its tiling and offset values, over the whole drawn rectangle.
 class SpriteRenderer : public Renderer {
 public:
     std::shared_ptr<Sprite> sprite;

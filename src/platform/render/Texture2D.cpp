@@ -1,5 +1,6 @@
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -131,6 +132,59 @@ std::string Texture2D::EncodeToPNG() const {
     };
     stbi_write_png_to_func(sink, &out, w, h, 4, pixels.data(), w * 4);
     return out;
+}
+
+std::shared_ptr<Texture2D> Texture2D::CopyRect(const Texture2D& source, int x, int y, int width, int height) {
+    auto out = Create(std::max(width, 0), std::max(height, 0));
+    for (int j = 0; j < out->h; ++j)
+        for (int i = 0; i < out->w; ++i) out->SetPixel32(i, j, source.GetPixel32(x + i, y + j));
+    return out;
+}
+
+std::vector<Rect> Texture2D::PackTextures(const std::vector<const Texture2D*>& textures, int padding, int maxSize) {
+    if (textures.empty() || maxSize <= 0) return {};
+    padding = std::max(padding, 0);
+    struct Place {
+        int x, y, w, h;
+    };
+    std::vector<Place> places;
+    int shrink = 1, width = 0, height = 0;
+    // Shelves along rows; when they overflow, every picture is halved and packing starts again.
+    for (;; shrink *= 2) {
+        places.clear();
+        int x = 0, y = 0, rowH = 0;
+        width = 0;
+        bool fits = true;
+        for (const Texture2D* t : textures) {
+            int w = t ? std::max(1, t->w / shrink) : 1, h = t ? std::max(1, t->h / shrink) : 1;
+            if (x > 0 && x + w > maxSize) {
+                x = 0;
+                y += rowH + padding;
+                rowH = 0;
+            }
+            places.push_back({x, y, w, h});
+            width = std::max(width, x + w);
+            x += w + padding;
+            rowH = std::max(rowH, h);
+            if (width > maxSize || y + rowH > maxSize) fits = false;
+        }
+        height = y + rowH;
+        if (fits || shrink >= (1 << 20)) break;
+    }
+    width = std::min(width, maxSize);
+    height = std::min(height, maxSize);
+    Reinitialize(width, height);
+    std::vector<Rect> rects;
+    for (size_t k = 0; k < textures.size(); ++k) {
+        const Place& p = places[k];
+        if (const Texture2D* t = textures[k])
+            for (int j = 0; j < p.h; ++j)
+                for (int i = 0; i < p.w; ++i) SetPixel32(p.x + i, p.y + j, t->GetPixel32(i * shrink, j * shrink));
+        float fw = static_cast<float>(width), fh = static_cast<float>(height);
+        rects.push_back({static_cast<float>(p.x) / fw, static_cast<float>(p.y) / fh, static_cast<float>(p.w) / fw,
+                         static_cast<float>(p.h) / fh});
+    }
+    return rects;
 }
 
 } // namespace qx

@@ -47,6 +47,13 @@ public:
     // New size, all pixels cleared.
     void Reinitialize(int width, int height);
 
+    // A new texture holding the pixels of a rectangle of `source` (clamped to its edges).
+    static std::shared_ptr<Texture2D> CopyRect(const Texture2D& source, int x, int y, int width, int height);
+    // Makes this texture an atlas of the given pictures, in order along rows from the bottom-left,
+    // `padding` pixels apart, no side longer than `maxSize` (pictures are halved until they fit).
+    // Returns where each landed, in 0..1 of the atlas; empty (and no change) for no pictures.
+    std::vector<Rect> PackTextures(const std::vector<const Texture2D*>& textures, int padding, int maxSize);
+
     // Replaces size and pixels with a decoded picture; false (and no change) when it cannot.
     bool LoadImage(std::string_view bytes);
     // The picture as PNG bytes (8-bit RGBA).

@@ -9,6 +9,7 @@
 #include "gameplay/FirstAwaker.h"
 #include "gameplay/GameParameter.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
 #include "gameplay/GraveScr.h"
 #include "gameplay/HeroEffects.h"
 #include "gameplay/HeroMoveScr.h"
@@ -264,7 +265,7 @@ qx::Routine PlayerGOscr::SoloRespawn(float wait, int token, qx::Vector3 deathAt)
             if (hs) hs->setPosTo(cp->getPos());
     if (graveScr) graveScr->SetTo(deathAt);
     co_await qx::Seconds(wait - CLOSE_OPEN_TIME);
-    // The screen's close-and-open transition belongs to the in-game interface.
+    if (GameUIScr::instance) GameUIScr::instance->ShowOpenClose();
     co_await qx::Seconds(CLOSE_OPEN_TIME);
     const bool oneWay = GameParameter::instance && GameParameter::instance->OneWaySave;
     DieAndGoToStage(oneWay && token == 0 ? 0 : stage);
@@ -280,6 +281,7 @@ qx::Routine PlayerGOscr::StoryRespawn(float wait) {
     isDead = true;
     HideHero();
     co_await qx::Seconds(wait - CLOSE_OPEN_TIME);
+    if (GameUIScr::instance) GameUIScr::instance->ShowOpenClose();
     co_await qx::Seconds(CLOSE_OPEN_TIME);
     isDead = false;
     if (GameScr* gs = GameScr::instance.get()) gs->RespawnFromStage();

@@ -2,10 +2,12 @@
 // everyone, and calls from the wrong sender change nothing.
 #include "gameplay/AnimatorControllerScr.h"
 #include "gameplay/GraveScr.h"
+#include "gameplay/HeroEffects.h"
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/HeroScr.h"
 #include "gameplay/HubFixture.h"
 #include "gameplay/MindScr.h"
+#include "gameplay/ReviveAnim.h"
 #include "menus/HeroSkinBodyInGame.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -170,4 +172,89 @@ TEST_F(HeroHubTest, ForgedCallsFromTheWrongSenderChangeNothing) {
         EXPECT_FALSE(P(*c, a).isDead);
         EXPECT_FLOAT_EQ(At(P(*c, a)).x, 10);
     }
+}
+
+class SoloRoomTest : public HeroHubTest {
+protected:
+    SoloRoomTest() { roomMode = 0; }
+    // a dies at x 4 and is back at the start 0.6 s later with its token spent.
+    void DieAtFour(Client& a, Client& b) {
+        for (Client* c : {&a, &b})
+            P(*c, a).hs->setPosTo({4, 0, 0});
+        a.Use();
+        a.me->hs->takeHit(1);
+        Frame(40);
+        a.Use();
+        ASSERT_EQ(a.gs->GetTeamLive(), 0);
+    }
+};
+
+TEST_F(SoloRoomTest, AnotherPlayersCopyLeavesAGraveAndReappearsAfterSixTenthsOfASecond) {
+    Client& a = Join();
+    Client& b = Join();
+    ASSERT_EQ(GameScr::mode, 0);
+    for (Client* c : {&a, &b})
+        P(*c, a).hs->setPosTo({4, 0, 0});
+    a.Use();
+    a.me->hs->takeHit(1);
+    Frame(2);
+    PlayerGOscr& copy = P(b, a);
+    EXPECT_FALSE(copy.isDead);
+    EXPECT_FALSE(copy.hero->activeSelf());
+    EXPECT_TRUE(copy.graveScr->IsShown());
+    EXPECT_FLOAT_EQ(copy.graveScr->transform()->position().x, 4);
+    EXPECT_TRUE(P(a, a).isDead); // the own client runs the respawn routine
+    Frame(40);
+    EXPECT_TRUE(copy.hero->activeSelf());
+    EXPECT_FALSE(P(a, a).isDead);
+    EXPECT_EQ(a.gs->GetTeamLive(), 0);
+}
+
+TEST_F(SoloRoomTest, AGraveCompletedByItsOwnerGivesTheTokenBackThereAndShowsTheHeroAtOnceElsewhere) {
+    Client& a = Join();
+    Client& b = Join();
+    DieAtFour(a, b);
+    for (Client* c : {&a, &b})
+        P(*c, a).hs->setPosTo({3, 0, 0});
+    Frame(64);
+    a.Use();
+    EXPECT_EQ(a.gs->GetTeamLive(), 1);
+    for (Client* c : {&a, &b}) {
+        PlayerGOscr& p = P(*c, a);
+        EXPECT_FALSE(p.graveScr->IsShown());
+        EXPECT_TRUE(p.hero->activeSelf());
+        EXPECT_FLOAT_EQ(At(p).x, 3);
+    }
+    EXPECT_FALSE(log.Contains("refused"));
+}
+
+TEST_F(SoloRoomTest, AGraveCompletedByAnotherPlayerRevivesThereWithTheRevivalEffect) {
+    Client& a = Join();
+    Client& b = Join();
+    DieAtFour(a, b);
+    // b stands by a's grave on b's screen; a is far away at its checkpoint.
+    P(b, b).hs->setPosTo({5, 0, 0});
+    int frames = 0;
+    while (P(a, a).graveScr->IsShown() && frames < 90) {
+        Frame(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 58); // a second of standing there
+    Frame(1);
+    a.Use();
+    EXPECT_EQ(a.gs->GetTeamLive(), 1);
+    for (Client* c : {&a, &b}) {
+        PlayerGOscr& p = P(*c, a);
+        EXPECT_FALSE(p.graveScr->IsShown());
+        EXPECT_FLOAT_EQ(At(p).x, 5);
+        EXPECT_TRUE(p.hs->isInvulnerability);
+        // Hidden while the revival effect plays, then back.
+        EXPECT_FALSE(p.hero->activeSelf());
+        EXPECT_TRUE(p.heroEffects->reviveAnim->gameObject()->activeSelf());
+    }
+    Frame(32);
+    for (Client* c : {&a, &b})
+        EXPECT_TRUE(P(*c, a).hero->activeSelf());
+    b.Use();
+    EXPECT_TRUE(b.me->hs->isInvulnerability);
 }

@@ -77,7 +77,7 @@ protected:
         Poll(2, c.get());
         if (clients.empty()) {
             qx::NetRoomOptions room;
-            room.props = {{"mode", 1}, {"map", "hub"}};
+            room.props = {{"mode", roomMode}, {"map", "hub"}};
             c->net->CreateRoom("r", room);
             Poll(1, c.get());
         } else {
@@ -132,6 +132,7 @@ protected:
             }
     }
 
+    int roomMode = 1; // the room's game mode, for the first Join
     TempDataFolder data;
     qx::LogCapture log;
     qx::NetHub hub;

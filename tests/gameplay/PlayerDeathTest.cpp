@@ -1,9 +1,11 @@
 // The player object's death routing, revival and protection in a level played offline.
 #include "gameplay/DeathAnimScr.h"
+#include "gameplay/GameUIScr.h"
 #include "gameplay/GraveScr.h"
 #include "gameplay/HeroEffects.h"
 #include "gameplay/LevelFixture.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "story/StoryScr.h"
 
 namespace {
 // Checkpoints at 0, 10 and 40; an acid pool at 15.
@@ -18,6 +20,7 @@ TEST_F(LevelTest, ASoloDeathLeavesAGraveAndABurstAndHidesTheHeroUntilTheRespawn)
     Level(Acid());
     MoveHero(10, 0);
     Hero().hs->HardMove({6, 3}, 0);
+    Hero().hms->SetTurn(-1.f);
     MoveHero(15, 0);
     ASSERT_TRUE(Hero().isDead);
     EXPECT_FALSE(Hero().hero->activeSelf());
@@ -27,6 +30,8 @@ TEST_F(LevelTest, ASoloDeathLeavesAGraveAndABurstAndHidesTheHeroUntilTheRespawn)
     EXPECT_TRUE(log.Contains("HeroDie"));
     EXPECT_TRUE(Hero().heroEffects->deathAnim->gameObject()->activeSelf());
     EXPECT_EQ(Hero().heroEffects->deathAnim->transform()->position().x, grave.transform()->position().x);
+    EXPECT_FLOAT_EQ(Hero().heroEffects->deathAnim->transform()->localScale().x,
+                    -1); // mirrored as the hero faced
     // While hidden the hero already waits at the checkpoint the token allows.
     EXPECT_FLOAT_EQ(Hero().GetPos().x, 10);
     Seconds(0.6f);
@@ -145,4 +150,53 @@ TEST_F(LevelTest, AWinHappensOnceAndSendsTheBurstUpInOneColour) {
     const qx::Vector3 before = effect.transform()->position();
     Hero().Win();
     EXPECT_EQ(effect.transform()->position().x, before.x);
+}
+
+TEST_F(LevelTest, ASoloDeathClosesAndOpensTheScreenBeforeTheRespawn) {
+    Level(Acid());
+    ASSERT_TRUE(GameUIScr::instance && GameUIScr::instance->goOpenClose);
+    qx::GameObject& curtain = *GameUIScr::instance->goOpenClose;
+    curtain.SetActive(false);
+    MoveHero(15, 0);
+    engine.RunFrames(14);
+    EXPECT_FALSE(curtain.activeSelf());
+    engine.RunFrames(6);
+    EXPECT_TRUE(curtain.activeSelf());
+    EXPECT_TRUE(Hero().isDead);
+}
+
+TEST(StoryDeath, TheChapterRestoresTheLevelAndSendsTheHeroBackToItsCheckpoint) {
+    TempDataFolder data;
+    qx::LogCapture log;
+    SaveManager::check_point_ID_when_continue = -1;
+    {
+        qx::Engine engine;
+        qx::GameObject* controller = engine.CreateGameObject("GameController");
+        qx::GameObject* list = engine.CreateGameObject("checkPointsList", controller->transform());
+        for (int i = 0; i < 2; ++i) {
+            qx::GameObject* cp =
+                engine.CreateGameObject(std::string("cp").append(std::to_string(i)), list->transform());
+            cp->transform()->SetPosition({10.f * i, 0, 0});
+            cp->AddComponent<CheckPointScr>();
+        }
+        controller->AddComponent<StoryScr>();
+        controller->AddComponent<GameScr>();
+        engine.RunFrames(2);
+        ASSERT_EQ(GameScr::gameType, MyConst::MAP_TYPE_STORY);
+        PlayerGOscr& p = *PlayerGOscr::instance;
+        p.setStage(1);
+        p.hs->setPosTo({14, 0, 0});
+        p.hs->takeHit(1);
+        EXPECT_TRUE(p.isDead);
+        EXPECT_FALSE(p.graveScr->IsShown()); // no graves in chapters
+        EXPECT_EQ(GameScr::instance->GetDeathCount(), 1);
+        EXPECT_TRUE(p.heroEffects->deathAnim->gameObject()->activeSelf());
+        engine.RunFrames(40);
+        EXPECT_FALSE(p.isDead);
+        EXPECT_FALSE(p.hs->isDead);
+        EXPECT_FLOAT_EQ(p.GetPos().x, 10);
+        EXPECT_TRUE(p.hero->activeSelf());
+        EXPECT_FALSE(p.heroEffects->deathAnim->gameObject()->activeSelf()); // the chapter's burst hid itself
+    }
+    GameScr::gameType = MyConst::MAP_TYPE_CM;
 }

@@ -123,12 +123,12 @@ void PlayerGOscr::say(int emote, int sender) {
         qx::Log::Warning(line.append("!"));
         return;
     }
-    if (qx::Time::time - lastSay < SAY_MIN_GAP) {
+    if (qx::Time::unscaledTime - lastSay < SAY_MIN_GAP) {
         qx::Log::Warning(
             std::string("PlayerGOscr: emote from ").append(std::to_string(sender)).append(" too soon"));
         return;
     }
-    if (mindScr && mindScr->setId(emote)) lastSay = qx::Time::time;
+    if (mindScr && mindScr->setId(emote)) lastSay = qx::Time::unscaledTime;
 }
 
 void PlayerGOscr::goRevivePlace(qx::Vector3 place, int sender) {

@@ -9,6 +9,7 @@
 #include "gameplay/MindScr.h"
 #include "gameplay/ReviveAnim.h"
 #include "menus/HeroSkinBodyInGame.h"
+#include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteMask.h"
@@ -239,7 +240,8 @@ TEST_F(SoloRoomTest, AGraveCompletedByAnotherPlayerRevivesThereWithTheRevivalEff
         Frame(1);
         ++frames;
     }
-    EXPECT_GT(frames, 58); // a second of standing there
+    EXPECT_GT(frames, 58);                   // a second of standing there
+    const double revivedAt = qx::Time::time; // the engines of the room share one clock
     Frame(1);
     a.Use();
     EXPECT_EQ(a.gs->GetTeamLive(), 1);
@@ -255,6 +257,12 @@ TEST_F(SoloRoomTest, AGraveCompletedByAnotherPlayerRevivesThereWithTheRevivalEff
     Frame(32);
     for (Client* c : {&a, &b})
         EXPECT_TRUE(P(*c, a).hero->activeSelf());
-    b.Use();
-    EXPECT_TRUE(b.me->hs->isInvulnerability);
+    // 2.5 s of protection after the 0.5 s of the effect; the reviver's own 2 s.
+    auto protectedFor = [&](PlayerGOscr& p) {
+        while (p.hs->isInvulnerability && qx::Time::time - revivedAt < 10)
+            Frame(1);
+        return qx::Time::time - revivedAt;
+    };
+    EXPECT_NEAR(protectedFor(P(b, b)), 2.0, 0.1);
+    EXPECT_NEAR(protectedFor(P(a, a)), 3.0, 0.1);
 }

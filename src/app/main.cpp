@@ -4,31 +4,30 @@
 #include <string>
 #include <string_view>
 
-#include "app/FreeCameraPan.h"
 #include "app/Headless.h"
-#include "mapdata/SaveLoadMap.h"
+#include "gameplay/MapLoadingScr.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/render/Camera.h"
 #ifdef QX_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
 
 namespace {
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: quorvex [--scene NAME | --map FILE]\n"
-                 "       quorvex --screenshot FILE.png [--frames N] [--scene NAME] [--size WxH]\n"
-                 "                  [--renderer software|opengl]\n"
-                 "       quorvex --headless [--scene NAME | --map FILE] --steps N [--seed S] [--input SCRIPT]\n"
-                 "  (no option)   open the window on the first scene of the build order\n"
-                 "  --map         play a map file in the \"LoadMap\" scene; headless, the summary gives its\n"
-                 "                objects, header and objects per type code\n"
-                 "  --screenshot  draw N frames (default 60) offscreen and write the last one as PNG\n"
-                 "  --headless    run without a window, one fixed step per frame, print a JSON summary\n"
-                 "  --input       replay recorded key presses, lines of \"STEP down|up KEY\" (\"30 down Space\");\n"
-                 "                without --steps the run ends one step after the last press\n");
+    std::fprintf(
+        stderr,
+        "usage: quorvex [--scene NAME | --map FILE]\n"
+        "       quorvex --screenshot FILE.png [--frames N] [--scene NAME] [--size WxH]\n"
+        "                  [--renderer software|opengl]\n"
+        "       quorvex --headless [--scene NAME | --map FILE] --steps N [--seed S] [--input SCRIPT]\n"
+        "  (no option)   open the window on the first scene of the build order\n"
+        "  --map         play a map file: the loading panel, then the \"LoadMap\" scene; headless,\n"
+        "                the summary gives its objects, header, objects per type code and the level\n"
+        "  --screenshot  draw N frames (default 60) offscreen and write the last one as PNG\n"
+        "  --headless    run without a window, one fixed step per frame, print a JSON summary\n"
+        "  --input       replay recorded key presses, lines of \"STEP down|up KEY\" (\"30 down Space\");\n"
+        "                without --steps the run ends one step after the last press\n");
     return 2;
 }
 
@@ -98,14 +97,13 @@ int main(int argc, char** argv) {
         }
         qx::Random::Seed(options.seed);
         if (!options.map.empty())
-            SaveLoadMap::PlayMapFile(engine, options.map);
+            MapLoadingScr::Open(engine, options.map);
         else
             engine.LoadSceneNow(FirstScene(options.scene));
-        if (!options.map.empty())
-            if (qx::Camera* cam = qx::Camera::main()) cam->gameObject()->AddComponent<FreeCameraPan>();
         if (!screenshot.empty()) {
             backend.Attach();
-            for (int f = 0; f < frames; ++f) backend.Frame(1.f / 60.f);
+            for (int f = 0; f < frames; ++f)
+                backend.Frame(1.f / 60.f);
             if (!backend.SaveScreenshot(screenshot)) {
                 qx::Log::Error("could not write " + screenshot);
                 return 1;

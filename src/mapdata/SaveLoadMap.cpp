@@ -117,9 +117,13 @@ void SaveLoadMap::DecodeMapInfo(std::string_view info, bool& dash, bool& hook, q
 }
 
 void SaveLoadMap::PlayMapFile(qx::Engine& engine, const std::string& path) {
+    SetMapFile(path);
+    engine.LoadSceneNow("LoadMap");
+}
+
+void SaveLoadMap::SetMapFile(const std::string& path) {
     requestedFile = path;
     loadMap.clear();
-    engine.LoadSceneNow("LoadMap");
 }
 
 void SaveLoadMap::LoadStuff() {

@@ -108,6 +108,8 @@ public:
     // created, as it reads loadMap, so the header and the checkpoints are there before the level
     // controller wakes; the level's restarts read it again.
     static void PlayMapFile(qx::Engine& engine, const std::string& path);
+    // The file the next "LoadMap" scene plays, for a caller that loads the scene itself.
+    static void SetMapFile(const std::string& path);
 
     qx::GameObject* GetObject(std::string_view id) const;
     // The number written in decimal: a record id written with leading zeros is found only by its text.

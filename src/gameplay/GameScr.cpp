@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/MyConst.h"
+#include "gameplay/GameNetUIScr.h"
 #include "gameplay/GameParameter.h"
 #include "gameplay/GameUIScr.h"
 #include "gameplay/PlayerGOscr.h"
@@ -392,6 +393,7 @@ void GameScr::kickPlayer(int actor) {
     if (at < 0) return;
     qx::Ref<PlayerGOscr> p = playerList[static_cast<size_t>(at)];
     playerList.erase(playerList.begin() + at);
+    if (GameNetUIScr* list = GameNetUIScr::instance.get()) list->removePlayer(p.get());
     if (p) gameObject()->engine()->Destroy(p->gameObject());
     checkHeroes();
 }

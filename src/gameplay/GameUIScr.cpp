@@ -365,6 +365,8 @@ void GameUIScr::clkSpeak(int n) {
     if (n == -1) {
         // Finger drawing comes with its own component; the press still takes the emote's turn.
         qx::Log::Info("drawing is not available in this build");
+    } else if (PlayerGOscr* p = PlayerGOscr::instance.get()) {
+        p->callToSay(n);
     }
     Invoke("UnblockMind", MyConst::BLOCK_MIND_TIME);
     Show(speakBtn, true);

@@ -5,6 +5,7 @@
 
 #include "foundation/MyConst.h"
 #include "gameplay/Dialog.h"
+#include "gameplay/GameNetUIScr.h"
 #include "gameplay/IDialog.h"
 #include "gameplay/PauseTimerScr.h"
 #include "gameplay/TaskManagerScr.h"
@@ -178,4 +179,40 @@ TEST_F(UiLevelTest, ThePauseClockShowsTheTimeSinceTheStart) {
     Gs().startTime = qx::Time::time - 125.7;
     engine.Step();
     EXPECT_EQ(clock->text->text, "2:05");
+}
+
+TEST_F(UiLevelTest, TheHostsPlayerListHasARowPerPlayerWithAKickButton) {
+    Level(FlatLevel());
+    qx::GameObject* host = engine.CreateGameObject("isHost");
+    qx::GameObject* list = engine.CreateGameObject("playerList", host->transform());
+    qx::GameObject* view = engine.CreateGameObject("view", list->transform());
+    engine.CreateGameObject("content", view->transform());
+    qx::GameObject* row = engine.CreateGameObject("row");
+    engine.CreateGameObject("name", row->transform())->AddComponent<qx::Text>();
+    engine.CreateGameObject("kick", row->transform())->SetActive(false);
+    row->AddComponent<PlayerButtonInGameScr>()->kickBtn = row->transform()->Find("kick")->gameObject();
+    row->SetActive(false);
+    qx::GameObject* ui = engine.CreateGameObject("net");
+    ui->SetActive(false);
+    auto* net = ui->AddComponent<GameNetUIScr>();
+    net->goIsHost = host;
+    net->pPlayerInGameBtn = row;
+    ui->SetActive(true);
+    ASSERT_EQ(net->goPlayerListContent->name, "content");
+
+    PlayerGOscr& me = Hero();
+    me.nickName = "Ann";
+    net->addPlayerToList(&me);
+    ASSERT_EQ(net->pbList.size(), 1u);
+    PlayerButtonInGameScr& added = *net->pbList[0];
+    EXPECT_EQ(added.transform()->parent()->gameObject()->name, "content");
+    EXPECT_EQ(added.transform()->GetChild(0)->gameObject()->GetComponent<qx::Text>()->text, "Ann");
+    added.click();
+    EXPECT_TRUE(added.kickBtn->activeSelf());
+    added.click();
+    EXPECT_FALSE(added.kickBtn->activeSelf());
+    net->clkHost();
+    EXPECT_FALSE(list->activeSelf());
+    net->removePlayer(&me);
+    EXPECT_TRUE(net->pbList.empty());
 }

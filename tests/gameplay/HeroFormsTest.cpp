@@ -1,10 +1,14 @@
 // The hero's forms, the flying look, emotes, labels and the player's sounds.
+#include "foundation/MyFunc.h"
 #include "gameplay/AnimatorControllerScr.h"
+#include "gameplay/DeathAnimScr.h"
 #include "gameplay/FlyModeScr.h"
+#include "gameplay/HeroEffects.h"
 #include "gameplay/HubFixture.h"
 #include "gameplay/LevelFixture.h"
 #include "gameplay/MindScr.h"
 #include "gameplay/PlayerSoundScr.h"
+#include "menus/HeroSkinBodyInGame.h"
 #include "platform/IAudioTarget.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
@@ -177,4 +181,28 @@ TEST_F(LabelHubTest, NicknamesEmotesAndTheirLimitsInARoom) {
     Frame(2);
     PlayerGOscr& later = *a.gs->GetPlayerGo(b.Actor());
     EXPECT_EQ(later.mindScr->mindSr->sprite, later.mindScr->mindSprites[2]);
+}
+
+TEST_F(LevelTest, TheLookTakesItsColoursFromThePreferencesAndPaintsTheEffects) {
+    Level(Plain());
+    HeroScr& hs = *Hero().hs;
+    EXPECT_EQ(hs.getBodyColor(), qx::Color::white());
+    EXPECT_EQ(hs.getPantsColor(), qx::Color::black());
+
+    MyFunc::saveColor("body", {1, 0, 0, 1});
+    MyFunc::saveColor("pants", {0, 0, 1, 1});
+    Level(Plain());
+    HeroSkinBodyInGame& look = *Hero().heroSkinBodyInGame;
+    EXPECT_EQ(look.bodySprites.front()->color, qx::Color(1, 0, 0, 1));
+    EXPECT_EQ(look.pantsSprites.front()->color, qx::Color(0, 0, 1, 1));
+    EXPECT_EQ(Hero().hs->getMidColor(), qx::Color(0.5f, 0, 0.5f, 1));
+    // The death burst's pieces wear the same colours.
+    DeathAnimScr& burst = *Hero().heroEffects->deathAnim;
+    EXPECT_EQ(burst.body->transform()->GetChild(0)->gameObject()->GetComponent<qx::SpriteRenderer>()->color,
+              qx::Color(1, 0, 0, 1));
+    Hero().hs->SetDashEyes(true);
+    EXPECT_EQ(look.eyeSprites.front()->color, qx::Color(0.5f, 0.5f, 0.5f, 1));
+    Hero().hs->SetColors({0, 1, 0, 0.2f}, {1, 1, 0, 0.2f});
+    EXPECT_EQ(look.bodySprites.front()->color, qx::Color(0, 1, 0, 1));
+    EXPECT_EQ(Hero().hs->getLineColor(), qx::Color(1, 1, 0, 1));
 }

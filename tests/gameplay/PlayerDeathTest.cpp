@@ -200,3 +200,24 @@ TEST(StoryDeath, TheChapterRestoresTheLevelAndSendsTheHeroBackToItsCheckpoint) {
     }
     GameScr::gameType = MyConst::MAP_TYPE_CM;
 }
+
+TEST_F(LevelTest, ANewPlayerObjectTakesOverTheOldOnesHero) {
+    Level(FourCheckpoints());
+    PlayerGOscr& old = Hero();
+    MoveHero(10, 0);
+    old.hs->setPosTo({12, 3, 0});
+    old.hms->SetTurn(-1.f);
+    old.hms->setMainProp({4, -2});
+    old.SetState(1);
+    auto* fresh = engine.Instantiate("PlayerGO", qx::Vector3{0, 0, 0})->GetComponent<PlayerGOscr>();
+    fresh->AttachView(0, qx::kNoActor);
+    fresh->CopyPlayer(old, true);
+    EXPECT_EQ(PlayerGOscr::instance.get(), fresh);
+    EXPECT_FLOAT_EQ(fresh->GetPos().x, 12);
+    EXPECT_FLOAT_EQ(fresh->GetPos().y, 3);
+    EXPECT_LT(fresh->hms->GetTurn().x, 0);
+    EXPECT_EQ(fresh->hms->getMainProp(), (qx::Vector2{4, -2}));
+    EXPECT_EQ(fresh->stage, 1);
+    EXPECT_EQ(fresh->state, 1);
+    EXPECT_EQ(fresh->id, old.id);
+}

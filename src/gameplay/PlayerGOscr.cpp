@@ -7,6 +7,7 @@
 #include "gameplay/AnimatorControllerScr.h"
 #include "gameplay/DeathAnimScr.h"
 #include "gameplay/FirstAwaker.h"
+#include "gameplay/GameNetUIScr.h"
 #include "gameplay/GameParameter.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
@@ -101,6 +102,7 @@ void PlayerGOscr::AttachView(int viewId, int owner) {
     const qx::NetPlayer* p = net.FindPlayer(player);
     if (pvIsMine() && p && !p->props.contains("stage")) setStage(0);
     if (GameScr* gs = GameScr::instance.get()) gs->playerList.emplace_back(this);
+    if (GameNetUIScr* list = GameNetUIScr::instance.get()) list->addPlayerToList(this);
 }
 
 void PlayerGOscr::setPlayer(int actor) {
@@ -175,7 +177,9 @@ void PlayerGOscr::OnDestroy() {
         std::erase_if(gs->playerList,
                       [this](const qx::Ref<PlayerGOscr>& p) { return !p || p.get() == this; });
     qx::Engine* e = gameObject()->engine();
-    if (grave && !e->UnloadingScene() && !e->ShuttingDown()) e->Destroy(grave.get());
+    if (e->UnloadingScene() || e->ShuttingDown()) return;
+    if (GameNetUIScr* list = GameNetUIScr::instance.get()) list->removePlayer(this);
+    if (grave) e->Destroy(grave.get());
 }
 
 // ---------------------------------------------------------------- stage

@@ -31,5 +31,5 @@ void EdittorParalaxCamera::Update() {
     delta = {startPos.x - p.x, startPos.y - p.y, 0};
     if (!isWork) return;
     for (size_t i = 0; i < psMas.size() && i < posMas.size(); ++i)
-        if (ParalaxScr* ps = psMas[i].get()) ps->transform()->SetPosition(posMas[i] - delta * (ps->multip / 100.f));
+        if (ParalaxScr* ps = psMas[i].get()) ps->transform()->SetPosition(posMas[i] - delta * ps->multip); // a fraction once created
 }

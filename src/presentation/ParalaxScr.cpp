@@ -61,7 +61,8 @@ void ParalaxScr::SetPosHere() {
     if (!list || list->transform()->childCount() == 0) return;
     Vector3 c = list->transform()->GetChild(0)->position();
     Vector3 p = tr->position();
-    float m = multip / 100.f;
+    // The share as a fraction: once created the layer holds it so (content gives a percentage).
+    float m = multip;
     float a = freezX ? 0.f : (p.x - c.x) * m;
     float b = freezY ? 0.f : (p.y - c.y) * m;
     if (tr->childCount() == 1)

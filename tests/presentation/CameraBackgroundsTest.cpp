@@ -9,6 +9,7 @@
 #include "presentation/BackgroundTrScr.h"
 #include "presentation/ChangeCameraMinMaxScr.h"
 #include "presentation/ChangeCameraScr.h"
+#include "presentation/EdittorParalaxCamera.h"
 #include "presentation/InfinityBackground.h"
 #include "presentation/ParalaxScr.h"
 
@@ -187,4 +188,42 @@ TEST_F(BackgroundsTest, CameraZonesOfScenes) {
     auto* bounds = Layer<ChangeCameraMinMaxScr>({{"minXAndY", {1, 2}}, {"maxXAndY", {3, 4}}});
     bounds->OnTriggerEnter2D(heroCol);
     EXPECT_TRUE(Near(follow->maxXAndY, {20, 20}));
+}
+
+TEST_F(BackgroundsTest, LayersPlacedForTheFirstCheckpointAndTheEditorPreview) {
+    Build({{"firstLaunch", false}});
+    qx::GameObject* list = engine.CreateGameObject("checkPointsList");
+    engine.CreateGameObject("cp", list->transform())->transform()->SetPosition({2, 1, 0});
+    // One child: the child is moved back by the layer's share of its distance from the checkpoint.
+    auto* one = Layer<ParalaxScr>({{"multip", 50}}, {12, 5, 3});
+    engine.CreateGameObject("art", one->transform())->transform()->SetLocalPosition({7, 7, 7});
+    one->SetPosHere();
+    EXPECT_TRUE(Near(one->transform()->GetChild(0)->localPosition(), {-5, -2}));
+    // Several children: the layer itself moves; the first child goes to zero.
+    auto* two = Layer<ParalaxScr>({{"multip", 50}, {"freezY", true}}, {12, 5, 3});
+    engine.CreateGameObject("a", two->transform())->transform()->SetLocalPosition({1, 1, 0});
+    engine.CreateGameObject("b", two->transform());
+    two->SetPosHere();
+    EXPECT_TRUE(Near(two->transform()->position(), {7, 5}));
+    EXPECT_TRUE(Near(two->transform()->GetChild(0)->localPosition(), {0, 0}));
+
+    // The preview waits switched off; enabled, it moves the layers as if the camera stood on it.
+    qx::GameObject* holder = engine.CreateGameObject("layers");
+    auto* layer = Layer<ParalaxScr>({{"multip", 50}}, {4, 0, 0}, holder->transform());
+    nlohmann::json node = {{"name", "preview"},
+                           {"components", {{{"type", "EdittorParalaxCamera"}, {"isWork", true}}}}};
+    auto* preview = engine.InstantiateJson(node, "backgrounds test")->GetComponent<EdittorParalaxCamera>();
+    EXPECT_FALSE(preview->enabled());
+    preview->target = holder;
+    preview->transform()->SetPosition({10, -2, 0});
+    preview->SetEnabled(true);
+    layer->SetEnabled(false); // in the editor nothing else moves the layer
+    engine.RunFrames(1);
+    ASSERT_EQ(preview->psMas.size(), 1u);
+    EXPECT_TRUE(Near(preview->posMas[0], {4, 0}));
+    EXPECT_TRUE(Near(layer->transform()->position(), {4 + 10 * 0.5f, 0 - 2 * 0.5f}));
+    preview->isWork = false;
+    preview->transform()->SetPosition({0, 0, 0});
+    engine.RunFrames(1);
+    EXPECT_TRUE(Near(layer->transform()->position(), {9, -1})); // not working: left where it was
 }

@@ -3,6 +3,7 @@
 #include "presentation/CamZone.h"
 #include "presentation/CameraFollowScr.h"
 #include "presentation/MyCameraScr.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include "CameraRig.h"
 
@@ -198,4 +199,25 @@ TEST_F(CamZoneTest, ParametersReadBackInTheirLayout) {
     EXPECT_TRUE(Near(shortOne.newMaxXandY, {2, 0}));
     EXPECT_FLOAT_EQ(shortOne.speed, 10);
     EXPECT_TRUE(shortOne.forHero);
+}
+
+TEST_F(CamZoneTest, SceneBoundsZoneTakesTheLocalHeroOnlyAndActsOnEveryEntry) {
+    Level(ZoneLevel({}));
+    nlohmann::json col = {{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {4, 4}}};
+    nlohmann::json zone = {{"type", "ChangeCameraMinMaxScr"}, {"minXAndY", {-3, -4}}, {"maxXAndY", {30, 9}}};
+    nlohmann::json sr = {{"type", "SpriteRenderer"}, {"sprite", "square"}};
+    nlohmann::json node = {{"name", "zone"}, {"position", {10, 0, 0}}, {"components", {sr, col, zone}}};
+    qx::GameObject* go = engine.InstantiateJson(node, "scene zone test");
+    Cam().changeMinMax(-100, 100, -100, 100, true);
+    Cam().setState(-1, 8);
+    MoveHero(10, 0);
+    EXPECT_EQ(go->GetComponent<qx::SpriteRenderer>(), nullptr); // the editor's picture is gone
+    EXPECT_TRUE(Near(Cam().minXAndY, {-3, -4}));
+    EXPECT_TRUE(Near(Cam().maxXAndY, {30, 9}));
+    EXPECT_EQ(Cam().state, 2);
+    // No re-arming delay: leaving and coming back at once acts again.
+    Cam().changeMinMax(-100, 100, -100, 100, true);
+    MoveHero(0, 0);
+    MoveHero(10, 0);
+    EXPECT_TRUE(Near(Cam().maxXAndY, {30, 9}));
 }

@@ -2,12 +2,26 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Transform.h"
 
 namespace qx {
+
+namespace detail {
+// c as a T, or null. A final class is matched by its exact type, which is far cheaper than the
+// hierarchy walk of a dynamic_cast: tree walks test every component of thousands of objects.
+template <class T>
+T* As(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+} // namespace detail
 
 class Engine;
 
@@ -38,7 +52,7 @@ public:
     T* GetComponent() const {
         for (auto& c : components)
             if (!c->destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = detail::As<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -46,7 +60,7 @@ public:
         std::vector<T*> out;
         for (auto& c : components)
             if (!c->destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::As<T>(c.get())) out.push_back(t);
         return out;
     }
     // Self first, then depth first. Inactive objects are skipped unless asked for.
@@ -101,7 +115,7 @@ void CollectInChildren(const GameObject* go, bool includeInactive, std::vector<T
         stack.pop_back();
         if (!includeInactive && !g->activeInHierarchy()) continue;
         for (auto& c : g->Components())
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = As<T>(c.get())) {
                 out.push_back(t);
                 if (firstOnly) return;
             }

@@ -109,3 +109,40 @@ TEST_F(PhysicsTest, AStackAtOneSpotIsCappedAndStillStopsWhatFalls) {
         crowded += l.text.find("colliders at one spot") != std::string::npos;
     EXPECT_EQ(crowded, 1);
 }
+
+// A scene going whole lets its tiles' shared bodies go at once; what is kept across the load, on the
+// same region, stays solid, and nothing of the gone tiles is left to hit or to call back.
+TEST_F(PhysicsTest, ASceneUnloadKeepsWhatStaysOnASharedRegion) {
+    std::vector<BoxCollider2D*> floor;
+    for (int i = 0; i < 16; ++i)
+        floor.push_back(Tile(std::string("t").append(std::to_string(i)), {static_cast<float>(i) + 0.5f, -0.5f}));
+    BoxCollider2D* kept = Tile("kept", {20.5f, -0.5f});
+    DontDestroyOnLoad(kept->gameObject());
+    GameObject* crate = Make("crate", {8.5f, 0.45f});
+    Box(crate, {0.9f, 0.9f});
+    Body(crate);
+    GameObject* rider = Make("rider", {20.5f, 0.45f});
+    Box(rider, {0.9f, 0.9f});
+    Body(rider);
+    DontDestroyOnLoad(rider);
+    auto* log = rider->AddComponent<ContactLog>();
+    Steps(10);
+    ASSERT_NE(world.OverlapPoint({2.5f, -0.5f}), nullptr);
+    ASSERT_EQ(log->Count("CollisionEnter"), 1);
+
+    engine.LoadSceneNow("Empty");
+    EXPECT_EQ(world.OverlapPoint({2.5f, -0.5f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({8.5f, 0.45f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({20.5f, -0.5f}), kept);
+    Steps(30);
+    EXPECT_NEAR(rider->transform()->position().y, 0.45f, 0.05f); // still standing on the kept tile
+    EXPECT_EQ(log->Count("CollisionExit"), 0);
+
+    // New tiles on the same region build a body of their own and collide as before.
+    Tile("new", {2.5f, -0.5f});
+    GameObject* ball = Make("ball", {2.5f, 1.f});
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    Body(ball);
+    Steps(40);
+    EXPECT_NEAR(ball->transform()->position().y, 0.3f, 0.05f);
+}

@@ -110,6 +110,10 @@ BodyRecord* WorldImpl::NewBody(Transform* t, Rigidbody2D* rb, b2Vec2 at) {
 }
 
 void WorldImpl::DestroyBody(BodyRecord* b) {
+    if (!b->doomed.empty()) {
+        b->doomed.clear();
+        std::erase(doomedBodies, b);
+    }
     if (b->freezeJoint) world.DestroyJoint(b->freezeJoint);
     b->freezeJoint = nullptr;
     for (auto& jr : joints)
@@ -182,7 +186,7 @@ BodyRecord* WorldImpl::ResolveBody(ColliderRecord* r, BodyMemo& memo) {
         }
         walked.push_back(t);
         for (auto& comp : t->gameObject()->Components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->Simulated()) {
+            if (auto* rb = As<Rigidbody2D>(comp.get()); rb && rb->Simulated()) {
                 found = rb;
                 break;
             }
@@ -195,6 +199,7 @@ BodyRecord* WorldImpl::ResolveBody(ColliderRecord* r, BodyMemo& memo) {
 }
 
 void WorldImpl::Flush() {
+    if (!doomedBodies.empty()) Reap();
     if (pending.empty()) return;
     BodyMemo memo;
     std::vector<ColliderRecord*> batch;
@@ -282,6 +287,7 @@ void WorldImpl::Attach(ColliderRecord* r, BodyRecord* b) {
     // A body whose object moved since the last step goes there first, so the shape lands right.
     if (b->transform && b->transform->hasChanged) Teleport(b);
     r->body = b;
+    r->bodyIndex = b->colliders.size();
     b->colliders.push_back(r);
     r->toBody = ToBody(b, r->collider);
     r->parentAtAttach = r->transform->parent();
@@ -292,19 +298,62 @@ void WorldImpl::Attach(ColliderRecord* r, BodyRecord* b) {
 void WorldImpl::Detach(ColliderRecord* r) {
     BodyRecord* b = r->body;
     if (!b) return;
-    bool isStatic = b->body->GetType() == b2_staticBody;
-    for (b2Fixture* f : r->fixtures) {
-        if (isStatic) InvalidateCover(f->GetAABB(0));
-        DropFixture(b->body, f);
+    bool wholeScene = engine.UnloadingScene() || engine.ShuttingDown();
+    if (b->shared && wholeScene) {
+        Doom(r);
+    } else {
+        bool isStatic = b->body->GetType() == b2_staticBody;
+        for (b2Fixture* f : r->fixtures) {
+            if (isStatic) InvalidateCover(f->GetAABB(0));
+            DropFixture(b->body, f);
+        }
     }
     r->fixtures.clear();
     r->tags.clear();
-    std::erase(b->colliders, r);
+    auto& list = b->colliders;
+    size_t i = r->bodyIndex;
+    list[i] = list.back();
+    list[i]->bodyIndex = i;
+    list.pop_back();
     r->body = nullptr;
-    if (!b->rb && b->colliders.empty())
+    if (!b->doomed.empty()) return; // reaped with its doomed fixtures
+    if (!b->rb && list.empty())
         DestroyBody(b);
     else
         ApplyMass(b);
+}
+
+// A collider of a shared static body going with its whole scene: its fixtures stay in Box2D, cut off
+// from the record (no callback reaches it), until Reap destroys them with their body.
+void WorldImpl::Doom(ColliderRecord* r) {
+    BodyRecord* b = r->body;
+    if (b->doomed.empty()) doomedBodies.push_back(b);
+    for (b2Fixture* f : r->fixtures) {
+        if (FixtureTag* t = TagOf(f)) DropSpot(t->spot);
+        f->GetUserData().pointer = 0;
+        b->doomed.push_back(f);
+    }
+    // The pairs die with the collider; their Box2D contacts end unseen when the fixtures go.
+    for (ContactPair* p : r->collider->pairs) p->contacts.clear();
+}
+
+void WorldImpl::Reap() {
+    std::vector<BodyRecord*> bodiesToReap;
+    bodiesToReap.swap(doomedBodies);
+    for (BodyRecord* b : bodiesToReap) {
+        std::vector<b2Fixture*> fixtures;
+        fixtures.swap(b->doomed);
+        if (b->colliders.empty()) {
+            InvalidateCover(BodyBox(b));
+            DestroyBody(b);
+            continue;
+        }
+        // Something on the region stayed (an object kept across loads): only the dead go.
+        for (b2Fixture* f : fixtures) {
+            InvalidateCover(f->GetAABB(0));
+            b->body->DestroyFixture(f);
+        }
+    }
 }
 
 void WorldImpl::BuildFixtures(ColliderRecord* r) {
@@ -784,6 +833,8 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D* rb) {
         impl->Detach(r);
     impl->DestroyBody(b);
     rb->record = nullptr;
+    // Its colliders go with the same scene: nothing to move them to.
+    if (impl->engine.UnloadingScene() || impl->engine.ShuttingDown()) return;
     detail::WorldImpl::BodyMemo memo;
     for (ColliderRecord* r : orphans) {
         Collider2D* c = r->collider;

@@ -85,6 +85,7 @@ struct ColliderRecord {
     bool ownStatic = false;                        // moved once: a static body of its own from then on
     size_t pendingIndex = 0;                       // in WorldImpl::pending
     size_t index = 0;                              // in WorldImpl::colliders
+    size_t bodyIndex = 0;                          // in its BodyRecord::colliders
 };
 
 struct BodyRecord {
@@ -102,6 +103,9 @@ struct BodyRecord {
     float lastAngle = 0.f;
     size_t index = 0;   // in WorldImpl::bodies
     size_t rbIndex = 0; // in WorldImpl::rigidBodies, when rb is set
+    // Fixtures of colliders gone in a whole-scene teardown, cut loose from their records and
+    // destroyed together later (WorldImpl::Reap): one at a time, Box2D searches the body's list.
+    std::vector<b2Fixture*> doomed;
 };
 
 // What the per-step sync looks at for each collider, packed together so the walk over thousands of
@@ -176,6 +180,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     std::unordered_map<uint64_t, BodyRecord*> sharedBodies;
     // Colliders enabled since the last flush; attached together once their parenting has settled.
     std::vector<ColliderRecord*> pending;
+    std::vector<BodyRecord*> doomedBodies; // shared bodies with doomed fixtures, reaped at the next flush
     // Fixtures per tiny cell: Box2D's broad phase pairs every overlapping proxy, so thousands of shapes
     // at one spot would take memory by the square of their number.
     std::unordered_map<uint64_t, int> spots;
@@ -212,6 +217,8 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     BodyRecord* StaticBodyFor(GameObject* go);
     BodyRecord* SharedBodyFor(ColliderRecord* r);
     void Flush();
+    void Reap();
+    void Doom(ColliderRecord* r);
     void Unpend(ColliderRecord* r);
     void DropFixture(b2Body* body, b2Fixture* f);
     void DropSpot(uint64_t spot);

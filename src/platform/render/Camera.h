@@ -6,7 +6,7 @@ namespace qx {
 
 // An orthographic camera. Screen coordinates are pixels from the bottom-left corner; viewport
 // coordinates run 0..1 over the screen. The camera looks along its transform (position, z rotation).
-class Camera : public Component {
+class Camera final : public Component {
 public:
     float orthographicSize = 5.f;  // half the view height in world units
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};

@@ -24,6 +24,7 @@ LIBRARIES = {
     "zlib": (r"(zlib|zconf)\.h$", ("platform/codecs/",)),
     "libzip": (r"(zip|zipconf)\.h$", ("platform/codecs/",)),
     "OpenAL": (r"AL/", ("platform/audio/", "platform/sdl/")),
+    "stb_vorbis": (r"stb/stb_vorbis|stb_vorbis", ("platform/audio/",)),
     "libsecret": (r"libsecret/", ("platform/secrets/",)),
 }
 PATTERNS = {lib: re.compile("^(" + pat + ")") for lib, (pat, _) in LIBRARIES.items()}

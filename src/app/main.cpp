@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/audio/OpenAlOutput.h"
 #ifdef QX_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
         }
     }
     qx::Engine engine;
+    // Runs without a window are silent: OpenAL Soft's null driver mixes to nowhere.
+    if (headless || !screenshot.empty()) setenv("ALSOFT_DRIVERS", "null", 1);
+    qx::OpenAlOutput sound(engine, qx::OpenAlOutput::Mode::Device);
+    if (!sound.ok()) qx::Log::Warning("no sound: " + sound.Error());
     try {
         if (headless) {
             std::cout << RunHeadless(engine, options).dump(1) << "\n";

@@ -9,7 +9,7 @@ QX_COMPONENT(DSPlaySoundScr) {
 }
 
 void DSPlaySoundScr::Awake() {
-    source = GetComponent<qx::IAudioTarget>();
+    source = GetComponent<qx::AudioSource>();
 }
 
 void DSPlaySoundScr::doThis(int /*id*/) {

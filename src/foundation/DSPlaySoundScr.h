@@ -1,7 +1,7 @@
 #pragma once
 #include "foundation/DoSmthOnScr.h"
 #include "platform/Component.h"
-#include "platform/IAudioTarget.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/Ref.h"
 
 // A relay that plays its object's audio source when sound effects are on.
@@ -12,5 +12,5 @@ public:
     void undoThis(int id) override;
 
 private:
-    qx::Ref<qx::IAudioTarget> source;
+    qx::Ref<qx::AudioSource> source;
 };

@@ -5,6 +5,7 @@
 
 #include "foundation/MyFunc.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
@@ -125,7 +126,7 @@ bool MyCoroutine::IsReached(Color a, Color b) {
 
 // ---------------------------------------------------------------- audio
 
-Routine MyCoroutine::StopAuidoSourse(qx::Ref<qx::IAudioTarget> target, float time) {
+Routine MyCoroutine::StopAuidoSourse(qx::Ref<qx::AudioSource> target, float time) {
     double left = time;
     for (;;) {
         if (!target) co_return;
@@ -139,22 +140,22 @@ Routine MyCoroutine::StopAuidoSourse(qx::Ref<qx::IAudioTarget> target, float tim
     }
 }
 
-Routine MyCoroutine::ChangeVolume(qx::Ref<qx::IAudioTarget> aus, float need_volume, float speed) {
+Routine MyCoroutine::ChangeVolume(qx::Ref<qx::AudioSource> aus, float need_volume, float speed) {
     for (;;) {
         if (!aus) co_return;
-        float v = aus->volume();
+        float v = aus->volume;
         if (v == need_volume) co_return;
-        aus->SetVolume(MoveToward(v, need_volume, speed));
+        aus->volume = MoveToward(v, need_volume, speed);
         co_await NextStep{};
     }
 }
 
-Routine MyCoroutine::ChangePitch(qx::Ref<qx::IAudioTarget> aus, float need_pitch, float speed) {
+Routine MyCoroutine::ChangePitch(qx::Ref<qx::AudioSource> aus, float need_pitch, float speed) {
     for (;;) {
         if (!aus) co_return;
-        float p = aus->pitch();
+        float p = aus->pitch;
         if (p == need_pitch) co_return;
-        aus->SetPitch(MoveToward(p, need_pitch, speed));
+        aus->pitch = MoveToward(p, need_pitch, speed);
         co_await NextFrame{};
     }
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/GameObject.h"
-#include "platform/IAudioTarget.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -11,6 +10,7 @@
 
 // Declared only, so every user of the effects does not pull in the render and interface headers.
 namespace qx {
+class AudioSource;
 class SpriteRenderer;
 class Image;
 class Text;
@@ -42,11 +42,11 @@ public:
 
     // ---- audio
     // step: counts time down by the step length, then stops the source (at once when time <= 0).
-    static qx::Routine StopAuidoSourse(qx::Ref<qx::IAudioTarget> target, float time);
+    static qx::Routine StopAuidoSourse(qx::Ref<qx::AudioSource> target, float time);
     // step: the volume moves toward need_volume by speed per step until it equals it.
-    static qx::Routine ChangeVolume(qx::Ref<qx::IAudioTarget> aus, float need_volume, float speed);
+    static qx::Routine ChangeVolume(qx::Ref<qx::AudioSource> aus, float need_volume, float speed);
     // frame: the pitch moves toward need_pitch by speed per frame until it equals it.
-    static qx::Routine ChangePitch(qx::Ref<qx::IAudioTarget> aus, float need_pitch, float speed);
+    static qx::Routine ChangePitch(qx::Ref<qx::AudioSource> aus, float need_pitch, float speed);
 
     // ---- transforms
     // step: lerp from the position at start to position over time_f seconds; action one step

@@ -419,6 +419,7 @@ void Engine::Frame(float realDeltaTime) {
     RunInvokes();
     RunPhase(lateList, &Component::LateUpdate, "LateUpdate");
     if (hooks.render) hooks.render();
+    if (hooks.audio) hooks.audio(realDeltaTime);
     ProcessDestroys();
     CollectGarbage();
     ApplyPendingScene();

@@ -116,6 +116,7 @@ public:
         std::function<void(float)> physicsStep;
         std::function<void()> contacts;
         std::function<void()> render;
+        std::function<void(float)> audio;  // moves sound on by the unscaled frame time
     };
     Hooks hooks;
 

@@ -7,6 +7,7 @@
 #include "FakeTargets.h"
 #include "foundation/DSEnableScriptScr.h"
 #include "foundation/DSPlaySoundScr.h"
+#include "platform/audio/AudioSource.h"
 #include "foundation/MyConst.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -37,18 +38,15 @@ TEST_F(DoSmthOnScrTest, PlaySoundRelayPlaysOnlyWithSoundOn) {
     auto* go = engine.CreateGameObject("speaker");
     go->SetActive(false);
     auto* relay = go->AddComponent<DSPlaySoundScr>();
-    auto* audio = go->AddComponent<FakeAudio>(); // added after the relay: taken when it wakes
+    auto* audio = go->AddComponent<qx::AudioSource>(); // added after the relay: taken when it wakes
+    audio->clip = qx::AudioClip::Create("beep", std::vector<int16_t>(4410), 1, 44100);
     go->SetActive(true);
-    struct Case {
-        bool sound;
-        int plays;
-    };
-    for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
-        audio->plays = 0;
-        MyConst::isSound = c.sound;
+    for (bool sound : {true, false}) {
+        audio->Stop();
+        MyConst::isSound = sound;
         relay->doThis(3);
         relay->undoThis(3);
-        EXPECT_EQ(audio->plays, c.plays) << c.sound;
+        EXPECT_EQ(audio->isPlaying(), sound);
     }
 }
 
@@ -61,7 +59,7 @@ TEST_F(DoSmthOnScrTest, RelayFieldsHoldAComponentOrAnEnableRecord) {
                   {{{"name", "door"}, {"components", {{{"type", "Probe"}, {"enabled", false}}}}},
                    {{"name", "speaker"},
                     {"components",
-                     {{{"type", "FakeAudio"}},
+                     {{{"type", "AudioSource"}},
                       {{"type", "DSPlaySoundScr"}},
                       {{"type", "RelayHolder"}, {"relay", "speaker"}}}}}}}};
     auto* root = engine.InstantiateJson(node, "test");

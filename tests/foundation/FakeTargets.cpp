@@ -7,9 +7,6 @@ std::vector<std::string>& Probe::Log() {
     return log;
 }
 
-QX_COMPONENT(FakeAudio) {
-    r.field("vol", &FakeAudio::vol).field("pit", &FakeAudio::pit);
-}
 QX_COMPONENT(Probe) {
     r.method("Note", &Probe::Note);
 }

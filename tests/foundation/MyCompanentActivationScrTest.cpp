@@ -32,21 +32,21 @@ TEST_F(MyCompanentActivationScrTest, EnablesTheListedBehavioursAfterItsTime) {
          {{{"name", "a"},
            {"components",
             {{{"type", "Probe"}, {"enabled", false}}, {{"type", "PooledProbe"}, {"enabled", false}}}}},
-          {{"name", "b"}, {"components", {{{"type", "FakeAudio"}, {"enabled", false}}}}}}}};
+          {{"name", "b"}, {"components", {{{"type", "Probe"}, {"enabled", false}}}}}}}};
     auto* root = engine.InstantiateJson(node, "test");
     auto* a = root->transform()->Find("a")->gameObject();
     auto* b = root->transform()->Find("b")->gameObject();
     const auto& mas = root->GetComponent<MyCompanentActivationScr>()->mas;
     ASSERT_EQ(mas.size(), 3u);
     EXPECT_EQ(mas[0].get(), a->GetComponent<PooledProbe>()) << "the named component, not the first";
-    EXPECT_EQ(mas[1].get(), b->GetComponent<FakeAudio>()) << "a bare path names the first behaviour";
+    EXPECT_EQ(mas[1].get(), b->GetComponent<Probe>()) << "a bare path names the first behaviour";
 
     engine.RunFrames(28);
     EXPECT_FALSE(a->GetComponent<PooledProbe>()->enabled());
     engine.RunFrames(4);
     EXPECT_TRUE(a->GetComponent<PooledProbe>()->enabled());
     EXPECT_TRUE(a->GetComponent<Probe>()->enabled());
-    EXPECT_TRUE(b->GetComponent<FakeAudio>()->enabled());
+    EXPECT_TRUE(b->GetComponent<Probe>()->enabled());
 }
 
 TEST_F(MyCompanentActivationScrTest, ALinkToAMissingComponentIsAContentError) {

@@ -9,6 +9,7 @@
 #include "Printers.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
@@ -84,7 +85,7 @@ TEST(MyCoroutineRules, ReachMeansSquaredDistanceBelowOneTenBillionth) {
 // effects move per frame, and a pause holds step and scaled effects while frame ones go on.
 TEST_F(MyCoroutineTest, StepFrameAndDelayPacingUnderFrameLengthsAndPause) {
     qx::Transform* moved = Thing();
-    auto* pitch = Target<FakeAudio>();
+    auto* pitch = Target<qx::AudioSource>();
     auto* counter = Target<qx::Text>();
     int calls = 0;
     host->StartCoroutine(MyCoroutine::MoveTransform(moved, {1000, 0, 0}, 0.5f, false));
@@ -93,12 +94,12 @@ TEST_F(MyCoroutineTest, StepFrameAndDelayPacingUnderFrameLengthsAndPause) {
     host->StartCoroutine(MyCoroutine::FunctionTimer([&calls] { ++calls; }, 0.2f, true));
     // First steps ran inside the starting calls.
     EXPECT_FLOAT_EQ(moved->position().x, 0.5f);
-    EXPECT_FLOAT_EQ(pitch->pit, 1.25f);
+    EXPECT_FLOAT_EQ(pitch->pitch, 1.25f);
 
     engine.Frame(1.f / 30.f); // one frame, two physics steps
     EXPECT_EQ(qx::Time::fixedStepCount, 2);
     EXPECT_FLOAT_EQ(moved->position().x, 1.5f);
-    EXPECT_FLOAT_EQ(pitch->pit, 1.5f);
+    EXPECT_FLOAT_EQ(pitch->pitch, 1.5f);
 
     qx::Time::timeScale = 0.f;
     const std::string shown = counter->text;
@@ -107,7 +108,7 @@ TEST_F(MyCoroutineTest, StepFrameAndDelayPacingUnderFrameLengthsAndPause) {
     EXPECT_FLOAT_EQ(moved->position().x, 1.5f) << "no physics steps while paused";
     EXPECT_EQ(counter->text, shown) << "a slide scaled by frame time stands still";
     EXPECT_EQ(calls, 0) << "delays do not elapse while paused";
-    EXPECT_FLOAT_EQ(pitch->pit, 1.5f + 30 * 0.25f) << "per-frame amounts go on";
+    EXPECT_FLOAT_EQ(pitch->pitch, 1.5f + 30 * 0.25f) << "per-frame amounts go on";
 
     qx::Time::timeScale = 1.f;
     engine.RunFrames(12);
@@ -344,25 +345,26 @@ TEST_F(MyCoroutineTest, ChangeColorWaitsThenShowsTheStartColourFirst) {
 }
 
 TEST_F(MyCoroutineTest, AudioRampsAndStop) {
-    auto* a = Target<FakeAudio>();
-    a->playing = true;
+    auto* a = Target<qx::AudioSource>();
+    a->clip = qx::AudioClip::Create("long", std::vector<int16_t>(44100 * 10), 1, 44100);
+    a->Play();
     host->StartCoroutine(MyCoroutine::StopAuidoSourse(a, 0.f));
-    EXPECT_FALSE(a->playing) << "a delay of 0 stops at once";
+    EXPECT_FALSE(a->isPlaying()) << "a delay of 0 stops at once";
 
-    a->playing = true;
+    a->Play();
     auto h = host->StartCoroutine(MyCoroutine::StopAuidoSourse(a, 0.1f));
     qx::Time::timeScale = 0.f;
     engine.RunFrames(20);
-    EXPECT_TRUE(a->playing);
+    EXPECT_TRUE(a->isPlaying());
     qx::Time::timeScale = 1.f;
     int steps = StepsUntilDone(h);
-    EXPECT_FALSE(a->playing);
+    EXPECT_FALSE(a->isPlaying());
     EXPECT_NEAR(steps, 6, 1);
 
-    a->vol = 1.f;
+    a->volume = 1.f;
     h = host->StartCoroutine(MyCoroutine::ChangeVolume(a, 0.f, 0.3f));
     EXPECT_EQ(StepsUntilDone(h), 4);
-    EXPECT_EQ(a->vol, 0.f);
+    EXPECT_EQ(a->volume, 0.f);
 }
 
 TEST_F(MyCoroutineTest, DelayedActionsHappenOnceAfterTheirDelay) {

@@ -3,7 +3,7 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "platform/GameObject.h"
-#include "platform/IAudioTarget.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/render/Sprite.h"
@@ -24,13 +24,13 @@ bool MindScr::setId(int n) {
     }
     if (!mindSr && transform()->childCount() > 0)
         mindSr = transform()->GetChild(0)->gameObject()->GetComponent<qx::SpriteRenderer>();
-    if (!aus) aus = GetComponent<qx::IAudioTarget>();
+    if (!aus) aus = GetComponent<qx::AudioSource>();
     // Shown again from the start, so its own hiding counts from this emote.
     gameObject()->SetActive(false);
     gameObject()->SetActive(true);
     if (mindSr) mindSr->sprite = mindSprites[static_cast<size_t>(n)];
     if (!MyConst::isSound || !MyFunc::inCamera(transform()->position())) return true;
-    qx::IAudioTarget* voice =
+    qx::AudioSource* voice =
         static_cast<size_t>(n) < voices.size() ? voices[static_cast<size_t>(n)].get() : nullptr;
     if (!voice) voice = aus.get();
     if (voice) voice->Play();

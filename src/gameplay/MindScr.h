@@ -6,7 +6,7 @@
 #include "platform/Ref.h"
 
 namespace qx {
-class IAudioTarget;
+class AudioSource;
 class Sprite;
 class SpriteRenderer;
 } // namespace qx
@@ -15,10 +15,10 @@ class SpriteRenderer;
 class MindScr : public qx::Component {
 public:
     qx::Ref<qx::SpriteRenderer> mindSr;
-    qx::Ref<qx::IAudioTarget> aus;
+    qx::Ref<qx::AudioSource> aus;
     std::vector<std::shared_ptr<qx::Sprite>> mindSprites;
     // One voice per emote number: an audio player holding that emote's clip.
-    std::vector<qx::Ref<qx::IAudioTarget>> voices;
+    std::vector<qx::Ref<qx::AudioSource>> voices;
 
     // False, with a warning, for a number that names no emote.
     bool setId(int n);

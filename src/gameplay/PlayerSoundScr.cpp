@@ -4,7 +4,7 @@
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "platform/GameObject.h"
-#include "platform/IAudioTarget.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
@@ -31,8 +31,8 @@ void PlayerSoundScr::Awake() {
     pgs = GetComponent<PlayerGOscr>();
 }
 
-qx::IAudioTarget* PlayerSoundScr::At(int n) const {
-    const std::array<const qx::Ref<qx::IAudioTarget>*, SOUND_COUNT> table{
+qx::AudioSource* PlayerSoundScr::At(int n) const {
+    const std::array<const qx::Ref<qx::AudioSource>*, SOUND_COUNT> table{
         &jumpSound, &dashSound, &dieSound, &aliveSound, &hookStuck,
         &hookShot,  &hookBreak, &flySound, &graveBroken};
     if (n < 0 || n >= SOUND_COUNT) return nullptr;
@@ -50,10 +50,10 @@ void PlayerSoundScr::playSound(int n, bool onlyInCamera) {
         HeroScr* hs = pgs ? pgs->hs.get() : nullptr;
         if (!cam || !hs || !cam->InCamera(hs->getPos())) return;
     }
-    qx::IAudioTarget* s = At(n);
+    qx::AudioSource* s = At(n);
     if (!s) return;
     // Deaths should not all sound the same.
-    if (n == DEATH_SOUND) s->SetPitch(qx::Random::Range(0.7f, 1.3f));
+    if (n == DEATH_SOUND) s->pitch = qx::Random::Range(0.7f, 1.3f);
     s->Play();
 }
 
@@ -62,5 +62,5 @@ void PlayerSoundScr::StopSound(int n) {
         qx::Log::Info("no sound");
         return;
     }
-    if (qx::IAudioTarget* s = At(n)) s->Stop();
+    if (qx::AudioSource* s = At(n)) s->Stop();
 }

@@ -6,7 +6,7 @@
 
 class PlayerGOscr;
 namespace qx {
-class IAudioTarget;
+class AudioSource;
 } // namespace qx
 
 // The player's own nine sounds: 0 jump, 1 dash, 2 death, 3 revival, 4 hook stuck, 5 hook shot,
@@ -15,20 +15,20 @@ class PlayerSoundScr : public qx::Component {
 public:
     static constexpr int SOUND_COUNT = 9;
 
-    qx::Ref<qx::IAudioTarget> jumpSound;
-    qx::Ref<qx::IAudioTarget> dashSound;
-    qx::Ref<qx::IAudioTarget> dieSound;
-    qx::Ref<qx::IAudioTarget> aliveSound;
-    qx::Ref<qx::IAudioTarget> hookStuck;
-    qx::Ref<qx::IAudioTarget> hookShot;
-    qx::Ref<qx::IAudioTarget> hookBreak;
-    qx::Ref<qx::IAudioTarget> flySound;
-    qx::Ref<qx::IAudioTarget> graveBroken;
+    qx::Ref<qx::AudioSource> jumpSound;
+    qx::Ref<qx::AudioSource> dashSound;
+    qx::Ref<qx::AudioSource> dieSound;
+    qx::Ref<qx::AudioSource> aliveSound;
+    qx::Ref<qx::AudioSource> hookStuck;
+    qx::Ref<qx::AudioSource> hookShot;
+    qx::Ref<qx::AudioSource> hookBreak;
+    qx::Ref<qx::AudioSource> flySound;
+    qx::Ref<qx::AudioSource> graveBroken;
     qx::Ref<PlayerGOscr> pgs;
 
     void Awake() override;
     void playSound(int n, bool onlyInCamera);
     void StopSound(int n);
     // The player of sound n, or null (also for numbers outside the table).
-    qx::IAudioTarget* At(int n) const;
+    qx::AudioSource* At(int n) const;
 };

@@ -4,7 +4,7 @@
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
 #include "platform/GameObject.h"
-#include "platform/IAudioTarget.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/Registry.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -66,6 +66,6 @@ void ShowEmotionScr::ShowEmotion(int) {
 
 void ShowEmotionScr::Answer() {
     if (MyConst::isSound)
-        if (auto* audio = GetComponent<qx::IAudioTarget>()) audio->Play();
+        if (auto* audio = GetComponent<qx::AudioSource>()) audio->Play();
     if (emotion) emotion->SetActive(true);
 }

@@ -4,27 +4,11 @@
 #include "gameplay/HeroEffects.h"
 #include "gameplay/LevelFixture.h"
 #include "gameplay/PlayerSoundScr.h"
-#include "platform/IAudioTarget.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/Registry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
-
-namespace {
-class GraveAudio : public qx::Component, public qx::IAudioTarget {
-public:
-    int plays = 0;
-    float pit = 1;
-    float volume() const override { return 1; }
-    void SetVolume(float) override {}
-    float pitch() const override { return pit; }
-    void SetPitch(float p) override { pit = p; }
-    void Play() override { ++plays; }
-    void Stop() override {}
-};
-} // namespace
-
-QX_COMPONENT(GraveAudio) {}
 
 class GraveTest : public LevelTest {
 protected:
@@ -33,7 +17,8 @@ protected:
     // Dies at x = 5 with the token held, respawns at the start having spent it.
     GraveScr& DieAtFive() {
         Level({kHeader, "2;1;0;0;1;1;;", "2;2;40;0;1;1;;"});
-        sound = Hero().gameObject()->AddComponent<GraveAudio>();
+        sound = Hero().gameObject()->AddComponent<qx::AudioSource>();
+        sound->clip = qx::AudioClip::Create("grave", std::vector<int16_t>(4410), 1, 44100);
         Hero().pss->graveBroken = sound;
         MoveHero(5, 0);
         Hero().hs->takeHit(1);
@@ -41,7 +26,7 @@ protected:
         EXPECT_EQ(Gs().GetTeamLive(), 0);
         return *Hero().graveScr;
     }
-    GraveAudio* sound = nullptr;
+    qx::AudioSource* sound = nullptr;
 };
 
 TEST_F(GraveTest, StandingASecondByTheOwnGraveGivesTheTokenBackAndBreaksIt) {
@@ -59,7 +44,7 @@ TEST_F(GraveTest, StandingASecondByTheOwnGraveGivesTheTokenBackAndBreaksIt) {
     EXPECT_FALSE(grave.IsShown());
     EXPECT_EQ(Gs().GetTeamLive(), 1);
     EXPECT_TRUE(Hero().hs->isInvulnerability);
-    EXPECT_EQ(sound->plays, 1);
+    EXPECT_EQ(sound->PlayCount(), 1);
     EXPECT_TRUE(Hero().heroEffects->graveDisapear->gameObject()->activeSelf());
     Seconds(2.2f);
     EXPECT_FALSE(Hero().hs->isInvulnerability); // the solo reviver's 2 s
@@ -71,7 +56,7 @@ TEST_F(GraveTest, AtLowerQualityTheGraveBreaksWithItsSoundButNoPieces) {
     MoveHero(6, 0);
     Seconds(1.2f);
     EXPECT_FALSE(grave.IsShown());
-    EXPECT_EQ(sound->plays, 1);
+    EXPECT_EQ(sound->PlayCount(), 1);
     EXPECT_FALSE(Hero().heroEffects->graveDisapear->gameObject()->activeSelf());
 }
 

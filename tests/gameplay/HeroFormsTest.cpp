@@ -9,32 +9,17 @@
 #include "gameplay/MindScr.h"
 #include "gameplay/PlayerSoundScr.h"
 #include "menus/HeroSkinBodyInGame.h"
-#include "platform/IAudioTarget.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
-class FormAudio : public qx::Component, public qx::IAudioTarget {
-public:
-    int plays = 0;
-    float pit = 1;
-    bool stopped = false;
-    float volume() const override { return 1; }
-    void SetVolume(float) override {}
-    float pitch() const override { return pit; }
-    void SetPitch(float p) override { pit = p; }
-    void Play() override { ++plays; }
-    void Stop() override { stopped = true; }
-};
-
 std::vector<std::string> Plain() {
     return {kHeader, "2;1;0;0;1;1;;", "2;2;40;0;1;1;;"};
 }
 } // namespace
-
-QX_COMPONENT(FormAudio) {}
 
 TEST_F(LevelTest, FormsSwitchThePicturesAndADashRestartsItsEffect) {
     Level(Plain());
@@ -91,9 +76,11 @@ TEST_F(LevelTest, TheFlightShowsItsEndFromTwoAndAHalfSecondsLeftAndARefreshStart
 TEST_F(LevelTest, PlayerSoundsPlayByNumberTheDeathWithAFreshPitch) {
     Level(Plain());
     PlayerSoundScr& pss = *Hero().pss;
-    std::vector<FormAudio*> s;
-    for (int i = 0; i < PlayerSoundScr::SOUND_COUNT; ++i)
-        s.push_back(Hero().gameObject()->AddComponent<FormAudio>());
+    std::vector<qx::AudioSource*> s;
+    for (int i = 0; i < PlayerSoundScr::SOUND_COUNT; ++i) {
+        s.push_back(Hero().gameObject()->AddComponent<qx::AudioSource>());
+        s.back()->clip = qx::AudioClip::Create("sound", std::vector<int16_t>(4410), 1, 44100);
+    }
     pss.jumpSound = s[0];
     pss.dieSound = s[2];
     pss.graveBroken = s[8];
@@ -101,27 +88,27 @@ TEST_F(LevelTest, PlayerSoundsPlayByNumberTheDeathWithAFreshPitch) {
     std::vector<float> pitches;
     for (int k = 0; k < 3; ++k) {
         pss.playSound(2, true);
-        pitches.push_back(s[2]->pit);
-        EXPECT_GE(s[2]->pit, 0.7f);
-        EXPECT_LE(s[2]->pit, 1.3f);
+        pitches.push_back(s[2]->pitch);
+        EXPECT_GE(s[2]->pitch, 0.7f);
+        EXPECT_LE(s[2]->pitch, 1.3f);
     }
     EXPECT_NE(pitches[0], pitches[1]);
-    EXPECT_EQ(s[2]->plays, 3);
+    EXPECT_EQ(s[2]->PlayCount(), 3);
     pss.playSound(0, true);
-    EXPECT_EQ(s[0]->plays, 1);
-    EXPECT_FLOAT_EQ(s[0]->pit, 1);
+    EXPECT_EQ(s[0]->PlayCount(), 1);
+    EXPECT_FLOAT_EQ(s[0]->pitch, 1);
     pss.StopSound(0);
-    EXPECT_TRUE(s[0]->stopped);
+    EXPECT_FALSE(s[0]->isPlaying());
 
     Hero().hs->setPosTo({200, 0, 0}); // out of view: only the sounds that play anyway
     pss.playSound(0, true);
     pss.playSound(8, false);
-    EXPECT_EQ(s[0]->plays, 1);
-    EXPECT_EQ(s[8]->plays, 1);
+    EXPECT_EQ(s[0]->PlayCount(), 1);
+    EXPECT_EQ(s[8]->PlayCount(), 1);
     MyConst::isSound = false;
     pss.playSound(8, false);
     MyConst::isSound = true;
-    EXPECT_EQ(s[8]->plays, 1);
+    EXPECT_EQ(s[8]->PlayCount(), 1);
     for (int bad : {9, -1}) {
         log.Clear();
         pss.playSound(bad, false);

@@ -45,6 +45,7 @@ void AudioSource::Play() {
     paused = false;
     justStarted = true;
     ++startSerial;
+    ++plays;
 }
 
 void AudioSource::Stop() {

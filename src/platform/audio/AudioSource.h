@@ -33,6 +33,8 @@ public:
     void Pause();
     void UnPause();
     bool isPlaying() const { return playing; }
+    // How many times Play has started a clip (a paused one going on does not count).
+    int PlayCount() const { return plays; }
     bool isPaused() const { return paused; }
 
     // Play position in seconds, within the clip.
@@ -53,6 +55,7 @@ private:
     bool paused = false;
     bool justStarted = false;
     uint32_t startSerial = 0;
+    int plays = 0;
     AudioWorld* world = nullptr;
 };
 

@@ -33,8 +33,21 @@ void Transform::MarkDirty() {
         stack.pop_back();
         t->worldDirty = true;
         t->hasChanged = true;
+        t->Queue();
         for (Transform* c : t->children.Items()) stack.push_back(c);
     }
+}
+
+Transform::~Transform() {
+    if (changeQueue && changeSlot != kNotQueued) changeQueue->items[changeSlot] = nullptr;
+}
+
+void Transform::WatchChanges(TransformChangeQueue* q) {
+    if (changeQueue == q) return;
+    if (changeQueue && changeSlot != kNotQueued) changeQueue->items[changeSlot] = nullptr;
+    changeQueue = q;
+    changeSlot = kNotQueued;
+    if (hasChanged) Queue();
 }
 
 const Affine2& Transform::World() const {

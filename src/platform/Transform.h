@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,15 @@ struct Affine2 {
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Affine2 Inverse() const;
+};
+
+class Transform;
+
+// The transforms a module watches that moved since it last looked, each once, in the order they
+// moved: a level of thousands of still tiles then costs nothing per step. A queued transform that
+// goes away leaves a null.
+struct TransformChangeQueue {
+    std::vector<Transform*> items;
 };
 
 // Position, rotation and scale of an object, and its place in the object tree. Rotation about z is
@@ -71,6 +81,12 @@ public:
 
     // Set whenever this transform or an ancestor moves; physics clears it after syncing.
     bool hasChanged = true;
+    // From now on this transform joins q when it or an ancestor moves (at once if it has changed).
+    void WatchChanges(TransformChangeQueue* q);
+    // Taken out of its queue by the queue's owner, which may queue it again later.
+    void Unqueue() { changeSlot = kNotQueued; }
+
+    ~Transform() override;
 
 private:
     friend class GameObject;
@@ -86,6 +102,15 @@ private:
     size_t listSlot = 0;  // where this sits in its parent's children or the scene's roots
     mutable Affine2 world;
     mutable bool worldDirty = true;
+    static constexpr size_t kNotQueued = static_cast<size_t>(-1);
+    TransformChangeQueue* changeQueue = nullptr;
+    size_t changeSlot = kNotQueued;
+    void Queue() {
+        if (changeQueue && changeSlot == kNotQueued) {
+            changeSlot = changeQueue->items.size();
+            changeQueue->items.push_back(this);
+        }
+    }
 };
 
 } // namespace qx

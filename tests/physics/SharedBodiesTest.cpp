@@ -146,3 +146,28 @@ TEST_F(PhysicsTest, ASceneUnloadKeepsWhatStaysOnASharedRegion) {
     Steps(40);
     EXPECT_NEAR(ball->transform()->position().y, 0.3f, 0.05f);
 }
+
+// Only what moved is looked at each step: a parent moved carries its child tiles, and a tile moved
+// and destroyed before the step leaves nothing behind.
+TEST_F(PhysicsTest, MovedTransformsAreSyncedOnceAndDestroyedOnesForgotten) {
+    GameObject* group = Make("group", {0, 0});
+    for (int i = 0; i < 4; ++i)
+        Tile(std::string("g").append(std::to_string(i)), {static_cast<float>(i) + 0.5f, -0.5f})
+            ->transform()->SetParent(group->transform());
+    BoxCollider2D* gone = Tile("gone", {10.5f, -0.5f});
+    Steps(2);
+    group->transform()->SetPosition({0, 5});
+    gone->transform()->SetPosition({11.5f, -0.5f});
+    DestroyImmediate(gone->gameObject());
+    Steps(1);
+    EXPECT_NE(world.OverlapPoint({2.5f, 4.5f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({2.5f, -0.5f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({11.5f, -0.5f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({10.5f, -0.5f}), nullptr);
+    // Moved again later, after steps in which nothing moved.
+    Steps(5);
+    group->transform()->SetPosition({0, 8});
+    Steps(1);
+    EXPECT_NE(world.OverlapPoint({2.5f, 7.5f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({2.5f, 4.5f}), nullptr);
+}

@@ -585,14 +585,21 @@ void WorldImpl::Sync() {
             Teleport(b);
             seen.push_back(b->transform);
         }
-    for (PollEntry& e : polls) {
-        if (e.transform->hasChanged) {
-            ColliderRecord* r = e.record;
+    std::vector<Transform*> changed;
+    changed.swap(changes.items);
+    for (Transform* t : changed) {
+        if (!t) continue;
+        t->Unqueue();
+        if (!t->hasChanged) continue;
+        for (auto& comp : t->gameObject()->Components()) {
+            auto* c = As<Collider2D>(comp.get());
+            ColliderRecord* r = c ? c->record : nullptr;
+            if (!r || !r->body) continue;
             BodyRecord* b = r->body;
-            seen.push_back(e.transform);
+            seen.push_back(t);
             if (b->shared) {
                 // Leaves the shared body once it really moves (or may belong to a body now).
-                bool reparented = e.transform->parent() != r->parentAtAttach;
+                bool reparented = t->parent() != r->parentAtAttach;
                 if (reparented || !Near(ToBody(b, r->collider), r->toBody)) {
                     r->ownStatic = r->ownStatic || !reparented;
                     moved.push_back(r);
@@ -600,7 +607,7 @@ void WorldImpl::Sync() {
             } else {
                 // A static body sits on its collider's object and moves with it.
                 if (!b->rb) Teleport(b);
-                if ((e.transform != b->transform || !b->rb) && e.transform->parent() != r->parentAtAttach) {
+                if ((t != b->transform || !b->rb) && t->parent() != r->parentAtAttach) {
                     moved.push_back(r);
                 } else {
                     Affine2 m = ToBody(b, r->collider);
@@ -733,7 +740,7 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
     r->object = c->gameObject();
     r->index = impl->colliders.size();
     impl->colliders.push_back(std::move(rec));
-    impl->polls.push_back({r->transform, r});
+    r->transform->WatchChanges(&impl->changes);
     c->record = r;
     // Attached at the next flush: a level being built reparents and places its objects first.
     r->pending = true;
@@ -749,15 +756,12 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
     impl->Detach(r);
     c->record = nullptr;
     auto& list = impl->colliders;
-    auto& polls = impl->polls;
     size_t i = r->index;
     if (i + 1 != list.size()) {
         list[i] = std::move(list.back());
         list[i]->index = i;
-        polls[i] = polls.back();
     }
     list.pop_back();
-    polls.pop_back();
 }
 
 void PhysicsWorld::ColliderDestroyed(Collider2D* c) {

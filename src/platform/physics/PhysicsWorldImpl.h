@@ -108,13 +108,6 @@ struct BodyRecord {
     std::vector<b2Fixture*> doomed;
 };
 
-// What the per-step sync looks at for each collider, packed together so the walk over thousands of
-// tiles stays cheap.
-struct PollEntry {
-    Transform* transform;
-    ColliderRecord* record;
-};
-
 struct JointRecord {
     DistanceJoint2D* joint = nullptr;
     b2Joint* b2 = nullptr;
@@ -173,7 +166,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
 
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<BodyRecord*> rigidBodies; // the bodies of Rigidbody2D components
-    std::vector<PollEntry> polls;         // one per collider, same order as colliders
+    TransformChangeQueue changes;         // colliders' transforms that moved since the last sync
     std::unordered_map<const GameObject*, BodyRecord*> staticBodies;
     // Static colliders that never moved share one static body per region and layer: Box2D walks every
     // body each step, so a body per tile would make each tile cost every step.

@@ -52,7 +52,7 @@ void Dialog::Hide() {
 }
 
 void Dialog::Hide(IDialog* source) {
-    if (source && source == nowDialog) Hide();
+    if (source && source == nowDialog.get()) Hide();
 }
 
 bool Dialog::isShow() const {

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/CameraFollowScr.h"
 #include "presentation/MyCameraScr.h"
+#include "presentation/sound/MyMusicBox.h"
 #include "world/CheckPointScr.h"
 
 QX_COMPONENT(GameUIScr) {
@@ -217,6 +218,7 @@ void GameUIScr::ReadKeys() {
         MyConst::isMusic = !MyConst::isMusic;
         qx::PlayerPrefs::SetInt("sound", MyConst::isSound ? 1 : 0);
         qx::PlayerPrefs::SetInt("music", MyConst::isMusic ? 1 : 0);
+        if (MyMusicBox::instance) MyMusicBox::instance->Refresh();
     }
     // Esc opens and closes the pause panel.
     if (down({KeyCode::Escape})) {

@@ -4,6 +4,7 @@
 #include "gameplay/DeathAnimScr.h"
 #include "gameplay/FlyModeScr.h"
 #include "gameplay/HeroEffects.h"
+#include "gameplay/HeroOnlineScr.h"
 #include "gameplay/HubFixture.h"
 #include "gameplay/LevelFixture.h"
 #include "gameplay/MindScr.h"
@@ -192,4 +193,25 @@ TEST_F(LevelTest, TheLookTakesItsColoursFromThePreferencesAndPaintsTheEffects) {
     Hero().hs->SetColors({0, 1, 0, 0.2f}, {1, 1, 0, 0.2f});
     EXPECT_EQ(look.bodySprites.front()->color, qx::Color(0, 1, 0, 1));
     EXPECT_EQ(Hero().hs->getLineColor(), qx::Color(1, 1, 0, 1));
+}
+
+TEST(HeroOnline, ACopyOfTheLabelFollowsOneUnitAboveAndGoesWithTheHero) {
+    TempDataFolder data;
+    qx::LogCapture log;
+    qx::Engine engine;
+    qx::GameObject* label = engine.CreateGameObject("label");
+    qx::GameObject* hero = engine.CreateGameObject("hero");
+    auto* online = hero->AddComponent<HeroOnlineScr>();
+    online->nickName = label;
+    engine.RunFrames(1);
+    ASSERT_TRUE(online->label);
+    EXPECT_NE(online->label.get(), label);
+    hero->transform()->SetPosition({3, 4, 0});
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(online->label->transform()->position().x, 3);
+    EXPECT_FLOAT_EQ(online->label->transform()->position().y, 5);
+    qx::Ref<qx::GameObject> copy = online->label;
+    engine.Destroy(hero);
+    engine.RunFrames(2);
+    EXPECT_FALSE(copy);
 }

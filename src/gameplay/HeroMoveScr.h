@@ -1,62 +1,198 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/physics/Physics2D.h"
 
 namespace qx {
-class Transform;
+class BoxCollider2D;
+class Collider2D;
+class Rigidbody2D;
 } // namespace qx
 
-// The hero's movement model. So far: the counts that pickups refill, whether the hero stands on
-// the ground, and the operations the player object and the hero body call (state, block, facing,
-// motion reset, the copy flag); running, jumping, dashing and the hook come with the movement's
-// own work.
+class HeroScr;
+class HookScr;
+class HeroSctickerScr;
+class TransformDeltaScr;
+
+// The hero's movement: three buttons and three box sensors become a velocity once per physics step.
+// Running, jumping, riding platforms, clinging to and jumping off walls, ice, the dash, the flying
+// form, the hero's side of the hook and the operations other objects call on the hero.
 class HeroMoveScr : public qx::Component {
 public:
     static constexpr int STATE_WALK = 0;
     static constexpr int STATE_FLY_COMET = 1;
     static constexpr int NOT_UPDATE = 2;
 
-    bool onGround = true;
-    int dashCount = 1;
-    int maxDash = 1;
-    int jumpCount = 0;
-    int state = STATE_WALK;
-    bool blocked = false;
-    bool isRight = true;
-    bool isAnotherPlayer = false;
+    static constexpr int MOVE_ON_GROUND = 0;
+    static constexpr int MOVE_ON_ICE = 1;
+    static constexpr int MOVE_TO_HOOK = 2;
+    static constexpr int SPIN_ON_CLOCK = 4;
+    static constexpr int SPIN_ON_COUNTER_CLOCK = 5;
+
+    // ---- tuning
+    float speed;
+    float jumpPower;
+    float minYspeed;
+    float hangSpeed;
+    float hangStopRotate;
+    float flySpeed;
+    float flyRotateSpeed;
+    float xx_spd = 14.5f;
+    float del = 15.f;
+    int gravityState = 0;
+    bool canDashAfterCrawling = true;
+
+    // ---- input and motion
+    qx::Vector2 arrowPress;
     float mySpeed = 0;
     float myYspeed = 0;
-    // The transforms whose x scale shows the facing.
-    std::vector<qx::Ref<qx::Transform>> mirrored;
+    qx::Vector2 addingSpeed;
+    float breakingSpeed = 0;
+    float slideSpeed = 0;
+    int moveMode = MOVE_ON_GROUND;
+    int state = STATE_WALK;
+    bool onGround = false;
+    bool wasGround = false;
+    bool isCrawling = false;
+    bool isHang = false;
+    bool isRight = true;
+    bool blocked = false;
+    bool isDash = false;
+    bool isDashFromWall = false;
+    bool isAnotherPlayer = false;
+    int jumpCount;
+    int dashCount = 1;
+    int MaxDash = 1;
+    float gravity = 1;
+    float angle = 0;
+    float dashSpd = 0;
+    qx::Vector2 dashVel;
+    qx::Ref<TransformDeltaScr> bms;
+    qx::Vector3 nowDelta;
+    qx::Vector3 dPos;
+    qx::Vector3 oldPos;
 
-    // The dash count becomes its maximum; true when that changed it.
-    bool SetMaxDash();
-    // The air-jump count becomes its maximum; always true.
-    bool SetMaxJump();
+    // ---- sensors, layers and parts (template content)
+    qx::Ref<qx::BoxCollider2D> GroundChecker;
+    qx::Ref<qx::BoxCollider2D> FrontChecker;
+    qx::Ref<qx::BoxCollider2D> BackChecker;
+    qx::Vector2 startGroundCheckerSize;
+    qx::Vector2 startFrontCheckerSize;
+    qx::Vector2 newSizeGC{1.3f, 0.2f};
+    qx::Vector2 newSizeFC;
+    uint32_t m_WhatIsGround = 0;
+    uint32_t grabMask = 0;
+    std::vector<qx::Ref<qx::Transform>> swapByTurn;
+    qx::Ref<HeroScr> hs;
+    qx::Ref<HookScr> hook;
+    qx::Ref<qx::GameObject> heroImage;
+    qx::Ref<qx::GameObject> flyImage;
+    std::string stickerObj; // template of the sticker; none when empty
+    qx::Ref<HeroSctickerScr> nowSticker;
 
-    void SetState(int newState) { state = newState; }
-    void SetBlock(bool value) { blocked = value; }
-    // Velocity and own speeds zero, movement unblocked, dashes refilled.
-    void refreshSpeed();
-    void hideHook() {}
-    // Back to walking with the hook retracted.
-    void die();
-    // The local scale of the first mirrored transform (x is the facing).
+    HeroMoveScr();
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    // ---- input
+    void downLeft();
+    void upLeft();
+    void downRight();
+    void upRight();
+    void downUp();
+
+    // ---- queries and small operations
     qx::Vector3 GetTurn() const;
     void SetTurn(qx::Vector3 scale);
     void SetTurn(float t) { SetTurn(qx::Vector3{t, 1, 1}); }
-    void SetAnotherPlayer(bool value) { isAnotherPlayer = value; }
+    void grounded();
+    bool GetOnGround() const { return onGround; }
+    TransformDeltaScr* GetBMS() const { return bms.get(); }
+    qx::Vector3 GetDeltaPos() const { return dPos; }
     qx::Vector2 getMainProp() const { return {mySpeed, myYspeed}; }
-    void setMainProp(qx::Vector2 v) {
-        mySpeed = v.x;
-        myYspeed = v.y;
-    }
-    void downLeft() {}
-    void upLeft() {}
-    void downRight() {}
-    void upRight() {}
-    void downUp() {}
+    void setMainProp(qx::Vector2 p);
+    std::vector<qx::Collider2D*> GetCollider() const;
+    void AddPos(qx::Vector3 d);
+    void setSpeed(qx::Vector2 v);
+    void setMinYSpeed(float v) { minYspeed = v; }
+    void setAddXSpeed(float x, float brake);
+    void setMoveMode(int mode);
+    bool SetJump(int n);
+
+    // ---- dash, flying form and operations (HeroMoveScrOps.cpp)
+    void dDash();
+    void launchHook();
+    void hideHook();
+    void SetState(int n);
+    void SetState0() { SetState(STATE_WALK); }
+    void unblock();
+    void unblock2();
+    void die();
+    void refreshSpeed();
+    void refreshProperties();
+    void SetBlock(bool b);
+    void blockAndGo(bool right);
+    void addSpeedStd(float x, float y, float brake);
+    void addSpeedStd(qx::Vector2 v, float brake) { addSpeedStd(v.x, v.y, brake); }
+    void SetGravityScale(float value);
+    void DisableGravity();
+    void RestoreGravity();
+    bool SetMaxDash();
+    bool SetMaxJump();
+    void SetSignal(int signal);
+    void SetAnotherPlayer(bool value);
+    void HardMoveToByTime(qx::Vector3 position, float time, std::function<void()> action);
+    void MoveTo(qx::Vector3 position, float speed_f, std::function<void()> action);
+    bool IsSamePlatform(bool ground);
+    qx::GameObject* GetActiveObj(const std::vector<qx::Collider2D*>& colliders, qx::Vector2 point) const;
+
+    qx::Rigidbody2D* body() const { return rb.get(); }
+    // Seconds left of the dash on foot; below zero when none runs.
+    float DashTimeLeft() const { return dashTimer; }
+
+private:
+    qx::Ref<qx::Rigidbody2D> rb;
+    qx::ContactFilter2D contactFilter;
+    // Refilled in place every walk step.
+    std::vector<qx::Collider2D*> colist, colistF, colistB, scratch;
+    // Layer bits each sensor touches (m_WhatIsGround as it is now, triggers left out).
+    uint32_t groundLayers = 0, frontLayers = 0, backLayers = 0;
+    bool skipStep = false;
+    float dashTimer = -1; // the dash on foot's fixed-step countdown; off below zero
+    std::vector<qx::Collider2D*> breakScratch;
+
+    float Facing() const { return GetTurn().x >= 0 ? 1.f : -1.f; }
+    float GravitySign() const { return gravity < 0 ? -1.f : 1.f; }
+    uint32_t Touching(const qx::BoxCollider2D* sensor, std::vector<qx::Collider2D*>& list);
+    void RefreshContacts();
+    qx::BoxCollider2D* FrontSensor() const;
+    qx::BoxCollider2D* BackSensor() const;
+    void RestoreFrontSensors();
+    void PressRun(float dir);
+    void ReleaseRun(bool left);
+    void WalkStep();
+    void GroundRule();
+    void AirRule();
+    void IceRule();
+    void HookRule();
+    void Decay();
+    void Carry(TransformDeltaScr* platform, bool wholeDisplacement);
+    void ResizeSensor(qx::BoxCollider2D* sensor, qx::Vector2 size);
+    void WallJump(uint32_t wallLayers, float away);
+    void DashStep();
+    void FlyStep();
+    bool BreakAhead();
+    void TickDashTimer();
+    void RememberGravity();
+    void FaceMotion();
+    qx::Vector2 ToClaw() const;
 };

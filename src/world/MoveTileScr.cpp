@@ -1,10 +1,31 @@
 #include "world/MoveTileScr.h"
 
+#include "gameplay/HeroMoveScr.h"
+#include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "world/TransformDeltaScr.h"
 
 QX_COMPONENT(MoveTileScr) {}
 
 void MoveTileScr::Awake() {
     newPos = transform()->localPosition();
+}
+
+void MoveTileScr::GiveDeltaMove() {
+    // Nested movers: whichever starts first equips the shared colliders; a collider on an object
+    // with a mover of its own binds to that mover when it starts.
+    for (qx::Collider2D* c : gameObject()->GetComponentsInChildren<qx::Collider2D>()) {
+        if (c->isTrigger()) continue;
+        qx::GameObject* go = c->gameObject();
+        if (go->GetComponent<TransformDeltaScr>()) continue;
+        auto* tds = go->AddComponent<TransformDeltaScr>();
+        MoveTileScr* own = go->GetComponent<MoveTileScr>();
+        tds->setBMS(own && own != this ? nullptr : this, false);
+    }
+}
+
+void MoveTileScr::SetHero(HeroMoveScr* hms_f) {
+    heroOnMe = hms_f;
 }

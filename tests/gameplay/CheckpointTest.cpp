@@ -5,7 +5,7 @@ TEST_F(LevelTest, HeroSpawnsAtCheckpointZeroWithItsLampTheOnlyOneLit) {
     ASSERT_EQ(gs.checkPointsList.size(), 4u);
     const qx::Vector3 at = Hero().GetPos();
     EXPECT_FLOAT_EQ(at.x, 0);
-    EXPECT_FLOAT_EQ(at.y, 0);
+    EXPECT_NEAR(at.y, 0, 0.02); // the first step of falling
     EXPECT_EQ(Hero().getStage(), 0);
     EXPECT_EQ(Lamps(), (std::vector<bool>{true, false, false, false}));
     EXPECT_TRUE(gs.checkPointsList.back()->IsFinish());

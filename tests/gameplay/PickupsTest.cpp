@@ -50,29 +50,31 @@ TEST_F(LevelTest, TheStarAddsTenLivesOnceAndHidesItself) {
 }
 
 TEST_F(LevelTest, MidAirRefillsAreSpentInTheAirOnlyAndComeBackAtARespawn) {
-    Level(With({"34;10;5;0;1;1;;", "35;11;10;0;1;1;;", "33;12;15;0;1;1;;"}));
+    // A floor whose top the hero's feet touch at y = 0; at y = 0.5 it is in the air, still
+    // touching the pickups, and a landing would re-arm them.
+    Level(With({"0;9;20;-0.95;60;1;;", "34;10;5;0;1;1;;", "35;11;10;0;1;1;;", "33;12;15;0;1;1;;"}));
     HeroMoveScr& move = *Hero().hms;
     auto* both = Obj("10")->GetComponent<BonusPointScr>();
     auto* dash = Obj("11")->GetComponent<BonusPointScr>();
     auto* fly = Obj("12")->GetComponent<FlyBonusScr>();
 
     MoveHero(5, 0); // on the ground: nothing
+    EXPECT_TRUE(move.onGround);
     EXPECT_TRUE(both->isReady);
-    move.onGround = false;
-    MoveHero(0, 0);
-    MoveHero(5, 0);
+    MoveHero(0, 0.5f);
+    MoveHero(5, 0.5f);
     EXPECT_FALSE(both->isReady);
     EXPECT_EQ(move.jumpCount, MyConst::MAX_JUMPS_IN_AIR);
 
-    MoveHero(10, 0); // the dash is full: not spent
+    MoveHero(10, 0.5f); // the dash is full: not spent
     EXPECT_TRUE(dash->isReady);
     move.dashCount = 0;
-    MoveHero(0, 0);
-    MoveHero(10, 0);
+    MoveHero(0, 0.5f);
+    MoveHero(10, 0.5f);
     EXPECT_FALSE(dash->isReady);
-    EXPECT_EQ(move.dashCount, move.maxDash);
+    EXPECT_EQ(move.dashCount, move.MaxDash);
 
-    MoveHero(15, 0);
+    MoveHero(15, 0.5f);
     EXPECT_FALSE(fly->isReady);
     EXPECT_EQ(Hero().state, 1);
 

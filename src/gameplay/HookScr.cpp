@@ -1,0 +1,228 @@
+#include "gameplay/HookScr.h"
+
+#include <cmath>
+
+#include "foundation/MyConst.h"
+#include "gameplay/HeroMoveScr.h"
+#include "gameplay/PlayerGOscr.h"
+#include "gameplay/VelcroScr.h"
+#include "gameplay/WorldContact.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/DistanceJoint2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+QX_COMPONENT(HookScr) {
+    r.field("player", &HookScr::player)
+        .field("maxLenght", &HookScr::maxLenght)
+        .field("speed", &HookScr::speed)
+        .field("pullSpeed", &HookScr::pullSpeed)
+        .field("claw", &HookScr::claw)
+        .field("robe", &HookScr::robe)
+        .field("m_WhatIsGround", &HookScr::m_WhatIsGround)
+        .field("robeSr", &HookScr::robeSr)
+        .field("hookSr", &HookScr::hookSr)
+        .field("velcro", &HookScr::velcro)
+        .field("MIN_DIST", &HookScr::MIN_DIST)
+        .method("launch", &HookScr::launch)
+        .method("hideHook", &HookScr::hideHook)
+        .method("breakHook", &HookScr::breakHook)
+        .method("DisableColliders", &HookScr::DisableColliders)
+        .method("RecreateVelcro", &HookScr::RecreateVelcro)
+        .method("addLength", &HookScr::addLength);
+}
+
+namespace {
+// Squared distance under which the claw counts as arrived.
+constexpr float kArrived = 1e-10f;
+} // namespace
+
+HookScr::HookScr()
+    : maxLenght(MyConst::HOOK_LENGTH), speed(MyConst::HOOK_SPEED), pullSpeed(MyConst::PULL_SPEED) {}
+
+HeroMoveScr* HookScr::Mover() const {
+    if (hms) return hms.get();
+    if (player && player->hms) return player->hms.get();
+    qx::Transform* up = transform()->parent();
+    return up ? up->gameObject()->GetComponentInChildren<HeroMoveScr>(true) : nullptr;
+}
+
+qx::Vector3 HookScr::HeroPos() const {
+    HeroMoveScr* m = Mover();
+    return m ? m->transform()->position() : transform()->position();
+}
+
+void HookScr::Init() {
+    initialised = true;
+    hms = Mover();
+    if (claw) {
+        clawTr = claw->transform();
+        clawCd = claw->GetComponent<qx::CircleCollider2D>();
+        dj2d = claw->GetComponent<qx::DistanceJoint2D>();
+    }
+    filter = qx::ContactFilter2D(m_WhatIsGround, false);
+    RecreateVelcro();
+    minDistanse = MIN_DIST;
+    // Reach along each axis, to one decimal (halves to even: 7.4 for 10.5).
+    sqML = std::nearbyint(maxLenght / 1.4142f * 10.f) / 10.f;
+}
+
+void HookScr::SetJoint(bool on) {
+    if (!dj2d) return;
+    if (on && hms && hms->body()) dj2d->SetConnectedBody(hms->body());
+    dj2d->SetEnabled(on);
+}
+
+void HookScr::launch() {
+    if (!initialised) Init();
+    isLaunched = true;
+    SetJoint(false);
+    const qx::Vector3 at = HeroPos();
+    transform()->SetPosition(at);
+    if (clawTr) clawTr->SetPosition(at);
+    gameObject()->SetActive(true);
+    state = 1;
+    const float facing = hms && hms->GetTurn().x < 0 ? -1.f : 1.f;
+    const float g = hms && hms->gravity < 0 ? -1.f : 1.f;
+    targetPlace = at + qx::Vector3{facing * sqML, g * sqML, 0};
+}
+
+bool HookScr::FlyClaw(qx::Vector3 target) {
+    if (!clawTr) return true;
+    const qx::Vector3 next = qx::Vector3::MoveTowards(clawTr->position(), target, speed * qx::Time::fixedDeltaTime);
+    clawTr->SetPosition(next);
+    return (next - target).sqrMagnitude() < kArrived;
+}
+
+void HookScr::FixedUpdate() {
+    if (state == -1) {
+        if (clawTr) {
+            const qx::Vector3 p = clawTr->position();
+            clawTr->SetPosition(p + (onvec - p) * 0.08f);
+        }
+        return;
+    }
+    if (!initialised) Init();
+    cols.clear();
+    if (clawCd) clawCd->OverlapCollider(filter, cols);
+    if (cols.empty()) {
+        // The surface it held has gone.
+        if (state == 2) {
+            breakHook();
+            return;
+        }
+    } else {
+        bool broke = false;
+        for (qx::Collider2D* c : cols) {
+            if (WorldContact::BreakDestroyable(c)) broke = true;
+            if (WorldContact::IsRotor(c)) {
+                if (clawTr) clawTr->SetPosition(c->transform()->position());
+                state = WorldContact::RotorClockwise(c->gameObject()) ? 4 : 5;
+            }
+        }
+        if (!broke) {
+            if (state != 4 && state != 5) state = 2;
+            for (qx::Collider2D* c : cols)
+                if (c->gameObject()->CompareTag("break")) {
+                    breakHook();
+                    return;
+                }
+            stuck(cols.front());
+            return;
+        }
+    }
+    if (state == 1 && FlyClaw(targetPlace)) state = 3;
+    if (state == 3 && FlyClaw(HeroPos())) hideHook();
+}
+
+void HookScr::stuck(qx::Collider2D* col) {
+    HeroMoveScr* m = hms.get();
+    if (!m) return;
+    m->isHang = true;
+    m->SetMaxDash();
+    pull();
+    if (!isLaunched || flagSend || state == -1) return;
+    flagSend = true;
+    if (nowVelcro && col) nowVelcro->Stick(col->transform());
+}
+
+void HookScr::pull() {
+    HeroMoveScr* m = hms.get();
+    if (!m) return;
+    m->moveMode = state;
+    const qx::Vector3 hero = HeroPos();
+    const qx::Vector2 toClaw = qx::Vector2(getPos()) - qx::Vector2(hero);
+    dist = toClaw.magnitude();
+    if (dist > 1.3f * maxLenght) {
+        breakHook();
+        return;
+    }
+    const bool spinning = state == 4 || state == 5;
+    if (m->arrowPress.x == 0 && m->arrowPress.y == 0 && !spinning) {
+        SetJoint(false);
+        const float v = dist < 0.3f ? pullSpeed / 3.f : pullSpeed;
+        m->setSpeed(dist < 1e-5f ? qx::Vector2{} : toClaw / dist * v);
+    } else if (dj2d && !dj2d->enabled()) {
+        // The rope keeps the length it has at this moment.
+        dj2d->SetDistance(dist);
+        SetJoint(true);
+    }
+}
+
+void HookScr::hideHook() {
+    if (!initialised) Init();
+    isLaunched = false;
+    SetJoint(false);
+    if (HeroMoveScr* m = hms.get()) {
+        m->moveMode = HeroMoveScr::MOVE_ON_GROUND;
+        m->RestoreGravity();
+        m->isHang = false;
+    }
+    if (nowVelcro) nowVelcro->Return();
+    gameObject()->SetActive(false);
+}
+
+void HookScr::breakHook() {
+    hideHook();
+}
+
+void HookScr::OnDisable() {
+    if (state != -1) flagSend = false;
+}
+
+qx::Vector3 HookScr::getPos() const {
+    return clawTr ? clawTr->position() : transform()->position();
+}
+
+void HookScr::setColor(qx::Color ropeColour, qx::Color clawColour) {
+    if (robeSr) robeSr->color = ropeColour;
+    if (hookSr) hookSr->color = clawColour;
+}
+
+void HookScr::DisableColliders() {
+    state = -1;
+    Init();
+    if (clawCd) clawCd->SetEnabled(false);
+    if (dj2d) dj2d->SetEnabled(false);
+    if (clawTr) onvec = clawTr->position();
+}
+
+void HookScr::RecreateVelcro() {
+    qx::Engine* engine = gameObject()->engine();
+    if (VelcroScr* old = nowVelcro.get()) engine->Destroy(old->gameObject());
+    nowVelcro.reset();
+    if (velcro.empty() || !clawTr) return;
+    qx::GameObject* go = engine->Instantiate(velcro, transform());
+    go->SetActive(true);
+    nowVelcro = go->GetComponent<VelcroScr>();
+    if (nowVelcro) nowVelcro->Init(clawTr.get());
+}
+
+void HookScr::addLength(float value) {
+    if (dj2d) dj2d->SetDistance(dj2d->distance() + value);
+}

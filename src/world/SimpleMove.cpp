@@ -1,0 +1,7 @@
+#include "world/SimpleMove.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(SimpleMove) {
+    r.base<MoveTileScr>();
+}

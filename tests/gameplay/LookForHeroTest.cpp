@@ -1,5 +1,6 @@
 #include "LevelFixture.h"
 
+#include "gameplay/HeroMoveScr.h"
 #include "gameplay/LookForHeroAndOptimizeScripts.h"
 #include "platform/Registry.h"
 
@@ -12,6 +13,11 @@ class LookForHeroTest : public LevelTest {
 protected:
     // A switcher at x = 20 watching two workers; the hero spawns at x = 0.
     LookForHeroAndOptimizeScripts& Switcher(float distance, bool enableAfterRefresh = true) {
+        // The hero is put at exact distances by hand: it must not fall from there.
+        if (PlayerGOscr::instance) {
+            Hero().hms->SetGravityScale(0);
+            Hero().hms->setSpeed({0, 0});
+        }
         qx::GameObject* go = engine.CreateGameObject("far");
         go->SetActive(false);
         go->transform()->SetPosition({20, 0, 0});

@@ -12,6 +12,7 @@
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SynchMaster.h"
 #include "platform/Engine.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/Log.h"
 #include "platform/net/NetHub.h"
 #include "platform/net/NetModule.h"
@@ -108,6 +109,10 @@ protected:
             door->AddComponent<hubtest::NetDoor>();
             if (i == 2) door->SetActive(false);
         }
+        // A floor the heroes stand on where the tests put them.
+        qx::GameObject* floor = e.CreateGameObject("floor");
+        floor->transform()->SetPosition({10, -0.9f, 0});
+        floor->AddComponent<qx::BoxCollider2D>()->SetSize({60, 1});
         controller->AddComponent<GameScr>();
         e.CreateGameObject("SynchMaster")->AddComponent<SynchMaster>();
     }

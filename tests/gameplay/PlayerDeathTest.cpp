@@ -10,7 +10,8 @@
 namespace {
 // Checkpoints at 0, 10 and 40; an acid pool at 15.
 std::vector<std::string> Acid(const std::string& header = kHeader) {
-    return {header, "2;1;0;0;1;1;;", "2;2;10;0;1;1;;", "2;3;40;0;1;1;;", "9;11;15;0;1;1;;"};
+    // The floor holds the falling hero inside the acid.
+    return {header, "2;1;0;0;1;1;;", "2;2;10;0;1;1;;", "2;3;40;0;1;1;;", "9;11;15;0;1;1;;", "0;12;20;-0.95;60;1;;"};
 }
 const std::string kTwoWay = "2;1;1;808080FF;15;;;;;1;2;";
 const std::string kNoGraves = "2;1;1;808080FF;15;;;;;0;0;";

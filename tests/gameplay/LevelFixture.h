@@ -37,8 +37,13 @@ protected:
     }
     GameScr& Gs() { return *GameScr::instance; }
     PlayerGOscr& Hero() { return *PlayerGOscr::instance; }
-    // Puts the hero there and lets the physics see it.
+    // Puts the hero there and lets the physics see it. A hand-placed hero stays where it is put:
+    // these tests are about the level, not about falling.
     void MoveHero(float x, float y) {
+        if (HeroMoveScr* move = Hero().hms.get()) {
+            move->SetGravityScale(0);
+            move->setSpeed({0, 0});
+        }
         Hero().hs->setPosTo({x, y, 0});
         engine.RunFrames(2);
     }

@@ -207,9 +207,9 @@ TEST_F(LevelTest, ANewPlayerObjectTakesOverTheOldOnesHero) {
     PlayerGOscr& old = Hero();
     MoveHero(10, 0);
     old.hs->setPosTo({12, 3, 0});
+    old.SetState(1); // the flying form starts facing right: turned after it
     old.hms->SetTurn(-1.f);
     old.hms->setMainProp({4, -2});
-    old.SetState(1);
     auto* fresh = engine.Instantiate("PlayerGO", qx::Vector3{0, 0, 0})->GetComponent<PlayerGOscr>();
     fresh->AttachView(0, qx::kNoActor);
     fresh->CopyPlayer(old, true);

@@ -50,5 +50,7 @@ void VelcroScr::OnDestroy() {
         return;
     }
     // Only the hook's current anchor is replaced; an old one it let go of is not.
-    if (hook->nowVelcro.get() == this) hook->RecreateVelcro();
+    if (hook->nowVelcro.get() != this) return;
+    hook->nowVelcro.reset();
+    hook->RecreateVelcro();
 }

@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "support/TempDataFolder.h"
 #include "world/MoveGO.h"
+#include "world/TransformDeltaScr.h"
 
 // A breakable tile as the dash and the hook see one: it answers "callDestroy" by going away.
 class BreakableTile : public qx::Component {

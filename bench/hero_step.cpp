@@ -1,0 +1,109 @@
+// A played level of 2,000 records stepped headless: the hero running and jumping over five floors of
+// tiles, 50 path movers going back and forth with a crate riding each, and one more carrying the
+// hero at the start. The whole game step beside the physics step alone of the same level.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "gameplay/HeroMoveScr.h"
+#include "gameplay/PlayerGOscr.h"
+#include "mapdata/MapFormat.h"
+#include "mapdata/SaveLoadMap.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+constexpr int kRecords = 2000, kMovers = 50, kFloors = 5;
+
+std::string Num(float v) {
+    return std::to_string(v);
+}
+
+std::string MakeLevel() {
+    std::string text = "2;1;1;336699FF;15;;;;;1;0;\n";
+    int id = 1;
+    auto line = [&](const std::string& rest) { text += rest.substr(0, rest.find(';') + 1) + std::to_string(id++) + rest.substr(rest.find(';')) + "\n"; };
+    // The hero starts above the first mover.
+    line("2;" + Num(6) + ";" + Num(6) + ";1;1;;");
+    const int tiles = kRecords - 1 - 2 * kMovers;
+    const int perFloor = tiles / kFloors;
+    for (int t = 0; t < tiles; ++t) {
+        const int floor = std::min(t / perFloor, kFloors - 1);
+        const float x = static_cast<float>(t - floor * perFloor);
+        line("0;" + Num(x + 0.5f) + ";" + Num(-0.5f + 12.f * static_cast<float>(floor)) + ";1;1;;");
+    }
+    for (int m = 0; m < kMovers; ++m) {
+        const int floor = m % kFloors;
+        const float x = 6.f + 30.f * static_cast<float>(m / kFloors), y = 4.f + 12.f * static_cast<float>(floor);
+        line("0;" + Num(x) + ";" + Num(y) + ";3;0.5;;M;2;3;" + Num(x) + ";" + Num(y) + ";" + Num(x + 6) + ";" +
+             Num(y) + ";M;");
+        line("5;" + Num(x) + ";" + Num(y + 0.8f) + ";1;1;;"); // a crate riding it
+    }
+    return text;
+}
+
+std::filesystem::path Folder() {
+    return std::filesystem::temp_directory_path() / "qx-bench-hero-step";
+}
+
+struct Level {
+    qx::Engine engine;
+    Level() {
+        qx::Log::SetQuiet(true);
+        qx::Time::Reset();
+        qx::Storage::OverrideDataFolder(Folder());
+        qx::Storage::WriteFileAtomic(Folder() / "maps" / "bench.qxmap",
+                                     std::string(qx::AsText(MapFormat::WriteMapFile(MakeLevel(), "0;0;5"))));
+        SaveLoadMap::loadMap = "bench";
+        engine.LoadSceneNow("LoadMap");
+        engine.RunFrames(30);
+    }
+    ~Level() {
+        PlayerGOscr::instance.reset();
+        std::filesystem::remove_all(Folder());
+    }
+    // The hero runs to and fro and jumps now and then, as a player does.
+    void Drive(int64_t step) {
+        PlayerGOscr* p = PlayerGOscr::instance.get();
+        HeroMoveScr* hero = p ? p->hms.get() : nullptr;
+        if (!hero) return;
+        if (step % 240 == 0) hero->SetSignal(1);
+        if (step % 240 == 120) hero->SetSignal(0);
+        if (step % 90 == 45) hero->SetSignal(2);
+    }
+};
+
+void BM_GameStep(benchmark::State& state) {
+    Level level;
+    int64_t step = 0;
+    for (auto _ : state) {
+        level.Drive(step++);
+        level.engine.Step();
+    }
+    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(step), benchmark::Counter::kIsRate);
+    state.counters["objects"] = static_cast<double>(level.engine.ObjectCount());
+    state.counters["bodies"] = qx::PhysicsWorld::Get().BodyCount();
+}
+
+void BM_PhysicsStepAlone(benchmark::State& state) {
+    Level level;
+    qx::PhysicsWorld& world = qx::PhysicsWorld::Get();
+    int64_t step = 0;
+    for (auto _ : state) {
+        world.Step(qx::Time::fixedDeltaTime);
+        world.DispatchContacts();
+        ++step;
+    }
+    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(step), benchmark::Counter::kIsRate);
+    state.counters["bodies"] = world.BodyCount();
+}
+
+BENCHMARK(BM_PhysicsStepAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameStep)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,6 +1,9 @@
 #include "platform/Storage.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -45,30 +48,46 @@ fs::path Storage::DataFolder() {
 void Storage::OverrideDataFolder(const fs::path& folder) { DataOverride() = folder; }
 
 bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+    return WriteFileAtomic(path, bytes, 0644);
+}
+
+bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes, unsigned mode) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    // One name per write, so two writers of one file never share a temporary.
+    static std::atomic<unsigned> serial{0};
     fs::path tmp = path;
-    tmp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Log::Error("Cannot write " + tmp.string());
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(tmp, ec);
-            Log::Error("Write failed: " + path.string());
-            return false;
-        }
+    tmp += std::string(".tmp").append(std::to_string(::getpid())).append("-").append(std::to_string(++serial));
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) {
+        Log::Error("Cannot write " + tmp.string());
+        return false;
     }
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    // On the disk before the name moves: a crash after the rename must not leave an empty file.
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        Log::Error("Write failed: " + path.string());
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
         Log::Error("Cannot replace " + path.string());
         return false;
+    }
+    // The rename itself is kept once the folder is.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }

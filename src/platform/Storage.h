@@ -14,9 +14,11 @@ public:
     // Tests point the data folder elsewhere; an empty path goes back to the environment.
     static void OverrideDataFolder(const std::filesystem::path& folder);
 
-    // Writes to a temporary file beside the target and renames it over the target, so a failed
-    // write never leaves a half-written file. Creates missing parent folders.
+    // Writes to a temporary file beside the target, flushes it to the disk and renames it over the
+    // target, so a failed or interrupted write leaves the old file whole. Creates missing parent
+    // folders. The new file gets `mode` from the start (before umask): 0600 for secrets.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+    static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, unsigned mode);
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
 };
 

@@ -65,19 +65,7 @@ void KeyringClear() {
 std::filesystem::path FilePath() { return Storage::DataFolder() / CredentialStore::FileName(); }
 
 // Written beside the target with mode 0600 from the start, then renamed over it.
-bool FileSave(std::string_view secret) {
-    const std::filesystem::path target = FilePath();
-    const std::string temp = target.string() + ".tmp";
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, secret.data(), secret.size()) == ssize_t(secret.size());
-    ok = ::fsync(fd) == 0 && ok;
-    ::close(fd);
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
+bool FileSave(std::string_view secret) { return Storage::WriteFileAtomic(FilePath(), secret, 0600); }
 
 std::optional<std::string> FileLoad() {
     std::ifstream in(FilePath(), std::ios::binary);

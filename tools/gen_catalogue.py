@@ -395,7 +395,8 @@ def editor_template(e):
     if looks:
         obj["dopObj"] = looks
     children = [
-        child("Move", [], [child("points", [], [child("0")]), child("ghost"), child("line")], active=False),
+        child("Move", [], [child("points", [], [child("0", [C("ConDopObjScr")])]), child("ghost"), child("line")],
+              active=False),
         child("Depend", [], [child("child"), child("line")]),
         child("Additional Sprites"),
         child("Other", [], [child("Countur"), child("Disabled")]),
@@ -408,11 +409,15 @@ def editor_template(e):
         # Logic icons show their code so linked blocks can be told apart.
         label = C("TextMesh", text=str(e["code"]), characterSize=0.25, sortingOrder=3)
         children.append(child("Label", [label]))
-    node = {"name": title(e["name"]),
-            "components": [sprite_component(e, True), obj, C("ConMoveScr", mpList=["Move/points/0"]),
-                           C("ConObjHelp", originalPrefab=e["path"])],
-            "children": children}
-    return prune(node, {"ConstructorObjScr", "ConMoveScr", "ConObjHelp", "SpriteRenderer", "TextMesh"})
+    # The tap area, which the floor preview's point queries find too; objects with settings carry
+    # their parameter model.
+    components = [sprite_component(e, True), C("BoxCollider2D"), obj, C("ConMoveScr", mpList=["Move/points/0"]),
+                  C("ConObjHelp", originalPrefab=e["path"])]
+    if e["settings"]:
+        components.append(C("ConParam"))
+    node = {"name": title(e["name"]), "components": components, "children": children}
+    return prune(node, {"ConstructorObjScr", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
+                        "TextMesh", "BoxCollider2D"})
 
 
 def dumps(data):

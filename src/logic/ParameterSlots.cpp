@@ -7,10 +7,22 @@
 
 #include <unordered_map>
 
+namespace {
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+} // namespace
+
 bool ParameterSlots::IsBlank(std::string_view text) {
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
+        if (!IsSpace(c)) return false;
     return true;
+}
+
+std::string ParameterSlots::Trim(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
 }
 
 std::optional<double> ParameterSlots::Evaluate(const std::vector<std::string>& exprs, size_t slot,

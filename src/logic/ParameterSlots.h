@@ -18,6 +18,8 @@ public:
 
     // Blank after trimming white space: such an expression leaves its constant alone.
     static bool IsBlank(std::string_view text);
+    // The text without the white space IsBlank skips at either end.
+    static std::string Trim(std::string_view text);
     // The value of expression slot `slot`, evaluated by the scene's map evaluator with the object of
     // `self` as THIS; nothing when the slot is missing or blank, or no map evaluator exists.
     // Raises EvaluationError when the evaluator cannot read the text.

@@ -1,6 +1,7 @@
 #include "mapdata/SaveLoadMap.h"
 
 #include "editor/ConObjHelp.h"
+#include "editor/ConstructionScr.h"
 #include "editor/ConstructorObjScr.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
@@ -25,7 +26,7 @@
 #include <nlohmann/json.hpp>
 
 QX_COMPONENT(SaveLoadMap) {
-    r.field("world", &SaveLoadMap::world).order(-500);
+    r.field("world", &SaveLoadMap::world).field("progressbarPanel", &SaveLoadMap::progressbarPanel).order(-500);
 }
 
 namespace {
@@ -63,14 +64,14 @@ std::unique_ptr<ConstructorObjScr> ReadEntry(const nlohmann::json& node, int cod
     return entry;
 }
 
-std::string Quoted(std::string_view s) {
+} // namespace
+
+std::string SaveLoadMap::Quoted(std::string_view s) {
     std::string out = "'";
     out += s;
     out += '\'';
     return out;
 }
-
-} // namespace
 
 SaveLoadMap::SaveLoadMap() : expressionWorld(std::make_unique<MapExpressionWorld>(*this)) {}
 SaveLoadMap::~SaveLoadMap() = default;
@@ -79,7 +80,14 @@ void SaveLoadMap::Awake() {
     instance = this;
     MyConst::PATH_TO_MAPS = (qx::Storage::DataFolder() / "maps").string();
     GS = GetComponent<GameScr>();
-    if (!GS) return; // the editor's load comes with the editor
+    if (!GS) {
+        CS = ConstructionScr::instance;
+        if (!CS) return;
+        world = CS->world;
+        listGo = CS->stuffList;
+        LoadForEdit();
+        return;
+    }
     if (!world) {
         world = qx::GameObject::Find("world");
         if (!world) {
@@ -210,13 +218,17 @@ void SaveLoadMap::Register(const std::string& id, qx::GameObject* go) {
     worldList.emplace_back(id, go);
 }
 
-void SaveLoadMap::Load() {
+bool SaveLoadMap::IsSafeMapName(std::string_view text) {
     // Names come from floor lists and rooms: nothing may lead out of the maps folder.
-    const std::filesystem::path name(loadMap);
-    bool refused = loadMap.empty() || name.is_absolute() || name.has_root_path();
+    const std::filesystem::path name(text);
+    bool refused = text.empty() || name.is_absolute() || name.has_root_path();
     for (const auto& part : name)
         refused = refused || part == "..";
-    if (refused) {
+    return !refused;
+}
+
+void SaveLoadMap::Load() {
+    if (!IsSafeMapName(loadMap)) {
         worldList.clear();
         worldIndex.clear();
         qx::Log::Warning("SaveLoadMap: refused map name " + Quoted(loadMap));

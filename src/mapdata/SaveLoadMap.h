@@ -3,6 +3,8 @@
 #include "mapdata/MapInfo.h"
 #include "mapdata/MapLoadContext.h"
 #include "mapdata/MathParserProxy.h"
+#include "editor/EditorState.h"
+#include "online/WebRecords.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -22,12 +24,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 class ConstructorObjScr;
+class ConstructionScr;
 class GameScr;
 class SetObjScr;
 class MapExpressionWorld;
 namespace qx {
+class AsyncFileRead;
 class Engine;
-}
+} // namespace qx
 
 // The map loader and saver of a scene.
 //
@@ -90,6 +94,7 @@ public:
     std::vector<std::unique_ptr<ConstructorObjScr>> cosList; // catalogue settings of each type code
     std::string shiftTilePrefab;
     qx::Ref<GameScr> GS;
+    qx::Ref<ConstructionScr> CS; // the editor, in the editor scene
     MapInfo mapInfo;
     MathParserProxy mparser;
 
@@ -133,9 +138,47 @@ public:
     static std::string MapFilePath();
     // What was loaded: the object count, the header's values and the objects per type code.
     nlohmann::json Summary() const;
+    // A map name that stays inside the maps folder: not empty, not absolute, no ".." part.
+    static bool IsSafeMapName(std::string_view name);
+
+    // ---- the editor (the scene has a ConstructionScr and no level controller)
+
+    // The floor being edited, when it is one (floorType from_lift is one of the player's own floors).
+    static inline std::optional<FloorFileInfo> loadMapInfo;
+    EditorState editorState;
+    qx::Ref<qx::GameObject> progressbarPanel; // shown while a map opens (set in the scene)
+    float progress = 0;                       // of the records built, 0 to 1
+
+    // Starts the editor load of loadMap and returns at once: the file is read off the main thread and
+    // the objects are built on it when the bytes arrive.
+    void LoadForEdit();
+    bool Loading() const { return loading; }
+    // The editor's save. False, with a message, while the map is still loading, or after a load that
+    // failed or skipped records until ConfirmSave: saving then would replace the whole map with the
+    // part that loaded.
+    bool Save();
+    // Writes the map file of that name beside the old one and renames it over it; false when the
+    // name is refused or the file cannot be written (the old file is then left as it was).
+    bool Save(const std::string& name);
+    // The record lines of a subtree, depth first, an object before its children.
+    void RunTree(qx::Transform* root, std::string& writer) const;
+    void SavePreview();
+    ConstructorObjScr* GetCOS(std::string_view id) const;
+    static void ClearLoadMapInfo() { loadMapInfo.reset(); }
+    void DisplayLog(const std::string& text, bool error);
+    // Why the editor may not save yet ("" when it may).
+    const std::string& SaveBlockReason() const { return saveBlock; }
+    // The user has seen the message and wants the map saved as it is now.
+    void ConfirmSave() { saveBlock.clear(); }
 
 private:
     static std::optional<std::string> ReadMapText(const std::string& path);
+    static std::string Quoted(std::string_view s); // 'text', for log lines
+    qx::Routine EditLoad(std::string path);
+    void AfterRead(qx::AsyncFileRead& read);
+    void BuildForEdit(const std::string& text);
+    void HideProgress();
+    void BlockSave(std::string why);
     void LoadText(const std::string& path);
     void Register(const std::string& id, qx::GameObject* go);
     std::shared_ptr<MapLoadContext> MakeContext();
@@ -153,4 +196,6 @@ private:
     std::unordered_map<std::string, size_t, IdHash, std::equal_to<>> worldIndex;
     std::unique_ptr<MapExpressionWorld> expressionWorld;
     std::shared_ptr<MapLoadContext> context;
+    bool loading = false;
+    std::string saveBlock;
 };

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/Component.h"
+
+#include <string>
+#include <vector>
+
+// The parameter model of a placed logic or configurable object: its values in the text form of the
+// record's parameter list, the kind of each value and one expression per value. The kinds of model
+// (setters, triggers, two-list setters) derive from it; this base keeps the lists as they come.
+//
+// A template that names no values takes a record's whole list as it is, so a map opened and saved
+// again keeps every value even where the editor does not yet know the object's layout.
+class ConParam : public qx::Component {
+public:
+    std::vector<std::string> param;
+    std::vector<int> valueType; // ValueType of each value (5 to 9 are list kinds)
+    std::vector<std::string> expressions;
+
+    virtual void SetParam(std::vector<std::string> list);
+    virtual std::vector<std::string> GetParam();
+    virtual std::vector<std::string> GetExpressions();
+    virtual void SetParam(int id, const std::string& value);
+    virtual void Init();
+    // Runs before the object is deleted; kinds that hold links let go of them.
+    virtual void ApproveDeletion() {}
+
+    void SetExpressions(const std::vector<std::string>& list);
+    void SetExpression(int index, const std::string& value);
+    // The object's look, when it shows its values, draws them again.
+    void RefreshLook();
+};

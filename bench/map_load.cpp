@@ -1,6 +1,7 @@
 // File to ready world: generated maps played in the "LoadMap" scene, headless.
 #include <benchmark/benchmark.h>
 
+#include "BenchMaps.h"
 #include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
@@ -16,32 +17,6 @@
 
 namespace {
 
-// Blocks, tiles, cells, hazards, pickups, push blocks, shift tiles, logic blocks; about a third are
-// children of an earlier record, some have paths, rotations, colours, parameters and expressions.
-// `width` is the span of x: 400 for the dense map, growing with the count for constant density.
-std::string MakeMap(int records, int width = 400) {
-    std::mt19937 rng(7);
-    const int kinds[] = {0, 0, 0, 1, 3, 4, 5, 6, 8, 10, 12, 13, 14, 21, 37, 44, 70, 2};
-    std::string text = "2;1;1;336699FF;15;;;;;1;0;\n";
-    for (int id = 1; id <= records; ++id) {
-        const int type = kinds[rng() % std::size(kinds)];
-        const float x = static_cast<float>(rng() % static_cast<unsigned>(width)), y = static_cast<float>(rng() % 60);
-        std::string line = std::to_string(type) + ";" + std::to_string(id) + ";" + std::to_string(x) + ";" +
-                           std::to_string(y) + ";";
-        line += type == 4 ? "2;1;" : "1;1;"; // cells: two each
-        line += id > 10 && rng() % 3 == 0 ? std::to_string(1 + rng() % (id - 1)) + ";" : ";";
-        if (type == 14) line += "¶;" + std::to_string(rng() % 8) + ";4;¶;";
-        if (rng() % 8 == 0)
-            line += "M;1;3;" + std::to_string(x) + ";" + std::to_string(y) + ";" + std::to_string(x + 4) +
-                    ";" + std::to_string(y) + ";M;";
-        if (rng() % 10 == 0) line += "R;45;R;";
-        if (rng() % 6 == 0) line += "C;FF8800FF;" + std::to_string(rng() % 5) + ";C;";
-        if (type == 14 && rng() % 4 == 0) line += "×;2;THIS/10;×;";
-        text += line + "\n";
-    }
-    return text;
-}
-
 std::filesystem::path BenchFolder() { return std::filesystem::temp_directory_path() / "qx-bench-map-load"; }
 
 void WriteMap(const std::string& name, const std::string& text) {
@@ -52,7 +27,7 @@ void WriteMap(const std::string& name, const std::string& text) {
 void BM_MapLoad(benchmark::State& state) {
     qx::Log::SetQuiet(true);
     qx::Storage::OverrideDataFolder(BenchFolder());
-    WriteMap("bench", MakeMap(static_cast<int>(state.range(0))));
+    WriteMap("bench", BenchMaps::MakeMap(static_cast<int>(state.range(0))));
     SaveLoadMap::loadMap = "bench";
     qx::Engine engine;
     engine.LoadSceneNow("LoadMap"); // templates are parsed once per run
@@ -78,8 +53,8 @@ void BM_MapLoadGrowth(benchmark::State& state) {
     qx::Log::SetQuiet(true);
     qx::Storage::OverrideDataFolder(BenchFolder());
     const int records = static_cast<int>(state.range(0));
-    WriteMap("warm", MakeMap(200));
-    WriteMap("bench", MakeMap(records, records / 5));
+    WriteMap("warm", BenchMaps::MakeMap(200));
+    WriteMap("bench", BenchMaps::MakeMap(records, records / 5));
     {
         SaveLoadMap::loadMap = "warm"; // templates are parsed once per run
         qx::Engine warm;

@@ -7,12 +7,12 @@
 #include "gameplay/GameScr.h"
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/HeroScr.h"
+#include "gameplay/HookScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
-#include "platform/Storage.h"
 #include "platform/physics/Rigidbody2D.h"
 
 using nlohmann::json;
@@ -29,7 +29,12 @@ json HeroState() {
             const qx::Vector2 v = rb->velocity();
             hero["velocity"] = {v.x, v.y};
         }
-    if (HeroMoveScr* move = p->hms.get()) hero["onGround"] = move->onGround;
+    if (HeroMoveScr* move = p->hms.get()) {
+        hero["onGround"] = move->onGround;
+        hero["form"] = move->state; // walking, flying, frozen
+        hero["hanging"] = move->isHang;
+        hero["hookOut"] = move->hook && move->hook->isLaunched;
+    }
     return hero;
 }
 
@@ -48,9 +53,7 @@ nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
     qx::Random::Seed(options.seed);
     std::optional<InputScript> script;
     if (!options.input.empty()) {
-        auto text = qx::Storage::ReadFile(options.input);
-        if (!text) throw std::invalid_argument(std::string("cannot read input script ").append(options.input));
-        script = InputScript::Parse(*text);
+        script = InputScript::Load(options.input);
     }
     InputScript* replay = script ? &*script : nullptr;
     qx::Input::Reset();
@@ -86,15 +89,14 @@ nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
             if (c.get() != t) comps.push_back(std::string(c->ClassName()));
         if (!comps.empty()) node["components"] = comps;
         json children = json::array();
-        for (auto* c : t->Children()) children.push_back(describe(c));
+        for (auto* c : t->Children())
+            children.push_back(describe(c));
         if (!children.empty()) node["children"] = children;
         return node;
     };
-    for (auto* r : engine.Roots()) roots.push_back(describe(r));
-    return json{{"scene", engine.ActiveSceneName()},
-                {"steps", qx::Time::fixedStepCount},
-                {"frames", qx::Time::frameCount},
-                {"time", qx::Time::time},
-                {"objects", engine.ObjectCount()},
-                {"roots", roots}};
+    for (auto* r : engine.Roots())
+        roots.push_back(describe(r));
+    return json{{"scene", engine.ActiveSceneName()}, {"steps", qx::Time::fixedStepCount},
+                {"frames", qx::Time::frameCount},    {"time", qx::Time::time},
+                {"objects", engine.ObjectCount()},   {"roots", roots}};
 }

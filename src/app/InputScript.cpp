@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/Storage.h"
+
 namespace {
 // In the order of qx::KeyCode.
 constexpr std::string_view kKeyNames[] = {"None",
@@ -140,6 +142,12 @@ InputScript InputScript::Parse(std::string_view text) {
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const Event& a, const Event& b) { return a.step < b.step; });
     return script;
+}
+
+InputScript InputScript::Load(const std::string& path) {
+    auto text = qx::Storage::ReadFile(path);
+    if (!text) throw std::invalid_argument(std::string("cannot read input script ").append(path));
+    return Parse(*text);
 }
 
 void InputScript::Feed(int64_t step) {

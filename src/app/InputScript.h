@@ -26,6 +26,8 @@ public:
 
     // Throws std::invalid_argument naming the line of the first fault.
     static InputScript Parse(std::string_view text);
+    // Parse of a file; a file that cannot be read throws std::invalid_argument too.
+    static InputScript Load(const std::string& path);
     static qx::KeyCode KeyFromName(std::string_view name);
 
     // Feeds the presses of this step; call before the frame of that step.

@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/Headless.h"
+#include "app/InputScript.h"
 #include "gameplay/MapLoadingScr.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -107,8 +109,16 @@ int main(int argc, char** argv) {
             engine.LoadSceneNow(FirstScene(options.scene));
         if (!screenshot.empty()) {
             backend.Attach();
-            for (int f = 0; f < frames; ++f)
+            // A recorded play shows the level in motion; its clock starts when the loading panel is done.
+            std::optional<InputScript> script;
+            if (!options.input.empty()) {
+                script = InputScript::Load(options.input);
+            }
+            int64_t played = 0;
+            for (int f = 0; f < frames; ++f) {
+                if (script && engine.ActiveSceneName() != MapLoadingScr::SCENE) script->Feed(played++);
                 backend.Frame(1.f / 60.f);
+            }
             if (!backend.SaveScreenshot(screenshot)) {
                 qx::Log::Error("could not write " + screenshot);
                 return 1;

@@ -235,9 +235,32 @@ void GameUIScr::Hero(HeroInput input) {
     PlayerGOscr* p = PlayerGOscr::instance.get();
     HeroMoveScr* hms = p ? p->hms.get() : nullptr;
     if (!hms) return;
-    static constexpr const char* names[] = {"downLeft", "upLeft", "downRight",  "upRight",
-                                            "downUp",   "dDash",  "launchHook", "hideHook"};
-    hms->CallMethod(names[static_cast<int>(input)]);
+    switch (input) {
+    case HeroInput::DownLeft:
+        hms->downLeft();
+        break;
+    case HeroInput::UpLeft:
+        hms->upLeft();
+        break;
+    case HeroInput::DownRight:
+        hms->downRight();
+        break;
+    case HeroInput::UpRight:
+        hms->upRight();
+        break;
+    case HeroInput::DownUp:
+        hms->downUp();
+        break;
+    case HeroInput::Dash:
+        hms->dDash();
+        break;
+    case HeroInput::LaunchHook:
+        hms->launchHook();
+        break;
+    case HeroInput::HideHook:
+        hms->hideHook();
+        break;
+    }
 }
 
 bool GameUIScr::Spectate(int step) {
@@ -554,7 +577,7 @@ void GameUIScr::takeStar(const std::string& name) {
     Show(goTakeStarMsg, true);
     if (goTakeStarMsg)
         if (auto* label = goTakeStarMsg->GetComponentInChildren<qx::Text>(true))
-            label->text = name + " take the star!";
+            label->text = (name.empty() ? std::string("You") : name) + " take the star!";
 }
 
 void GameUIScr::showText(const std::string& text, float seconds) {

@@ -61,6 +61,9 @@ void WinScreenScr::OnEnable() {
     }
     if (GameScr::gameType == MyConst::MAP_TYPE_CASTOM) {
         if (nextLevel) nextLevel->SetActive(false);
+        // Only the time counts on a map from a file.
+        if (death) death->gameObject()->SetActive(false);
+        if (coins) coins->gameObject()->SetActive(false);
         if (time) time->text = MyFunc::Time(0);
         Invoke("SlideFinishTime", COUNTERS_DELAY);
         return;

@@ -258,3 +258,31 @@ TEST_F(UiLevelTest, PauseInATeamRoomKeepsTheGameRunning) {
     EXPECT_EQ(qx::Time::timeScale, 1.f);
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"pause+", "pause-"}));
 }
+
+TEST_F(UiLevelTest, PressesReachTheHerosMovementAndARemovedAbilityDoesNot) {
+    Level(FlatLevel());
+    engine.RunFrames(30); // the hero lands
+    auto x = [&] { return Hero().GetPos().x; };
+    const float start = x();
+    Press(KeyCode::D, true);
+    engine.RunFrames(20);
+    EXPECT_GT(x(), start + 1.5f) << "running right";
+    Press(KeyCode::D, false);
+    engine.RunFrames(5);
+    const float stopped = x();
+    engine.RunFrames(10);
+    EXPECT_NEAR(x(), stopped, 0.05f) << "the release reached the hero";
+
+    Ui().isLeftBlocked = true;
+    Press(KeyCode::A, true);
+    engine.RunFrames(20);
+    EXPECT_NEAR(x(), stopped, 0.05f) << "a removed ability does not move the hero";
+    Press(KeyCode::A, false);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"right+", "right-", "left+", "left-"}));
+
+    const float ground = Hero().GetPos().y;
+    Press(KeyCode::Space, true);
+    engine.RunFrames(10);
+    EXPECT_GT(Hero().GetPos().y, ground + 1) << "the jump reached the hero";
+    Press(KeyCode::Space, false);
+}

@@ -140,6 +140,8 @@ public:
     // ---- shared actions
     void CallAct(int index, int act, qx::Vector3 vec, bool onlySolo);
     void DoActOfl(int index, int act, qx::Vector3 vec);
+    // A finished finger drawing goes to the other players of the room; offline it stays local.
+    void CallSendPicture(const std::vector<qx::Vector3>& points, qx::Color color);
 
     // ---- remote call handlers; sender is the actor number the service stamped on the call. A
     // refused call changes nothing and logs one line with the call's name and sender.
@@ -151,6 +153,8 @@ public:
     void GoCheckPoint(int checkpoint, int actor, int sender);
     void goResurectAfterStage(int checkpoint, int sender);
     void kickMe(int actor, int sender);
+    // Shows another player's drawing in that player's trousers colour.
+    void drawLine(const std::vector<qx::Vector2>& points, int sender);
     // The player object's revival at a checkpoint, which always goes through the service.
     void SendReviveStage(PlayerGOscr& who, int checkpoint);
 

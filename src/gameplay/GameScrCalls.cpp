@@ -1,11 +1,13 @@
 // The level controller's shared actions and remote calls, with the checks of who may send them.
 #include "gameplay/GameScr.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "foundation/MyConst.h"
 #include "gameplay/CallShape.h"
 #include "gameplay/GameUIScr.h"
+#include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -13,6 +15,7 @@
 #include "platform/Time.h"
 #include "platform/net/NetModule.h"
 #include "platform/net/NetService.h"
+#include "presentation/MyLineDrawMouseScr.h"
 #include "world/CheckPointScr.h"
 #include "world/CommonObjScr.h"
 #include "world/StarScr.h"
@@ -96,12 +99,48 @@ void GameScr::OnRemoteCall(const qx::NetCall& call) {
             return;
         }
         own->goReviveStage(a[0].asInt());
+    } else if (m == "drawLine") {
+        // A drawing is a bounded list of plain finite points, whatever the peer sent.
+        if (a.size() != 1 || !a[0].is(Kind::List)) return bad();
+        const auto& list = a[0].asList();
+        if (list.size() > MyLineDrawMouseScr::MAX_DRAW_POINTS) {
+            Refuse(m, call.sender, "too many points");
+            return;
+        }
+        std::vector<qx::Vector2> points;
+        for (const auto& v : list) {
+            qx::Vector2 p = v.asVec2({NAN, NAN});
+            if (!v.is(Kind::Vec2) || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+                Refuse(m, call.sender, "a point that is not a finite 2D point");
+                return;
+            }
+            points.push_back(p);
+        }
+        drawLine(points, call.sender);
     } else if (m == "kickMe") {
         if (!CallShaped(a, {Kind::Player})) return bad();
         kickMe(a[0].asActor(), call.sender);
     } else {
         Refuse(m, call.sender, "no such call");
     }
+}
+
+void GameScr::CallSendPicture(const std::vector<qx::Vector3>& points, qx::Color) {
+    if (isOffline() || !InRoom()) return;
+    qx::NetValue::List list;
+    for (size_t i = 0; i < points.size() && i < MyLineDrawMouseScr::MAX_DRAW_POINTS; ++i)
+        list.emplace_back(qx::Vector2{points[i].x, points[i].y});
+    Rpc("drawLine", qx::NetTarget::Others(), {qx::NetValue(std::move(list))});
+}
+
+void GameScr::drawLine(const std::vector<qx::Vector2>& points, int sender) {
+    PlayerGOscr* who = GetPlayerGo(sender);
+    MyLineDrawMouseScr* draw = MyLineDrawMouseScr::instance.get();
+    if (!who || !who->hs || !draw) return;
+    std::vector<qx::Vector3> pts;
+    pts.reserve(points.size());
+    for (qx::Vector2 p : points) pts.push_back({p.x, p.y, 0});
+    draw->drawLine(pts, who->hs->getLineColor());
 }
 
 void GameScr::OnPlayerLeftRoom(const qx::NetPlayer& left) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/CameraFollowScr.h"
 #include "presentation/MyCameraScr.h"
+#include "presentation/MyLineDrawMouseScr.h"
 #include "presentation/sound/MyMusicBox.h"
 #include "world/CheckPointScr.h"
 
@@ -388,8 +389,8 @@ void GameUIScr::clkSpeak(int n) {
     if (blockForMind) return;
     blockForMind = true;
     if (n == -1) {
-        // Finger drawing comes with its own component; the press still takes the emote's turn.
-        qx::Log::Info("drawing is not available in this build");
+        // The press still takes the emote's turn.
+        if (MyLineDrawMouseScr* draw = MyLineDrawMouseScr::instance.get()) draw->setDrawMode(true);
     } else if (PlayerGOscr* p = PlayerGOscr::instance.get()) {
         p->callToSay(n);
     }

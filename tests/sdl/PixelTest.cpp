@@ -15,6 +15,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture2D.h"
 #include "platform/sdl/SdlBackend.h"
+#include "presentation/MyLineScr.h"
 #include "presentation/SpriteMeshCombiner.h"
 
 using namespace qx;
@@ -257,6 +258,54 @@ TEST_F(PixelTest, QuarterTurnsTurnTheTextureInsteadOfMirroringIt) {
         EXPECT_THAT(At(*pic, c.greenAt.x, c.greenAt.y), Near(green, 0)) << c.degrees;
         engine.DestroyImmediate(go);
     }
+}
+
+TEST_F(PixelTest, DissolvingSpriteShowsHalfItsBlocksAtHalfValue) {
+    ASSERT_TRUE(backend->ok()) << backend->Error();
+    // A white square 6 units wide (72 pixels), in 8 x 8 blocks of 9 pixels.
+    SpriteRenderer* sr = Square("crate", {0, 0, 0}, 6, Color::white(), 0);
+    Material& m = sr->material();
+    m.SetFloat("Pixel_Size", 8);
+    m.SetFloat("Disolve_Seed", 1.5f);
+    m.SetFloat("_SpriteFade", 1);
+    auto whiteShare = [&] {
+        backend->Draw();
+        auto pic = backend->ReadPixels();
+        int white = 0, n = 0;
+        for (float y = -2.9f; y < 2.9f; y += 0.25f)
+            for (float x = -2.9f; x < 2.9f; x += 0.25f, ++n) white += At(*pic, x, y).r > 200;
+        EXPECT_EQ(At(*pic, 4, 4), (Color32{0, 0, 0, 255}));  // the background around it
+        return static_cast<float>(white) / static_cast<float>(n);
+    };
+    m.SetFloat("Disolve_Value", 0);
+    EXPECT_FLOAT_EQ(whiteShare(), 1);
+    m.SetFloat("Disolve_Value", 0.5f);
+    float half = whiteShare();
+    EXPECT_GT(half, 0.3f);
+    EXPECT_LT(half, 0.7f);
+    m.SetFloat("Disolve_Value", 0.9f);
+    EXPECT_LT(whiteShare(), half);
+    m.SetFloat("Disolve_Value", 1);
+    EXPECT_FLOAT_EQ(whiteShare(), 0);
+}
+
+TEST_F(PixelTest, DrawnLineShowsAlongItsPoints) {
+    ASSERT_TRUE(backend->ok()) << backend->Error();
+    nlohmann::json node = {{"name", "drawing"},
+                           {"components",
+                            {{{"type", "MyLineScr"}, {"worldCord", true}, {"size", 0.5f}, {"color", "#00FF00"},
+                              {"colorDarker", "#00FF00"}, {"circle", "fx/line_dot"}, {"line", "fx/line_segment"}}}},
+                           {"children", {{{"name", "dots"}}, {{"name", "lines"}}}}};
+    auto* line = engine.InstantiateJson(node, "pixel test")->GetComponent<MyLineScr>();
+    line->CreateLine(std::vector<Vector3>{{-4, -3, 0}, {0, -3, 0}, {4, 1, 0}});
+    backend->Draw();
+    auto pic = backend->ReadPixels();
+    ASSERT_TRUE(pic);
+    const Color32 green{0, 255, 0, 255}, black{0, 0, 0, 255};
+    for (float x : {-3.5f, -2.f, -0.5f}) EXPECT_THAT(At(*pic, x, -3), Near(green, 0)) << x;
+    for (float t : {0.25f, 0.5f, 0.75f}) EXPECT_THAT(At(*pic, 4 * t, -3 + 4 * t), Near(green, 0)) << t;
+    EXPECT_THAT(At(*pic, -2, -2), Near(black, 0));  // off the line
+    EXPECT_THAT(At(*pic, 2, -3), Near(black, 0));
 }
 
 #endif

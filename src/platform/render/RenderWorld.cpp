@@ -189,6 +189,7 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
             continue;
         }
         std::shared_ptr<Texture2D> texture;
+        RenderCommand look;
         bool masked = r->maskInteraction != SpriteMaskInteraction::None;
         Mesh& target = masked ? scratch : mesh;
         if (masked) scratch.Clear();
@@ -203,6 +204,11 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
                 continue;
             }
             texture = sr->sprite->texture;
+            if (texture && DissolveLook::Of(sr->sharedMaterial.get(), look.dissolve)) {
+                look.dissolving = true;
+                look.spriteRect = sr->sprite->rect;
+                look.rendererId = r->InstanceId();
+            }
             sr->AppendGeometry(m, target);
             break;
         }
@@ -255,12 +261,12 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
         }
         uint32_t count = static_cast<uint32_t>(mesh.indices.size() - firstIndex);
         if (count == 0) continue;
-        if (!commands.empty() && commands.back().kind == RenderCommand::Kind::Triangles &&
-            commands.back().texture == texture &&
+        if (!look.dissolving && !commands.empty() && commands.back().kind == RenderCommand::Kind::Triangles &&
+            !commands.back().dissolving && commands.back().texture == texture &&
             commands.back().firstIndex + commands.back().indexCount == firstIndex) {
             commands.back().indexCount += count;
         } else {
-            RenderCommand c;
+            RenderCommand c = look;
             c.texture = std::move(texture);
             c.firstIndex = static_cast<uint32_t>(firstIndex);
             c.indexCount = count;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/render/PixelDissolve.h"
 #include "platform/render/RenderTypes.h"
 
 namespace qx {
@@ -21,6 +22,12 @@ struct RenderCommand {
     uint32_t firstIndex = 0, indexCount = 0;
     const TextMesh* text = nullptr;
     Affine2 toScreen;  // text: its local space to screen pixels
+    // A sprite drawn through a dissolve material: the backend draws `texture` masked by the look,
+    // in the sprite's rectangle, kept per renderer.
+    bool dissolving = false;
+    DissolveLook dissolve;
+    Rect spriteRect;
+    uint64_t rendererId = 0;
 };
 
 // The engine's renderers, kept as they are enabled and disabled, and the draw list built from them.

@@ -9,7 +9,8 @@ namespace qx {
 QX_COMPONENT(Renderer) {
     r.field("sortingLayer", &Renderer::sortingLayer)
         .field("sortingOrder", &Renderer::sortingOrder)
-        .field("maskInteraction", &Renderer::maskInteraction);
+        .field("maskInteraction", &Renderer::maskInteraction)
+        .field("material", &Renderer::sharedMaterial);
 }
 
 void Renderer::SetSortingLayerName(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 #include "platform/render/RenderTypes.h"
 
 namespace qx {
@@ -13,6 +14,17 @@ inline void to_json(nlohmann::json& j, SpriteMaskInteraction e) { EnumToJson(j, 
 inline void from_json(const nlohmann::json& j, SpriteMaskInteraction& e) { EnumFromJson(j, e, kMaskInteractionNames); }
 
 class RenderWorld;
+
+// A renderer's material as content gives it ({"shader", "floats", "colors", ...}); null for none.
+template <>
+struct FieldCodec<std::shared_ptr<Material>> {
+    static void Read(std::shared_ptr<Material>& value, const nlohmann::json& j, RefContext&) {
+        value = j.is_null() ? nullptr : std::make_shared<Material>(j.get<Material>());
+    }
+    static nlohmann::json Write(const std::shared_ptr<Material>& value, RefContext&) {
+        return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+    }
+};
 
 // Base of everything the world draws. An enabled renderer on an active object is in its engine's
 // draw list, ordered by sorting layer, then sorting order, then creation.

@@ -45,6 +45,16 @@ struct SdlBackend::Impl {
         std::weak_ptr<Texture2D> source;
     };
     std::unordered_map<uint64_t, Uploaded> textures;
+    // Per dissolving renderer: its masked copy of the sprite's texture, remade when the look or the
+    // source changes, dropped when the renderer is no longer drawn.
+    struct Dissolved {
+        std::shared_ptr<Texture2D> masked;
+        uint64_t sourceId = 0, sourceVersion = 0;
+        DissolveLook look;
+        Rect rect;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<uint64_t, Dissolved> dissolved;
     Mesh mesh;
     std::vector<RenderCommand> commands;
     std::vector<SDL_Vertex> scratch;
@@ -235,6 +245,23 @@ struct SdlBackend::Impl {
         DrawBlock(b, toScreen * local);
     }
 
+    const std::shared_ptr<Texture2D>& Masked(const RenderCommand& c) {
+        Dissolved& d = dissolved[c.rendererId];
+        const Texture2D& src = *c.texture;
+        if (!d.masked || d.sourceId != src.id() || d.sourceVersion != src.version() || !(d.look == c.dissolve) ||
+            !(d.rect.x == c.spriteRect.x && d.rect.y == c.spriteRect.y && d.rect.width == c.spriteRect.width &&
+              d.rect.height == c.spriteRect.height)) {
+            if (d.masked) DissolveInto(src, c.spriteRect, c.dissolve, *d.masked);
+            else d.masked = DissolvedTexture(src, c.spriteRect, c.dissolve);
+            d.sourceId = src.id();
+            d.sourceVersion = src.version();
+            d.look = c.dissolve;
+            d.rect = c.spriteRect;
+        }
+        d.frame = frameCounter;
+        return d.masked;
+    }
+
     void DrawWorld() {
         auto& world = engine.Module<RenderWorld>();
         std::vector<Camera*> cams = world.Cameras();
@@ -251,7 +278,7 @@ struct SdlBackend::Impl {
                     DrawTextMesh(*c.text, c.toScreen);
                     continue;
                 }
-                SDL_Texture* tex = c.texture ? Upload(c.texture) : nullptr;
+                SDL_Texture* tex = c.texture ? Upload(c.dissolving ? Masked(c) : c.texture) : nullptr;
                 DrawTriangles(tex, mesh.vertices, mesh.indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
             }
         }
@@ -433,6 +460,7 @@ void SdlBackend::Draw() {
     m.DrawOverlay(ScreenOverlays::Collect());
     if (frameTimeOverlay) m.DrawFrameTimes();
     if (m.text) m.text->EndFrame();
+    std::erase_if(m.dissolved, [&m](const auto& e) { return e.second.frame != m.frameCounter; });
     if (++m.frameCounter % 120 == 0) m.DropDeadTextures();
 }
 

@@ -142,7 +142,7 @@ entry(21, "Conveyor", "objects/conveyor", "size3", "speed", own=[C("SynchSRandBC
 entry(22, "Switching platform", "objects/switching_platform", "size0", "shown, hidden, phase",
       own=[C("SynchSRandBC", mode=0)], later=["SwitchingPlatformScr"], body=SOLID)
 entry(23, "Cookie tile", "objects/cookie_tile", "size0", tag="destroyable", own=[C("SynchSRandBC", mode=0)],
-      later=["CookieScr", "PixelDissolveController"], body=SOLID)
+      later=["CookieScr", C("PixelDissolveController", destroyOnComplete=False)], body=SOLID)
 entry(24, "Crumbling block", "objects/crumbling_block", "size0", own=[C("SynchSRandBC", mode=0)],
       later=["DisapearBlock", "MyShakerScr"], body=SOLID)
 entry(25, "Song cube", "objects/song_cube", "fixed", "note, volume",
@@ -322,6 +322,9 @@ def sprite_component(e, for_editor):
         comp["size"] = [1, 1]
     if e["path"] == "objects/decoration":
         comp["sortingLayer"] = "Back"
+    # A dissolving tile draws through the dissolve material its controller drives.
+    if not for_editor and any(c == "PixelDissolveController" or (isinstance(c, dict) and c.get("type") == "PixelDissolveController") for c in e["later"]):
+        comp["material"] = {"shader": "Custom/PixelDissolve"}
     hidden = e["path"].split("/")[0] in ("logic", "camera") and e["code"] not in VISIBLE_LOGIC
     if hidden and not for_editor:
         comp["enabled"] = False

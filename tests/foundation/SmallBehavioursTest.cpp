@@ -90,6 +90,7 @@ TEST_F(SmallBehavioursTest, FrameAnimationPlaysOnceLoopsAndWrapsBackwards) {
     int at = back.anim->i;
     engine.RunFrames(20);
     EXPECT_EQ(back.anim->i, at);
+    once.sr->sprite = nullptr;  // so the helper sees the first sprite arrive
     once.anim->Play();
     EXPECT_TRUE(once.anim->gameObject()->activeSelf());
     EXPECT_EQ(Shown(once, 8).front(), std::make_pair(0, 7));

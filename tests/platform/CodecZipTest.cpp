@@ -1,5 +1,8 @@
 #include "platform/codecs/ZipArchive.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -69,6 +72,14 @@ TEST(CodecZip, EveryEntryIsDeflated) {
                   name);
         at += 46 + Le16(archive, at + 28) + Le16(archive, at + 30) + Le16(archive, at + 32);
     }
+}
+
+// Entry dates are fixed, so packing the same entries later gives the same bytes (a map saved again
+// unchanged is the same file). The zip clock ticks every two seconds.
+TEST(CodecZip, PackingLaterGivesTheSameBytes) {
+    const Bytes first = Pack({{"map.qxmap", "0;1;0;0;1;1;;"}, {"state.qxes", "0;0;15"}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(Pack({{"map.qxmap", "0;1;0;0;1;1;;"}, {"state.qxes", "0;0;15"}}), first);
 }
 
 TEST(CodecZip, EmptyArchiveIsValid) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace qx {
 namespace {
 
 constexpr int kZlibDefaultLevel = 6;
+constexpr time_t kEntryTime = 1577880000; // 2020-01-01, noon UTC: the same day in every time zone
 
 std::string ErrorText(zip_error_t* err) {
     const char* s = zip_error_strerror(err);
@@ -102,6 +104,10 @@ Bytes ZipArchive::Pack(std::span<const ZipInput> entries, int level) {
             throw abandon("cannot add \"" + name + "\": " + ArchiveError(za));
         }
         if (zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, zipLevel) != 0)
+            throw abandon(ArchiveError(za));
+        // A fixed date: the same entries give the same bytes whenever they are packed, so saving an
+        // unchanged map rewrites it identically.
+        if (zip_file_set_mtime(za, static_cast<zip_uint64_t>(index), kEntryTime, 0) != 0)
             throw abandon(ArchiveError(za));
     }
     if (zip_close(za) != 0) throw abandon(ArchiveError(za));

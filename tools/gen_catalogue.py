@@ -175,7 +175,9 @@ entry(37, "Trigger block", "logic/trigger", "scale", "for the hero, bodies; targ
 entry(38, "Pulse block", "logic/pulse", "fixed", "period; targets", later=["PulseTriggerBlock"])
 entry(39, "Piece tile", "shift/piece_tile", "scale", own=shift_root(),
       children=[child("piece", [C("ShiftPieceScr")], [child(f"arrow{i}") for i in range(8)])], body=SOLID)
-entry(40, "Rotor", "objects/rotor", "scale", "clockwise", tag="spec", later=["RoterScr", "RotationMovingScr"],
+# The rotor turns 2 degrees a step, clockwise when its setting says so.
+entry(40, "Rotor", "objects/rotor", "scale", "clockwise", tag="spec",
+      later=[C("RoterScr", rms=""), C("RotationMovingScr", speed=2)],
       look=("circle", "#8D99AE"), body=[C("CircleCollider2D", radius=0.5)])
 entry(41, "Network trigger", "logic/network_trigger", "fixed", "team only; targets", later=["SynchTrigger"])
 entry(42, "Expression refresher", "logic/refresher", "fixed", "targets", later=["ExpressionRefresher"])
@@ -227,9 +229,10 @@ entry(70, "Speed setter", "logic/set_move", "fixed", "speed; targets", later=["S
 entry(71, "Move-type setter", "logic/set_move_type", "fixed", "type -1 to 3; targets",
       later=["SetterMoveType"])
 entry(72, "Spin setter", "logic/set_spin", "fixed", "speed; targets", later=["SetterStandaloneRotation"])
-entry(73, "Piston", "objects/piston", "fixed", later=["MoveAndBack", "ActiveBlock"],
+entry(73, "Piston", "objects/piston", "fixed",
+      later=[C("MoveAndBack", startTr="from", endTr="to", moveTile="tile"), "ActiveBlock"],
       children=[child("tile", [C("BoxCollider2D"), C("MoveAndBackTile")]), child("from"),
-                child("to", position=[0, 2])])
+                child("to", position=[0, 2])], look=("block_striped", "#F28C28"), sprite_on="tile")
 entry(74, "Random relay", "logic/random", "fixed", "chance %; first targets, §, second targets",
       later=["TriggerRandom"])
 entry(75, "Toggle relay", "logic/toggle", "fixed", "mode; first targets, §, second targets",

@@ -99,8 +99,8 @@ entry(2, "Checkpoint (the last one is the finish)", "objects/checkpoint", "fixed
                 child("text", [C("TextMesh", text="", characterSize=0.2, sortingOrder=2)], position=[0, -0.7])],
       look=("triangle", "#2EC4B6"), body=TRIGGER)
 entry(3, "One-way platform", "objects/one_way", "size4", own=[C("SynchSRandBC", mode=4, secCold="top")],
-      children=[child("top", [C("BoxCollider2D", size=[1, 0.8], isTrigger=True)])],
-      later=["OneSidePlatformScr", "OneSideTriggerScr"], look=("block_striped", "#B5838D"), body=SOLID)
+      children=[child("top", [C("BoxCollider2D", size=[1, 0.8], isTrigger=True), C("OneSideTriggerScr")])],
+      later=["OneSidePlatformScr"], look=("block_striped", "#B5838D"), body=SOLID)
 entry(4, "Ground tile", "objects/ground_tile", "cell", look=("checker", "#7FB069"), body=SOLID)
 entry(5, "Crate", "objects/crate", "scale", later=["RbStuffScr", "StuffShardScr"],
       look=("block_striped", "#C68B59"), body=FALLING_BOX)
@@ -137,7 +137,7 @@ entry(20, "Camera zone", "camera/camera_zone", "scale",
       "mode, minX, maxX, minY, maxY, speed, forHero, forBody", later=[C("CamZone", noDeathRefresh=True)],
       body=TRIGGER)
 entry(21, "Conveyor", "objects/conveyor", "size3", "speed", own=[C("SynchSRandBC", mode=3)],
-      later=["TravelatorScr", "MyAnimationScr"], children=[child("sr")], look=("block_striped", "#495057"),
+      later=[C("TravelatorScr", speed=3, mas=""), "MyAnimationScr"], children=[child("sr")], look=("block_striped", "#495057"),
       sprite_on="sr", body=SOLID)
 entry(22, "Switching platform", "objects/switching_platform", "size0", "shown, hidden, phase",
       own=[C("SynchSRandBC", mode=0)], later=["SwitchingPlatformScr"], body=SOLID)

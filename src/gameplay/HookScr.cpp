@@ -136,8 +136,14 @@ void HookScr::FixedUpdate() {
             return;
         }
     }
-    if (state == 1 && FlyClaw(targetPlace)) state = 3;
-    if (state == 3 && FlyClaw(HeroPos())) hideHook();
+    // Arriving ends the outward flight; the claw turns back on the next step, after it has felt for
+    // ground at its farthest point (sensing comes before moving, so a claw sent back in the same step
+    // would never touch anything in its last stretch).
+    if (state == 1) {
+        if (FlyClaw(targetPlace)) state = 3;
+    } else if (state == 3 && FlyClaw(HeroPos())) {
+        hideHook();
+    }
 }
 
 void HookScr::stuck(qx::Collider2D* col) {

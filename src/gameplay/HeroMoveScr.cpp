@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "foundation/MyConst.h"
+#include "gameplay/AnimatorControllerScr.h"
+#include "gameplay/FlyModeScr.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/HeroSctickerScr.h"
 #include "gameplay/HeroScr.h"
@@ -15,6 +17,7 @@
 #include "platform/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "world/TransformDeltaScr.h"
 
 QX_COMPONENT(HeroMoveScr) {
@@ -39,6 +42,7 @@ QX_COMPONENT(HeroMoveScr) {
         .field("hook", &HeroMoveScr::hook)
         .field("heroImage", &HeroMoveScr::heroImage)
         .field("flyImage", &HeroMoveScr::flyImage)
+        .field("particlesWhite", &HeroMoveScr::particlesWhite)
         .field("stickerObj", &HeroMoveScr::stickerObj)
         .method("downLeft", &HeroMoveScr::downLeft)
         .method("upLeft", &HeroMoveScr::upLeft)
@@ -75,6 +79,8 @@ HeroMoveScr::HeroMoveScr()
 void HeroMoveScr::Awake() {
     rb = GetComponent<qx::Rigidbody2D>();
     hs = GetComponent<HeroScr>();
+    animCS = GetComponent<AnimatorControllerScr>();
+    if (flyImage) fms = flyImage->GetComponent<FlyModeScr>();
     // Ice and one-way surfaces cannot be clung to, nor do they stop a dash.
     grabMask = m_WhatIsGround & ~(LayerBit("Ice") | LayerBit("OnlyJump"));
     if (GroundChecker) startGroundCheckerSize = GroundChecker->size();
@@ -99,6 +105,7 @@ void HeroMoveScr::Start() {
     // Heroes that collide stand on each other: counts for ground, not for clinging.
     if (GameScr::instance && GameScr::instance->isHeroIntersection) m_WhatIsGround |= LayerBit("Hero");
     if (GetTurn().x < 0) isRight = false;
+    if (hook && hs) hook->setColor(hs->getBodyColor(), hs->getPantsColor());
 }
 
 void HeroMoveScr::OnEnable() {
@@ -121,6 +128,7 @@ void HeroMoveScr::PressRun(float dir) {
         arrowPress.y = 1;
     mySpeed = dir * speed;
     if (state == STATE_WALK) {
+        AnimRun(true);
         // The figure turns at once, even when the press cannot move the hero now.
         if (Facing() != dir) SetTurn(dir);
         if (blocked || (moveMode == MOVE_ON_ICE && onGround)) return;
@@ -137,6 +145,7 @@ void HeroMoveScr::ReleaseRun(bool left) {
     if ((left ? arrowPress.y : arrowPress.x) != 0) return;
     mySpeed = 0;
     if (state != STATE_WALK || blocked) return;
+    AnimRun(false);
     setSpeed({0, myYspeed});
 }
 
@@ -167,6 +176,7 @@ void HeroMoveScr::downUp() {
     const qx::Vector2 v = rb->velocity();
     if (onGround) {
         jumpCount = MyConst::START_JUMPS_COUNT;
+        PlayPS(0);
         myYspeed = jumpPower;
         if (bms) {
             if (gravityState == 0) nowDelta.y = std::max(nowDelta.y, 0.f) * 0.6f;
@@ -176,20 +186,27 @@ void HeroMoveScr::downUp() {
         }
         onGround = false;
     } else if (frontLayers != 0) {
-        WallJump(frontLayers, Facing() > 0 ? -1.f : 1.f);
+        WallJump(frontLayers, Facing() > 0 ? -1.f : 1.f, 1);
     } else if (backLayers != 0) {
-        WallJump(backLayers, Facing() > 0 ? 1.f : -1.f);
-    } else if (jumpCount >= 1) {
-        --jumpCount;
-        const float g = rb->gravityScale();
-        myYspeed = g > 0 ? jumpPower : g < 0 ? -jumpPower : 0.f;
-        setSpeed({v.x, myYspeed});
-        onGround = false;
+        WallJump(backLayers, Facing() > 0 ? 1.f : -1.f, 2);
+    } else {
+        if (jumpCount >= 1) {
+            --jumpCount;
+            const float g = rb->gravityScale();
+            myYspeed = g > 0 ? jumpPower : g < 0 ? -jumpPower : 0.f;
+            setSpeed({v.x, myYspeed});
+            onGround = false;
+            Sound(0, true);
+        }
+        return;
     }
+    CheckFastPS();
+    Sound(0, true);
 }
 
-void HeroMoveScr::WallJump(uint32_t wallLayers, float away) {
+void HeroMoveScr::WallJump(uint32_t wallLayers, float away, int particle) {
     const float s = gravity >= 0 ? 1.f : -1.f;
+    PlayPS(particle);
     isCrawling = false;
     float v = s * MyConst::CRAWLING_JUMP;
     if ((wallLayers & LayerBit("Ice")) && !(wallLayers & LayerBit("Default"))) v = s * MyConst::CRAWLING_ISE_JUMP;

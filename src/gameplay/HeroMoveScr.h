@@ -11,9 +11,12 @@
 namespace qx {
 class BoxCollider2D;
 class Collider2D;
+class ParticleSystem;
 class Rigidbody2D;
 } // namespace qx
 
+class AnimatorControllerScr;
+class FlyModeScr;
 class HeroScr;
 class HookScr;
 class HeroSctickerScr;
@@ -89,9 +92,13 @@ public:
     uint32_t grabMask = 0;
     std::vector<qx::Ref<qx::Transform>> swapByTurn;
     qx::Ref<HeroScr> hs;
+    qx::Ref<AnimatorControllerScr> animCS;
     qx::Ref<HookScr> hook;
+    qx::Ref<FlyModeScr> fms; // the flying form's display: its timer and its shield
     qx::Ref<qx::GameObject> heroImage;
     qx::Ref<qx::GameObject> flyImage;
+    // 0 jump and dash dust, 1 jump off a wall in front, 2 jump off a wall behind and dash, 3 fast trail
+    std::vector<qx::Ref<qx::ParticleSystem>> particlesWhite;
     std::string stickerObj; // template of the sticker; none when empty
     qx::Ref<HeroSctickerScr> nowSticker;
 
@@ -152,6 +159,11 @@ public:
     void SetAnotherPlayer(bool value);
     void HardMoveToByTime(qx::Vector3 position, float time, std::function<void()> action);
     void MoveTo(qx::Vector3 position, float speed_f, std::function<void()> action);
+    void DashEffect();
+    void AnimRun(bool b);
+    void PlayPS(int i);
+    void CheckFastPS();
+    void PlayFastSpeedPS() { PlayPS(3); }
     bool IsSamePlatform(bool ground);
     qx::GameObject* GetActiveObj(const std::vector<qx::Collider2D*>& colliders, qx::Vector2 point) const;
 
@@ -187,7 +199,11 @@ private:
     void Decay();
     void Carry(TransformDeltaScr* platform, bool wholeDisplacement);
     void ResizeSensor(qx::BoxCollider2D* sensor, qx::Vector2 size);
-    void WallJump(uint32_t wallLayers, float away);
+    void WallJump(uint32_t wallLayers, float away, int particle);
+    // Shows form n on this figure and on the other players' copies.
+    void Form(int n, bool flag = false);
+    void Sound(int n, bool onlyInCamera) const;
+    void StopSound(int n) const;
     void DashStep();
     void FlyStep();
     bool BreakAhead();

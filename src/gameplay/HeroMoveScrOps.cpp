@@ -3,10 +3,14 @@
 
 #include "foundation/MyConst.h"
 #include "foundation/MyCoroutine.h"
+#include "gameplay/AnimatorControllerScr.h"
+#include "gameplay/FlyModeScr.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/HeroMoveScr.h"
+#include "gameplay/HeroScr.h"
 #include "gameplay/HookScr.h"
 #include "gameplay/PlayerGOscr.h"
+#include "gameplay/PlayerSoundScr.h"
 #include "gameplay/WorldContact.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -14,6 +18,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "world/ITileActivateScr.h"
 #include "world/TransformDeltaScr.h"
 
@@ -35,6 +40,8 @@ void HeroMoveScr::dDash() {
     if (LocalPlayerDead() || (GameScr::instance && !GameScr::instance->isDash) || !rb) return;
     if (state == STATE_WALK) {
         if (dashCount < 1) return;
+        DashEffect();
+        Sound(1, true);
         isDash = true;
         blocked = true;
         --dashCount;
@@ -50,8 +57,11 @@ void HeroMoveScr::dDash() {
         addingSpeed = {};
         setSpeed({dashSpd, 0});
     } else if (state == STATE_FLY_COMET) {
+        if (fms && fms->shield) fms->shield->SetActive(true);
         CancelInvoke();
         isDash = true;
+        DashEffect();
+        Sound(1, true);
         blocked = true;
         RememberGravity();
         Invoke("unblock2", MyConst::DASH_TIME * 1.3f);
@@ -135,7 +145,9 @@ void HeroMoveScr::FaceMotion() {
 void HeroMoveScr::SetState(int n) {
     state = n;
     if (n == NOT_UPDATE) return;
+    Form(n);
     if (n == STATE_WALK) {
+        StopSound(7);
         if (rb) rb->SetGravityScale(gravity);
         CancelInvoke("SetState0");
         blocked = false;
@@ -143,12 +155,15 @@ void HeroMoveScr::SetState(int n) {
         if (flyImage) flyImage->SetActive(false);
         if (heroImage) heroImage->SetActive(true);
     } else if (n == STATE_FLY_COMET) {
+        Sound(7, true);
         RememberGravity();
         unblock();
         if (rb) rb->SetGravityScale(0);
         CancelInvoke();
         dashCount = 1;
+        AnimRun(false);
         SetTurn(1.f);
+        if (fms) fms->RefreshTime();
         blocked = true;
         Invoke("SetState0", MyConst::FLY_TIME);
         if (heroImage) heroImage->SetActive(false);
@@ -156,6 +171,47 @@ void HeroMoveScr::SetState(int n) {
         const qx::Vector2 v = rb ? rb->velocity() : qx::Vector2{};
         angle = std::atan2(v.x, v.y);
     }
+}
+
+// ---------------------------------------------------------------- forms, particles and sounds
+
+void HeroMoveScr::Form(int n, bool flag) {
+    if (!animCS) return;
+    animCS->SetOfflineForm(n, {}, flag);
+    animCS->SetFormOther(n, {}, flag);
+}
+
+void HeroMoveScr::DashEffect() {
+    Form(AnimatorControllerScr::FORM_DASH);
+    PlayPS(0);
+    PlayPS(2);
+}
+
+void HeroMoveScr::AnimRun(bool b) {
+    Form(AnimatorControllerScr::FORM_RUN, b);
+}
+
+void HeroMoveScr::PlayPS(int i) {
+    if (MyConst::QUALITY_LEVEL > 0 || i < 0 || i >= static_cast<int>(particlesWhite.size())) return;
+    if (qx::ParticleSystem* ps = particlesWhite[static_cast<size_t>(i)].get()) {
+        // From the start again, even while the last puff still shows.
+        ps->Stop();
+        ps->Play();
+    }
+}
+
+void HeroMoveScr::CheckFastPS() {
+    if (std::fabs(addingSpeed.x) > 15) PlayFastSpeedPS();
+}
+
+void HeroMoveScr::Sound(int n, bool onlyInCamera) const {
+    PlayerGOscr* p = hs ? hs->pgs.get() : nullptr;
+    if (p && p->pss) p->pss->playSound(n, onlyInCamera);
+}
+
+void HeroMoveScr::StopSound(int n) const {
+    PlayerGOscr* p = hs ? hs->pgs.get() : nullptr;
+    if (p && p->pss) p->pss->StopSound(n);
 }
 
 // ---------------------------------------------------------------- hook

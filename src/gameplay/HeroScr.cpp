@@ -5,6 +5,7 @@
 #include "foundation/MyConst.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/HeroMoveScr.h"
+#include "gameplay/HookScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "menus/HeroSkinBodyInGame.h"
 #include "platform/Engine.h"
@@ -327,14 +328,24 @@ bool HeroScr::isInside() const {
     return false;
 }
 
-// ---------------------------------------------------------------- facing stream
+// ---------------------------------------------------------------- the player's stream
 
-float HeroScr::WriteStream() const {
-    return hms ? hms->GetTurn().x : 1.f;
+qx::NetValue HeroScr::WriteStream() const {
+    const float facing = hms ? hms->GetTurn().x : 1.f;
+    HookScr* hook = hms ? hms->hook.get() : nullptr;
+    return qx::NetValue::List{facing, hook ? hook->WriteStream() : qx::NetValue{}};
 }
 
 void HeroScr::ReadStream(const qx::NetValue& data) {
-    if (!hms || !data.is(qx::NetValue::Kind::Float)) return;
-    const float t = data.asFloat(1.f);
+    if (!hms) return;
+    const qx::NetValue* facing = &data;
+    if (data.is(qx::NetValue::Kind::List)) {
+        const qx::NetValue::List& parts = data.asList();
+        if (parts.empty()) return;
+        facing = &parts[0];
+        if (parts.size() > 1 && hms->hook) hms->hook->ReadStream(parts[1]);
+    }
+    if (!facing->is(qx::NetValue::Kind::Float)) return;
+    const float t = facing->asFloat(1.f);
     hms->SetTurn(t < 0 ? -1.f : 1.f);
 }

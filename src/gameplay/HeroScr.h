@@ -19,7 +19,7 @@ class Transform;
 
 // The hero body of a player object: hits and the death that reaches every client, invulnerability
 // with its glow, super mode and armour, the passive copy of another player's hero, moves on request,
-// the look's colours, the star, and the facing streamed to the copies.
+// the look's colours, the star, and the facing and the hook streamed to the copies.
 class HeroScr : public qx::Component {
 public:
     qx::Ref<qx::Rigidbody2D> rb;
@@ -100,8 +100,9 @@ public:
     void takeStar();
     bool isInside() const;
 
-    // ---- facing stream
-    float WriteStream() const;
+    // ---- the player's stream: the facing, then the hook's part
+    qx::NetValue WriteStream() const;
+    // Also takes the facing alone, as it was once sent.
     void ReadStream(const qx::NetValue& data);
 
     // Another player's hero online outside story chapters: static, without colliders, behind.

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "foundation/MyConst.h"
+#include "gameplay/AnimatorControllerScr.h"
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/PlayerGOscr.h"
+#include "gameplay/PlayerSoundScr.h"
 #include "gameplay/VelcroScr.h"
 #include "gameplay/WorldContact.h"
 #include "platform/Engine.h"
@@ -12,9 +14,11 @@
 #include "platform/Registry.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/net/NetValue.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/DistanceJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 
 QX_COMPONENT(HookScr) {
@@ -29,6 +33,7 @@ QX_COMPONENT(HookScr) {
         .field("hookSr", &HookScr::hookSr)
         .field("velcro", &HookScr::velcro)
         .field("MIN_DIST", &HookScr::MIN_DIST)
+        .field("ps", &HookScr::ps)
         .method("launch", &HookScr::launch)
         .method("hideHook", &HookScr::hideHook)
         .method("breakHook", &HookScr::breakHook)
@@ -59,6 +64,8 @@ qx::Vector3 HookScr::HeroPos() const {
 
 void HookScr::Init() {
     initialised = true;
+    if (!player)
+        if (qx::Transform* up = transform()->parent()) player = up->gameObject()->GetComponent<PlayerGOscr>();
     hms = Mover();
     if (claw) {
         clawTr = claw->transform();
@@ -81,6 +88,7 @@ void HookScr::SetJoint(bool on) {
 void HookScr::launch() {
     if (!initialised) Init();
     isLaunched = true;
+    Sound(5);
     SetJoint(false);
     const qx::Vector3 at = HeroPos();
     transform()->SetPosition(at);
@@ -149,11 +157,18 @@ void HookScr::FixedUpdate() {
 void HookScr::stuck(qx::Collider2D* col) {
     HeroMoveScr* m = hms.get();
     if (!m) return;
+    if (!m->isHang) Sound(4);
     m->isHang = true;
     m->SetMaxDash();
     pull();
     if (!isLaunched || flagSend || state == -1) return;
     flagSend = true;
+    // The others see a marker where the claw holds; this screen shows the real hook.
+    if (m->animCS) m->animCS->SetFormOther(AnimatorControllerScr::FORM_HOOK, getPos(), true);
+    if (ps && MyConst::QUALITY_LEVEL <= 0) {
+        ps->Stop();
+        ps->Play();
+    }
     if (nowVelcro && col) nowVelcro->Stick(col->transform());
 }
 
@@ -194,11 +209,47 @@ void HookScr::hideHook() {
 }
 
 void HookScr::breakHook() {
+    Sound(6);
     hideHook();
 }
 
+void HookScr::Sound(int n) const {
+    if (player && player->pss) player->pss->playSound(n, false);
+}
+
+void HookScr::OnEnable() {
+    if (state == -1 && clawTr) onvec = clawTr->position();
+}
+
 void HookScr::OnDisable() {
-    if (state != -1) flagSend = false;
+    if (state == -1) return;
+    flagSend = false;
+    qx::Engine* e = gameObject()->engine();
+    if (e->UnloadingScene() || e->ShuttingDown() || !player || !player->iOnlinePlayer) return;
+    // The marker goes on the others' screens; it is sent through the local player's figure.
+    PlayerGOscr* local = PlayerGOscr::instance.get();
+    if (local && local->animCS) local->animCS->SetFormOther(AnimatorControllerScr::FORM_HOOK, {}, false);
+}
+
+qx::NetValue HookScr::WriteStream() const {
+    if (!gameObject()->activeInHierarchy()) return {};
+    return getPos();
+}
+
+void HookScr::ReadStream(const qx::NetValue& data) {
+    if (state != -1) return;
+    if (!data.is(qx::NetValue::Kind::Vec3)) {
+        if (gameObject()->activeSelf()) gameObject()->SetActive(false);
+        return;
+    }
+    const qx::Vector3 at = data.asVec3();
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) return;
+    if (!gameObject()->activeSelf()) {
+        // A hook that appears starts at its claw rather than gliding in from where it last was.
+        if (clawTr) clawTr->SetPosition(at);
+        gameObject()->SetActive(true);
+    }
+    onvec = at;
 }
 
 qx::Vector3 HookScr::getPos() const {

@@ -11,6 +11,8 @@ namespace qx {
 class CircleCollider2D;
 class Collider2D;
 class DistanceJoint2D;
+class NetValue;
+class ParticleSystem;
 class SpriteRenderer;
 } // namespace qx
 
@@ -39,6 +41,7 @@ public:
     float dist = 0;
     bool isLaunched = false;
     bool flagSend = false;
+    qx::Ref<qx::ParticleSystem> ps; // played at the first hold
     qx::Ref<qx::SpriteRenderer> robeSr;
     qx::Ref<qx::SpriteRenderer> hookSr;
     std::string velcro; // template of the anchor
@@ -49,6 +52,7 @@ public:
 
     HookScr();
 
+    void OnEnable() override;
     void FixedUpdate() override;
     void OnDisable() override;
 
@@ -67,6 +71,11 @@ public:
     // The hero's movement component, through the player object or the hook's own tree.
     HeroMoveScr* Mover() const;
 
+    // The owner's part of the player's stream: the claw while the hook is out, else nothing.
+    qx::NetValue WriteStream() const;
+    // A copy's: the hook shows at the streamed claw while the owner's is out.
+    void ReadStream(const qx::NetValue& data);
+
 private:
     qx::ContactFilter2D filter;
     std::vector<qx::Collider2D*> cols;
@@ -76,4 +85,5 @@ private:
     void SetJoint(bool on);
     // Straight toward target by speed × step; true when it got there.
     bool FlyClaw(qx::Vector3 target);
+    void Sound(int n) const;
 };

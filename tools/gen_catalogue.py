@@ -170,7 +170,7 @@ entry(35, "Dash point", "pickups/bonus_dash", "fixed", later=[C("BonusPointScr",
       body=ROUND_TRIGGER)
 entry(36, "Jump point", "pickups/bonus_jump", "fixed", later=[C("BonusPointScr", mode=1)], look=("circle", "#9B5DE5"),
       body=ROUND_TRIGGER)
-entry(37, "Trigger block", "logic/trigger", "scale", "for the hero, bodies; targets", later=["TriggerBlock"],
+entry(37, "Trigger block", "logic/trigger", "scale", "for the hero, bodies; targets", later=[C("TriggerBlock", activeSide=15)],
       body=TRIGGER)
 entry(38, "Pulse block", "logic/pulse", "fixed", "period; targets", later=["PulseTriggerBlock"])
 entry(39, "Piece tile", "shift/piece_tile", "scale", own=shift_root(),

@@ -1,14 +1,21 @@
 #include "logic/ParameterSlots.h"
 
+#include "foundation/MyFunc.h"
 #include "logic/IParameters.h"
+#include "mapdata/ExpressionChars.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Registry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 } // namespace
 
 bool ParameterSlots::IsBlank(std::string_view text) {
@@ -54,4 +61,133 @@ IParameters* ParameterSlots::FirstOf(const qx::GameObject* go) {
         if (auto* p = dynamic_cast<IParameters*>(c.get())) return p;
     }
     return nullptr;
+}
+
+float ParameterSlots::ReadFloat(std::string_view text) {
+    const float f = MyFunc::ToFloat(text);
+    return std::isnan(f) ? 0.f : f;
+}
+
+bool ParameterSlots::DropSeparator(std::vector<std::string>& list) {
+    if (list.empty() || list.front() != SaveLoadMap::dev_in_param) return false;
+    list.erase(list.begin());
+    return true;
+}
+
+void ParameterSlots::SortTwoLists(const std::vector<std::string>& entries, std::vector<std::string>& first,
+                                  std::vector<std::string>& second) {
+    bool inSecond = false;
+    for (const std::string& e : entries) {
+        if (e == SaveLoadMap::dev_in_param) {
+            inSecond = true;
+            continue;
+        }
+        (inSecond ? second : first).push_back(e);
+    }
+}
+
+void ParameterSlots::SplitValuesAndIds(const std::vector<std::string>& entries,
+                                       std::vector<std::string>& values, std::vector<std::string>& ids) {
+    auto sep = std::find(entries.begin(), entries.end(), SaveLoadMap::dev_in_param);
+    values.assign(entries.begin(), sep);
+    ids.assign(sep == entries.end() ? sep : sep + 1, entries.end());
+}
+
+void ParameterSlots::AppendObjects(const std::vector<std::string>& ids,
+                                   std::vector<qx::Ref<qx::GameObject>>& out) {
+    const SaveLoadMap* loader = SaveLoadMap::instance.get();
+    if (!loader) return;
+    for (qx::GameObject* go : loader->GetObjects(ids))
+        out.emplace_back(go);
+}
+
+std::vector<std::string> ParameterSlots::SplitPipe(std::string_view entry) {
+    std::vector<std::string> out;
+    const std::string_view pipe = SaveLoadMap::double_pipe;
+    for (;;) {
+        const size_t at = entry.find(pipe);
+        out.emplace_back(entry.substr(0, at));
+        if (at == std::string_view::npos) return out;
+        entry.remove_prefix(at + pipe.size());
+    }
+}
+
+std::string ParameterSlots::Where(const qx::Component& self) {
+    std::string where(self.ClassName());
+    where += " '";
+    if (self.gameObject()) where += self.gameObject()->name;
+    where += "'";
+    return where;
+}
+
+void ParameterSlots::Report(const qx::Component& self, size_t slot, Reported& reported,
+                            const std::string& why, const std::vector<std::string>& exprs) {
+    const Reported bit = slot < 32 ? Reported(1) << slot : Reported(1) << 31;
+    if (reported & bit) return;
+    reported |= bit;
+    std::string line = Where(self);
+    line += ": expression ";
+    line += std::to_string(slot);
+    line += " '";
+    line += ExpressionChars::Excerpt(exprs[slot]);
+    line += "' ";
+    line += why;
+    line += "; its constant keeps its value";
+    qx::Log::Warning(line);
+}
+
+std::optional<double> ParameterSlots::Value(const std::vector<std::string>& exprs, size_t slot,
+                                            const qx::Component& self, Reported& reported) {
+    std::optional<double> v;
+    try {
+        v = Evaluate(exprs, slot, self);
+    } catch (const std::exception& e) {
+        Report(self, slot, reported,
+               std::string("fails (").append(ExpressionChars::Excerpt(e.what(), 160)).append(")"), exprs);
+        return std::nullopt;
+    }
+    if (v && std::isnan(*v)) {
+        Report(self, slot, reported, "is not a number", exprs);
+        return std::nullopt;
+    }
+    return v;
+}
+
+void ParameterSlots::SlotFloat(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+                               Reported& reported, float& constant) {
+    auto v = Value(exprs, slot, self, reported);
+    if (!v) return;
+    const float f = static_cast<float>(*v);
+    if (!std::isfinite(f)) {
+        Report(self, slot, reported, "is infinite", exprs);
+        return;
+    }
+    constant = f;
+}
+
+void ParameterSlots::SlotBool(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+                              Reported& reported, bool& constant) {
+    if (auto v = Value(exprs, slot, self, reported)) constant = *v != 0;
+}
+
+void ParameterSlots::SlotInt(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+                             Reported& reported, int& constant) {
+    if (auto v = Value(exprs, slot, self, reported)) constant = MyFunc::DoubleToInt(*v);
+}
+
+void ParameterSlots::SlotIntInRange(const std::vector<std::string>& exprs, size_t slot,
+                                    const qx::Component& self, Reported& reported, int& constant, int lo,
+                                    int hi) {
+    if (auto v = Value(exprs, slot, self, reported)) constant = MyFunc::ClampDoubleAndFloorToInt(*v, lo, hi);
+}
+
+void ParameterSlots::SlotColor(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+                               Reported& reported, qx::Color& constant) {
+    auto v = Value(exprs, slot, self, reported);
+    if (!v) return;
+    if (!std::isfinite(*v)) {
+        Report(self, slot, reported, "is infinite", exprs);
+        return;
+    }
+    constant = MyFunc::ToColor(*v);
 }

@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
 
 class IParameters;
 
@@ -30,4 +34,53 @@ public:
     static IParameters* FirstOf(const qx::GameObject* go);
     // Takes entry 0 off the front of the list; nothing when the list is empty.
     static std::optional<std::string> PopFront(std::vector<std::string>& list);
+
+    // ---- reading a parameter list
+
+    // A decimal constant; text that reads as not-a-number gives 0, like text that does not parse.
+    static float ReadFloat(std::string_view text);
+    // Drops one leading separator; true when there was one.
+    static bool DropSeparator(std::vector<std::string>& list);
+    // The two-list rule: entries before the first separator go to `first`, all later ones to
+    // `second`, every separator skipped; appended to what the lists hold.
+    static void SortTwoLists(const std::vector<std::string>& entries, std::vector<std::string>& first,
+                             std::vector<std::string>& second);
+    // Values up to the first separator, then the ids after it (the separator dropped).
+    static void SplitValuesAndIds(const std::vector<std::string>& entries, std::vector<std::string>& values,
+                                  std::vector<std::string>& ids);
+    // Target resolution: appends one entry per id through the scene's map loader, in order, null
+    // where no object has that id (such entries never fire). Nothing without a map loader.
+    static void AppendObjects(const std::vector<std::string>& ids, std::vector<qx::Ref<qx::GameObject>>& out);
+    // Items joined by the double pipe, empty pieces kept.
+    static std::vector<std::string> SplitPipe(std::string_view entry);
+
+    // ---- expression slots converted to their constant's type
+    //
+    // A slot that is missing or blank leaves the constant alone. So does a slot the evaluator fails
+    // on, or whose value is not a number (a read of something that does not exist), or, for decimals
+    // and colours, is infinite: the block logs that once per slot (`reported` keeps which) and goes
+    // on with the constant it has.
+    using Reported = std::uint32_t;
+    static std::optional<double> Value(const std::vector<std::string>& exprs, size_t slot,
+                                       const qx::Component& self, Reported& reported);
+    static void SlotFloat(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+                          Reported& reported, float& constant);
+    static void SlotBool(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+                         Reported& reported, bool& constant);
+    // The floor as an int, clamped to the int range.
+    static void SlotInt(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+                        Reported& reported, int& constant);
+    // The floor limited to lo … hi.
+    static void SlotIntInRange(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+                               Reported& reported, int& constant, int lo, int hi);
+    // The integer part read as 0xAARRGGBB.
+    static void SlotColor(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+                          Reported& reported, qx::Color& constant);
+
+    // Where a log line about a block is: its class and object name.
+    static std::string Where(const qx::Component& self);
+
+private:
+    static void Report(const qx::Component& self, size_t slot, Reported& reported, const std::string& why,
+                       const std::vector<std::string>& exprs);
 };

@@ -1,0 +1,5 @@
+#include "world/MyRigidbodyRandomScr.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(MyRigidbodyRandomScr) {}

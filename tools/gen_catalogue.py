@@ -87,9 +87,69 @@ def pusher():
                   child("frame")])
 
 
-bot_children = [child("body", [C("Rigidbody2D", bodyType="Dynamic"), C("BoxCollider2D", size=[0.8, 0.8]),
-                               C("BotMove"), C("GroundChecker"), C("BotCoreScr"), C("BotDeathScr"),
-                               C("BotAnim")])]
+# A bot: the body walks (colliders tagged "bot", its ground sensor and crush core below it, its
+# sprites in "look", mirrored when it turns); the debris waits beside it, hidden. `power` names the
+# body's power component or a power child; the root's sprite goes on "body/look/shell".
+BOT_GROUND = 1 + 16 + 32  # Default, Ice, OnlyJump
+
+
+def bot_tree(power=None, flying=False, cargo=False, at=""):
+    """at: where the bot's root sits in its template ("" for the template's root), for the references."""
+    def P(path):
+        return at + "/" + path if at else path
+    move = C("BotMove", groundCheckerGO=P("body/ground"), botGOwithSprites=P("body/look"),
+             bodySprite=P("body/look/shell"), botDeath=P("death"))
+    body_comps = [C("Rigidbody2D", bodyType="Dynamic", constraints=4, gravityScale=0 if flying else 1),
+                  C("BoxCollider2D", size=[0.8, 0.8], friction=0), move]
+    if flying:
+        move["botTypeForMove"] = 1
+    extra = []
+    if power == "dash":
+        body_comps.append(C("DashForBot", dashAnim=P("body/dash")))
+        move["iPowerGameObject"] = P("body")
+    elif power == "throw":
+        body_comps.append(C("ThrowForBots", cargo=P("cargo"), throwPower=[4, 6]))
+        move["iPowerGameObject"] = P("body")
+    elif power == "hook":
+        move["iPowerGameObject"] = P("hook")
+        extra.append(child("hook", [C("HookForBot", claw=P("hook/claw"), user=P("body"), m_WhatIsGround=17,
+                                      velcro="hero/Velcro", hookSr=P("hook/claw"))],
+                           [child("claw", [C("SpriteRenderer", sprite="hero_claw", sortingLayer="Front"),
+                                           C("CircleCollider2D", radius=0.125, isTrigger=True),
+                                           C("DistanceJoint2D", enabled=False, connectedBody=P("body"),
+                                             maxDistanceOnly=True)])],
+                           active=False))
+    body_children = [
+        child("ground", [C("BoxCollider2D", size=[0.7, 0.1], offset=[0, -0.42], isTrigger=True),
+                         C("GroundChecker", groundMask=BOT_GROUND)]),
+        child("core", [C("CircleCollider2D", radius=0.15, isTrigger=True), C("BotCoreScr", bm=P("body"))]),
+        child("look", [], [child("shell", [], scale=[0.8, 0.8]),
+                           child("eye", [C("SpriteRenderer", sprite="bot_face_0", sortingOrder=1)],
+                                 scale=[0.8, 0.8])]),
+    ]
+    if power == "dash":
+        body_children.append(child("dash", [C("SpriteRenderer", sprite="hero_dash", color="#FFFFFF80"),
+                                            C("MyDisableTimerScr", timer=0.2)], active=False))
+    pieces = [child(f"piece{i}", [C("SpriteRenderer", sprite="bot_piece", sortingOrder=2),
+                                  C("Rigidbody2D", bodyType="Dynamic")], position=pos, scale=[0.5, 0.5])
+              for i, pos in enumerate([[-0.2, 0.2], [0.2, 0.2], [-0.2, -0.2], [0.2, -0.2]])]
+    tree = [child("body", body_comps, body_children, tag="bot"),
+            child("death", [C("BotDeathScr", botType=at)], pieces, active=False)] + extra
+    if cargo:
+        tree.append(child("cargo"))
+    return tree
+
+
+def bot_root(lifetime=None, refresh=True, at="", cargo=False):
+    comp = C("BotType", bm=at + "/body" if at else "body")
+    if cargo:
+        comp["cargo"] = at + "/cargo" if at else "cargo"
+    if lifetime is not None:
+        comp["lifeTime"] = lifetime
+    if not refresh:
+        comp["isRefresh"] = False
+    return [comp]
+
 
 entry(0, "Block", "objects/block", "size0", own=[C("SynchSRandBC", mode=0)], body=SOLID)
 entry(1, "Decoration", "objects/decoration", "scale", look=("circle", "#A8DADC"))
@@ -187,9 +247,13 @@ entry(44, "Position setter", "logic/set_pos", "fixed", "x, y; targets", later=["
 entry(45, "Enable setter", "logic/set_enable", "fixed", "on; targets", later=["SetterEnable"])
 entry(46, "Colour setter", "logic/set_color", "fixed", "colour, layer; targets", later=["SetterColor"])
 entry(47, "Pause block", "logic/pause", "fixed", "time; targets", later=["TriggerPause"])
-entry(48, "Bot", "bots/bot", "fixed", "speed, jump power", later=["BotType"], children=bot_children)
+entry(48, "Bot", "bots/bot", "fixed", "speed, jump power", later=bot_root(), children=bot_tree(),
+      sprite_on="body/look/shell")
+# The controller's arrow: its sprites by signal (left arrow, stop, power, power release, dash, face).
+BOT_ARROWS = ["bot_arrow", "bot_stop", "bot_power", "bot_power_up", "bot_dash", "bot_face_left"]
 entry(49, "Bot controller", "bots/controller", "fixed", "signal 0-10, for the hero, for bots",
-      later=["BotControllet"], body=ROUND_TRIGGER)
+      later=[C("BotControllet", spriteCtrl="arrow")], body=ROUND_TRIGGER, look=("bot_arrow", "#36D72E"),
+      sprite_on="arrow", children=[child("arrow", [C("SRsprite", sprite=BOT_ARROWS)], scale=[0.5, 0.5])])
 entry(50, "Gravity area", "objects/gravity_area", "size5", "speed", own=[C("SynchSRandBC", mode=5)],
       later=["GravityAreaScr", "MyPartilesScr", "SpriteMask"], body=TRIGGER)
 entry(51, "Rotation setter", "logic/set_rotation", "fixed", "speed; targets", later=["SetterRotation"])
@@ -205,15 +269,15 @@ entry(58, "Shift controller", "shift/controller", "fixed", "direction, speed; ob
       later=["ShiftController", "ActiveBlock"],
       children=[child("arrow", [C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)])],
       body=TRIGGER)
-entry(59, "Dash bot", "bots/dash_bot", "fixed", "speed, jump power", later=["BotType", "DashForBot"],
-      children=bot_children)
-entry(60, "Hook bot", "bots/hook_bot", "fixed", "speed, jump power", later=["BotType", "HookForBot"],
-      children=bot_children)
+entry(59, "Dash bot", "bots/dash_bot", "fixed", "speed, jump power", later=bot_root(),
+      children=bot_tree("dash"), sprite_on="body/look/shell")
+entry(60, "Hook bot", "bots/hook_bot", "fixed", "speed, jump power", later=bot_root(),
+      children=bot_tree("hook"), sprite_on="body/look/shell")
 # A record child of a carrier bot goes into its cargo holder and becomes cargo.
-entry(61, "Carrier bot", "bots/carrier_bot", "fixed", "speed, jump power", later=["BotType", "ThrowForBots"],
-      children=bot_children + [child("cargo")], sos={"child_Gameobject": "cargo"})
-entry(62, "Flying bot", "bots/flying_bot", "fixed", "speed, jump power", later=["BotType"],
-      children=bot_children)
+entry(61, "Carrier bot", "bots/carrier_bot", "fixed", "speed, jump power", later=bot_root(cargo=True),
+      children=bot_tree("throw", cargo=True), sos={"child_Gameobject": "cargo"}, sprite_on="body/look/shell")
+entry(62, "Flying bot", "bots/flying_bot", "fixed", "speed, jump power", later=bot_root(),
+      children=bot_tree(flying=True), sprite_on="body/look/shell")
 entry(63, "Ball", "objects/ball", "scaleWH", later=["RbStuffScr"], look=("circle", "#F4A261"),
       body=[C("Rigidbody2D", bodyType="Dynamic"), C("CircleCollider2D", radius=0.5)])
 entry(64, "Recycler", "machines/recycler", "fixed", later=["RecycleMachine"], body=TRIGGER)
@@ -271,7 +335,9 @@ entry(97, "Trousers paint area", "machines/paint_pants", "scale", later=["StuffC
 entry(98, "Camera target", "camera/camera_target", "fixed", "speed, change size, new size, size speed",
       later=["NewCameraTarget"])
 entry(99, "Spawner", "machines/spawner", "fixed", later=["StuffSpawner"], children=[child("from")])
-entry(100, "Bot spawner", "bots/spawner", "fixed", later=["BotSpawner"], children=[child("bot")])
+# The spawner copies its first child, a hidden bot that lives 10 s without a signal.
+entry(100, "Bot spawner", "bots/spawner", "fixed", later=["BotSpawner"], look=("circle", "#6C5B7B"),
+      children=[child("bot", bot_root(10, False, at="bot"), bot_tree(at="bot"), active=False)])
 entry(101, "Force impulse", "logic/impulse_force", "fixed", "as the impulse; targets", later=["Impulse"])
 entry(102, "Slippery wall", "objects/slippery_wall", "size0", layer="OnlyJump",
       own=[C("SynchSRandBC", mode=0)], later=[], look=("block_round", "#B7B7A4"), body=SOLID)
@@ -294,7 +360,7 @@ CATEGORY_LOOKS = {
     "pickups": ("circle", "#F4D35E"),
     "shift": ("block_striped", "#F28C28"),
     "logic": ("block_round", "#5C6BC0"),
-    "bots": ("circle", "#6C5B7B"),
+    "bots": ("bot_body", "#6C5B7B"),
     "guns": ("square", "#3D405B"),
     "machines": ("block_round", "#4F772D"),
     "camera": ("block_round", "#2A9D8F"),

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "foundation/IRefresh.h"
+#include "logic/IParameters.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+class BotMove;
+class SetObjScr;
+
+// A bot's root: its two map parameters (speed, jump power), its life time, the cargo it carries
+// and its return to the start at a restart.
+class BotType : public qx::Component, public IRefresh, public IParameters {
+public:
+    // A timer of this value never runs out.
+    static constexpr float NEVER = -100.f;
+
+    int type = 0;
+    bool isRefresh = true;
+    float lifeTime = 10;
+    qx::Ref<BotMove> bm;
+    float timer = 0;
+    float startTime = -1;
+    qx::Ref<qx::GameObject> cargo;
+    std::vector<qx::Ref<SetObjScr>> cargoSosList;
+    std::vector<std::string> exprs;
+    bool isRight = true;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // ---- IRefresh
+    void Check() override;
+    void Refresh() override;
+
+    // ---- IParameters
+    std::vector<std::string> GetParameters() override;
+    void SetParameters(std::vector<std::string> par, int objType) override;
+    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
+    void ReplaceConstantsWithExpressions() override;
+    void Init() override {}
+
+    void SetLifeTime(float new_lt);
+    void RefreshTime();
+    void Die();
+    BotMove* GetBotMove() const { return bm.get(); }
+    void TurnAround();
+
+private:
+    void CheckCargo();
+};

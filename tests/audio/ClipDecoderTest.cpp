@@ -100,7 +100,7 @@ TEST(ClipDecoder, OutputIsCapped) {
 
 namespace {
 std::string ReadFixture(const char* name) {
-    auto text = qx::Storage::ReadFile(std::filesystem::path(__FILE__).parent_path() / "data" / name);
+    auto text = qx::Storage::ReadFile(std::filesystem::path(QX_TESTS_DIR) / "audio" / "data" / name);
     return text ? *text : std::string();
 }
 } // namespace

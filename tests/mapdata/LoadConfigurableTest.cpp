@@ -65,7 +65,7 @@ protected:
     LoadConfigurableTest() {
         Calls().clear();
         qx::Layers::Names(); // the real layer table, before the content root moves
-        qx::Content::OverrideRoot(std::filesystem::path(__FILE__).parent_path() / "content");
+        qx::Content::OverrideRoot(std::filesystem::path(QX_TESTS_DIR) / "mapdata" / "content");
         SaveLoadMap::stuffPath = "qxtest/stuff";
     }
     ~LoadConfigurableTest() override {

@@ -55,7 +55,7 @@ protected:
 
     struct ContentRoot {
         ContentRoot() {
-            qx::Content::OverrideRoot(std::filesystem::path(__FILE__).parent_path() / "content");
+            qx::Content::OverrideRoot(std::filesystem::path(QX_TESTS_DIR) / "physics" / "content");
         }
     } contentRoot;
     qx::Engine engine;

@@ -73,7 +73,7 @@ protected:
     ~EngineTest() override { qx::Content::OverrideRoot({}); }
 
     struct ContentRoot {
-        ContentRoot() { qx::Content::OverrideRoot(std::filesystem::path(__FILE__).parent_path() / "content"); }
+        ContentRoot() { qx::Content::OverrideRoot(std::filesystem::path(QX_TESTS_DIR) / "platform" / "content"); }
     } contentRoot;
     qx::Engine engine;
 

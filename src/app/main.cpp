@@ -9,6 +9,8 @@
 #include "app/InputScript.h"
 #include "gameplay/MapLoadingScr.h"
 #include "platform/Engine.h"
+#include "platform/net/EnetLink.h"
+#include "platform/net/NetModule.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/audio/OpenAlOutput.h"
@@ -126,6 +128,8 @@ int main(int argc, char** argv) {
             std::cout << screenshot << " (" << backend.RendererName() << ", " << frames << " frames)\n";
             return 0;
         }
+        // Solo levels meet other players of the same level on the room server when one answers.
+        engine.Module<qx::NetModule>().Install(std::make_shared<qx::EnetNetService>());
         backend.Run();
 #else
         (void)frames;

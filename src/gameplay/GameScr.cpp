@@ -6,11 +6,13 @@
 #include "gameplay/GameNetUIScr.h"
 #include "gameplay/GameParameter.h"
 #include "gameplay/GameUIScr.h"
+#include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
 #include "gameplay/SynchMaster.h"
 #include "mapdata/MapInfo.h"
 #include "menus/MenuCoinScr.h"
+#include "multiplayer/GameNetScr.h"
 #include "online/PlayerAccount.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -205,9 +207,74 @@ void GameScr::CreateOnlinePlayer() {
 }
 
 void GameScr::tryJoinRoom() {
-    // Joining the level's shared room is the room controller's work, which does nothing in team mode
-    // or when offline play was asked for; without one there is nothing to join.
+    // The room controller does nothing in team mode or when offline play was asked for.
     qx::Log::Info("tryJoinRoom");
+    if (!InRoom())
+        if (GameNetScr* gns = GameNetScr::instance.get()) gns->TryConnect();
+}
+
+void GameScr::ReplaceHeroForOnline() {
+    if (checkPointsList.empty()) return;
+    qx::Log::Info("ReplaceHeroForOnline");
+    PlayerGOscr* local = PlayerGOscr::instance.get();
+    if (!player || !local || !local->hs) {
+        SpawnNetworkedAtStage();
+        return;
+    }
+    playerList.clear();
+    const qx::Vector3 at = local->hs->getPos();
+    qx::NetObject record = Net().Instantiate(PLAYER_TEMPLATE, at, local->hs->transform()->eulerAngles().z, {});
+    record.owner = LocalActor();
+    PlayerGOscr* online = BuildPlayer(record, true);
+    if (!online) return;
+    player = online;
+    online->CopyPlayer(*local, true);
+    local->gameObject()->SetActive(false);
+}
+
+void GameScr::ReplaceHeroForOffline() {
+    if (checkPointsList.empty()) return;
+    qx::Log::Info("ReplaceHeroForOffline");
+    if (!player) {
+        SpawnNetworkedAtStage();
+        return;
+    }
+    playerList.clear();
+    qx::Ref<PlayerGOscr> online = PlayerGOscr::instance;
+    if (offlinePlayer && offlinePlayer.get() != online.get()) {
+        offlinePlayer->gameObject()->SetActive(true);
+        player = offlinePlayer;
+        offlinePlayer->iOnlinePlayer = false;
+        if (online) {
+            offlinePlayer->CopyPlayer(*online, true);
+            DropNetworkedCopy(online->gameObject());
+        }
+    }
+}
+
+void GameScr::SpawnNetworkedAtStage() {
+    CreateOnlinePlayer();
+    if (player && player->hero)
+        if (CameraFollowScr* cam = CameraFollowScr::instance.get()) cam->setTarget(player->hero->transform(), true);
+}
+
+void GameScr::DropNetworkedCopy(qx::GameObject* go) {
+    for (auto it = netObjects.begin(); it != netObjects.end(); ++it)
+        if (it->second.get() == go) {
+            netObjects.erase(it);
+            break;
+        }
+    gameObject()->engine()->Destroy(go);
+}
+
+void GameScr::OnLeftRoom() {
+    // The room's objects are gone with it; the hero still in play stays until it is replaced.
+    for (auto it = netObjects.begin(); it != netObjects.end();) {
+        const bool keep = player && it->second.get() == player->gameObject();
+        if (!keep && it->second) gameObject()->engine()->Destroy(it->second.get());
+        it = keep ? std::next(it) : netObjects.erase(it);
+    }
+    std::erase_if(playerList, [&](const qx::Ref<PlayerGOscr>& p) { return !p || p.get() != player.get(); });
 }
 
 PlayerGOscr* GameScr::BuildPlayer(const qx::NetObject& object, bool mine) {
@@ -366,7 +433,10 @@ void GameScr::Win(int actor) {
 }
 
 void GameScr::soloWinGame() {
-    if (InRoom()) Net().LeaveRoom();
+    if (InRoom()) {
+        if (GameNetScr* gns = GameNetScr::instance.get()) gns->GoLeave(false, false);
+        else Net().LeaveRoom();
+    }
     isWin = true;
     timeForWin = static_cast<float>(qx::Time::time - startTime);
     if (GameUIScr* ui = GameUIScr::instance.get()) ui->showWin();

@@ -93,6 +93,10 @@ public:
     // Through the networking service: the other clients build their copies of it.
     void CreateOnlinePlayer();
     void tryJoinRoom();
+    // The solo game's room was joined: the offline hero gives way to a networked one.
+    void ReplaceHeroForOnline();
+    // The room was left (or a networked hero won): the kept offline hero comes back.
+    void ReplaceHeroForOffline();
     // True when no room is joined or the player asked for offline play.
     static bool isOffline();
     static bool forMe(const qx::GameObject* object, bool onlyBody);
@@ -168,6 +172,7 @@ public:
     // ---- the networking service's deliveries
     void OnRemoteCall(const qx::NetCall& call) override;
     void OnPlayerLeftRoom(const qx::NetPlayer& player) override;
+    void OnLeftRoom() override;
     void OnNetObjectCreated(const qx::NetObject& object) override;
     void OnNetObjectDestroyed(int viewId) override;
 
@@ -175,6 +180,8 @@ public:
     nlohmann::json Summary() const;
 
 private:
+    void SpawnNetworkedAtStage();
+    void DropNetworkedCopy(qx::GameObject* go);
     void ReloadScene();
     void Rpc(const char* method, qx::NetTarget target, qx::NetArgs args);
     PlayerGOscr* BuildPlayer(const qx::NetObject& object, bool mine);

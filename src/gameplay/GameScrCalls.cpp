@@ -9,6 +9,7 @@
 #include "gameplay/GameUIScr.h"
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
+#include "multiplayer/GameNetScr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -321,6 +322,10 @@ void GameScr::TakeStar(int actor, int sender) {
 }
 
 void GameScr::kickMe(int actor, int sender) {
+    if (GameNetScr* gns = GameNetScr::instance.get()) {
+        gns->kickMe(actor, sender);
+        return;
+    }
     if (sender != MasterActor()) {
         Refuse("kickMe", sender, "not from the master");
         return;

@@ -10,6 +10,7 @@
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SensorConfigurator.h"
 #include "gameplay/WinScreenScr.h"
+#include "multiplayer/GameNetScr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -473,7 +474,8 @@ void GameUIScr::clkToRoom() {
 
 void GameUIScr::clkLeaveGame() {
     GameScr* gs = GameScr::instance.get();
-    if (gs && gs->InRoom()) gs->Net().LeaveRoom();
+    if (GameNetScr* gns = GameNetScr::instance.get()) gns->GoLeave(true, true);
+    else if (gs && gs->InRoom()) gs->Net().LeaveRoom();
     gameObject()->engine()->LoadScene(1);
 }
 

@@ -16,6 +16,7 @@
 #include "gameplay/MindScr.h"
 #include "gameplay/PlayerSoundScr.h"
 #include "menus/HeroSkinBodyInGame.h"
+#include "multiplayer/GameNetScr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -184,10 +185,14 @@ void PlayerGOscr::Win() {
     if (isWin) return;
     isWin = true;
     HideHero();
-    // A networked object would first be swapped for the local one; the level controller keeps the
-    // networked one in play after a solo win, so the same steps run here.
-    BlockHero();
     GameScr* gs = GameScr::instance.get();
+    if (iOnlinePlayer && gs && gs->offlinePlayer && gs->offlinePlayer.get() != this && pvIsMine()) {
+        // The networked hero gives way to the local one, which shows the win.
+        gs->ReplaceHeroForOffline();
+        if (PlayerGOscr* local = gs->offlinePlayer.get(); local && local != this) local->Win();
+        return;
+    }
+    BlockHero();
     DeathAnimScr* effect = heroEffects ? heroEffects->deathAnim.get() : nullptr;
     if (!effect) return;
     if (gs && !gs->checkPointsList.empty() && gs->checkPointsList.back())
@@ -216,6 +221,7 @@ void PlayerGOscr::CopyPlayer(PlayerGOscr& other, bool local) {
 
 void PlayerGOscr::kickMe() {
     if (player == qx::kNoActor) return;
+    if (GameNetScr* gns = GameNetScr::instance.get()) return gns->callKickMe(player);
     Net(*this).Rpc(GameScr::VIEW_ID, "kickMe", qx::NetTarget::All(), {qx::NetPlayerRef{player}});
 }
 

@@ -129,6 +129,11 @@ void SaveLoadMap::PlayMapFile(qx::Engine& engine, const std::string& path) {
     engine.LoadSceneNow("LoadMap");
 }
 
+std::string SaveLoadMap::PlayedMapName() {
+    if (!loadMap.empty() || requestedFile.empty()) return loadMap;
+    return std::filesystem::path(requestedFile).stem().string();
+}
+
 void SaveLoadMap::SetMapFile(const std::string& path) {
     requestedFile = path;
     loadMap.clear();

@@ -113,6 +113,8 @@ public:
     // created, as it reads loadMap, so the header and the checkpoints are there before the level
     // controller wakes; the level's restarts read it again.
     static void PlayMapFile(qx::Engine& engine, const std::string& path);
+    // The name of the map being played: loadMap, or the stem of the file PlayMapFile plays.
+    static std::string PlayedMapName();
     // The file the next "LoadMap" scene plays, for a caller that loads the scene itself.
     static void SetMapFile(const std::string& path);
 

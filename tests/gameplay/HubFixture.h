@@ -11,6 +11,7 @@
 #include "gameplay/GameScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SynchMaster.h"
+#include "multiplayer/GameNetScr.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/Log.h"
@@ -42,16 +43,19 @@ struct Client {
     qx::Ref<GameScr> gs;
     qx::Ref<SynchMaster> sm;
     qx::Ref<PlayerGOscr> me;
+    qx::Ref<GameNetScr> gns;
 
     void Use() {
         GameScr::instance = gs;
         SynchMaster::instance = sm;
         PlayerGOscr::instance = me;
+        GameNetScr::instance = gns;
     }
     void Keep() {
         gs = GameScr::instance;
         sm = SynchMaster::instance;
         me = PlayerGOscr::instance;
+        gns = GameNetScr::instance;
     }
     NetDoor& Door(size_t i) { return static_cast<NetDoor&>(*sm->COSlist.at(i)); }
     int Actor() const { return net->LocalPlayer().actor; }
@@ -94,8 +98,25 @@ protected:
         return *clients.back();
     }
 
-    // Checkpoints at x = 0, 10, 20; two doors and one closed (inactive) one.
-    static void Build(qx::Engine& e) {
+    // A solo player of level `levelName`: connected, in no room; the level's room controller looks
+    // for the room. Nothing more runs until the test steps the frames.
+    hubtest::Client& Solo(const std::string& levelName = "bridge") {
+        auto c = std::make_unique<hubtest::Client>();
+        c->net = hub.NewClient(std::string("s").append(std::to_string(clients.size() + 1)));
+        c->net->Connect("");
+        Poll(2, c.get());
+        c->engine = std::make_unique<qx::Engine>();
+        c->engine->Module<qx::NetModule>().Install(c->net);
+        GameNetScr::instance = nullptr;
+        Build(*c->engine, levelName);
+        c->Keep();
+        clients.push_back(std::move(c));
+        return *clients.back();
+    }
+
+    // Checkpoints at x = 0, 10, 20; two doors and one closed (inactive) one. With a level name, the
+    // controller also has its room controller (a solo level).
+    static void Build(qx::Engine& e, const std::string& levelName = {}) {
         qx::GameObject* controller = e.CreateGameObject("GameController");
         qx::GameObject* list = e.CreateGameObject("checkPointsList", controller->transform());
         for (int i = 0; i < 3; ++i) {
@@ -113,7 +134,8 @@ protected:
         qx::GameObject* floor = e.CreateGameObject("floor");
         floor->transform()->SetPosition({10, -0.9f, 0});
         floor->AddComponent<qx::BoxCollider2D>()->SetSize({60, 1});
-        controller->AddComponent<GameScr>();
+        controller->AddComponent<GameScr>()->levelName = levelName;
+        if (!levelName.empty()) controller->AddComponent<GameNetScr>();
         e.CreateGameObject("SynchMaster")->AddComponent<SynchMaster>();
     }
 

@@ -27,17 +27,9 @@ constexpr const char* MODE = "mode";
 
 // "value (type)" for the developer's room dump.
 std::string Describe(const qx::NetValue& v) {
-    using K = qx::NetValue::Kind;
-    switch (v.kind()) {
-    case K::Null: return "null (null)";
-    case K::Bool: return std::string(v.asBool() ? "true" : "false").append(" (bool)");
-    case K::Int: return std::to_string(v.asInt()).append(" (int)");
-    case K::Float: return std::to_string(v.asFloat()).append(" (float)");
-    case K::String: return v.asString().append(" (string)");
-    case K::Player: return std::to_string(v.asActor()).append(" (player)");
-    case K::List: return std::to_string(v.asList().size()).append(" items (list)");
-    default: return "(vector)";
-    }
+    static constexpr const char* kinds[] = {"null", "bool", "int", "float", "string", "vector2", "vector3",
+                                            "player", "list"};
+    return v.ToText().append(" (").append(kinds[static_cast<int>(v.kind())]).append(")");
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "net/NetFixture.h"
+#include "platform/Log.h"
 
 using namespace qx;
 using namespace qx::test;
@@ -318,4 +319,32 @@ TEST_F(HubFixture, SubscriptionsEndWithTheirHolder) {
     auto r = std::make_unique<Recorder>(*later);
     later.reset();
     r.reset();  // subscriptions may outlive their client
+}
+
+TEST_F(HubFixture, CallsForAViewStillLoadingWaitForItInOrder) {
+    std::vector<NetClient*> team = Team(2);
+    NetClient& master = *team[0];
+    NetClient& joiner = *team[1];
+    // The joiner's level (view 5) is still loading when the master's calls arrive.
+    master.Rpc(5, "first", NetTarget::Others(), {1});
+    master.Rpc(5, "second", NetTarget::Others(), {2});
+    Frame(3);
+    Recorder late(joiner, 5);
+    master.Rpc(5, "third", NetTarget::Others(), {3});
+    Frame(2);
+    EXPECT_EQ(late.Take(), (std::vector<std::string>{"call first from 1 1", "call second from 1 2", "call third from 1 3"}));
+
+    // A view that never appears: the call is dropped with one line once the wait is over, and a
+    // call already waiting is forgotten when its room is left.
+    LogCapture log;
+    master.Rpc(6, "lost", NetTarget::Others(), {});
+    Frame(700);
+    EXPECT_TRUE(log.Contains("remote call \"lost\" for view 6 that never appeared"));
+    master.Rpc(7, "stale", NetTarget::Others(), {});
+    Frame();
+    joiner.LeaveRoom();
+    Frame(2);
+    Recorder after(joiner, 7);
+    Frame(2);
+    EXPECT_TRUE(after.lines.empty());
 }

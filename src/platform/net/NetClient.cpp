@@ -147,6 +147,7 @@ void NetClient::LeaveRoom() {
 }
 
 void NetClient::ResetRoom() {
+    held.clear();
     room.reset();
     players.clear();
     objects.clear();
@@ -267,7 +268,37 @@ void NetClient::LoadScene(const NetValue& scene) {
 
 // ---- incoming
 
+void NetClient::Deliver(const NetCall& call) {
+    auto it = listeners->views.find(call.viewId);
+    if (it == listeners->views.end()) return;
+    auto keep = listeners;
+    try {
+        it->second->OnRemoteCall(call);
+    } catch (const std::exception& e) {
+        Log::Error("remote call \"" + call.method + "\" failed: " + e.what());
+    }
+}
+
+void NetClient::DeliverHeld() {
+    if (held.empty()) return;
+    std::vector<Held> waiting;
+    waiting.swap(held);
+    for (Held& h : waiting) {
+        if (listeners->views.contains(h.call.viewId)) {
+            Deliver(h.call);
+        } else if (polls >= h.until) {
+            Log::Warning("remote call \"" + h.call.method + "\" for view " + std::to_string(h.call.viewId) +
+                         " that never appeared");
+        } else {
+            held.push_back(std::move(h));
+        }
+    }
+}
+
 void NetClient::Poll() {
+    ++polls;
+    // Calls held for views that have appeared since come first, in the order they arrived.
+    DeliverHeld();
     // Swap first: whatever handlers cause now arrives at the next Poll.
     std::vector<NetLinkEvent> events;
     events.swap(inbox);
@@ -403,18 +434,14 @@ void NetClient::ApplyMessage(const ServerMsg& m) {
                 Fire([&](NetCallbacks& t) { t.OnPlayerPropertiesUpdate(who, c.changes); });
             },
             [&](const CallIn& c) {
-                auto it = listeners->views.find(c.call.viewId);
-                if (it == listeners->views.end()) {
-                    Log::Warning("remote call \"" + c.call.method + "\" for view " + std::to_string(c.call.viewId) +
-                                 " that is not here");
+                if (listeners->views.contains(c.call.viewId)) return Deliver(c.call);
+                // A joiner's scene may still be loading: its views appear within a few frames.
+                if (room && held.size() < kMaxHeldCalls) {
+                    held.push_back({c.call, polls + kHoldPolls});
                     return;
                 }
-                auto keep = listeners;
-                try {
-                    it->second->OnRemoteCall(c.call);
-                } catch (const std::exception& e) {
-                    Log::Error("remote call \"" + c.call.method + "\" failed: " + e.what());
-                }
+                Log::Warning("remote call \"" + c.call.method + "\" for view " + std::to_string(c.call.viewId) +
+                             " that is not here");
             },
             [&](const Spawned& s) {
                 if (!room) return;

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/net/NetLink.h"
 #include "platform/net/NetService.h"
@@ -69,6 +71,8 @@ private:
     void ApplyMessage(const netmsg::ServerMsg& m);
     void Join(netmsg::Join j);
     void ResetRoom();
+    void Deliver(const NetCall& call);
+    void DeliverHeld();
     void Loopback(netmsg::ServerMsg m) { loopback.push_back(std::move(m)); }
     void SyncLocalIntoPlayers();
     template <class F>
@@ -90,6 +94,15 @@ private:
     std::vector<NetLinkEvent> inbox;
     std::vector<netmsg::ServerMsg> loopback;
     std::shared_ptr<Listeners> listeners;
+    // Calls for views not registered yet, each kept until a poll count.
+    struct Held {
+        NetCall call;
+        uint64_t until = 0;
+    };
+    static constexpr size_t kMaxHeldCalls = 256;
+    static constexpr uint64_t kHoldPolls = 600; // about 10 s of frames
+    std::vector<Held> held;
+    uint64_t polls = 0;
 };
 
 } // namespace qx

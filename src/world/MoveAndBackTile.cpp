@@ -47,9 +47,7 @@ bool MoveAndBackTile::MoveTo(qx::Vector3 target, float maxDelta) {
 void MoveAndBackTile::Publish() {
     nowDelta = newPos - oldV;
     oldV = newPos;
-    qx::Transform* parent = transform()->parent();
-    const qx::Vector2 world = parent ? parent->TransformVector(nowDelta) : qx::Vector2(nowDelta);
-    worldDelta = {world.x, world.y, nowDelta.z};
+    worldDelta = ParentToWorld(nowDelta);
 }
 
 void MoveAndBackTile::FixedUpdate() {

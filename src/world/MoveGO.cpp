@@ -117,9 +117,7 @@ void MoveGO::PublishNothing() {
 void MoveGO::Publish(qx::Vector3 newLocal) {
     newPos = newLocal;
     nowDelta = newLocal - oldV;
-    qx::Transform* parent = transform()->parent();
-    const qx::Vector2 world = parent ? parent->TransformVector(nowDelta) : qx::Vector2(nowDelta);
-    nowDeltaShelf = {world.x, world.y, nowDelta.z};
+    nowDeltaShelf = ParentToWorld(nowDelta);
     oldV = newLocal;
 }
 

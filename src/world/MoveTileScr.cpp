@@ -26,6 +26,12 @@ void MoveTileScr::GiveDeltaMove() {
     }
 }
 
+qx::Vector3 MoveTileScr::ParentToWorld(qx::Vector3 delta) const {
+    qx::Transform* parent = transform()->parent();
+    const qx::Vector2 world = parent ? parent->TransformVector(delta) : qx::Vector2(delta);
+    return {world.x, world.y, delta.z};
+}
+
 void MoveTileScr::SetHero(HeroMoveScr* hms_f) {
     heroOnMe = hms_f;
 }

@@ -24,5 +24,7 @@ public:
     virtual qx::Vector3 GetNowDelta() { return nowDelta; }
 
     void SetHero(HeroMoveScr* hms_f);
+    // A displacement in the parent's coordinates, turned into world space for riders.
+    qx::Vector3 ParentToWorld(qx::Vector3 delta) const;
     void ClearHero() { heroOnMe.reset(); }
 };

@@ -20,6 +20,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "world/bots/SharedMoveRules.h"
 
 QX_COMPONENT(HookScr) {
     r.field("player", &HookScr::player)
@@ -67,11 +68,7 @@ void HookScr::Init() {
     if (!player)
         if (qx::Transform* up = transform()->parent()) player = up->gameObject()->GetComponent<PlayerGOscr>();
     hms = Mover();
-    if (claw) {
-        clawTr = claw->transform();
-        clawCd = claw->GetComponent<qx::CircleCollider2D>();
-        dj2d = claw->GetComponent<qx::DistanceJoint2D>();
-    }
+    SharedMoveRules::FindClawParts(claw.get(), clawTr, clawCd, dj2d);
     filter = qx::ContactFilter2D(m_WhatIsGround, false);
     RecreateVelcro();
     minDistanse = MIN_DIST;
@@ -270,14 +267,7 @@ void HookScr::DisableColliders() {
 }
 
 void HookScr::RecreateVelcro() {
-    qx::Engine* engine = gameObject()->engine();
-    if (VelcroScr* old = nowVelcro.get()) engine->Destroy(old->gameObject());
-    nowVelcro.reset();
-    if (velcro.empty() || !clawTr) return;
-    qx::GameObject* go = engine->Instantiate(velcro, transform());
-    go->SetActive(true);
-    nowVelcro = go->GetComponent<VelcroScr>();
-    if (nowVelcro) nowVelcro->Init(clawTr.get());
+    SharedMoveRules::RemakeAnchor(*this, nowVelcro, velcro, clawTr.get());
 }
 
 void HookScr::addLength(float value) {

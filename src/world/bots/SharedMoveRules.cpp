@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "gameplay/VelcroScr.h"
 #include "gameplay/WorldContact.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/DistanceJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {
@@ -50,4 +54,25 @@ bool SharedMoveRules::FlyClaw(qx::Transform* claw, qx::Vector3 target, float spe
     const qx::Vector3 next = qx::Vector3::MoveTowards(claw->position(), target, speed * qx::Time::fixedDeltaTime);
     claw->SetPosition(next);
     return (next - target).sqrMagnitude() < kArrived;
+}
+
+void SharedMoveRules::FindClawParts(const qx::GameObject* claw, qx::Ref<qx::Transform>& tr,
+                                    qx::Ref<qx::CircleCollider2D>& collider, qx::Ref<qx::DistanceJoint2D>& joint) {
+    if (!claw) return;
+    tr = claw->transform();
+    collider = claw->GetComponent<qx::CircleCollider2D>();
+    joint = claw->GetComponent<qx::DistanceJoint2D>();
+}
+
+void SharedMoveRules::RemakeAnchor(qx::Component& hook, qx::Ref<VelcroScr>& anchor, const std::string& anchorTemplate,
+                                   qx::Transform* claw) {
+    qx::Engine* engine = hook.gameObject()->engine();
+    if (VelcroScr* old = anchor.get()) engine->Destroy(old->gameObject());
+    anchor.reset();
+    if (anchorTemplate.empty() || !claw) return;
+    qx::GameObject* go = engine->Instantiate(anchorTemplate, hook.transform());
+    if (!go) return;
+    go->SetActive(true);
+    anchor = go->GetComponent<VelcroScr>();
+    if (anchor) anchor->Init(claw);
 }

@@ -3,10 +3,20 @@
 
 #include "platform/Math.h"
 
+#include <string>
+
+#include "platform/Ref.h"
+
 namespace qx {
+class CircleCollider2D;
 class Collider2D;
+class Component;
+class DistanceJoint2D;
+class GameObject;
 class Transform;
 } // namespace qx
+
+class VelcroScr;
 
 // Movement rules the hero and the bots obey alike: the numbered control signals, the fading
 // impulse, the swing on a hook, the dash that breaks tiles ahead and the claw's flight.
@@ -71,4 +81,12 @@ public:
 
     // Moves `claw` straight toward `target` by at most speed x one physics step; true on arrival.
     static bool FlyClaw(qx::Transform* claw, qx::Vector3 target, float speed);
+
+    // The claw's transform, collider and rope joint.
+    static void FindClawParts(const qx::GameObject* claw, qx::Ref<qx::Transform>& tr,
+                              qx::Ref<qx::CircleCollider2D>& collider, qx::Ref<qx::DistanceJoint2D>& joint);
+    // Replaces the hook's anchor with a fresh copy of `anchorTemplate` under the hook, bound to the
+    // claw; none when the template or the claw is missing.
+    static void RemakeAnchor(qx::Component& hook, qx::Ref<VelcroScr>& anchor, const std::string& anchorTemplate,
+                             qx::Transform* claw);
 };

@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "world/JumpWalk.h"
 
 QX_COMPONENT(MyTeleportMovingScr) {
     r.field("posQueue", &MyTeleportMovingScr::posQueue)
@@ -33,41 +34,16 @@ void MyTeleportMovingScr::Update() {
 }
 
 void MyTeleportMovingScr::Jump() {
-    const int count = static_cast<int>(posQueue.size());
-    if (count == 0) return;
-    if (index < 0 || index >= count) index = index < 0 ? 0 : count - 1;
-    qx::Transform* t = transform();
-    const qx::Vector3 point = posQueue[static_cast<size_t>(index)];
-    const qx::Vector3 now = qx::Vector3::MoveTowards(t->localPosition(), point, jump);
-    if ((now - point).magnitude() >= 0.00001f) {
-        t->SetLocalPosition(now);
-        return;
-    }
-    t->SetLocalPosition(point);
-    index += indexGo;
-    if (index >= 0 && index < count) return;
-    switch (mode) {
-    case 0:
-        t->SetLocalPosition(posQueue.front());
-        index = count > 1 ? 1 : 0;
-        break;
-    case 1:
-        if (index >= count) {
-            indexGo = -1;
-            index = count - 2;
-        } else {
-            indexGo = 1;
-            index = 1;
-        }
-        if (index < 0 || index >= count) index = 0; // one point: nowhere to turn to
-        break;
-    case 2:
-        gameObject()->engine()->Destroy(gameObject());
-        break;
-    default:
-        index -= indexGo; // stays on the last point
-        break;
-    }
+    // Mode 0 loops with a jump back, 1 goes back and forth, 2 removes the object at the end;
+    // other modes stay on the last point.
+    const MoveQueue order = mode == 0   ? MoveQueue::jumpToStart
+                            : mode == 1 ? MoveQueue::pingPong
+                            : mode == 2 ? MoveQueue::someThingInTheEnd
+                                        : MoveQueue::oneWay;
+    qx::Vector3 pos = transform()->localPosition();
+    const JumpWalk::After after = JumpWalk::Step(posQueue, pos, index, indexGo, jump, order);
+    transform()->SetLocalPosition(pos);
+    if (after == JumpWalk::After::Remove) gameObject()->engine()->Destroy(gameObject());
 }
 
 void MyTeleportMovingScr::GoToPos0() {

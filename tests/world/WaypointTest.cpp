@@ -6,6 +6,9 @@
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "world/MoveRTscr.h"
+#include "world/MyAccuratePositionMovingScr.h"
 #include "world/MyPositionMovingScr.h"
 #include "world/MyTeleportMovingScr.h"
 #include "world/ScaleMovingScr.h"
@@ -258,4 +261,90 @@ TEST_F(WaypointTest, ScalesWalkOnceOrLoopAndSpeedCanBeADuration) {
     t->speedIsTime = true;
     timed->SetActive(true); // a switched-off object wakes when it is switched on
     EXPECT_FLOAT_EQ(t->speed, 1);
+}
+
+TEST_F(WaypointTest, InterfaceWalksInEveryOrderAndACycleGoesRoundTheWholeList) {
+    struct Row {
+        MoveQueue order;
+        std::vector<int> reached;
+        bool activeAfter, destroyed;
+    };
+    const Row rows[] = {
+        {MoveQueue::cycle, {1, 2, 0, 1, 2, 0}, true, false}, // all the points, not back to 0 after each
+        {MoveQueue::pingPong, {1, 2, 1, 0, 1, 2}, true, false},
+        {MoveQueue::jumpToStart, {1, 2, 1, 2}, true, false},
+        {MoveQueue::oneWay, {1}, false, false},
+        {MoveQueue::someThingInTheEnd, {1}, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.order));
+        auto* m = Walker<MoveRTscr>({0, 0, 0}, [&](MoveRTscr& w) {
+            w.gameObject()->AddComponent<qx::RectTransform>()->anchoredPosition = {10, 20};
+            w.posQueue = {{0, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}}; // offsets from where it stands
+            w.queueType = row.order;
+        });
+        qx::Ref<qx::GameObject> handle(m->gameObject());
+        EXPECT_EQ(m->posQueue[1], (Vector3{10.5f, 20, 0}));
+        std::vector<int> got = Reached(m, 120);
+        got.resize(std::min(got.size(), row.reached.size()));
+        EXPECT_EQ(got, row.reached);
+        engine.RunFrames(1);
+        EXPECT_EQ(handle.get() == nullptr, row.destroyed);
+        if (!handle) continue;
+        EXPECT_EQ(m->isActive, row.activeAfter);
+        if (row.order == MoveQueue::oneWay) {
+            const qx::Vector2 at = m->GetComponent<qx::RectTransform>()->anchoredPosition;
+            EXPECT_EQ(at, (qx::Vector2{11, 20})) << "on the last point";
+        }
+        engine.Destroy(handle.get());
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(WaypointTest, AnExactWalkKeepsItsSpeedRoundCornersAndFollowsItsOrder) {
+    auto* m = Walker<MyAccuratePositionMovingScr>({0, 0, 0}, [](MyAccuratePositionMovingScr& w) {
+        w.posList = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+        w.speed = 7; // not a whole number of steps per side
+        w.moveQueue = MoveQueue::cycle;
+    });
+    // Round the unit square: the way walked after n frames is 7n/60, except that the frame that
+    // reaches a corner stops on it and the next one walks what was left.
+    engine.RunFrames(1);
+    auto wayOnSquare = [](Vector3 p, int index) {
+        // distance from point 0 along the square to p, with `index` the point headed for
+        switch (index) {
+        case 1: return p.x;
+        case 2: return 1 + p.y;
+        case 3: return 2 + (1 - p.x);
+        default: return 3 + (1 - p.y);
+        }
+    };
+    for (int n = 2; n <= 60; ++n) {
+        engine.RunFrames(1);
+        const float ideal = 7.f * static_cast<float>(n) / 60;
+        float behind = std::fmod(ideal - wayOnSquare(m->transform()->localPosition(), m->index) + 8.f, 4.f);
+        if (behind > 2) behind -= 4;
+        EXPECT_GE(behind, -1e-3f) << n;
+        EXPECT_LE(behind, 7.f / 60 + 1e-3f) << n;
+        if (behind > 1e-3f) {
+            EXPECT_NEAR(m->ostatok, behind, 1e-3) << "what it owes is walked next";
+        }
+    }
+    // Back and forth from the end point; one way stops at the last point.
+    auto* pp = Walker<MyAccuratePositionMovingScr>({0, 0, 0}, [](MyAccuratePositionMovingScr& w) {
+        w.posList = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+        w.speed = 6;
+        w.moveQueue = MoveQueue::pingPong;
+    });
+    std::vector<int> order = Reached(pp, 70);
+    order.resize(std::min<size_t>(order.size(), 6));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 1, 0, 1}));
+    auto* once = Walker<MyAccuratePositionMovingScr>({0, 0, 0}, [](MyAccuratePositionMovingScr& w) {
+        w.posList = {{0, 0, 0}, {1, 0, 0}};
+        w.speed = 6;
+        w.moveQueue = MoveQueue::oneWay;
+    });
+    engine.RunFrames(30);
+    EXPECT_FALSE(once->enable);
+    EXPECT_EQ(once->transform()->localPosition(), (Vector3{1, 0, 0}));
 }

@@ -20,6 +20,7 @@ class CheckPointScr;
 class CommonObjScr;
 class GameEventsScr;
 class StoryScr;
+class SuperTileScr;
 class IBody;
 namespace qx {
 class Collider2D;
@@ -69,6 +70,8 @@ public:
     int stage = 0;
     std::vector<qx::Ref<CheckPointScr>> checkPointsList;
     std::vector<qx::Ref<PlayerGOscr>> playerList;
+    // The control tiles the in-game interface tells of the player's control presses.
+    std::vector<qx::Ref<SuperTileScr>> superTileList;
     bool isHeroIntersection = false;
     bool isWin = false;      // the win panel was shown
     bool isGameOver = false; // the game-over panel was shown

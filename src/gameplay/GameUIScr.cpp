@@ -29,6 +29,7 @@
 #include "presentation/MyLineDrawMouseScr.h"
 #include "presentation/sound/MyMusicBox.h"
 #include "world/CheckPointScr.h"
+#include "world/SuperTileScr.h"
 
 QX_COMPONENT(GameUIScr) {
     r.field("goRestart", &GameUIScr::goRestart)
@@ -291,50 +292,70 @@ bool GameUIScr::Control(qx::Event<bool>& event, bool press, bool removed) {
 
 void GameUIScr::dLeft() {
     if (!Control(OnLeft, true, isLeftBlocked)) return;
+    SuperTiles(&SuperTileScr::DownLeft);
     ArrowColour(goLeft, true);
     if (Spectate(1)) Hero(HeroInput::DownLeft);
 }
 
 void GameUIScr::uLeft() {
     if (!Control(OnLeft, false, false)) return;
+    SuperTiles(&SuperTileScr::UpLeft);
     ArrowColour(goLeft, false);
     Hero(HeroInput::UpLeft);
 }
 
 void GameUIScr::dRight() {
     if (!Control(OnRight, true, isRightBlocked)) return;
+    SuperTiles(&SuperTileScr::DownRight);
     ArrowColour(goRight, true);
     if (Spectate(-1)) Hero(HeroInput::DownRight);
 }
 
 void GameUIScr::uRight() {
     if (!Control(OnRight, false, false)) return;
+    SuperTiles(&SuperTileScr::UpRight);
     ArrowColour(goRight, false);
     Hero(HeroInput::UpRight);
 }
 
 void GameUIScr::dUp() {
-    if (Control(OnUp, true, isUpBlocked)) Hero(HeroInput::DownUp);
+    if (!Control(OnUp, true, isUpBlocked)) return;
+    SuperTiles(&SuperTileScr::DownUp);
+    Hero(HeroInput::DownUp);
 }
 
 void GameUIScr::uUp() {
-    Control(OnUp, false, false);
+    if (Control(OnUp, false, false)) SuperTiles(&SuperTileScr::UpUp);
 }
 
 void GameUIScr::dDash() {
-    if (Control(OnDash, true, isDashBlocked)) Hero(HeroInput::Dash);
+    if (!Control(OnDash, true, isDashBlocked)) return;
+    SuperTiles(&SuperTileScr::DownP1);
+    Hero(HeroInput::Dash);
 }
 
 void GameUIScr::uDash() {
-    Control(OnDash, false, false);
+    if (Control(OnDash, false, false)) SuperTiles(&SuperTileScr::UpP1);
 }
 
 void GameUIScr::dPower2() {
-    if (Control(OnHook, true, isHookBlocked)) Hero(HeroInput::LaunchHook);
+    if (!Control(OnHook, true, isHookBlocked)) return;
+    SuperTiles(&SuperTileScr::DownP2);
+    Hero(HeroInput::LaunchHook);
 }
 
 void GameUIScr::uPower2() {
-    if (Control(OnHook, false, false)) Hero(HeroInput::HideHook);
+    if (!Control(OnHook, false, false)) return;
+    SuperTiles(&SuperTileScr::UpP2);
+    Hero(HeroInput::HideHook);
+}
+
+void GameUIScr::SuperTiles(void (SuperTileScr::*op)()) {
+    GameScr* gs = GameScr::instance.get();
+    if (!gs) return;
+    const auto tiles = gs->superTileList;
+    for (const auto& t : tiles)
+        if (SuperTileScr* tile = t.get()) (tile->*op)();
 }
 
 void GameUIScr::dZoomOut() {

@@ -9,6 +9,7 @@ class Dialog;
 class GameCoinPanelScr;
 class IUsable;
 class PlayerGOscr;
+class SuperTileScr;
 namespace qx {
 class Animator;
 class GameObject;
@@ -129,6 +130,8 @@ private:
     enum class HeroInput { DownLeft, UpLeft, DownRight, UpRight, DownUp, Dash, LaunchHook, HideHook };
     // Fires the control event unless all control is blocked; false when the press stops there.
     bool Control(qx::Event<bool>& event, bool press, bool removed);
+    // The control tiles hear of every press and release that gets through.
+    void SuperTiles(void (SuperTileScr::*op)());
     // The local player's movement, even while its hero is dead.
     void Hero(HeroInput input);
     void ArrowColour(qx::GameObject* arrow, bool pressed);

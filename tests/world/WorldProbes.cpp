@@ -1,0 +1,6 @@
+#include "WorldProbes.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(TargetProbe) {}
+QX_COMPONENT(SetterProbe) {}

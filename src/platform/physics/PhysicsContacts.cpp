@@ -248,14 +248,20 @@ void WorldImpl::SendToSide(ContactPair* p, int side, uint8_t kind, int phase) {
     const char* what = CallbackName(kind, phase);
     for (GameObject* go : targets) {
         if (!go || !go->IsAlive()) continue;
-        // Most objects in contact (tiles) carry nothing that listens.
-        bool any = false;
-        for (auto& c : go->Components())
-            if (Listens(c.get())) {
-                any = true;
-                break;
-            }
-        if (!any) continue;
+        // Copy first: a callback may add or remove components. Most objects in contact (tiles) carry
+        // nothing that listens, and are done with after this one pass.
+        std::array<Component*, 16> fixed;
+        std::vector<Component*> more;
+        size_t n = 0;
+        for (auto& c : go->Components()) {
+            if (!Listens(c.get())) continue;
+            if (n < fixed.size())
+                fixed[n] = c.get();
+            else
+                more.push_back(c.get());
+            ++n;
+        }
+        if (n == 0) continue;
         if (kind == kCollision && !collisionMade) {
             collisionMade = true;
             collision.collider = other;
@@ -270,18 +276,6 @@ void WorldImpl::SendToSide(ContactPair* p, int side, uint8_t kind, int phase) {
             collision.pair = p;
             collision.world = &owner;
             collision.stamp = stamp;
-        }
-        // Copy first: a callback may add or remove components.
-        std::array<Component*, 16> fixed;
-        std::vector<Component*> more;
-        size_t n = 0;
-        for (auto& c : go->Components()) {
-            if (!Listens(c.get())) continue;
-            if (n < fixed.size())
-                fixed[n] = c.get();
-            else
-                more.push_back(c.get());
-            ++n;
         }
         for (size_t i = 0; i < n; ++i) {
             Component* c = i < fixed.size() ? fixed[i] : more[i - fixed.size()];

@@ -47,10 +47,17 @@ WorldImpl::WorldImpl(Engine& e, PhysicsWorld& o) : engine(e), owner(o), world(b2
     world.SetDestructionListener(this);
     b2BodyDef def;
     ground = world.CreateBody(&def);
+    // The commonest first: tiles carry a transform, a box and a sprite.
     quietClasses = {Registry::Find(typeid(Transform)),        Registry::Find(typeid(BoxCollider2D)),
+                    Registry::Find("SpriteRenderer"),         Registry::Find(typeid(Rigidbody2D)),
                     Registry::Find(typeid(CircleCollider2D)), Registry::Find(typeid(PolygonCollider2D)),
-                    Registry::Find(typeid(Rigidbody2D)),      Registry::Find(typeid(DistanceJoint2D)),
-                    Registry::Find(typeid(AreaEffector2D))};
+                    Registry::Find(typeid(DistanceJoint2D)),  Registry::Find(typeid(AreaEffector2D))};
+    // By name: the physics layer does not see the render and sound headers.
+    for (const char* name : {"SpriteMask", "TextMesh", "Animator", "MeshRenderer", "ParticleSystem", "LineRenderer",
+                             "AudioSource"})
+        if (const ClassInfo* info = Registry::Find(name)) quietClasses.push_back(info);
+    for (const ClassInfo* info : Registry::All())
+        if (info && info->IsA("Collider2D")) colliderClasses.push_back(info);
     matrix.fill(0xFFFFu);
     auto text = Content::ReadText("physics.json");
     if (!text) return;
@@ -576,23 +583,34 @@ void WorldImpl::Teleport(BodyRecord* b) {
     if (b->freezeJoint) UpdateFreezeJoint(b);
 }
 
+Collider2D* WorldImpl::AsCollider(Component* c) const {
+    const ClassInfo* info = c->Class();
+    if (!info) return dynamic_cast<Collider2D*>(c);
+    for (const ClassInfo* k : colliderClasses)
+        if (info == k) return static_cast<Collider2D*>(c);
+    return nullptr;
+}
+
 void WorldImpl::Sync() {
     Flush();
-    std::vector<ColliderRecord*> moved;
-    std::vector<Transform*> seen;
+    std::vector<ColliderRecord*>& moved = syncMoved;
+    std::vector<Transform*>& seen = syncSeen;
+    moved.clear();
+    seen.clear();
     for (BodyRecord* b : rigidBodies)
         if (b->transform->hasChanged) {
             Teleport(b);
             seen.push_back(b->transform);
         }
-    std::vector<Transform*> changed;
+    std::vector<Transform*>& changed = syncChanged;
+    changed.clear();
     changed.swap(changes.items);
     for (Transform* t : changed) {
         if (!t) continue;
         t->Unqueue();
         if (!t->hasChanged) continue;
         for (auto& comp : t->gameObject()->Components()) {
-            auto* c = As<Collider2D>(comp.get());
+            auto* c = AsCollider(comp.get());
             ColliderRecord* r = c ? c->record : nullptr;
             if (!r || !r->body) continue;
             BodyRecord* b = r->body;

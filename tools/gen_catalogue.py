@@ -338,7 +338,8 @@ entry(99, "Spawner", "machines/spawner", "fixed", later=["StuffSpawner"], childr
 # The spawner copies its first child, a hidden bot that lives 10 s without a signal.
 entry(100, "Bot spawner", "bots/spawner", "fixed", later=["BotSpawner"], look=("circle", "#6C5B7B"),
       children=[child("bot", bot_root(10, False, at="bot"), bot_tree(at="bot"), active=False)])
-entry(101, "Force impulse", "logic/impulse_force", "fixed", "as the impulse; targets", later=["Impulse"])
+entry(101, "Force impulse", "logic/impulse_force", "fixed", "as the impulse; targets",
+      later=[C("Impulse", sumUpOtherImpulses=True)])
 entry(102, "Slippery wall", "objects/slippery_wall", "size0", layer="OnlyJump",
       own=[C("SynchSRandBC", mode=0)], later=[], look=("block_round", "#B7B7A4"), body=SOLID)
 entry(103, "Ice block", "objects/ice_block", "size0", layer="Ice", own=[C("SynchSRandBC", mode=0)], later=[],

@@ -92,16 +92,18 @@ void TriggerBlock::OnCollider(qx::Collider2D* other, bool enter) {
     // The handle keeps the block's own bookkeeping safe from a target that destroys it.
     qx::Ref<TriggerBlock> self = this;
     if (forHero && GameScr::forMe(other->gameObject(), false)) {
+        // The hero is counted before the list fires, as bodies are, so whatever the list reads or
+        // shows of the occupancy already includes this entry or exit.
         if (enter && heroHere == 0) {
+            heroHere = 1;
             SetterFiring::FireList(OnEnter, *this);
             if (!self) return;
             React(true);
-            heroHere = 1;
         } else if (!enter && heroHere == 1) {
+            heroHere = 0;
             SetterFiring::FireList(OnExit, *this);
             if (!self) return;
             React(false);
-            heroHere = 0;
         }
     }
     if (!self || !other->IsAlive()) return;

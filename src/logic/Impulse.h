@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "logic/IParameters.h"
+#include "logic/ISetter.h"
+#include "logic/ParameterSlots.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace qx {
+class GameObject;
+} // namespace qx
+
+// Pushes the local hero and the objects it names along a direction, or towards a point, when fired:
+// by setting speeds, or (sumUpOtherImpulses) by adding a force that sums with the others.
+class Impulse : public qx::Component, public IParameters, public ISetter {
+public:
+    qx::Vector2 vec;
+    bool towardsCoords = false;
+    bool toPlayer = true;
+    float multiplier = 1.f;
+    bool sumUpOtherImpulses = false;
+    std::vector<qx::Ref<qx::GameObject>> objects;
+    std::vector<std::string> param;
+    std::vector<std::string> exprs; // 0 x, 1 y, 2 towardsCoords, 3 multiplier, 4 toPlayer
+
+    void Awake() override;
+    void DoIt() override;
+    // The push an object at `at` gets: the unit direction times the multiplier.
+    qx::Vector2 PushAt(qx::Vector3 at) const;
+
+    std::vector<std::string> GetParameters() override;
+    void SetParameters(std::vector<std::string> par, int objType) override;
+    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
+    void ReplaceConstantsWithExpressions() override;
+    void Init() override;
+
+private:
+    void PushHero();
+    void Push(qx::GameObject& go);
+
+    ParameterSlots::Reported reported = 0;
+};

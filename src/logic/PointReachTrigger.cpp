@@ -1,0 +1,87 @@
+#include "logic/PointReachTrigger.h"
+
+#include "foundation/MyFunc.h"
+#include "logic/ParameterSlots.h"
+#include "logic/SetterFiring.h"
+#include "mapdata/SaveLoadMap.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+#include "platform/render/SpriteRenderer.h"
+#include "world/MoveGO.h"
+
+#include <algorithm>
+
+QX_COMPONENT(PointReachTrigger) {
+    r.field("pointIds", &PointReachTrigger::pointIds)
+        .field("observe", &PointReachTrigger::observe)
+        .field("activateObj", &PointReachTrigger::activateObj)
+        .field("hardLevel", &PointReachTrigger::hardLevel)
+        .method("ValidateAndActivate", &PointReachTrigger::ValidateAndActivate);
+}
+
+void PointReachTrigger::Awake() {
+    if (auto* sr = GetComponent<qx::SpriteRenderer>()) sr->SetEnabled(false);
+    if (!hardLevel) return;
+    hardLevel = false;
+    Subscribe();
+    TakeSetters();
+}
+
+std::vector<std::string> PointReachTrigger::GetParameters() {
+    return {SaveLoadMap::dev_in_param};
+}
+
+void PointReachTrigger::SetParameters(std::vector<std::string> par, int) {
+    if (auto filter = ParameterSlots::PopFront(par)) {
+        pointIds.clear();
+        for (const std::string& piece : ParameterSlots::SplitPipe(*filter))
+            pointIds.push_back(std::max(0, MyFunc::ToInt(piece)));
+    }
+    paramObserve.clear();
+    paramActivate.clear();
+    ParameterSlots::SortTwoLists(par, paramObserve, paramActivate);
+}
+
+void PointReachTrigger::Init() {
+    std::vector<qx::Ref<qx::GameObject>> watched;
+    ParameterSlots::AppendObjects(paramObserve, watched);
+    observe.clear();
+    for (const auto& go : watched)
+        if (go)
+            if (auto* mover = go->GetComponent<MoveGO>()) observe.emplace_back(mover);
+    activateObj.clear();
+    ParameterSlots::AppendObjects(paramActivate, activateObj);
+    TakeSetters();
+    Subscribe();
+}
+
+void PointReachTrigger::TakeSetters() {
+    activate.clear();
+    for (const auto& go : activateObj)
+        if (ISetter* s = SetterFiring::SetterOf(go.get())) activate.emplace_back(s);
+}
+
+void PointReachTrigger::Subscribe() {
+    Unsubscribe();
+    qx::Ref<PointReachTrigger> self = this;
+    for (const auto& mover : observe) {
+        MoveGO* m = mover.get();
+        if (!m) continue;
+        const int id = m->onPointReach.AddListener([self](int point) {
+            if (self) self->ValidateAndActivate(point);
+        });
+        subscriptions.emplace_back(m, id);
+    }
+}
+
+void PointReachTrigger::Unsubscribe() {
+    for (auto& [mover, id] : subscriptions)
+        if (MoveGO* m = mover.get()) m->onPointReach.RemoveListener(id);
+    subscriptions.clear();
+}
+
+void PointReachTrigger::ValidateAndActivate(int point) {
+    if (!gameObject()->activeSelf()) return;
+    if (!pointIds.empty() && std::find(pointIds.begin(), pointIds.end(), point) == pointIds.end()) return;
+    SetterFiring::FireList(activate, *this);
+}

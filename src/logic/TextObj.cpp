@@ -1,0 +1,100 @@
+#include "logic/TextObj.h"
+
+#include "logic/GetterCount.h"
+#include "logic/ParameterSlots.h"
+#include "logic/TriggerBlock.h"
+#include "mapdata/SaveLoadMap.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/render/TextMesh.h"
+
+#include <exception>
+
+QX_COMPONENT(TextObj) {
+    r.field("obj", &TextObj::obj)
+        .method("RefreshText", &TextObj::RefreshText)
+        .method("Refresh", &TextObj::Refresh);
+}
+
+namespace {
+const std::string kEmpty;
+
+// The shown form: a backslash that kept a brace plain is not shown.
+std::string WithoutBraceEscapes(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '{')) out += text[i];
+    return out;
+}
+} // namespace
+
+void TextObj::Awake() {
+    tmp = GetComponent<qx::TextMesh>();
+    if (qx::TextMesh* mesh = tmp.get()) {
+        mesh->richText = false;
+        textHere = mesh->text;
+    }
+}
+
+void TextObj::Start() {
+    if (const qx::GameObject* linked = obj.get())
+        if (auto* getter = linked->GetComponent<GetterCount>())
+            if (TriggerBlock* block = getter->target.get()) {
+                block->OnEnter.emplace_back(gameObject());
+                block->OnExit.emplace_back(gameObject());
+            }
+    RefreshText();
+}
+
+const std::string& TextObj::Shown() const {
+    const qx::TextMesh* mesh = tmp.get();
+    return mesh ? mesh->text : kEmpty;
+}
+
+void TextObj::Show(const std::string& text) {
+    if (qx::TextMesh* mesh = tmp.get()) mesh->text = text;
+}
+
+IParameters* TextObj::Linked() const {
+    return ParameterSlots::FirstOf(obj.get());
+}
+
+void TextObj::SetParameters(std::vector<std::string> par, int) {
+    const std::string entry = par.empty() ? std::string() : par.front();
+    if (IParameters* linked = Linked()) {
+        if (!entry.empty()) textHere = entry;
+        const auto values = linked->GetParameters();
+        Show((values.empty() ? std::string() : values.front()) + textHere);
+    } else {
+        Show(entry);
+    }
+    textHere = entry;
+    sourceText = entry;
+    ReplaceConstantsWithExpressions();
+}
+
+void TextObj::ReplaceConstantsWithExpressions() {
+    SaveLoadMap* loader = SaveLoadMap::instance.get();
+    if (!loader) return;
+    try {
+        textHere = loader->mparser.ParseTextWithExpressions(sourceText, *this);
+    } catch (const std::exception& e) {
+        qx::Log::Warning(ParameterSlots::Where(*this).append(": text not evaluated: ").append(e.what()));
+        return;
+    }
+    Show(WithoutBraceEscapes(textHere));
+}
+
+void TextObj::RefreshText() {
+    IParameters* linked = Linked();
+    if (!linked) return;
+    const auto values = linked->GetParameters();
+    Show((values.empty() ? std::string() : values.front()) + textHere);
+}
+
+void TextObj::Refresh() {
+    qx::Log::Info("REFRESH");
+    RefreshText();
+}

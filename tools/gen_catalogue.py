@@ -184,13 +184,16 @@ entry(15, "Finger tile", "shift/finger_tile", "scale", "axis 0-2, speed", own=sh
 entry(16, "Tilt tile", "shift/tilt_tile", "scale", "axis 0-2, speed", own=shift_root(),
       children=[child("tilt", [C("AcselTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2,
       body=SOLID)
-entry(17, "Sign", "objects/sign", "fixed", "text", later=["LetterScr"], editor_look=1,
+entry(17, "Sign", "objects/sign", "fixed", "text", later=["LetterScr", C("AudioSource", clip="dialog")], editor_look=1,
       look=("block_round", "#DDB892"), body=TRIGGER)
-entry(18, "Key", "objects/key", "fixed", "colour number", later=["KeyScr"], look=("circle", "#FFD166"),
-      body=ROUND_TRIGGER)
-# The lock's own component comes first: the record's list goes to the first configurable one.
-entry(19, "Lock", "objects/lock", "fixed", "colour number", later=["LockScr"], own=shift_root(),
-      look=("square", "#FFD166"), body=SOLID)
+# The key carries a weightless body of its own: locks are static, and a static or kinematic collider
+# never meets another one.
+entry(18, "Key", "objects/key", "fixed", "colour number", later=["KeyScr", C("AudioSource", clip="key")],
+      look=("circle", "#FFD166"), body=[C("Rigidbody2D", bodyType="Dynamic", gravityScale=0)] + ROUND_TRIGGER)
+# The lock's own component comes first: the record's list goes to the first configurable one. Its
+# reach is wider than its block, so a key hanging on either side of a hero at the lock touches it.
+entry(19, "Lock", "objects/lock", "fixed", "colour number", later=[C("LockScr", auc="door_open")], own=shift_root(),
+      look=("square", "#FFD166"), body=SOLID + [C("BoxCollider2D", size=[2, 2], isTrigger=True)])
 # A zone's new bounds are also where a hit or a death brings the camera back: the hero comes back
 # inside the area it reached, not to the level's first bounds.
 entry(20, "Camera zone", "camera/camera_zone", "scale",
@@ -200,14 +203,17 @@ entry(21, "Conveyor", "objects/conveyor", "size3", "speed", own=[C("SynchSRandBC
       later=[C("TravelatorScr", speed=3, mas=""), "MyAnimationScr"], children=[child("sr")], look=("block_striped", "#495057"),
       sprite_on="sr", body=SOLID)
 entry(22, "Switching platform", "objects/switching_platform", "size0", "shown, hidden, phase",
-      own=[C("SynchSRandBC", mode=0)], later=["SwitchingPlatformScr"], body=SOLID)
+      own=[C("SynchSRandBC", mode=0)], later=[C("SwitchingPlatformScr", clr="#06D6A0")],
+      look=("block_round", "#06D6A0"), body=SOLID)
 entry(23, "Cookie tile", "objects/cookie_tile", "size0", tag="destroyable", own=[C("SynchSRandBC", mode=0)],
-      later=["CookieScr", C("PixelDissolveController", destroyOnComplete=False)], body=SOLID)
+      later=["CookieScr", C("PixelDissolveController", destroyOnComplete=False), C("AudioSource", clip="break")],
+      body=SOLID)
 entry(24, "Crumbling block", "objects/crumbling_block", "size0", own=[C("SynchSRandBC", mode=0)],
-      later=["DisapearBlock", "MyShakerScr"], body=SOLID)
+      later=["DisapearBlock", "MyShakerScr", C("AudioSource", clip="break")], body=SOLID)
 entry(25, "Song cube", "objects/song_cube", "fixed", "note, volume",
-      later=["SongCubeScr", "SoundVolumeOnEnableControl"], look=("block_round", "#9B5DE5"), body=SOLID)
-entry(26, "Bumper", "objects/bumper", "size6", "power", own=[C("SynchSRandBC", mode=6)], later=["SpurnScr"],
+      later=[C("SongCubeScr", notes=[f"songcube{k:02d}" for k in range(18)]), C("AudioSource"),
+             "SoundVolumeOnEnableControl"], look=("block_round", "#9B5DE5"), body=SOLID)
+entry(26, "Bumper", "objects/bumper", "size6", "power", own=[C("SynchSRandBC", mode=6)], later=["SpurnScr", C("AudioSource", clip="spring")],
       children=[child("pic"), child("pic2")], look=("block_round", "#EF476F"), body=SOLID)
 entry(27, "Spike strip", "hazards/spikes", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"],
       look=("block_striped", "#E63946"), body=SOLID)
@@ -215,11 +221,13 @@ entry(28, "Bull", "shift/bull", "scale", "direction 0-2", own=shift_root(),
       children=[child("bull", [C("BullScr")],
                       [child("eye", [C("MyPositionMovingScr")]), child("dir1"), child("dir2")])],
       editor_look=2, body=SOLID)
-entry(29, "Hint sign", "objects/hint_sign", "fixed", "text", later=["LetterScr"], body=TRIGGER)
-entry(30, "Portal", "objects/portal", "fixed", "pair", later=["PortalScr"], look=("circle", "#7209B7"),
-      body=ROUND_TRIGGER)
-entry(31, "Use portal", "objects/use_portal", "fixed", "pair", later=["PortalScr"],
-      look=("circle", "#560BAD"), body=ROUND_TRIGGER)
+entry(29, "Hint sign", "objects/hint_sign", "fixed", "text", later=["LetterScr", C("AudioSource", clip="dialog")],
+      body=TRIGGER)
+entry(30, "Portal", "objects/portal", "fixed", "pair", later=["PortalScr", C("AudioSource", clip="portal")],
+      look=("circle", "#7209B7"), body=[C("CircleCollider2D", radius=0.44, isTrigger=True)])
+entry(31, "Use portal", "objects/use_portal", "fixed", "pair",
+      later=[C("PortalScr", isUsable=True), C("AudioSource", clip="portal")],
+      look=("circle", "#560BAD"), body=[C("CircleCollider2D", radius=0.8, isTrigger=True)])
 entry(32, "Power-up", "pickups/power_up", "fixed", "add or take, power 0-4", later=["PowerUpScr"],
       look=("star", "#F15BB5"), body=ROUND_TRIGGER)
 entry(33, "Fly bonus", "pickups/fly_bonus", "fixed", later=["FlyBonusScr"], look=("circle", "#00BBF9"),

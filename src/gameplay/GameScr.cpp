@@ -34,6 +34,7 @@
 #include "world/CoinScr.h"
 #include "world/CommonObjScr.h"
 #include "world/IBody.h"
+#include "world/PortalScr.h"
 
 QX_COMPONENT(GameScr) {
     r.field("isDash", &GameScr::isDash)
@@ -125,6 +126,7 @@ void GameScr::Start() {
 
 void GameScr::OnDestroy() {
     if (changedOffline) MyConst::WANT_OFFLINE = false;
+    PortalScr::portalList.clear();
 }
 
 void GameScr::SetMainInfo(const MapInfo& mapInfo) {

@@ -4,6 +4,7 @@
 // player) are the current client's, so the test puts each client's back before it runs that client.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,9 +115,10 @@ protected:
         return *clients.back();
     }
 
-    // Checkpoints at x = 0, 10, 20; two doors and one closed (inactive) one. With a level name, the
-    // controller also has its room controller (a solo level).
-    static void Build(qx::Engine& e, const std::string& levelName = {}) {
+    // Checkpoints at x = 0, 10, 20; two doors and one closed (inactive) one, then what `furnish`
+    // adds to the world. With a level name, the controller also has its room controller (a solo
+    // level).
+    void Build(qx::Engine& e, const std::string& levelName = {}) {
         qx::GameObject* controller = e.CreateGameObject("GameController");
         qx::GameObject* list = e.CreateGameObject("checkPointsList", controller->transform());
         for (int i = 0; i < 3; ++i) {
@@ -130,6 +132,7 @@ protected:
             door->AddComponent<hubtest::NetDoor>();
             if (i == 2) door->SetActive(false);
         }
+        if (furnish) furnish(e, world->transform());
         // A floor the heroes stand on where the tests put them.
         qx::GameObject* floor = e.CreateGameObject("floor");
         floor->transform()->SetPosition({10, -0.9f, 0});
@@ -160,6 +163,7 @@ protected:
     }
 
     int roomMode = 1; // the room's game mode, for the first Join
+    std::function<void(qx::Engine&, qx::Transform* world)> furnish; // more world objects
     TempDataFolder data;
     qx::LogCapture log;
     qx::NetHub hub;

@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "world/WaypointOrder.h"
 
 QX_COMPONENT(MyAccuratePositionMovingScr) {
     r.field("posList", &MyAccuratePositionMovingScr::posList)
@@ -60,17 +61,7 @@ void MyAccuratePositionMovingScr::Update() {
     const int count = static_cast<int>(posList.size());
     if (!enable || count == 0) return;
     if (index < 0 || index >= count) index = 0;
-    qx::Transform* t = transform();
-    float move = speed * qx::Time::deltaTime + ostatok;
-    ostatok = 0;
     const qx::Vector3 point = posList[static_cast<size_t>(index)];
-    const qx::Vector3 here = t->localPosition();
-    const float d = (point - here).magnitude();
-    if (move < d) {
-        t->SetLocalPosition(here + (point - here) / d * move);
-        return;
-    }
-    t->SetLocalPosition(point);
-    ostatok = move - d;
+    if (!WaypointOrder::Walk(transform(), point, speed * qx::Time::deltaTime, ostatok)) return;
     if (!Next(count)) ostatok = 0;
 }

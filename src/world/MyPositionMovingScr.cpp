@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "world/WaypointOrder.h"
 
 QX_COMPONENT(MyPositionMovingScr) {
     r.field("speed", &MyPositionMovingScr::speed)
@@ -88,32 +89,17 @@ void MyPositionMovingScr::Update() {
 }
 
 void MyPositionMovingScr::Advance(int count) {
-    switch (mode) {
-    case 0:
-    case 6:
-        ++index; // past the end, the next frame ends the walk
+    // One way runs past the end here; the next frame ends the walk.
+    if (mode == 0 || mode == 6) {
+        ++index;
+        return;
+    }
+    switch (WaypointOrder::Next(mode, index, index_turn, count)) {
+    case WaypointOrder::Then::JumpToStart:
+        transform()->SetLocalPosition(startPos);
         break;
-    case 1:
-        index = (index + 1) % count;
-        break;
-    case 2:
-        index += index_turn;
-        if (index >= count) {
-            index = count - 2;
-            index_turn = -1;
-        } else if (index < 0) {
-            index = 1;
-            index_turn = 1;
-        }
-        // A one-point list has nowhere to turn to.
-        if (index < 0 || index >= count) index = 0;
-        break;
-    case 3:
-    case 4:
-        if (++index >= count) {
-            index = 0;
-            transform()->SetLocalPosition(mode == 3 ? startPos : posQueue.front());
-        }
+    case WaypointOrder::Then::JumpToPoint0:
+        transform()->SetLocalPosition(posQueue.front());
         break;
     default:
         break;

@@ -10,6 +10,9 @@
 #include "world/MoveRTscr.h"
 #include "world/MyAccuratePositionMovingScr.h"
 #include "world/MyPositionMovingScr.h"
+#include "presentation/MyLine.h"
+#include "world/LineAndBotScr.h"
+#include "world/PositionMovingScr.h"
 #include "world/MyTeleportMovingScr.h"
 #include "world/ScaleMovingScr.h"
 
@@ -347,4 +350,56 @@ TEST_F(WaypointTest, AnExactWalkKeepsItsSpeedRoundCornersAndFollowsItsOrder) {
     engine.RunFrames(30);
     EXPECT_FALSE(once->enable);
     EXPECT_EQ(once->transform()->localPosition(), (Vector3{1, 0, 0}));
+}
+
+TEST_F(WaypointTest, ThePlainWalkerCarriesItsLeftoverAndSharesItsListWithTheLine) {
+    struct Row {
+        int mode;
+        std::vector<int> order;
+        bool activeAfter;
+    };
+    const Row rows[] = {
+        {0, {0, 1, 2}, false},
+        {1, {0, 1, 2, 0, 1, 2}, true},
+        {2, {0, 1, 2, 1, 0, 1}, true},
+        {3, {0, 1, 2, 0, 1, 2}, true},
+        {4, {1, 2, 0, 1, 2, 0}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mode);
+        auto* m = Walker<PositionMovingScr>({0, 1, 0}, [&](PositionMovingScr& w) {
+            *w.posQueue = kLine;
+            w.speed = 7;
+            w.mode = row.mode;
+        });
+        std::vector<int> got = Reached(m, 100);
+        got.resize(std::min(got.size(), row.order.size()));
+        EXPECT_EQ(got, row.order);
+        EXPECT_EQ(m->isActive, row.activeAfter);
+        engine.Destroy(m->gameObject());
+        engine.RunFrames(1);
+    }
+
+    // Along a straight line with points closer than a step's worth: the leftover keeps the pace.
+    auto* pace = Walker<PositionMovingScr>({0, 0, 0}, [](PositionMovingScr& w) {
+        *w.posQueue = {{0, 0, 0}, {0.25f, 0, 0}, {0.5f, 0, 0}, {0.75f, 0, 0}, {10, 0, 0}};
+        w.speed = 6;
+    });
+    engine.RunFrames(30);
+    EXPECT_NEAR(pace->transform()->localPosition().x, 3, 0.1f + 1e-3f);
+
+    // goTo replaces the list even where the walker stands; the line sees refilled points.
+    const Vector3 here = pace->transform()->localPosition();
+    pace->goTo(here, 1);
+    EXPECT_EQ(*pace->posQueue, std::vector<Vector3>{here});
+    qx::GameObject* lineGo = engine.CreateGameObject("line");
+    auto* line = lineGo->AddComponent<MyLine>();
+    auto* link = pace->gameObject()->AddComponent<LineAndBotScr>();
+    link->line = line;
+    link->CreateLine();
+    EXPECT_EQ(line->dots, pace->posQueue);
+    qx::GameObject* dots = engine.CreateGameObject("dots");
+    for (float x : {1.f, 2.f}) engine.CreateGameObject("dot", dots->transform())->transform()->SetLocalPosition({x, 0, 0});
+    pace->CopyDots(dots->transform());
+    EXPECT_EQ(*line->dots, (std::vector<Vector3>{{1, 0, 0}, {2, 0, 0}}));
 }

@@ -1,6 +1,8 @@
 #include "BotRig.h"
 #include "mapdata/SetObjScr.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprites.h"
+#include "world/bots/BotReactForHeroScr.h"
 #include "world/bots/BotCoreScr.h"
 #include "world/bots/BotDeathScr.h"
 #include "world/bots/BotSpawner.h"
@@ -194,4 +196,62 @@ TEST_F(BotRig, ASpriteControllerRecoloursAndGoesBack) {
     ctrl->Refresh();
     EXPECT_EQ(a->color, (qx::Color{1, 0, 0, 1}));
     EXPECT_EQ(b->color, (qx::Color{0, 0, 1, 1}));
+}
+
+TEST_F(BotRig, TheFaceReactsOnceToTheHerosFirstTouchAndOnceAfterItsLastColliderLeaves) {
+    BotMove* bm = Bot(0, 0, "bots/bot", false);
+    qx::GameObject* faceGo = bm->gameObject();
+    auto* face = faceGo->AddComponent<BotReactForHeroScr>();
+    auto* sr = bm->botGOwithSprites->Find("eye")->gameObject()->GetComponent<qx::SpriteRenderer>();
+    face->sr = sr;
+    face->reactFace = {qx::Sprites::Get("bot_face_0"), qx::Sprites::Get("bot_face_1")};
+    qx::GameObject* hero = engine.CreateGameObject("Hero");
+    hero->tag = "Player";
+    hero->transform()->SetPosition({50, 50, 0}); // touches only through the calls below
+    auto* feet = hero->AddComponent<qx::BoxCollider2D>();
+    auto* hands = hero->AddComponent<qx::CircleCollider2D>();
+    qx::Collision2D a, b;
+    a.collider = feet;
+    b.collider = hands;
+    face->OnCollisionEnter2D(a);
+    face->OnCollisionEnter2D(b);
+    EXPECT_EQ(face->heroTouch, 2);
+    Steps(15);
+    EXPECT_EQ(face->nowReactid, 1);
+    EXPECT_EQ(sr->sprite, face->reactFace[1]);
+    face->OnCollisionExit2D(a);
+    Steps(90);
+    EXPECT_EQ(face->nowReactid, 1) << "one collider still touches";
+    face->OnCollisionExit2D(b);
+    Steps(30);
+    EXPECT_EQ(face->nowReactid, 1) << "the face goes back only after five reaction times";
+    Steps(60);
+    EXPECT_EQ(face->nowReactid, 0);
+    EXPECT_EQ(sr->sprite, face->reactFace[0]);
+    face->React(7); // past the last face: the last one
+    EXPECT_EQ(sr->sprite, face->reactFace[1]);
+}
+
+TEST_F(BotRig, AFlyingBotFliesAlongItsAngleAtItsCommandedSpeed) {
+    qx::GameObject* root = engine.Instantiate("bots/flying_bot", qx::Vector3{0, 5, 0});
+    root->transform()->SetEulerAngles({0, 0, 30});
+    BotMove* bm = root->GetComponentInChildren<BotMove>(true);
+    ASSERT_NE(bm, nullptr);
+    bm->botAngle = 30; // as if placed turned
+    bm->TakeSignal(1, 0);
+    Steps(2);
+    EXPECT_NEAR(Vel(bm).x, 5 * std::cos(30 * 3.14159265f / 180), 1e-3);
+    EXPECT_NEAR(Vel(bm).y, 5 * std::sin(30 * 3.14159265f / 180), 1e-3);
+    bm->TakeSignal(3, 0);
+    Steps(1);
+    EXPECT_NEAR(Vel(bm).magnitude(), 0, 1e-3);
+    // A dash or a restart gives it back its own gravity, none.
+    bm->Dash();
+    Steps(12);
+    EXPECT_FALSE(bm->isDash);
+    bm->Refresh();
+    EXPECT_FLOAT_EQ(bm->GetRb()->gravityScale(), 0);
+    const float y = Pos(bm).y;
+    Steps(30);
+    EXPECT_NEAR(Pos(bm).y, y, 1e-3);
 }

@@ -85,6 +85,7 @@ void BotMove::Initialise() {
     if (initialised) return;
     initialised = true;
     rb = GetComponent<qx::Rigidbody2D>();
+    if (rb) startGravity = rb->gravityScale();
     anim = GetComponent<qx::Animator>();
     if (groundCheckerGO) groundChecker = groundCheckerGO->GetComponent<GroundChecker>();
     if (qx::Transform* up = transform()->parent()) bt = up->gameObject()->GetComponent<BotType>();
@@ -272,7 +273,11 @@ void BotMove::Dash() {
 
 void BotMove::unblock() {
     isDash = blocked = false;
-    if (rb) rb->SetGravityScale(1);
+    RestoreGravity();
+}
+
+void BotMove::RestoreGravity() {
+    if (rb) rb->SetGravityScale(startGravity);
 }
 
 // ---------------------------------------------------------------- the physics step
@@ -370,6 +375,6 @@ void BotMove::Refresh() {
     oneSkip = true;
     isDash = blocked = false;
     minYspeed = MyConst::MIN_Y_SPEED;
-    rb->SetGravityScale(1);
+    RestoreGravity();
     addingSpeed = {};
 }

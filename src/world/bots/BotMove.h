@@ -125,6 +125,8 @@ public:
     int GetTurn() const { return isRight ? 1 : -1; }
     bool GetIsRight() const { return isRight; }
     void SoundUnf() { flag_s = true; }
+    // Back to the template's gravity scale.
+    void RestoreGravity();
     void IHaveContoller() {}
     void playSound(int sound_id);
     // The shared signal table's names for the bot's answers to 6-10.
@@ -137,6 +139,8 @@ private:
     qx::Ref<qx::Rigidbody2D> rb;
     qx::Ref<qx::Animator> anim;
     bool initialised = false;
+    // The template's gravity, which a dash or a restart gives back: a flying bot has none.
+    float startGravity = 1;
     std::vector<qx::Collider2D*> breakScratch;
 
     void Initialise();

@@ -107,7 +107,7 @@ void HookForBot::hideHook() {
     SetJoint(false, false);
     if (BotMove* bot = user.get()) {
         bot->moveMode = BotMove::MOVE_ON_GROUND;
-        if (bot->GetRb()) bot->GetRb()->SetGravityScale(1);
+        bot->RestoreGravity();
         bot->isHang = false;
     }
     if (nowVelcro) nowVelcro->Return();

@@ -208,8 +208,10 @@ entry(22, "Switching platform", "objects/switching_platform", "size0", "shown, h
 entry(23, "Cookie tile", "objects/cookie_tile", "size0", tag="destroyable", own=[C("SynchSRandBC", mode=0)],
       later=["CookieScr", C("PixelDissolveController", destroyOnComplete=False), C("AudioSource", clip="break")],
       body=SOLID)
+# The crumbling block shakes its picture only, not its collider.
 entry(24, "Crumbling block", "objects/crumbling_block", "size0", own=[C("SynchSRandBC", mode=0)],
-      later=["DisapearBlock", "MyShakerScr", C("AudioSource", clip="break")], body=SOLID)
+      later=["DisapearBlock", C("AudioSource", clip="break")],
+      children=[child("sr", [C("MyShakerScr", isActive=False)])], sprite_on="sr", body=SOLID)
 entry(25, "Song cube", "objects/song_cube", "fixed", "note, volume",
       later=[C("SongCubeScr", notes=[f"songcube{k:02d}" for k in range(18)]), C("AudioSource"),
              "SoundVolumeOnEnableControl"], look=("block_round", "#9B5DE5"), body=SOLID)

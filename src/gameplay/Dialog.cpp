@@ -26,8 +26,10 @@ void Dialog::ShowDialog(IDialog* source) {
         SetFace((*faces)[std::min(static_cast<size_t>(i), faces->size() - 1)]);
     source->ShowId(i);
     const auto lines = source->GetText();
-    if (text)
+    if (text) {
+        text->richText = source->IsRichText();
         text->text = static_cast<size_t>(i) < lines.size() ? lines[static_cast<size_t>(i)] : std::string();
+    }
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     source->AddStep();
     const bool last = source->GetDialogStep() < 0;

@@ -20,4 +20,6 @@ public:
     virtual int GetDialogStep() = 0;
     virtual void AddStep() = 0;
     virtual void DialogEnd() = 0;
+    // Whether the lines may carry the text widget's markup; texts from outside (maps) may not.
+    virtual bool IsRichText() { return true; }
 };

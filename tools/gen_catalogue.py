@@ -172,7 +172,7 @@ entry(9, "Acid zone", "hazards/acid", "size1", own=[C("SynchSRandBC", mode=1)], 
       look=("block_striped", "#80ED99"), body=TRIGGER)
 entry(10, "Star", "pickups/star", "fixed", later=["StarScr"], look=("star", "#FFFFFF"), body=ROUND_TRIGGER)
 entry(11, "Jumper", "objects/jumper", "size2", "power", own=[C("SynchSRandBC", mode=2)], later=["JumperScr"],
-      look=("block_round", "#06D6A0"), body=SOLID)
+      look=("block_round", "#06D6A0"), body=TRIGGER)
 entry(12, "Stone block", "objects/stone_block", "scale", look=("square", "#6C757D"), body=SOLID)
 entry(13, "Touch-start shift tile", "shift/touch_start", "scale", own=shift_root(),
       later=["ShiftAfterTouch", "MySpritesState"], body=SOLID)
@@ -265,7 +265,12 @@ entry(49, "Bot controller", "bots/controller", "fixed", "signal 0-10, for the he
       later=[C("BotControllet", spriteCtrl="arrow")], body=ROUND_TRIGGER, look=("bot_arrow", "#36D72E"),
       sprite_on="arrow", children=[child("arrow", [C("SRsprite", sprite=BOT_ARROWS)], scale=[0.5, 0.5])])
 entry(50, "Gravity area", "objects/gravity_area", "size5", "speed", own=[C("SynchSRandBC", mode=5)],
-      later=["GravityAreaScr", "MyPartilesScr", "SpriteMask"], body=TRIGGER)
+      later=["GravityAreaScr", C("MyPartilesScr", mask="mask")], body=TRIGGER,
+      children=[child("specks", [C("ParticleSystem", sortingOrder=1, main=dict(startLifetime=2.5, startSpeed=0, startSize=0.08,
+                                                                   startColor="#FFFFFFAA", gravityModifier=0.25,
+                                                                   maxParticles=60, playOnAwake=False),
+                       emission=dict(rateOverTime=0.5), shape=dict(shapeType="box", scale=[0, 0, 0]),
+                       colorOverLifetime=dict(enabled=True, **{"from": "#FFFFFF", "to": "#FFFFFF00"}))]), child("mask", [C("SpriteMask")])])
 entry(51, "Rotation setter", "logic/set_rotation", "fixed", "speed; targets", later=["SetterRotation"])
 entry(52, "Wind zone", "objects/wind_zone", "scale", later=["WindZone", "MyAnimationScr"],
       own=[C("AreaEffector2D")], body=TRIGGER)

@@ -4,6 +4,7 @@
 #include "platform/Registry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "world/MyPartilesScr.h"
 
 QX_COMPONENT(SynchSRandBC) {
     r.base<MySizeScr>()
@@ -82,6 +83,8 @@ void SynchSRandBC::setSize(qx::Vector2 newSize, bool isRefresheble) {
             break;
         }
     }
+    if (mode == GravityArea)
+        if (auto* specks = GetComponent<MyPartilesScr>()) specks->SetSize();
     qx::SpriteRenderer* sprite = FindSprite();
     if (!sprite) return;
     srSize = d;

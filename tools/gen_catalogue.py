@@ -482,12 +482,24 @@ def editor_template(e):
     text_look = e["code"] in (17, 94)
     if looks:
         obj["dopObj"] = looks
+    # Path point markers are dots with their number; the path and the links to children are lines;
+    # the outlines are translucent plates over the object.
+    marker = child("0", [C("SpriteRenderer", sprite="circle", color="#FFE828", sortingLayer="Front", sortingOrder=50),
+                         C("ConDopObjScr")],
+                   [child("dot"), child("n", [C("TextMesh", text="0", characterSize=0.4, sortingOrder=51)])],
+                   scale=[0.45, 0.45, 1])
+    line = lambda colour: [C("MyLine", worldCord=True, size=0.12, color=colour, circle="fx/line_dot",
+                             line="fx/line_segment")]
+    plate = lambda colour: [C("SpriteRenderer", sprite="block_round", color=colour, drawMode="sliced", sortingLayer="Front",
+                              sortingOrder=40)]
     children = [
-        child("Move", [], [child("points", [], [child("0", [C("ConDopObjScr")])]), child("ghost"), child("line")],
+        child("Move", [], [child("points", [], [marker]), child("ghost"),
+                           child("line", line("#FFE828"), [child("dots"), child("lines")])],
               active=False),
-        child("Depend", [], [child("child"), child("line")]),
+        child("Depend", [], [child("child"), child("line", line("#B4E0DD"), [child("dots"), child("lines")])]),
         child("Additional Sprites"),
-        child("Other", [], [child("Countur"), child("Disabled")]),
+        child("Other", [], [child("Countur", plate("#B4E0DD66"), active=False),
+                            child("Disabled", plate("#00000066"), active=False)]),
     ]
     for n in looks:
         part = C("TextMesh", text="", characterSize=0.2, sortingOrder=2) if text_look else \
@@ -505,7 +517,7 @@ def editor_template(e):
         components.append(C("ConParam"))
     node = {"name": title(e["name"]), "components": components, "children": children}
     return prune(node, {"ConstructorObjScr", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
-                        "TextMesh", "BoxCollider2D"})
+                        "TextMesh", "BoxCollider2D", "MyLine"})
 
 
 def dumps(data):

@@ -1,5 +1,6 @@
 #include "editor/ConDopObjScr.h"
 
+#include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -42,10 +43,16 @@ void ConDopObjScr::addPos(qx::Vector3 amount) {
         return;
     }
     transform()->SetPosition(transform()->position() + amount);
+    if (cos) cos->cdosMoved(id);
 }
 
 void ConDopObjScr::set(float x, float y) {
     transform()->SetPosition({x, y, 0});
+    if (cos) cos->cdosMoved(id);
+}
+
+void ConDopObjScr::select(bool value) {
+    ConstructionUIScr::selCdos = value ? this : nullptr;
 }
 
 void ConDopObjScr::setText(int n) {

@@ -30,6 +30,7 @@ public:
     void set(float x, float y);
     void setText(int n);
     void minusId() { setText(id - 1); }
+    void select(bool value);
     // Finds the owner three levels up (marker, markers' parent, "Move", object).
     void FindOwner();
 };

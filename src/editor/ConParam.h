@@ -10,8 +10,13 @@
 //
 // A template that names no values takes a record's whole list as it is, so a map opened and saved
 // again keeps every value even where the editor does not yet know the object's layout.
+class ConstructorObjScr;
+
 class ConParam : public qx::Component {
 public:
+    // Which model a kind is, for the editor's link taps (a subclass answers as its base).
+    enum class Kind { Plain, Setter, Trigger, DoubleCatalogSetter, ControllShift };
+
     std::vector<std::string> param;
     std::vector<int> valueType; // ValueType of each value (5 to 9 are list kinds)
     std::vector<std::string> expressions;
@@ -23,6 +28,13 @@ public:
     virtual void Init();
     // Runs before the object is deleted; kinds that hold links let go of them.
     virtual void ApproveDeletion() {}
+    virtual Kind kind() const { return Kind::Plain; }
+    // The setter kind tag ("TPul", "TEvnt", ...) of the linking kinds; empty otherwise.
+    virtual std::string kindTag() const { return {}; }
+    // Linking kinds drop a deleted object from their target lists.
+    virtual void RemoveTarget(ConstructorObjScr*) {}
+    // Linking kinds redraw their link lines, dropping targets that are gone.
+    virtual void CheckLines() {}
 
     void SetExpressions(const std::vector<std::string>& list);
     void SetExpression(int index, const std::string& value);

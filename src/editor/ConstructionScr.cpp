@@ -1,21 +1,37 @@
 #include "editor/ConstructionScr.h"
 
+#include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
+#include "foundation/MyFileManager.h"
+#include "foundation/MyFunc.h"
+#include "mapdata/SaveLoadMap.h"
 #include "mapdata/TypeCode.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/EventSystem.h"
 
 #include <algorithm>
 #include <climits>
 #include <utility>
 
 QX_COMPONENT(ConstructionScr) {
-    r.field("world", &ConstructionScr::world).order(-600);
+    r.field("world", &ConstructionScr::world)
+        .order(-600)
+        .method("setWorkPlace", &ConstructionScr::setWorkPlace)
+        .method("refreshCPList", &ConstructionScr::refreshCPList);
 }
 
 void ConstructionScr::Awake() {
+    MyFunc::InitParseGlobalization();
     instance = this;
+    old_name = loadMap;
+    SaveLoadMap::loadMap = loadMap;
     if (!world) world = qx::GameObject::Find("world");
     if (!world) world = gameObject()->engine()->CreateGameObject("world");
     worldTr = world->transform();
@@ -27,10 +43,81 @@ void ConstructionScr::Awake() {
 }
 
 void ConstructionScr::OnDestroy() {
+    mode = ConstructorMode::None;
+    stuffId = -1;
+    selectMode = 0;
     if (instance.get() == this) instance = nullptr;
 }
 
-int ConstructionScr::GetIdForCos() const {
+void ConstructionScr::Update() {
+    qx::Camera* cam = qx::Camera::main();
+    const int count = qx::Input::touchCount();
+    const qx::Touch first = count > 0 ? qx::Input::GetTouch(0) : qx::Touch{};
+    const qx::Vector2 screen = count > 0 ? first.position : qx::Input::mousePosition();
+    if (cam) {
+        mousePos = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        mousePos.z = 0;
+    }
+    cord = GridPoint(mousePos);
+
+    // A press that lands on the field (not on the interface) works on the map until it lifts.
+    const bool began = count == 1 && first.phase == qx::TouchPhase::Began;
+    if (began && !qx::EventSystem::IsPointerOverUI(first.fingerId)) {
+        setWorkPlace(true);
+        pressCos = ObjectAt({mousePos.x, mousePos.y});
+        pressed = true;
+    }
+    if (isWork && mode == ConstructorMode::Build && stuffId >= 0 && stuffId < static_cast<int>(stuffList.size())) {
+        if (began && pressed && !stuffList[static_cast<size_t>(stuffId)].empty()) {
+            qx::GameObject* go = qx::Engine::Current()->Instantiate(stuffList[static_cast<size_t>(stuffId)], worldTr.get());
+            if (go) {
+                const float z = go->transform()->localPosition().z;
+                go->transform()->SetPosition({cord.x, cord.y, z});
+                go->transform()->SetEulerAngles({0, 0, 0});
+                nowGo = go;
+                nowCos = go->GetComponent<ConstructorObjScr>();
+                if (nowCos) nowCos->SetInitColor();
+                startCord = {cord.x, cord.y};
+            }
+        } else if (nowGo && nowCos && count >= 1) {
+            nowCos->setFromTo(startCord, {cord.x, cord.y});
+        }
+    }
+    if (pressed && count >= 1 && (first.phase == qx::TouchPhase::Ended || first.phase == qx::TouchPhase::Canceled)) {
+        pressed = false;
+        ConstructorObjScr* tapped = pressCos.get();
+        pressCos = nullptr;
+        if (isWork && tapped && mode != ConstructorMode::None && mode != ConstructorMode::Build &&
+            ObjectAt({mousePos.x, mousePos.y}) == tapped)
+            tapped->setSelected(true);
+        setWorkPlace(false);
+    }
+}
+
+void ConstructionScr::setWorkPlace(bool value) {
+    isWork = value;
+    if (value || mode != ConstructorMode::Build || !nowGo) return;
+    if (nowCos) nowCos->setSelected(true);
+    nowGo = nullptr;
+    nowCos = nullptr;
+}
+
+ConstructorObjScr* ConstructionScr::ObjectAt(qx::Vector2 point) const {
+    ConstructorObjScr* best = nullptr;
+    auto rank = [](const ConstructorObjScr* c) {
+        return c->sr ? std::pair(c->sr->sortingLayer.id, c->sr->sortingOrder) : std::pair(-1, 0);
+    };
+    for (const auto& c : cosList) {
+        if (!c || !c->gameObject()->activeInHierarchy() || !c->bc || !c->bc->OverlapPoint(point)) continue;
+        // The topmost drawn; of equal ones the later placed, which is drawn over the earlier.
+        if (!best || rank(c.get()) >= rank(best)) best = c.get();
+    }
+    return best;
+}
+
+int ConstructionScr::GetIdForCos() {
+    // The list keeps the id order the allocation sorted it into.
+    SortById();
     // Ids at or past the count cannot be the smallest free one.
     std::vector<char> used(cosList.size() + 1, 0);
     for (const auto& c : cosList)
@@ -71,6 +158,97 @@ int ConstructionScr::CheckCosIDs() {
         sorted[i]->gameObject()->name = std::to_string(fresh);
     }
     return renumbered;
+}
+
+ConstructorObjScr* ConstructionScr::GetCos(int wanted) const {
+    for (const auto& c : cosList)
+        if (c && c->id == wanted) return c.get();
+    return nullptr;
+}
+
+std::vector<ConstructorObjScr*> ConstructionScr::GetCoss(std::vector<int>& ids) const {
+    std::vector<ConstructorObjScr*> found;
+    for (const auto& c : cosList) {
+        if (ids.empty()) break;
+        if (!c) continue;
+        auto it = std::find(ids.begin(), ids.end(), c->id);
+        if (it == ids.end()) continue;
+        found.push_back(c.get());
+        ids.erase(it);
+    }
+    return found;
+}
+
+int ConstructionScr::GetIdForSetter(const std::string& tag) {
+    auto [it, fresh] = setterId.try_emplace(tag, 0);
+    if (!fresh) ++it->second;
+    return it->second;
+}
+
+void ConstructionScr::refreshCPList() {
+    int n = 0;
+    for (const auto& c : cpList) {
+        if (!c) continue;
+        // The checkpoint's number is drawn on its label.
+        for (qx::TextMesh* t : c->gameObject()->GetComponentsInChildren<qx::TextMesh>(true))
+            t->text = std::to_string(n);
+        ++n;
+    }
+}
+
+bool ConstructionScr::ChangeName(const std::string& new_name) {
+    if (!SaveLoadMap::IsSafeMapName(new_name)) {
+        qx::Log::Warning(std::string("map name refused: '").append(new_name).append("'"));
+        return false;
+    }
+    try {
+        MyFileManager::changeFileName(old_name, new_name);
+    } catch (const std::exception& e) {
+        qx::Log::Warning(std::string("cannot rename the map: ").append(e.what()));
+        return false;
+    }
+    old_name = new_name;
+    loadMap = new_name;
+    SaveLoadMap::loadMap = new_name;
+    return true;
+}
+
+void ConstructionScr::setColor(qx::Color c) {
+    if (SaveLoadMap* loader = SaveLoadMap::instance.get()) loader->mapInfo.skyColor = c;
+    if (qx::Camera* cam = qx::Camera::main()) cam->backgroundColor = c;
+}
+
+void ConstructionScr::ChangeSelectMode(int changeFor) {
+    ConstructionUIScr* ui = ConstructionUIScr::instance.get();
+    if (ui && ui->inspector) ui->inspector->SetActive(false);
+    int* sw = changeFor == 0 ? &selectMode : changeFor == 1 ? &paramSelectMode : &dependSelectMode;
+    *sw = *sw == 1 ? 0 : 1;
+    if (changeFor == 0 && ui) {
+        ui->ClearIdLabel();
+        if (selectMode == 1) ui->SetEditSectionState(false);
+    }
+}
+
+void ConstructionScr::ChangeSelectMode(int changeFor, bool value) {
+    ConstructionUIScr* ui = ConstructionUIScr::instance.get();
+    if (ui) ui->setInspector(false, nullptr);
+    const int v = value ? 1 : 0;
+    if (changeFor == 0) {
+        selectMode = v;
+        if (ui) ui->ClearIdLabel();
+    } else if (changeFor == 1) {
+        paramSelectMode = v;
+    } else if (changeFor == 2) {
+        dependSelectMode = v;
+    } else {
+        selectMode = paramSelectMode = dependSelectMode = v;
+    }
+}
+
+void ConstructionScr::SortById() {
+    std::stable_sort(cosList.begin(), cosList.end(), [](const auto& a, const auto& b) {
+        return (a ? a->id : INT_MIN) < (b ? b->id : INT_MIN);
+    });
 }
 
 void ConstructionScr::Register(ConstructorObjScr* cos) {

@@ -4,6 +4,8 @@
 #include "editor/ConMoveScr.h"
 #include "editor/ConParam.h"
 #include "editor/ConstructionScr.h"
+#include "editor/ConstructionUIScr.h"
+#include "presentation/MyLine.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "mapdata/TypeCode.h"
@@ -36,7 +38,8 @@ QX_COMPONENT(ConstructorObjScr) {
         .field("myColor", &ConstructorObjScr::myColor)
         .field("defColor", &ConstructorObjScr::defColor)
         .field("defLayer", &ConstructorObjScr::defLayer)
-        .field("myObj", &ConstructorObjScr::myObj);
+        .field("myObj", &ConstructorObjScr::myObj)
+        .method("GoOldColor", &ConstructorObjScr::GoOldColor);
 }
 
 namespace {
@@ -56,14 +59,15 @@ void ConstructorObjScr::Awake() {
 }
 
 void ConstructorObjScr::OnDestroy() {
-    if (isMenu) return;
+    if (isMenu || ConstructionUIScr::isCopy) return;
     if (ConstructionScr* cs = ConstructionScr::instance.get()) cs->Unregister(this);
 }
 
 void ConstructorObjScr::Init() {
     sr = GetComponent<qx::SpriteRenderer>();
     bc = GetComponent<qx::BoxCollider2D>();
-    if (ConstructionScr* cs = ConstructionScr::instance.get()) {
+    // The clipboard's hidden duplicate is no placed object: it takes an id when a paste activates a copy.
+    if (ConstructionScr* cs = ConstructionScr::instance.get(); cs && !ConstructionUIScr::isCopy) {
         id = cs->GetIdForCos();
         cs->Register(this);
     }
@@ -77,6 +81,16 @@ void ConstructorObjScr::Init() {
         movePoint = moveLine && moveLine->transform()->GetChild(0)
                         ? moveLine->transform()->GetChild(0)->gameObject()
                         : nullptr;
+        if (qx::Transform* l = m->GetChild(2)) speedLine = l->gameObject()->GetComponent<MyLine>();
+        if (speedLine) speedLine->worldCord = true;
+    }
+    if (qx::GameObject* l = Part(t, "Depend/line")) {
+        dependLine = l->GetComponent<MyLine>();
+        if (dependLine) {
+            dependLine->worldCord = true;
+            dependLine->layerName = "Front";
+            dependLine->layer = 100;
+        }
     }
     if (qx::GameObject* c = Part(t, "Depend/child")) childTr = c->transform();
     if (qx::GameObject* a = Part(t, "Additional Sprites")) additionalSpritesTr = a->transform();
@@ -114,10 +128,14 @@ float ConstructorObjScr::GetAngle() const {
 
 void ConstructorObjScr::SetPosition(qx::Vector3 position) {
     transform()->SetPosition(MyFunc::Round(position, MyConst::ROUND_AFTER_DOT));
+    RedrawParentLine();
 }
 
 void ConstructorObjScr::addPos(qx::Vector3 amount) {
     transform()->SetPosition(MyFunc::Round(transform()->position() + amount, MyConst::ROUND_AFTER_DOT));
+    RedrawParentLine();
+    if (getMoveType() >= 0) refreshMoveLine();
+    ParamLinesOfSubtree();
 }
 
 void ConstructorObjScr::SetAngle(float angle) {
@@ -126,6 +144,7 @@ void ConstructorObjScr::SetAngle(float angle) {
 
 void ConstructorObjScr::addAngle(float amount) {
     transform()->Rotate(amount);
+    ParamLinesOfSubtree();
 }
 
 void ConstructorObjScr::SetSize(qx::Vector2 wh) {
@@ -144,6 +163,8 @@ void ConstructorObjScr::SetSize(qx::Vector2 wh) {
         }
     }
     if (bc) bc->SetSize(size);
+    if (selectCountur && selectCountur->activeSelf()) FitPlate(selectCountur.get());
+    if (disableCountur && disableCountur->activeSelf()) FitPlate(disableCountur.get());
 }
 
 void ConstructorObjScr::addSize(qx::Vector2 amount) {
@@ -207,10 +228,13 @@ void ConstructorObjScr::SetSprite(const std::string& spriteName) {
 void ConstructorObjScr::SetState(int value) {
     state = value;
     if (disableCountur) disableCountur->SetActive(state == 0);
+    FitPlate(disableCountur.get());
 }
 
 void ConstructorObjScr::checkContur() {
-    if (ghost) ghost->SetActive(false);
+    const bool moving = ConstructionScr::mode == ConstructorMode::Move;
+    if (ghost) ghost->SetActive(moving);
+    ConstructionUIScr::selCdos = moving && getMoveType() >= 0 ? cdos : nullptr;
 }
 
 // ---- parents and children
@@ -232,20 +256,33 @@ void ConstructorObjScr::addChild(qx::GameObject* child) {
     if (!child || !childTr || child == gameObject()) return;
     // Never under itself: a loop of parents would leave the world.
     if (childTr->IsChildOf(child->transform())) return;
+    ConstructorObjScr* former = nullptr;
+    if (auto* c = child->GetComponent<ConstructorObjScr>()) former = c->ParentCos();
     child->transform()->SetParent(childTr.get(), true);
+    if (former && former != this) former->refreshLine();
+    refreshLine();
 }
 
 void ConstructorObjScr::setParent(qx::GameObject* parent) {
     removeParent();
     if (auto* cos = parent ? parent->GetComponent<ConstructorObjScr>() : nullptr) cos->addChild(gameObject());
+    refreshLine();
 }
 
 void ConstructorObjScr::removeParent() {
-    if (IsChild()) transform()->SetParent(WorldRoot(), true);
+    ConstructorObjScr* former = ParentCos();
+    if (!former) return;
+    transform()->SetParent(WorldRoot(), true);
+    former->refreshLine();
 }
 
 void ConstructorObjScr::removeChild(qx::GameObject* child) {
-    if (child) child->transform()->SetParent(WorldRoot(), true);
+    if (!child) return;
+    auto* c = child->GetComponent<ConstructorObjScr>();
+    ConstructorObjScr* holder = c ? c->ParentCos() : nullptr;
+    child->transform()->SetParent(WorldRoot(), true);
+    refreshLine();
+    if (holder && holder != this) holder->refreshLine();
 }
 
 void ConstructorObjScr::RemoveAllChild() {
@@ -253,11 +290,28 @@ void ConstructorObjScr::RemoveAllChild() {
     const std::vector<qx::Transform*> children = childTr->Children();
     for (qx::Transform* c : children)
         c->SetParent(WorldRoot(), true);
+    refreshLine();
 }
 
 void ConstructorObjScr::Delete() {
+    ConstructionScr* cs = ConstructionScr::instance.get();
+    if (type == TypeCode::CHECKPOINT && cs) {
+        std::erase_if(cs->cpList, [this](const qx::Ref<ConstructorObjScr>& c) { return !c || c.get() == this; });
+        cs->refreshCPList();
+    }
     removeParent();
+    const std::vector<qx::Ref<ConParam>> linked = linkedParams;
+    for (const auto& model : linked)
+        if (model) model->RemoveTarget(this);
+    CheckParamLines(linked);
     if (parameters) parameters->ApproveDeletion();
+    // The object and its children leave the lists now: the destroy itself waits for the end of the frame,
+    // and an id handed out meanwhile must not count them.
+    if (cs) {
+        for (ConstructorObjScr* c : GetAllChildren())
+            cs->Unregister(c);
+        cs->Unregister(this);
+    }
     qx::Destroy(gameObject());
 }
 
@@ -277,6 +331,8 @@ void ConstructorObjScr::setMoveType(int value) {
         }
         moveStuff->SetActive(value >= 0);
     }
+    if (value >= 0) refreshMoveLine();
+    if (ConstructionUIScr::selCos.get() == this) ConstructionUIScr::selCdos = value >= 0 ? cdos : nullptr;
 }
 
 void ConstructorObjScr::AddMovePoint(qx::Vector3 position) {
@@ -288,6 +344,7 @@ void ConstructorObjScr::AddMovePoint(qx::Vector3 position) {
     movePoint = marker;
     cdos = marker->GetComponent<ConDopObjScr>();
     if (cdos) cdos->setText(static_cast<int>(moveInfo->mpList.size()) - 1);
+    refreshMoveLine();
 }
 
 void ConstructorObjScr::moveAllCdos(qx::Vector3 amount) {

@@ -12,6 +12,7 @@
 class ConDopObjScr;
 class ConMoveScr;
 class ConParam;
+class MyLine;
 namespace qx {
 class BoxCollider2D;
 class SpriteRenderer;
@@ -62,6 +63,8 @@ public:
     qx::Ref<qx::GameObject> disableCountur, selectCountur;
     qx::Ref<qx::GameObject> moveStuff, moveLine, movePoint, ghost, mpPrefab;
     qx::Ref<ConDopObjScr> cdos;
+    qx::Ref<MyLine> speedLine, dependLine; // the path line and the line to the children
+    qx::Color oldColor;
     bool isMenu = false;
     int myObj = 0;
 
@@ -93,7 +96,23 @@ public:
     qx::Vector3 GetPosition() const override;
     qx::Vector2 GetSize() const override { return size; }
     float GetAngle() const override;
-    void CheckParamLines() override {}
+    void CheckParamLines() override;
+    void CheckParamLines(const std::vector<qx::Ref<ConParam>>& lp);
+
+    // ---- editing (what the inspector, the edit panel and the taps call)
+    // Typed values: nothing when the width or the height is 0 or less.
+    void set(float x, float y, float width, float height, float angle);
+    // The drag that places a new object, from grid point start to grid point end.
+    void setFromTo(qx::Vector2 start, qx::Vector2 end);
+    // true: the tap rules of the current tool mode; false: only the selection mark goes.
+    void setSelected(bool value);
+    void ShowCountur(bool show);
+    void Blink();
+    void GoOldColor();
+    void refreshLine();
+    std::vector<qx::Transform*> GetAllMyChildren() const;
+    std::vector<ConstructorObjScr*> GetAllChildren() const;
+    std::vector<ConstructorObjScr*> GetAllParents() const;
 
     // ---- the record
     std::string getInfo() const;
@@ -123,6 +142,14 @@ public:
     int getMoveType() const;
     void setMoveType(int value);
     void AddMovePoint(qx::Vector3 position);
+    // A new point where the current marker is, made the selected one.
+    void AddMovePoint();
+    void setMovePointList(const std::vector<qx::Vector3>& points);
+    void cdosRemoved(int i);
+    void cdosMoved(int i);
+    void selectCdos(int i);
+    void refreshMoveLine();
+    void addSpeed(float amount);
     void moveAllCdos(qx::Vector3 amount);
     bool IsChild() const;
     // The placed object whose child container holds this one, or null at the top level.
@@ -135,4 +162,9 @@ private:
     void ShowPart(size_t index, bool shown) const;
     qx::Transform* WorldRoot() const;
     std::string Where() const;
+    void RedrawParentLine() const;
+    void FitPlate(qx::GameObject* plate) const;
+    void ParamLinesOfSubtree();
+    ConDopObjScr* Marker(size_t i) const;
+    bool blinking = false;
 };

@@ -32,7 +32,23 @@ void EditorState::AssignToState(std::string_view text) {
     take(0, position.x);
     take(1, position.y);
     take(2, size);
+    // The view comes with maps from other players: a size past what zoom can reach is cut to it.
     size = std::clamp(size, MIN_SIZE, MAX_SIZE);
+}
+
+float EditorState::Get(int index) const {
+    switch (index) {
+    case 0: return position.x;
+    case 1: return position.y;
+    case 2: return size;
+    default: return 0;
+    }
+}
+
+void EditorState::Set(int index, float value) {
+    if (index == 0) position.x = value;
+    if (index == 1) position.y = value;
+    if (index == 2) size = std::max(value, MIN_SIZE);
 }
 
 void EditorState::AssignValuesToTargets() const {

@@ -22,4 +22,7 @@ public:
     // exists, else as soon as it is created.
     void AssignValuesToTargets() const;
     std::string ToString() const;
+    // By index: 0 x, 1 y, 2 size; other indices read 0 and write nothing.
+    float Get(int index) const;
+    void Set(int index, float value);
 };

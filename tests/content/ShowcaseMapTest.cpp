@@ -1,0 +1,31 @@
+// The world objects' showcase level plays its recording to the finish without a single warning.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Headless.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+#include "support/TempDataFolder.h"
+
+TEST(ShowcaseMap, TheWorldObjectsLevelRunsSixHundredStepsToTheFinishWithNoWarnings) {
+    TempDataFolder data;
+    qx::LogCapture log;
+    qx::Engine engine;
+    HeadlessOptions options;
+    options.map = (qx::Content::Root() / "maps" / "04-world-objects.qxmap").string();
+    options.input = (std::filesystem::path(QX_TESTS_DIR) / "content" / "inputs" / "04-world-objects-win.txt").string();
+    options.steps = 600;
+    const nlohmann::json summary = RunHeadless(engine, options);
+    // Sign, key, lock, switching platform, cookie, crumbling block, song cube, bumper, hint sign,
+    // portal and use portal.
+    for (const char* code : {"17", "18", "19", "22", "23", "24", "25", "26", "29", "30", "31"})
+        EXPECT_TRUE(summary["types"].contains(code)) << code;
+    EXPECT_EQ(summary["level"]["won"], true);
+    EXPECT_EQ(summary["level"]["deaths"], 0);
+    EXPECT_EQ(log.Count(qx::LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(qx::LogLevel::Error), 0u);
+    for (const auto& line : log.Lines())
+        EXPECT_LT(line.level, qx::LogLevel::Warning) << line.text;
+}

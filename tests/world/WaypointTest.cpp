@@ -10,6 +10,8 @@
 #include "world/MoveRTscr.h"
 #include "world/MyAccuratePositionMovingScr.h"
 #include "world/MyPositionMovingScr.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "world/MyRigidbodyMoveScr.h"
 #include "presentation/MyLine.h"
 #include "world/LineAndBotScr.h"
 #include "world/PositionMovingScr.h"
@@ -402,4 +404,39 @@ TEST_F(WaypointTest, ThePlainWalkerCarriesItsLeftoverAndSharesItsListWithTheLine
     for (float x : {1.f, 2.f}) engine.CreateGameObject("dot", dots->transform())->transform()->SetLocalPosition({x, 0, 0});
     pace->CopyDots(dots->transform());
     EXPECT_EQ(*line->dots, (std::vector<Vector3>{{1, 0, 0}, {2, 0, 0}}));
+}
+
+TEST_F(WaypointTest, ABodyIsSteeredThroughItsPointsByItsVelocity) {
+    struct Row {
+        int mode;
+        std::vector<int> order;
+        bool activeAfter;
+    };
+    const Row rows[] = {
+        {0, {0, 1}, false}, // at the last point the index stays and the body stops
+        {1, {0, 1, 2, 0, 1}, true},
+        {2, {0, 1, 2, 1, 0}, true},
+        {3, {0, 1, 2, 1, 2}, true}, // past the end: onto point 0, on to point 1
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mode);
+        auto* m = Walker<MyRigidbodyMoveScr>({0, 0, 0}, [&](MyRigidbodyMoveScr& w) {
+            auto* body = w.gameObject()->AddComponent<qx::Rigidbody2D>();
+            body->SetBodyType(qx::RigidbodyType2D::Kinematic);
+            w.rb = body;
+            w.posQueue = kLine;
+            w.speed = 6;
+            w.mode = row.mode;
+        });
+        std::vector<int> got = Reached(m, 120);
+        got.resize(std::min(got.size(), row.order.size()));
+        EXPECT_EQ(got, row.order);
+        EXPECT_EQ(m->isActive, row.activeAfter);
+        if (!row.activeAfter) {
+            EXPECT_EQ(m->rb->velocity(), (qx::Vector2{}));
+            EXPECT_NEAR(m->transform()->localPosition().x, 2, 6.f / 100);
+        }
+        engine.Destroy(m->gameObject());
+        engine.RunFrames(1);
+    }
 }

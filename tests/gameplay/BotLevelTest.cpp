@@ -25,7 +25,7 @@ BotControllet* ControllerOf(qx::GameObject* go) {
 
 TEST_F(LevelTest, APlacedBotTakesItsSpeedAndJumpFromTheRecordAndAnExpressionOverridesOnlyItsSlot) {
     Level({kHeader, "2;1;0;0.5;1;1;;", kGround, kFinish, "48;20;10;0.4;1;1;;¶;7;12;¶;",
-           "48;21;14;0.4;1;1;;×;;10+4;×;¶;7;12;¶;"});
+           "48;21;14;0.4;1;1;;×;;10+4;×;¶;7;12;¶;", "48;22;18;0.4;1;1;;×;1/0;;×;¶;7;12;¶;"});
     BotMove* plain = BotOf(Obj("20"));
     BotMove* scripted = BotOf(Obj("21"));
     ASSERT_NE(plain, nullptr);
@@ -36,6 +36,9 @@ TEST_F(LevelTest, APlacedBotTakesItsSpeedAndJumpFromTheRecordAndAnExpressionOver
     EXPECT_FLOAT_EQ(scripted->speed, 7);
     EXPECT_FLOAT_EQ(scripted->jumpPower, 14);
     EXPECT_FLOAT_EQ(root->timer, BotType::NEVER) << "a placed bot never expires";
+    BotMove* infinite = BotOf(Obj("22"));
+    ASSERT_NE(infinite, nullptr);
+    EXPECT_FLOAT_EQ(infinite->speed, 7) << "an infinite speed keeps the constant";
 }
 
 TEST_F(LevelTest, ControllerParametersAreClampedAndColouredByAudience) {

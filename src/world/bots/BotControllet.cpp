@@ -142,7 +142,7 @@ void BotControllet::SetParameters(std::vector<std::string> par, int) {
 }
 
 void BotControllet::ReplaceConstantsWithExpressions() {
-    if (auto v = ParameterSlots::Evaluate(exprs, 0, *this)) type = MyFunc::ClampDoubleAndFloorToInt(*v, 0, 10);
-    if (auto v = ParameterSlots::Evaluate(exprs, 1, *this)) forHero = *v != 0;
-    if (auto v = ParameterSlots::Evaluate(exprs, 2, *this)) forBot = *v != 0;
+    ParameterSlots::SlotIntInRange(exprs, 0, *this, reported, type, 0, 10);
+    ParameterSlots::SlotBool(exprs, 1, *this, reported, forHero);
+    ParameterSlots::SlotBool(exprs, 2, *this, reported, forBot);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ public:
     void FlashOff();
 
 private:
+    std::uint32_t reported = 0; // expression slots already logged as unreadable
     void ColourByAudience();
     qx::Color ArrowColour();
     void SetArrowColour(qx::Color c);

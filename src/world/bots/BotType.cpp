@@ -80,8 +80,8 @@ std::vector<std::string> BotType::GetParameters() {
 void BotType::SetParameters(std::vector<std::string> par, int) {
     // A short list keeps the defaults of the entries it lacks.
     if (bm) {
-        if (par.size() > 0) bm->speed = MyFunc::ToFloat(par[0]);
-        if (par.size() > 1) bm->jumpPower = MyFunc::ToFloat(par[1]);
+        if (par.size() > 0) bm->speed = ParameterSlots::ReadFloat(par[0]);
+        if (par.size() > 1) bm->jumpPower = ParameterSlots::ReadFloat(par[1]);
     }
     lifeTime = -1;
     timer = NEVER;
@@ -91,8 +91,9 @@ void BotType::SetParameters(std::vector<std::string> par, int) {
 
 void BotType::ReplaceConstantsWithExpressions() {
     if (!bm) return;
-    if (auto v = ParameterSlots::Evaluate(exprs, 0, *this)) bm->speed = static_cast<float>(*v);
-    if (auto v = ParameterSlots::Evaluate(exprs, 1, *this)) bm->jumpPower = static_cast<float>(*v);
+    // A slot that cannot be read or gives no finite number keeps the constant, with one log line.
+    ParameterSlots::SlotFloat(exprs, 0, *this, reported, bm->speed);
+    ParameterSlots::SlotFloat(exprs, 1, *this, reported, bm->jumpPower);
 }
 
 void BotType::SetLifeTime(float new_lt) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,6 @@ public:
     void TurnAround();
 
 private:
+    std::uint32_t reported = 0; // expression slots already logged as unreadable
     void CheckCargo();
 };

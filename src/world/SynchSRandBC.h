@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Ref.h"
 #include "world/MySizeScr.h"
 
@@ -24,6 +26,8 @@ public:
     qx::Ref<qx::SpriteRenderer> sr;     // set in the template, else the object's own, else a child "sr"
     qx::Ref<qx::BoxCollider2D> bc;      // set in the template, else the object's own
     qx::Ref<qx::BoxCollider2D> secCold; // a one-way platform's second box (template)
+    qx::Vector2 cord_d;                 // authoring snap offset
+    std::vector<qx::Ref<qx::SpriteRenderer>> dopSr; // further sprites the authoring rule sizes
 
     void Awake() override;
     void Start() override;
@@ -35,4 +39,20 @@ public:
     // Refreshable sizes leave `size`, the one the map language reads, as it was.
     void setSize(qx::Vector2 newSize, bool isRefresheble);
     void setSize(float w, float h, bool isRefresheble) { setSize({w, h}, isRefresheble); }
+    // Grows (or shrinks) the shown size by (left, right) and (lower, upper) amounts; with
+    // rechangeCord the edges move by those amounts instead of the object growing about its centre.
+    void AddToSize(qx::Vector2 addToWidth, qx::Vector2 addToHeight, bool rechangeCord);
+    // Back to the size the map gave, where the object started.
+    void RefreshSize();
+    // The plain sizing, for objects sized before their kind is known: a hazard's margin or none.
+    void SetSize2(float w, float h);
+    // Authoring: snaps the position to the half-unit grid plus the snap offset.
+    void ChangeCord();
+    // Authoring: the snap offset from the size, then the kind table, also on the further sprites.
+    void OnValidate();
+
+private:
+    // Applies the kind table for a size to the colliders and returns the sprite size it wants;
+    // a one-way platform's second box gets secondHeight.
+    qx::Vector2 ApplyKind(qx::Vector2 d, float secondHeight);
 };

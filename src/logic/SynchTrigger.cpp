@@ -4,6 +4,7 @@
 #include "gameplay/GameScr.h"
 #include "logic/SetterFiring.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -28,6 +29,19 @@ void SynchTrigger::Start() {
 
 void SynchTrigger::DoIt() {
     if (GameScr* gs = GameScr::instance.get()) {
+        // Only blocks that were on when the level started have a number; another's act would run on
+        // whatever object holds the number this one kept.
+        const auto& table = gs->GetComMas();
+        if (id < 0 || static_cast<size_t>(id) >= table.size() ||
+            table[static_cast<size_t>(id)].get() != this) {
+            if (!reportedUnnumbered) {
+                reportedUnnumbered = true;
+                qx::Log::Warning(ParameterSlots::Where(*this).append(
+                    ": has no number among the replicated objects (it was off when the level started); its "
+                    "firings are dropped"));
+            }
+            return;
+        }
         gs->CallAct(id, 0, {0, 0, 0}, false);
         return;
     }

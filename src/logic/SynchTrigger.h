@@ -43,4 +43,5 @@ public:
 
 private:
     ParameterSlots::Reported reported = 0;
+    bool reportedUnnumbered = false;
 };

@@ -90,3 +90,22 @@ TEST_F(LogicTest, OfflineATeamOnlyNetworkTriggerDoesNothingExceptInTheEditorsTes
     EXPECT_TRUE(teamOnly->teamOnly);
     EXPECT_EQ(teamOnly->GetParameters(), (std::vector<std::string>{"1"}));
 }
+
+TEST_F(LogicTest, ANetworkTriggerThatWasOffAtTheStartNeverActsInAnotherObjectsName) {
+    // The first is numbered 0; the second, placed switched off, has no number of its own.
+    Logic(
+        {"41;30;30;30;1;1;;¶;0;101;¶;", "41;31;30;30;1;1;;0;0;¶;0;100;¶;", Decoration(100), Decoration(101)});
+    FireProbe* own = Probe("100");
+    FireProbe* other = Probe("101");
+    auto* off = Block<SynchTrigger>("31");
+    off->gameObject()->SetActive(true);
+    off->DoIt();
+    off->DoIt();
+    EXPECT_EQ(own->fired + other->fired, 0);
+    size_t lines = 0;
+    for (const auto& l : log.Lines())
+        lines += l.text.find("has no number") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+    Block<SynchTrigger>("30")->DoIt();
+    EXPECT_EQ(other->fired, 1);
+}

@@ -117,6 +117,15 @@ TEST_F(KeysLocksTest, ADeadCarriersKeyDriftsToTheGraveWhereItCanBeTakenAgain) {
     EXPECT_NEAR(Pos(key).x, expected.x, 1e-4);
     EXPECT_NEAR(Pos(key).y, expected.y, 1e-4);
     EXPECT_TRUE(key->CanAct(KeyScr::ACT_TAKE, nullptr, {})) << "another player may take it";
+
+    // Put down where it is asked to lie, free for anyone.
+    Gs().CallAct(key->id, KeyScr::ACT_PUT, {12, 2, 0}, true);
+    EXPECT_EQ(key->target.get(), nullptr);
+    EXPECT_EQ(key->player, -1);
+    EXPECT_EQ(key->act_id, KeyScr::ACT_PUT);
+    EXPECT_FLOAT_EQ(Pos(key).x, 12);
+    engine.RunFrames(2);
+    EXPECT_FLOAT_EQ(Pos(key).x, 12) << "nobody carries it";
 }
 
 TEST_F(KeysLocksTest, WithRestoreSetAKeyAndItsLockWorkAgainAfterARestart) {
@@ -173,14 +182,21 @@ TEST_F(KeyHubTest, TwoTakesAtOnceGoThroughTheMasterAndEveryClientSeesTheSameCarr
         EXPECT_EQ(Key(*c).target->pgs->player, carrier) << "the same hero on every client";
     }
 
+    // A late joiner gets the key in the same hands from the master.
+    hubtest::Client& c = Join();
+    Frame(3);
+    EXPECT_EQ(Key(c).player, carrier);
+    ASSERT_NE(Key(c).target.get(), nullptr);
+    EXPECT_EQ(Key(c).target->pgs->player, carrier);
+
     // The carrier uses it up: gone for everyone.
     hubtest::Client& holder = carrier == a.Actor() ? a : b;
     holder.Use();
     Key(holder).SendCall(KeyScr::ACT_USE);
     Frame(4);
-    for (hubtest::Client* c : {&a, &b}) {
-        EXPECT_FALSE(Key(*c).gameObject()->activeSelf());
-        EXPECT_EQ(Key(*c).act_id, KeyScr::ACT_USE);
+    for (hubtest::Client* each : {&a, &b, &c}) {
+        EXPECT_FALSE(Key(*each).gameObject()->activeSelf());
+        EXPECT_EQ(Key(*each).act_id, KeyScr::ACT_USE);
     }
 }
 

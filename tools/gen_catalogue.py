@@ -401,8 +401,11 @@ def look_of(e):
 
 def sprite_component(e, for_editor):
     sprite, color, mode = look_of(e)
+    if for_editor and e["size"] == "cell":
+        mode = "tiled"  # the editor shows the cells a record fills as one tiled sprite
     comp = C("SpriteRenderer", sprite=sprite, color=color)
-    if mode != "simple" and not for_editor:
+    # The editor draws a sized object at its size as play does; scaled and fixed ones keep theirs.
+    if mode != "simple" and (not for_editor or e["size"] not in ("scale", "scaleWH", "fixed")):
         comp["drawMode"] = mode
         comp["size"] = [1, 1]
     if e["path"] == "objects/decoration":

@@ -6,6 +6,7 @@
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
 #include "editor/EditorButtons.h"
+#include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -42,7 +43,9 @@ QX_COMPONENT(ConEditScr) {
         .method("AddChild", &ConEditScr::AddChild)
         .method("RemoveChild", &ConEditScr::RemoveChild)
         .method("RemoveParent", &ConEditScr::RemoveParent)
-        .method("RemoveAllChild", &ConEditScr::RemoveAllChild);
+        .method("RemoveAllChild", &ConEditScr::RemoveAllChild)
+        .method("ChangeLayer", &ConEditScr::ChangeLayer)
+        .method("NextColor", &ConEditScr::NextColor);
 }
 
 namespace {
@@ -181,6 +184,21 @@ void ConEditScr::RemoveParent() {
 
 void ConEditScr::RemoveAllChild() {
     if (ConstructorObjScr* sel = Sel()) sel->RemoveAllChild();
+}
+
+void ConEditScr::ChangeLayer(int delta) {
+    if (ConstructorObjScr* sel = Sel()) sel->SetLayer(sel->GetLayer() + delta);
+}
+
+void ConEditScr::NextColor() {
+    ConstructorObjScr* sel = Sel();
+    if (!sel) return;
+    // After the last palette colour the object's own colour comes back.
+    const auto& palette = MyConst::SIMPLE_COLOR;
+    size_t next = 0;
+    for (size_t i = 0; i < palette.size(); ++i)
+        if (palette[i] == sel->myColor) next = i + 1;
+    sel->SetColor(next < palette.size() && !(next == 0 && sel->myColor != sel->defColor) ? palette[next] : sel->defColor);
 }
 
 void ConEditScr::RefreshPointButtons() {

@@ -44,6 +44,10 @@ public:
     void RemoveChild();
     void RemoveParent();
     void RemoveAllChild();
+    // The colour and the layer of the selected object: the layer by a step, the colour through the
+    // palette of numbered colours.
+    void ChangeLayer(int delta);
+    void NextColor();
 
 private:
     void ToggleMode(int mode);

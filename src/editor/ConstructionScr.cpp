@@ -2,7 +2,7 @@
 
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
-#include "foundation/MyFileManager.h"
+#include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/TypeCode.h"
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <utility>
 
 QX_COMPONENT(ConstructionScr) {
@@ -201,10 +202,19 @@ bool ConstructionScr::ChangeName(const std::string& new_name) {
         qx::Log::Warning(std::string("map name refused: '").append(new_name).append("'"));
         return false;
     }
-    try {
-        MyFileManager::changeFileName(old_name, new_name);
-    } catch (const std::exception& e) {
-        qx::Log::Warning(std::string("cannot rename the map: ").append(e.what()));
+    // The maps folder the editor saves into.
+    namespace fs = std::filesystem;
+    const fs::path from = fs::path(MyConst::PATH_TO_MAPS) / (old_name + MyConst::MAP_FORMAT);
+    const fs::path to = fs::path(MyConst::PATH_TO_MAPS) / (new_name + MyConst::MAP_FORMAT);
+    std::error_code ec;
+    if (fs::exists(to, ec)) {
+        qx::Log::Warning(std::string("cannot rename the map: ").append(to.string()).append(" exists"));
+        return false;
+    }
+    fs::create_directories(to.parent_path(), ec);
+    fs::rename(from, to, ec);
+    if (ec) {
+        qx::Log::Warning(std::string("cannot rename the map: ").append(ec.message()));
         return false;
     }
     old_name = new_name;

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 #include <string_view>
 
@@ -30,6 +31,15 @@ struct EditorFinger {
     void Tap(qx::Vector2 world) {
         Down(world);
         Up(world);
+    }
+    // A finger down and up on the centre of an interface object.
+    void Press(qx::GameObject& widget) {
+        const qx::Rect r = qx::RectTransform::Of(&widget)->ScreenRect();
+        const qx::Vector2 c{r.x + r.width / 2, r.y + r.height / 2};
+        qx::Input::FeedTouch(0, c, true);
+        engine.Step();
+        qx::Input::FeedTouch(0, c, false);
+        engine.Step();
     }
     void Key(qx::KeyCode k) {
         qx::Input::FeedKey(k, true);

@@ -14,6 +14,8 @@ class InspectorTest : public EditorSceneTest {
 protected:
     void SetUp() override {
         EditorSceneTest::SetUp();
+        // A tool mode in which a finger on the field does not pan the view.
+        ConstructionScr::mode = ConstructorMode::Edit;
         qx::GameObject* panel = engine.CreateGameObject("inspector");
         for (auto* f : {&ifX, &ifY, &ifW, &ifH, &ifA})
             *f = engine.CreateGameObject("field", panel->transform())->AddComponent<qx::InputField>();

@@ -1,0 +1,40 @@
+#pragma once
+#include "EditorInput.h"
+
+#include "editor/ConInspectorScr.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string_view>
+
+// The "Constructor" scene with its interface, driven by taps on its buttons and on the field.
+class EditorScreenTest : public EditorSceneTest {
+protected:
+    void SetUp() override {
+        EditorSceneTest::SetUp();
+        engine.Step(); // the screen makes its catalogue buttons before the first frame
+        ui = ConstructionUIScr::instance.get();
+        ASSERT_NE(ui, nullptr);
+    }
+    qx::GameObject* Widget(std::string_view path) const {
+        qx::Transform* t = ui->transform()->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? t->gameObject() : nullptr;
+    }
+    void Press(qx::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        finger.Press(*go);
+    }
+    void Press(std::string_view path) { Press(Widget(path)); }
+    void ChooseStuff(int code) { Press(ui->stuffButtons.at(static_cast<size_t>(code)).get()); }
+    // Build mode with a catalogue entry, then a drag over the field.
+    ConstructorObjScr* Build(int code, qx::Vector2 from, qx::Vector2 to) {
+        if (ConstructionScr::mode != ConstructorMode::Build) Press("Top/Build");
+        if (ConstructionScr::stuffId != code) ChooseStuff(code);
+        finger.Down(from);
+        finger.Move(to);
+        finger.Up(to);
+        return ConstructionUIScr::selCos.get();
+    }
+
+    ConstructionUIScr* ui = nullptr;
+};

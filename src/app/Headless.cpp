@@ -1,9 +1,13 @@
 #include "app/Headless.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "app/InputScript.h"
+#include "editor/ConstructionScr.h"
+#include "editor/ConstructorObjScr.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/HeroScr.h"
@@ -38,6 +42,33 @@ json HeroState() {
     return hero;
 }
 
+// The editor open on a map, once its file has been read (off the main thread) and built.
+void OpenEditor(qx::Engine& engine, const std::string& name) {
+    if (!SaveLoadMap::IsSafeMapName(name)) throw std::invalid_argument("map name refused: " + name);
+    ConstructionScr::loadMap = name;
+    SaveLoadMap::loadMap = name;
+    engine.LoadSceneNow("Constructor");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (SaveLoadMap::instance && SaveLoadMap::instance->Loading() && std::chrono::steady_clock::now() < deadline) {
+        engine.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The script's clock starts with the map open.
+    qx::Input::Reset();
+}
+
+// What the editor holds at the end of a run.
+json EditorSummary() {
+    json placed = json::array();
+    if (ConstructionScr* cs = ConstructionScr::instance.get())
+        for (const auto& c : cs->cosList)
+            if (c) placed.push_back(c->getInfo());
+    return json{{"scene", "Constructor"},
+                {"map", ConstructionScr::loadMap},
+                {"mode", static_cast<int>(ConstructionScr::mode)},
+                {"objects", placed}};
+}
+
 // Runs the steps, feeding each recorded press just before the frame of its step.
 void Run(qx::Engine& engine, const HeadlessOptions& options, InputScript* script) {
     int64_t steps = options.steps;
@@ -69,6 +100,11 @@ nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
             summary["hero"] = HeroState();
         }
         return summary;
+    }
+    if (!options.edit.empty()) {
+        OpenEditor(engine, options.edit);
+        Run(engine, options, replay);
+        return EditorSummary();
     }
     if (scene.empty()) {
         auto order = qx::Engine::BuildOrder();

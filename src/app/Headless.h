@@ -8,13 +8,15 @@ namespace qx {
 class Engine;
 }
 
-// Options of a run without a window: `--headless --scene NAME --steps N`, or `--headless --map FILE`.
+// Options of a run without a window: `--headless --scene NAME --steps N`, `--headless --map FILE`, or
+// `--headless --edit NAME`.
 struct HeadlessOptions {
     std::string scene;
     int steps = 0;
     unsigned seed = 1;
     std::string map{}; // a map file played in the "LoadMap" scene; the summary describes the map
     std::string input{}; // recorded key presses (InputScript); without --steps the run ends a step after the last
+    std::string edit{};  // a map name opened in the editor ("Constructor"); the summary describes the editor
 };
 
 // Runs the engine one fixed step per frame and returns a summary of the world. Throws

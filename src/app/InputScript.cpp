@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "platform/Storage.h"
+#include "platform/render/Camera.h"
 
 namespace {
 // In the order of qx::KeyCode.
@@ -122,7 +125,8 @@ InputScript InputScript::Parse(std::string_view text) {
             throw std::invalid_argument(
                 std::string("input script line ").append(std::to_string(lineNo)).append(": ").append(why));
         };
-        if (words.size() != 3) refuse("expected STEP down|up KEY");
+        const bool pointer = words.size() == 5 && words[2] == "pointer";
+        if (words.size() != 3 && !pointer) refuse("expected STEP down|up KEY or STEP down|move|up pointer X Y");
         Event e;
         const auto [ptr, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), e.step);
         if (ec != std::errc() || ptr != words[0].data() + words[0].size() || e.step < 0 || e.step > MAX_STEP)
@@ -131,10 +135,24 @@ InputScript InputScript::Parse(std::string_view text) {
             e.down = true;
         else if (words[1] == "up")
             e.down = false;
+        else if (pointer && words[1] == "move")
+            e.down = true;
         else
             refuse(std::string("expected down or up, got \"").append(words[1]).append("\""));
-        e.key = KeyFromName(words[2]);
-        if (e.key == qx::KeyCode::None) refuse(std::string("unknown key \"").append(words[2]).append("\""));
+        if (pointer) {
+            e.pointer = true;
+            for (int i = 0; i < 2; ++i) {
+                const std::string w(words[static_cast<size_t>(3 + i)]);
+                char* stop = nullptr;
+                const float v = std::strtof(w.c_str(), &stop);
+                if (stop != w.c_str() + w.size() || !std::isfinite(v) || std::fabs(v) > MAX_COORD)
+                    refuse(std::string("bad coordinate \"").append(w).append("\""));
+                (i == 0 ? e.at.x : e.at.y) = v;
+            }
+        } else {
+            e.key = KeyFromName(words[2]);
+            if (e.key == qx::KeyCode::None) refuse(std::string("unknown key \"").append(words[2]).append("\""));
+        }
         if (script.events.size() >= MAX_EVENTS) refuse("too many events");
         script.events.push_back(e);
         if (end == text.size()) break;
@@ -152,7 +170,15 @@ InputScript InputScript::Load(const std::string& path) {
 
 void InputScript::Feed(int64_t step) {
     while (next < events.size() && events[next].step <= step) {
-        qx::Input::FeedKey(events[next].key, events[next].down);
-        ++next;
+        const Event& e = events[next++];
+        if (!e.pointer) {
+            qx::Input::FeedKey(e.key, e.down);
+            continue;
+        }
+        // The pointer is finger 0 at a world point, as the main camera shows it now.
+        const qx::Camera* cam = qx::Camera::main();
+        if (!cam) continue;
+        const qx::Vector3 screen = cam->WorldToScreenPoint({e.at.x, e.at.y, 0});
+        qx::Input::FeedTouch(0, {screen.x, screen.y}, e.down);
     }
 }

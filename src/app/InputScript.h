@@ -9,6 +9,7 @@
 
 // Recorded key presses for a run without a window, one per line:
 //   STEP down|up KEY        e.g. "120 down RightArrow"
+//   STEP down|move|up pointer X Y   finger 0 at a world point, e.g. "30 down pointer 2.5 -1"
 // STEP is the frame that sees the press, counted from 0 at the start of the run (a run without a
 // window has one physics step per frame, before the frame's updates); KEY is a key name as the game knows it
 // (A…Z, Alpha0…Alpha9, Space, Escape, LeftArrow, …). Blank lines and text after "#" are ignored.
@@ -17,12 +18,15 @@ public:
     struct Event {
         int64_t step = 0;
         qx::KeyCode key = qx::KeyCode::None;
-        bool down = true;
+        bool down = true;    // a key or the finger: pressed (or held, for a move)
+        bool pointer = false;
+        qx::Vector2 at;      // world point of a pointer event
     };
 
     // A script of more lines than this is not a recording but a mistake.
     static constexpr size_t MAX_EVENTS = 100000;
     static constexpr int64_t MAX_STEP = 60LL * 60 * 60 * 24; // a day of play
+    static constexpr float MAX_COORD = 1e6f;
 
     // Throws std::invalid_argument naming the line of the first fault.
     static InputScript Parse(std::string_view text);

@@ -7,7 +7,9 @@
 
 #include "app/Headless.h"
 #include "app/InputScript.h"
+#include "editor/ConstructionScr.h"
 #include "gameplay/MapLoadingScr.h"
+#include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/net/EnetLink.h"
 #include "platform/net/NetModule.h"
@@ -22,16 +24,19 @@ namespace {
 int Usage() {
     std::fprintf(
         stderr,
-        "usage: quorvex [--scene NAME | --map FILE]\n"
+        "usage: quorvex [--scene NAME | --map FILE | --edit NAME]\n"
         "       quorvex --screenshot FILE.png [--frames N] [--scene NAME] [--size WxH]\n"
         "                  [--renderer software|opengl]\n"
-        "       quorvex --headless [--scene NAME | --map FILE] --steps N [--seed S] [--input SCRIPT]\n"
+        "       quorvex --headless [--scene NAME | --map FILE | --edit NAME] --steps N [--seed S] [--input SCRIPT]\n"
         "  (no option)   open the window on the first scene of the build order\n"
         "  --map         play a map file: the loading panel, then the \"LoadMap\" scene; headless,\n"
         "                the summary gives its objects, header, objects per type code and the level\n"
+        "  --edit        open the map NAME (under the maps folder, no extension) in the level editor;\n"
+        "                a name not yet used starts a new map\n"
         "  --screenshot  draw N frames (default 60) offscreen and write the last one as PNG\n"
         "  --headless    run without a window, one fixed step per frame, print a JSON summary\n"
-        "  --input       replay recorded key presses, lines of \"STEP down|up KEY\" (\"30 down Space\");\n"
+        "  --input       replay recorded key presses, lines of \"STEP down|up KEY\" (\"30 down Space\"),\n"
+        "                and the pointer at world points, \"STEP down|move|up pointer X Y\";\n"
         "                without --steps the run ends one step after the last press\n");
     return 2;
 }
@@ -60,6 +65,9 @@ int main(int argc, char** argv) {
             options.scene = v;
         } else if (a == "--map" && (v = next())) {
             options.map = v;
+        } else if (a == "--edit" && (v = next())) {
+            if (!SaveLoadMap::IsSafeMapName(v)) return Usage();
+            options.edit = v;
         } else if (a == "--steps" && (v = next())) {
             options.steps = std::atoi(v);
         } else if (a == "--input" && (v = next())) {
@@ -105,10 +113,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         qx::Random::Seed(options.seed);
-        if (!options.map.empty())
+        if (!options.map.empty()) {
             MapLoadingScr::Open(engine, options.map);
-        else
+        } else if (!options.edit.empty()) {
+            ConstructionScr::loadMap = options.edit;
+            SaveLoadMap::loadMap = options.edit;
+            engine.LoadSceneNow("Constructor");
+        } else {
             engine.LoadSceneNow(FirstScene(options.scene));
+        }
         if (!screenshot.empty()) {
             backend.Attach();
             // A recorded play shows the level in motion; its clock starts when the loading panel is done.

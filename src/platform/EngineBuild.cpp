@@ -513,6 +513,19 @@ void Engine::UnloadScene() {
 void Engine::LoadSceneNow(std::string_view name) {
     std::string rel = "scenes/" + std::string(name) + ".json";
     json scene = ParseContent(rel, "Scene not found: " + std::string(name));
+    // A scene may build on another: the other's objects first, then its own (a play scene with extra
+    // controls stays one scene to keep up).
+    for (int depth = 0; scene.contains("extends"); ++depth) {
+        const std::string base = scene.at("extends").get<std::string>();
+        if (depth >= 4 || base == name) throw ContentError(rel + ": scenes extend each other in a loop");
+        json parent = ParseContent("scenes/" + base + ".json", "Scene not found: " + base);
+        json objects = parent.value("objects", json::array());
+        for (auto& o : scene.value("objects", json::array())) objects.push_back(o);
+        parent["objects"] = std::move(objects);
+        scene.erase("extends");
+        if (parent.contains("extends")) scene["extends"] = parent.at("extends");
+        scene["objects"] = std::move(parent["objects"]);
+    }
     UnloadScene();
     sceneName = std::string(name);
     // Paths in a scene start with a root object's name.

@@ -58,3 +58,31 @@ TEST(InputScript, FeedsEachPressBeforeTheFrameOfItsStep) {
     EXPECT_EQ(held, (std::vector<bool>{false, true, true, false, false}));
     qx::Input::Reset();
 }
+
+TEST(InputScript, ReadsThePointerAtWorldPoints) {
+    const auto script = InputScript::Parse("2 down pointer 1.5 -2\n3 move pointer 2 -2\n4 up pointer 2 -2\n");
+    const auto& e = script.Events();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_TRUE(e[0].pointer);
+    EXPECT_TRUE(e[0].down);
+    EXPECT_FLOAT_EQ(e[0].at.x, 1.5f);
+    EXPECT_FLOAT_EQ(e[0].at.y, -2);
+    EXPECT_TRUE(e[1].down) << "a move holds the finger";
+    EXPECT_FALSE(e[2].down);
+    const std::pair<const char*, const char*> bad[] = {
+        {"1 down pointer x 2", "bad coordinate \"x\""},
+        {"1 down pointer 1", "expected STEP down|up KEY or STEP down|move|up pointer X Y"},
+        {"1 down pointer inf 2", "bad coordinate"},
+        {"1 down pointer 1e9 2", "bad coordinate"},
+        {"1 move Space", "expected down or up"},
+        {"1 down finger 1 2", "expected STEP down|up KEY"},
+    };
+    for (auto [text, why] : bad) {
+        try {
+            InputScript::Parse(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const std::invalid_argument& ex) {
+            EXPECT_NE(std::string(ex.what()).find(why), std::string::npos) << ex.what();
+        }
+    }
+}

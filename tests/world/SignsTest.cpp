@@ -108,3 +108,12 @@ TEST_F(SignsTest, ASignThatChangesAfterShowingOffersTheUseButtonFromTheFirstLine
     EXPECT_TRUE(Showing());
     EXPECT_EQ(Shown(), "a");
 }
+
+TEST_F(SignsTest, AStorySignsLinesAreLetterKeysOfTheLocalisationTable) {
+    LetterScr* sign = Sign({"no_such_line"}, HowToShow::Repeat);
+    sign->isKey = true;
+    sign->Awake(); // as made from a story scene's content
+    EXPECT_EQ(sign->text, std::vector<std::string>{"letter_no_such_line"}) << "a missing text shows its key";
+    MoveHero(10, 0);
+    EXPECT_TRUE(Box().text->richText) << "our own table may use markup";
+}

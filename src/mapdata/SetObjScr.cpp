@@ -16,6 +16,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/AlphaSwingScr.h"
 #include "world/MoveGO.h"
 #include "world/RotationGO.h"
 #include "world/ShifTriggerScr.h"
@@ -338,12 +339,15 @@ struct Drawn {
     std::vector<qx::SpriteRenderer*> sprites;
     std::vector<qx::ParticleSystem*> particles;
     std::vector<qx::SpriteMask*> masks;
+    std::vector<AlphaSwingScr*> swings;
 };
 
 // The renderers of an object and its active descendants, in hierarchy order, in one walk.
 void CollectDrawn(const qx::GameObject* go, Drawn& out) {
     if (!go->activeInHierarchy()) return;
     for (const auto& c : go->Components()) {
+        if (auto* swing = dynamic_cast<AlphaSwingScr*>(c.get()); swing && swing->IsAlive())
+            out.swings.push_back(swing);
         auto* r = dynamic_cast<qx::Renderer*>(c.get());
         if (!r || !r->IsAlive()) continue;
         switch (r->kind()) {
@@ -375,7 +379,9 @@ void SetObjScr::SetColor(qx::Color c) {
             sr->color = c;
     for (qx::ParticleSystem* ps : drawn.particles)
         ps->main.startColor = c;
-    // Alpha swings take the alpha range once the sprite effects exist.
+    // A swinging alpha would otherwise climb past the alpha the record asked for.
+    for (AlphaSwingScr* swing : drawn.swings)
+        swing->alphaRange = {0, c.a};
 }
 
 void SetObjScr::SetLayer(int layer) {

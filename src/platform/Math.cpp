@@ -51,3 +51,15 @@ void from_json(const nlohmann::json& j, Color& c) {
 }
 
 } // namespace qx
+
+float qx::Mathf::EvaluateKeys(const std::vector<qx::Vector2>& k, float t) {
+    if (k.empty()) return t;
+    if (t <= k.front().x) return k.front().y;
+    for (size_t i = 1; i < k.size(); ++i) {
+        if (t > k[i].x) continue;
+        float span = k[i].x - k[i - 1].x;
+        float f = span > 0 ? (t - k[i - 1].x) / span : 1.f;
+        return k[i - 1].y + (k[i].y - k[i - 1].y) * f;
+    }
+    return k.back().y;
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 namespace qx {
@@ -96,6 +98,11 @@ struct Color {
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
+    // Equal for effects that compare shown colours: the squared channel differences sum below 1e-10.
+    static bool Near(Color x, Color y) {
+        Color d = x - y;
+        return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 9.9999994e-11f;
+    }
 };
 
 struct Rect {
@@ -126,6 +133,9 @@ inline float DeltaAngle(float current, float target) {
     return d > 180.f ? d - 360.f : d;
 }
 inline float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
+// A curve given as keys (x, value) in rising x, joined by straight pieces and held flat past the
+// ends; without keys it is the identity.
+float EvaluateKeys(const std::vector<Vector2>& keys, float x);
 } // namespace Mathf
 
 // JSON forms used by content: vectors as [x, y(, z)], colours as [r, g, b(, a)] or "#RRGGBB(AA)".

@@ -53,18 +53,7 @@ void PixelDissolveController::OnDestroy() {
     dissolveMaterial.reset();
 }
 
-float PixelDissolveController::EvaluateCurve(float t) const {
-    const auto& k = dissolveCurve;
-    if (k.empty()) return t;
-    if (t <= k.front().x) return k.front().y;
-    for (size_t i = 1; i < k.size(); ++i) {
-        if (t > k[i].x) continue;
-        float span = k[i].x - k[i - 1].x;
-        float f = span > 0 ? (t - k[i - 1].x) / span : 1.f;
-        return k[i - 1].y + (k[i].y - k[i - 1].y) * f;
-    }
-    return k.back().y;
-}
+float PixelDissolveController::EvaluateCurve(float t) const { return qx::Mathf::EvaluateKeys(dissolveCurve, t); }
 
 float PixelDissolveController::DissolveValue() const {
     return dissolveMaterial ? dissolveMaterial->GetFloat(DISSOLVE_VALUE) : 0.f;

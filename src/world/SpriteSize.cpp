@@ -34,10 +34,12 @@ void SpriteSize::SetSize(float w, float h) {
 void SpriteSize::SetFromTo(qx::Vector2 start, qx::Vector2 end) {
     if (srs.empty()) Init();
     const qx::Vector2 mid = (start + end) * 0.5f;
+    // Spans as lengths, whichever way the segment runs, and the thickness kept: a piece refitted
+    // twice gets the same size, not a growing one.
+    const qx::Vector2 span{std::fabs(end.x - start.x), std::fabs(end.y - start.y)};
     for (auto& sr : srs) {
         if (!sr) continue;
-        sr->size = (end - start) + size;
-        size = sr->size;
+        sr->size = span + size;
         sr->transform()->SetLocalPosition({mid.x, mid.y, 0});
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/Engine.h"
+#include "platform/input/WorldPointer.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -400,6 +401,7 @@ void Engine::Frame(float realDeltaTime) {
     if (hooks.input) hooks.input();
     Input::BeginFrame();
     if (hooks.network) hooks.network();
+    if (auto* pointer = FindModule<WorldPointer>()) pointer->Dispatch();
 
     float dt = std::min(realDeltaTime, Time::maximumDeltaTime) * std::max(Time::timeScale, 0.f);
     Time::deltaTime = dt;

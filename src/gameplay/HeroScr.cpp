@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/DeveloperCheats.h"
 #include "foundation/MyConst.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/HeroMoveScr.h"
@@ -52,7 +53,8 @@ std::string NickOf(const qx::NetService& net, int actor) {
 
 void HeroScr::Awake() {
     heroSkinBodyInGame = GetComponent<HeroSkinBodyInGame>();
-    if (GameScr::instance) isInvulnerability = isInvulnerability || GameScr::instance->heroIsInvinceble;
+    if (GameScr::instance && GameScr::instance->heroIsInvinceble && DeveloperCheats::Permit("invulnerable heroes"))
+        isInvulnerability = true;
     tr = transform();
     rb = GetComponent<qx::Rigidbody2D>();
     if (qx::Transform* shine = transform()->Find("shine")) shineGo = shine->gameObject();

@@ -1,0 +1,5 @@
+#include "world/ShiftTileArea.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(ShiftTileArea) {}

@@ -9,6 +9,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
 
+#include <functional>
+
 namespace {
 
 class EditPanelTest : public EditorSceneTest {
@@ -83,17 +85,18 @@ TEST_F(EditPanelTest, SpeedsAndRotationSteps) {
 }
 
 TEST_F(EditPanelTest, LinkModesToggleBackToEdit) {
+    ConEditScr* p = panel;
     struct Row {
-        void (ConEditScr::*press)();
+        std::function<void()> press;
         ConstructorMode mode;
     };
-    const Row rows[] = {{&ConEditScr::AddParent, ConstructorMode::AddParent},
-                        {&ConEditScr::AddChild, ConstructorMode::AddChild},
-                        {&ConEditScr::RemoveChild, ConstructorMode::RemoveChild}};
+    const Row rows[] = {{[p] { p->AddParent(); }, ConstructorMode::AddParent},
+                        {[p] { p->AddChild(); }, ConstructorMode::AddChild},
+                        {[p] { p->RemoveChild(); }, ConstructorMode::RemoveChild}};
     for (const Row& r : rows) {
-        (panel->*r.press)();
+        r.press();
         EXPECT_EQ(ConstructionScr::mode, r.mode);
-        (panel->*r.press)();
+        r.press();
         EXPECT_EQ(ConstructionScr::mode, ConstructorMode::Edit);
     }
 }

@@ -219,9 +219,10 @@ entry(26, "Bumper", "objects/bumper", "size6", "power", own=[C("SynchSRandBC", m
       children=[child("pic"), child("pic2")], look=("block_round", "#EF476F"), body=SOLID)
 entry(27, "Spike strip", "hazards/spikes", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"],
       look=("block_striped", "#E63946"), body=SOLID)
-entry(28, "Bull", "shift/bull", "scale", "direction 0-2", own=shift_root(),
-      children=[child("bull", [C("BullScr")],
-                      [child("eye", [C("MyPositionMovingScr")]), child("dir1"), child("dir2")])],
+entry(28, "Bull", "shift/bull", "scale", "direction 0-2", own=[C("ShiftTileScr", polygon="probe")],
+      children=[child("bull", [C("BullScr", eye="bull/eye", dir1="bull/dir1", dir2="bull/dir2")],
+                      [child("eye", [C("MyPositionMovingScr")]), child("dir1"), child("dir2")]),
+                child("probe", [C("PolygonCollider2D", isTrigger=True)])],
       editor_look=2, body=SOLID)
 entry(29, "Hint sign", "objects/hint_sign", "fixed", "text", later=["LetterScr", C("AudioSource", clip="dialog")],
       body=TRIGGER)

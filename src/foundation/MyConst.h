@@ -61,6 +61,7 @@ public:
     static constexpr float BLOCK_MIND_TIME = 3.f;
     static constexpr float DESTROY_TIMER = 5.f;
     static constexpr float BULL_SPEED = 10.f;
+    static constexpr float BULL_RANGE = 15.f;
     // One semitone, 2^(1/12).
     static constexpr float SONG_BLOCK_PITCH_UP = 1.0594631f;
 

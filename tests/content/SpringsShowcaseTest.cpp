@@ -25,7 +25,7 @@ TEST(SpringsShowcase, ItsObjectsLoadAndRunSixHundredStepsWithoutAWarning) {
     const nlohmann::json summary = RunHeadless(engine, options);
     EXPECT_EQ(log.Count(qx::LogLevel::Warning), 0u);
     EXPECT_EQ(log.Count(qx::LogLevel::Error), 0u);
-    for (const char* code : {"11", "50", "52"}) EXPECT_TRUE(summary["types"].contains(code)) << code;
+    for (const char* code : {"11", "28", "50", "52"}) EXPECT_TRUE(summary["types"].contains(code)) << code;
     // The map's values reach the objects as written.
     std::vector<float> powers, floors;
     for (JumperScr* j : engine.FindObjectsOfType<JumperScr>(true)) powers.push_back(j->jumpPower);

@@ -233,7 +233,7 @@ TEST_F(ServerFixture, MalformedAndOversizedPacketsLeaveTheOthersServed) {
     EXPECT_NE(server->Output().find("dropped a malformed packet"), std::string::npos);
 }
 
-TEST(RoomServerRedis, ARoomCreatedOnOneServerIsListedAndJoinedThroughTheOther) {
+TEST(RoomServerRedis, ARoomCreatedOnOneServerIsListedJoinedAndFoundByMapThroughTheOther) {
     RedisProcess redis;
     ASSERT_TRUE(redis.Running());
     ::setenv("QUORVEX_REDIS", redis.Address().c_str(), 1);
@@ -266,4 +266,27 @@ TEST(RoomServerRedis, ARoomCreatedOnOneServerIsListedAndJoinedThroughTheOther) {
     EXPECT_EQ(b.CurrentRoom()->name, "shared");
     b.Rpc(1, "hello", NetTarget::Others(), {});
     EXPECT_TRUE(until([&] { return ra.Heard("call hello from 2"); }));
+
+    // A random join by "map" on the second server is sent to the room the first one holds, and a
+    // player on the second server counts the players and rooms of both.
+    EnetNetService c(two.Address()), d(two.Address());
+    c.Connect("");
+    d.Connect("");
+    ASSERT_TRUE(until([&] {
+        c.Poll();
+        d.Poll();
+        return c.IsConnectedAndReady() && d.IsConnectedAndReady();
+    }));
+    c.JoinRandomRoom({{"map", "bridge"}}, 8);
+    ASSERT_TRUE(until([&] {
+        c.Poll();
+        d.Poll();
+        return c.InRoom() && a.Players().size() == 3;
+    })) << two.Output();
+    EXPECT_EQ(c.CurrentRoom()->name, "shared");
+    EXPECT_TRUE(until([&] {
+        c.Poll();
+        d.Poll();
+        return d.Counts().playersInRooms == 3 && d.Counts().rooms == 1;
+    })) << d.Counts().playersInRooms << " " << d.Counts().rooms;
 }

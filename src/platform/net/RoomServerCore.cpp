@@ -269,8 +269,16 @@ void RoomServerCore::DoJoin(ClientId id, Client& c, const Join& m, double now) {
             if (!Matches(r.props, m.expected)) continue;
             if (!best || r.order < best->order) best = &r;  // the oldest room fills first
         }
-        if (!best) return fail(NetJoinError::NoMatch, "no match found");
-        return EnterRoom(id, c, *best, m.playerProps, false);
+        if (best) return EnterRoom(id, c, *best, m.playerProps, false);
+        // A room another server sharing the lobby holds (matched on its lobby-visible properties).
+        if (remote.list && remote.locate)
+            for (const NetRoomInfo& r : remote.list()) {
+                if (rooms.count(r.name) || !r.isOpen || (r.maxPlayers > 0 && r.playerCount >= r.maxPlayers)) continue;
+                if (m.expectedMaxPlayers > 0 && r.maxPlayers != m.expectedMaxPlayers) continue;
+                if (!Matches(r.props, m.expected)) continue;
+                if (auto holder = remote.locate(r.name)) return send(id, Redirect{*holder, r.name});
+            }
+        return fail(NetJoinError::NoMatch, "no match found");
     }
     }
 }
@@ -411,6 +419,13 @@ NetCounts RoomServerCore::Counts() const {
         if (c.room.empty()) ++n.playersOnMaster;
         else ++n.playersInRooms;
     }
+    // Rooms other servers sharing the lobby list, and their players.
+    if (remote.list)
+        for (const NetRoomInfo& r : remote.list()) {
+            if (rooms.count(r.name)) continue;
+            ++n.rooms;
+            n.playersInRooms += r.playerCount;
+        }
     return n;
 }
 

@@ -274,7 +274,7 @@ entry(50, "Gravity area", "objects/gravity_area", "size5", "speed", own=[C("Sync
                        colorOverLifetime=dict(enabled=True, **{"from": "#FFFFFF", "to": "#FFFFFF00"}))]), child("mask", [C("SpriteMask")])])
 entry(51, "Rotation setter", "logic/set_rotation", "fixed", "speed; targets", later=["SetterRotation"])
 entry(52, "Wind zone", "objects/wind_zone", "scale", later=["WindZone", "MyAnimationScr"],
-      own=[C("AreaEffector2D")], body=TRIGGER)
+      own=[C("AreaEffector2D", forceMagnitude=250)], body=TRIGGER)
 entry(53, "Aimed gun", "guns/aimed", "fixed", later=["GunScr"], body=SOLID)
 entry(54, "Axis gun", "guns/axis", "fixed", later=["GunScr"], children=[child("aim", position=[1, 0])],
       body=SOLID)

@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "support/TempDataFolder.h"
 #include "world/GravityAreaScr.h"
 #include "world/JumperScr.h"
@@ -49,4 +51,17 @@ TEST(SpringsShowcase, RunningRightTheJumperThrowsTheHeroOverTheWallToTheFinish) 
     EXPECT_EQ(level["won"], true);
     EXPECT_EQ(level["deaths"], 0);
     EXPECT_EQ(log.Count(qx::LogLevel::Error), 0u);
+}
+
+TEST(SpringsShowcase, AWindZoneFromTheCataloguePushesABodyInside) {
+    TempDataFolder data;
+    qx::Engine engine;
+    qx::GameObject* wind = engine.Instantiate("objects/wind_zone", {0, 0, 0});
+    wind->transform()->SetLocalScale({6, 6, 1});
+    qx::GameObject* crate = engine.CreateGameObject("crate");
+    crate->AddComponent<qx::Rigidbody2D>()->SetGravityScale(0);
+    crate->AddComponent<qx::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    for (int i = 0; i < 30; ++i) engine.Step();
+    // The zone's power (250 when made) is the area force: the body is driven along the zone's x.
+    EXPECT_GT(crate->GetComponent<qx::Rigidbody2D>()->velocity().x, 1.f);
 }

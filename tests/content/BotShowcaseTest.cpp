@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/Transform.h"
+#include "support/SampleRun.h"
 #include "support/TempDataFolder.h"
 #include "world/bots/BotMove.h"
 #include "world/bots/GroundChecker.h"
@@ -52,11 +53,7 @@ TEST(BotShowcase, ItsRecordingReachesTheFinish) {
     TempDataFolder data;
     qx::LogCapture log;
     qx::Engine engine;
-    HeadlessOptions options;
-    options.map = (qx::Content::Root() / "maps" / kMap).string();
-    options.input = (std::filesystem::path(QX_TESTS_DIR) / "content" / "inputs" / "05-bots-win.txt").string();
-    options.steps = 1000;
-    const nlohmann::json summary = RunHeadless(engine, options);
+    const nlohmann::json summary = PlaySample(engine, kMap, "05-bots-win.txt", 1000);
     const nlohmann::json& level = summary.at("level");
     EXPECT_EQ(level["won"], true);
     EXPECT_EQ(level["deaths"], 0);

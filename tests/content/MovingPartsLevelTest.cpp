@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/Transform.h"
+#include "support/SampleRun.h"
 #include "support/TempDataFolder.h"
 #include "world/MoveAndBack.h"
 #include "world/MoveGO.h"
@@ -30,11 +31,8 @@ Outcome Play(int steps, F inspect) {
     TempDataFolder data;
     qx::LogCapture log;
     qx::Engine engine;
-    HeadlessOptions options;
-    options.map = (qx::Content::Root() / "maps" / "04-moving-parts.qxmap").string();
-    options.input = (std::filesystem::path(QX_TESTS_DIR) / "content" / "inputs" / "04-moving-parts-win.txt").string();
-    options.steps = steps;
-    Outcome run{RunHeadless(engine, options), log.Count(qx::LogLevel::Warning), log.Count(qx::LogLevel::Error)};
+    Outcome run{PlaySample(engine, "04-moving-parts.qxmap", "04-moving-parts-win.txt", steps),
+                log.Count(qx::LogLevel::Warning), log.Count(qx::LogLevel::Error)};
     inspect(engine);
     return run;
 }

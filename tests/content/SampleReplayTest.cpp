@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "support/SampleRun.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -15,11 +16,7 @@ nlohmann::json Replay(const std::string& map, const std::string& input, int step
     TempDataFolder data;
     qx::LogCapture log;
     qx::Engine engine;
-    HeadlessOptions options;
-    options.map = (qx::Content::Root() / "maps" / map).string();
-    options.input = (std::filesystem::path(QX_TESTS_DIR) / "content" / "inputs" / input).string();
-    options.steps = steps;
-    return RunHeadless(engine, options);
+    return PlaySample(engine, map, input, steps);
 }
 } // namespace
 

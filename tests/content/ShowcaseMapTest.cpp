@@ -7,17 +7,14 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "support/SampleRun.h"
 #include "support/TempDataFolder.h"
 
 TEST(ShowcaseMap, TheWorldObjectsLevelRunsSixHundredStepsToTheFinishWithNoWarnings) {
     TempDataFolder data;
     qx::LogCapture log;
     qx::Engine engine;
-    HeadlessOptions options;
-    options.map = (qx::Content::Root() / "maps" / "04-world-objects.qxmap").string();
-    options.input = (std::filesystem::path(QX_TESTS_DIR) / "content" / "inputs" / "04-world-objects-win.txt").string();
-    options.steps = 600;
-    const nlohmann::json summary = RunHeadless(engine, options);
+    const nlohmann::json summary = PlaySample(engine, "04-world-objects.qxmap", "04-world-objects-win.txt", 600);
     // Sign, key, lock, switching platform, cookie, crumbling block, song cube, bumper, hint sign,
     // portal and use portal.
     for (const char* code : {"17", "18", "19", "22", "23", "24", "25", "26", "29", "30", "31"})

@@ -9,6 +9,7 @@
 #include "platform/Storage.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/SampleRun.h"
 #include "support/TempDataFolder.h"
 #include "world/GravityAreaScr.h"
 #include "world/JumperScr.h"
@@ -42,11 +43,7 @@ TEST(SpringsShowcase, RunningRightTheJumperThrowsTheHeroOverTheWallToTheFinish) 
     TempDataFolder data;
     qx::LogCapture log;
     qx::Engine engine;
-    HeadlessOptions options;
-    options.map = (qx::Content::Root() / "maps" / kMap).string();
-    options.input = (std::filesystem::path(QX_TESTS_DIR) / "content" / "inputs" / "06-springs-win.txt").string();
-    options.steps = 600;
-    const nlohmann::json summary = RunHeadless(engine, options);
+    const nlohmann::json summary = PlaySample(engine, kMap, "06-springs-win.txt", 600);
     const nlohmann::json& level = summary.at("level");
     EXPECT_EQ(level["won"], true);
     EXPECT_EQ(level["deaths"], 0);

@@ -11,18 +11,9 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "support/SampleRun.h"
 #include "support/TempDataFolder.h"
 
-namespace {
-nlohmann::json Play(qx::Engine& engine, const std::string& map, const std::string& input, int steps) {
-    HeadlessOptions options;
-    options.map = (qx::Content::Root() / "maps" / map).string();
-    if (!input.empty())
-        options.input = (std::filesystem::path(QX_TESTS_DIR) / "content" / "inputs" / input).string();
-    options.steps = steps;
-    return RunHeadless(engine, options);
-}
-} // namespace
 
 TEST(LogicShowcase, TheHeroRunsIntoTheTriggerAndThePausedPushCarriesItOverTheWall) {
     struct Row {
@@ -37,7 +28,7 @@ TEST(LogicShowcase, TheHeroRunsIntoTheTriggerAndThePausedPushCarriesItOverTheWal
         qx::LogCapture log;
         qx::Engine engine;
         const nlohmann::json summary =
-            Play(engine, "06-logic-blocks.qxmap", "06-logic-blocks-win.txt", row.steps);
+            PlaySample(engine, "06-logic-blocks.qxmap", "06-logic-blocks-win.txt", row.steps);
         SCOPED_TRACE(row.steps);
         const double x = summary["hero"]["position"][0].get<double>();
         EXPECT_EQ(x > 16.5, row.over) << x;
@@ -51,7 +42,7 @@ TEST(LogicShowcase, TheControlsLevelRunsEveryBlockWithoutAWarning) {
     TempDataFolder data;
     qx::LogCapture log;
     qx::Engine engine;
-    const nlohmann::json summary = Play(engine, "07-logic-controls.qxmap", "", 300);
+    const nlohmann::json summary = PlaySample(engine, "07-logic-controls.qxmap", "", 300);
     EXPECT_EQ(log.Count(qx::LogLevel::Warning), 0u);
     EXPECT_EQ(log.Count(qx::LogLevel::Error), 0u);
     for (int code : {66, 68, 78, 79, 87, 88, 89, 94, 101})

@@ -82,7 +82,7 @@ def shift_root():
 def pusher():
     # The push block's first child: its pusher, sized like the block; child 0 is the arrow.
     return child("pusher",
-                 [C("BoxCollider2D"), C("ShifTriggerScr"), C("SynchSRandBC", mode=0), C("ActiveBlock")],
+                 [C("BoxCollider2D"), C("ShifTriggerScr", arrowSprite="pusher/arrow", ramka="pusher/frame"), C("SynchSRandBC", mode=0), C("ActiveBlock")],
                  [child("arrow", [C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)]),
                   child("frame")])
 

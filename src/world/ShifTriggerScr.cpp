@@ -4,6 +4,10 @@
 #include "logic/ParameterSlots.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "world/ShiftDirection.h"
 #include "world/ShiftTileScr.h"
 #include "world/SynchSRandBC.h"
 
@@ -11,18 +15,46 @@
 
 QX_COMPONENT(ShifTriggerScr) {
     r.field("direction", &ShifTriggerScr::direction)
+        .field("arrowSprite", &ShifTriggerScr::arrowSprite)
         .field("speedM", &ShifTriggerScr::speedM)
+        .field("ramka", &ShifTriggerScr::ramka)
         .field("disColor", &ShifTriggerScr::disColor)
         .method("RegSTS", &ShifTriggerScr::RegSTS);
 }
 
 namespace {
-// Not normalised: diagonal pushes are stronger.
-constexpr qx::Vector2 kDirections[8] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+// Each direction sounds a little different.
+void TunePitch(qx::AudioSource* aus, float code) {
+    if (aus) aus->pitch = 0.8f + 0.05f * code;
+}
 } // namespace
 
 void ShifTriggerScr::Awake() {
+    aus = GetComponent<qx::AudioSource>();
     RegSTS();
+    TunePitch(aus.get(), GetAngle());
+}
+
+void ShifTriggerScr::Start() {
+    qx::GameObject* frame = ramka.get();
+    auto* box = GetComponent<qx::BoxCollider2D>();
+    if (!frame || !box) return;
+    if (auto* sr = frame->GetComponent<qx::SpriteRenderer>()) sr->size = box->size();
+}
+
+void ShifTriggerScr::FixedUpdate() {
+    if (!active) return;
+    if (ShiftTileScr* tile = sts.get()) tile->moveDirection(direction * speedM);
+}
+
+void ShifTriggerScr::Activate(qx::GameObject*) {
+    active = true;
+    if (qx::SpriteRenderer* arrow = arrowSprite.get()) arrow->color = qx::Color::white();
+}
+
+void ShifTriggerScr::Dectivate(qx::GameObject*) {
+    active = false;
+    if (qx::SpriteRenderer* arrow = arrowSprite.get()) arrow->color = disColor;
 }
 
 void ShifTriggerScr::RegSTS() {
@@ -35,19 +67,16 @@ void ShifTriggerScr::SetSize(float w, float h) {
 }
 
 void ShifTriggerScr::SetAngle(float code) {
-    for (int i = 0; i < 8; ++i) {
-        if (code != static_cast<float>(i)) continue;
-        direction = kDirections[i];
-        if (qx::Transform* arrow = transform()->GetChild(0))
-            arrow->SetLocalEulerAngles({0, 0, std::atan2(direction.y, direction.x) * qx::Mathf::Rad2Deg});
-        return;
-    }
+    auto dir = ShiftDirection::FromCode(code);
+    if (!dir) return;
+    direction = *dir;
+    ShiftDirection::TurnArrow(transform(), direction);
+    // Configured after creation: the sound follows the new direction.
+    TunePitch(aus.get(), code);
 }
 
 float ShifTriggerScr::GetAngle() const {
-    for (int i = 0; i < 8; ++i)
-        if (direction == kDirections[i]) return static_cast<float>(i);
-    return 1;
+    return ShiftDirection::Code(direction);
 }
 
 std::vector<std::string> ShifTriggerScr::GetParameters() {

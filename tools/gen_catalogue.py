@@ -275,9 +275,11 @@ entry(50, "Gravity area", "objects/gravity_area", "size5", "speed", own=[C("Sync
 entry(51, "Rotation setter", "logic/set_rotation", "fixed", "speed; targets", later=["SetterRotation"])
 entry(52, "Wind zone", "objects/wind_zone", "scale", later=["WindZone", "MyAnimationScr"],
       own=[C("AreaEffector2D", forceMagnitude=250)], body=TRIGGER)
-entry(53, "Aimed gun", "guns/aimed", "fixed", later=["GunScr"], body=SOLID)
-entry(54, "Axis gun", "guns/axis", "fixed", later=["GunScr"], children=[child("aim", position=[1, 0])],
-      body=SOLID)
+entry(53, "Aimed gun", "guns/aimed", "fixed",
+      later=[C("GunScr", OnAwake=True, fireRate=1.5, speed=6), C("MyPool", objectToPool="guns/bullets/bullet", size=8)], body=SOLID)
+entry(54, "Axis gun", "guns/axis", "fixed",
+      later=[C("GunScr", OnAwake=True, target="aim", fireRate=1, speed=6), C("MyPool", objectToPool="guns/bullets/bullet", size=8)],
+      children=[child("aim", position=[1, 0])], body=SOLID)
 entry(55, "Angle setter", "logic/set_angle", "fixed", "angle; targets", later=["SetterAngle"])
 entry(56, "Offset setter", "logic/set_relpos", "fixed", "dx, dy; targets", later=["SetterRelativePos"])
 entry(57, "Size setter", "logic/set_size", "fixed", "w, h; targets", later=["SetterSize"])
@@ -317,7 +319,8 @@ entry(74, "Random relay", "logic/random", "fixed", "chance %; first targets, §,
       later=["TriggerRandom"])
 entry(75, "Toggle relay", "logic/toggle", "fixed", "mode; first targets, §, second targets",
       later=["TriggerToggle"])
-entry(76, "Ball gun", "guns/ball", "fixed", later=["GunScr"], body=SOLID)
+entry(76, "Ball gun", "guns/ball", "fixed",
+      later=[C("GunScr", OnAwake=True, fireRate=2, speed=5), C("MyPool", objectToPool="guns/bullets/ball", size=6)], body=SOLID)
 entry(77, "Laser gun", "guns/laser", "fixed", later=["GunScr"], body=SOLID)
 entry(78, "Control-event trigger", "logic/control_event", "fixed",
       "control 0-11, on press, on release; targets", later=["TriggerEventPublic"])
@@ -361,7 +364,8 @@ entry(102, "Slippery wall", "objects/slippery_wall", "size0", layer="OnlyJump",
 entry(103, "Ice block", "objects/ice_block", "size0", layer="Ice", own=[C("SynchSRandBC", mode=0)], later=[],
       look=("block_round", "#BDE0FE"), body=SOLID)
 entry(104, "Ricochet gun", "guns/ricochet", "fixed", later=["GunScr"], body=SOLID)
-entry(105, "Scatter gun", "guns/scatter", "fixed", later=["GunScr"], body=SOLID)
+entry(105, "Scatter gun", "guns/scatter", "fixed",
+      later=[C("GunScr", OnAwake=True, gunMode=1, RandomX=[-1, 1], RandomY=[-1, 1], fireRate=0.5, speed=5), C("MyPool", objectToPool="guns/bullets/bullet", size=12)], body=SOLID)
 entry(106, "Gravity switch", "objects/gravity_switch", "fixed", later=["ChangeGravity"], body=TRIGGER)
 entry(107, "Drift tile", "shift/drift_tile", "scale", own=shift_root(), later=["ShiftConstSpeed"], body=SOLID)
 entry(108, "Shredder", "machines/shredder", "scale", later=["GameObjectDestroyer"], body=TRIGGER)

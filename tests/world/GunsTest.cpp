@@ -1,0 +1,267 @@
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/MyPool.h"
+#include "foundation/PoolManager.h"
+#include "platform/Random.h"
+#include "platform/Storage.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "world/AreaRig.h"
+#include "world/BulletBall.h"
+#include "world/BulletScr.h"
+#include "world/GunScr.h"
+
+namespace {
+class GunsTest : public AreaRig {
+protected:
+    GunScr* Gun(const char* path, float x, float y, float rotation = 0) {
+        qx::GameObject* go = engine.Instantiate(path, qx::Vector3{x, y, 0});
+        EXPECT_NE(go, nullptr);
+        go->transform()->SetLocalEulerAngles({0, 0, rotation});
+        auto* g = go->GetComponent<GunScr>();
+        EXPECT_NE(g, nullptr) << path;
+        return g;
+    }
+    // A bare gun with no pool, for its aiming alone.
+    GunScr* BareGun(float x, float y, float rotation = 0) {
+        qx::GameObject* go = engine.CreateGameObject("gun");
+        go->transform()->SetPosition({x, y, 0});
+        go->transform()->SetLocalEulerAngles({0, 0, rotation});
+        return go->AddComponent<GunScr>();
+    }
+    void LocalHero(float x, float y) {
+        Spawn(x, y);
+        if (!PlayerGOscr::instance) PlayerGOscr::instance = hero->gameObject()->GetComponentInParent<PlayerGOscr>();
+        ASSERT_TRUE(PlayerGOscr::instance);
+    }
+    PoolManager* Booms(int size) {
+        nlohmann::json node = {{"name", "pools"},
+                               {"components",
+                                {{{"type", "PoolManager"},
+                                  {"pools", {{{"tag", "boom_1"}, {"prefab", "fx/boom_1"}, {"size", size}}}}}}}};
+        return engine.InstantiateJson(node, "test")->GetComponent<PoolManager>();
+    }
+    static qx::GameObject* ActiveBoom(PoolManager* m) {
+        for (auto& b : m->poolDictionary["boom_1"])
+            if (b && b->activeSelf()) return b.get();
+        return nullptr;
+    }
+};
+
+void ExpectColor(qx::Color got, qx::Color want, const char* what) {
+    EXPECT_NEAR(got.r, want.r, 1e-5) << what;
+    EXPECT_NEAR(got.g, want.g, 1e-5) << what;
+    EXPECT_NEAR(got.b, want.b, 1e-5) << what;
+    EXPECT_NEAR(got.a, want.a, 1e-5) << what;
+}
+} // namespace
+
+TEST_F(GunsTest, WithNothingToAimAtAGunShootsAlongItsOwnUp) {
+    struct Case {
+        float rotation;
+        qx::Vector2 shot;
+    };
+    const Case cases[] = {{0, {0, 4}}, {90, {-4, 0}}, {180, {0, -4}}, {-90, {4, 0}}, {30, {-2, 3.4641016f}}};
+    for (const Case& c : cases) {
+        GunScr* g = BareGun(3, 2, c.rotation);
+        g->speed = 4;
+        const qx::Vector2 v = g->Aim();
+        EXPECT_NEAR(v.x, c.shot.x, 1e-4) << c.rotation;
+        EXPECT_NEAR(v.y, c.shot.y, 1e-4) << c.rotation;
+        EXPECT_FALSE(g->target) << c.rotation;
+    }
+}
+
+TEST_F(GunsTest, AnAimedGunPicksTheLocalHeroAndShootsAtItWithItsSpeed) {
+    LocalHero(6, 10);
+    GunScr* g = BareGun(3, 6, 90); // the gun's own rotation plays no part once it has a target
+    g->speed = 2.5f;
+    const qx::Vector2 v = g->Aim();
+    EXPECT_NEAR(v.x, 1.5f, 1e-4); // (3, 4) scaled to length 2.5
+    EXPECT_NEAR(v.y, 2.f, 1e-4);
+    EXPECT_EQ(g->target.get(), hero->transform()) << "the hero is remembered";
+
+    // A set target wins over the hero; a target on the gun itself gives no speed rather than NaN.
+    qx::GameObject* mark = engine.CreateGameObject("mark");
+    mark->transform()->SetPosition({3, 2, 0});
+    g->target = mark->transform();
+    EXPECT_NEAR(g->Aim().x, 0.f, 1e-4);
+    EXPECT_NEAR(g->Aim().y, -2.5f, 1e-4);
+    mark->transform()->SetPosition({3, 6, 0});
+    const qx::Vector2 none = g->Aim();
+    EXPECT_EQ(none.x, 0.f);
+    EXPECT_EQ(none.y, 0.f);
+}
+
+TEST_F(GunsTest, TheAxisGunShootsTowardItsAimPointEvenWithTheHeroAround) {
+    LocalHero(-5, -5);
+    GunScr* g = Gun("guns/axis", 1, 1, 90);
+    ASSERT_TRUE(g->target);
+    const qx::Vector2 v = g->Aim();
+    EXPECT_NEAR(v.x, 0.f, 1e-4);
+    EXPECT_NEAR(v.y, g->speed, 1e-4);
+}
+
+TEST_F(GunsTest, ARandomGunShootsWithinItsRangesAtExactlyItsSpeed) {
+    LocalHero(0, 10); // a random gun ignores the hero
+    qx::Random::Seed(7);
+    GunScr* g = BareGun(0, 0);
+    g->gunMode = 1;
+    g->speed = 3;
+    g->RandomX = {-1, 1};
+    g->RandomY = {0, 0};
+    bool left = false, right = false;
+    for (int i = 0; i < 40; ++i) {
+        const qx::Vector2 v = g->Aim();
+        EXPECT_NEAR(std::fabs(v.x), 3.f, 1e-4);
+        EXPECT_EQ(v.y, 0.f);
+        (v.x < 0 ? left : right) = true;
+    }
+    EXPECT_TRUE(left && right) << "both ways come up";
+    EXPECT_FALSE(g->target);
+}
+
+TEST_F(GunsTest, FiringTakesPoolBulletsInTurnLaunchesThemAndKeepsFiring) {
+    GunScr* g = Gun("guns/aimed", 0, 0);
+    g->fireRate = 0.5f;
+    g->speed = 4;
+    g->CancelInvoke();
+    g->Fire();
+    ASSERT_TRUE(g->bullet);
+    qx::GameObject* first = g->bullet.get();
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->transform()->position().x, 0.f);
+    EXPECT_NEAR(first->GetComponent<qx::Rigidbody2D>()->velocity().y, 4.f, 1e-4);
+    auto* gunCollider = g->GetComponent<qx::Collider2D>();
+    EXPECT_TRUE(qx::Physics2D::GetIgnoreCollision(gunCollider, first->GetComponent<qx::Collider2D>()));
+    EXPECT_TRUE(g->IsInvoking("Fire"));
+
+    // The next delayed shot comes after fireRate and takes the next copy of the pool.
+    Steps(static_cast<int>(std::ceil(0.5f / qx::Time::fixedDeltaTime)) + 1);
+    ASSERT_TRUE(g->bullet);
+    EXPECT_NE(g->bullet.get(), first);
+    EXPECT_EQ(g->pool->GetPool()[1].get(), g->bullet.get());
+    // The gun's own body does not stop its bullets; it flew on.
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_GT(first->transform()->position().y, 1.5f);
+}
+
+TEST_F(GunsTest, APlainBulletEndsInTheFirstSolidUnlessItGoesThrough) {
+    qx::GameObject* wall = engine.CreateGameObject("wall");
+    wall->transform()->SetPosition({0, 4, 0});
+    wall->AddComponent<qx::BoxCollider2D>()->SetSize({6, 1});
+    for (bool penetrate : {false, true}) {
+        GunScr* g = Gun("guns/aimed", 0, 0);
+        g->CancelInvoke();
+        g->speed = 10;
+        g->pool->GetPool()[0]->GetComponent<BulletScr>()->penetrate = penetrate;
+        g->Fire();
+        qx::GameObject* b = g->bullet.get();
+        Steps(2);
+        EXPECT_TRUE(b->activeSelf()) << "it leaves its own gun";
+        Steps(40);
+        EXPECT_EQ(b->activeSelf(), penetrate) << penetrate;
+        engine.Destroy(g->gameObject());
+        Steps(1);
+    }
+}
+
+TEST_F(GunsTest, ThePlayersOwnAreasDoNotEndABullet) {
+    qx::GameObject* area = engine.CreateGameObject("player area");
+    area->tag = "Player";
+    area->transform()->SetPosition({0, 3, 0});
+    area->AddComponent<qx::BoxCollider2D>()->SetSize({6, 1});
+    GunScr* g = Gun("guns/aimed", 0, 0);
+    g->CancelInvoke();
+    g->speed = 10;
+    g->Fire();
+    qx::GameObject* b = g->bullet.get();
+    Steps(30);
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_GT(b->transform()->position().y, 4.f);
+}
+
+TEST_F(GunsTest, ABallDrawsTowardItsBlastColourAndExplodesOnItsLastBounce) {
+    PoolManager* booms = Booms(2);
+    GunScr* g = Gun("guns/ball", 2, 1);
+    g->CancelInvoke();
+    g->Fire();
+    auto* ball = g->bullet->GetComponent<BulletBall>();
+    ASSERT_NE(ball, nullptr);
+    ASSERT_EQ(ball->maxJump, 5);
+    const qx::Color start = ball->startColor, boom = ball->boomColor;
+    ExpectColor(ball->sr->color, start, "fresh");
+    for (int bounce = 1; bounce <= 4; ++bounce) {
+        ball->OnCollisionEnter2D(qx::Collision2D{});
+        ExpectColor(ball->sr->color, qx::Color::Lerp(start, boom, bounce / 5.f), "bounce");
+        EXPECT_TRUE(ball->gameObject()->activeSelf()) << bounce;
+        EXPECT_EQ(ActiveBoom(booms), nullptr) << bounce;
+    }
+    ball->transform()->SetPosition({5, 7, 0});
+    ball->OnCollisionEnter2D(qx::Collision2D{});
+    ExpectColor(ball->sr->color, boom, "fifth bounce");
+    EXPECT_FALSE(ball->gameObject()->activeSelf());
+    qx::GameObject* blast = ActiveBoom(booms);
+    ASSERT_NE(blast, nullptr);
+    EXPECT_EQ(blast->transform()->position().x, 5.f);
+    EXPECT_EQ(blast->transform()->position().y, 7.f);
+
+    // Reused, the ball starts over; the blast puts itself away.
+    ball->gameObject()->SetActive(true);
+    EXPECT_EQ(ball->counter, 0);
+    ExpectColor(ball->sr->color, start, "reused");
+    Steps(static_cast<int>(0.3f / qx::Time::fixedDeltaTime) + 2);
+    EXPECT_EQ(ActiveBoom(booms), nullptr);
+}
+
+TEST_F(GunsTest, ABallBouncesOnRealGroundUntilItExplodes) {
+    Booms(1);
+    qx::GameObject* floor = engine.CreateGameObject("floor");
+    floor->transform()->SetPosition({0, -2, 0});
+    floor->AddComponent<qx::BoxCollider2D>()->SetSize({20, 1});
+    GunScr* g = Gun("guns/ball", 0, 0, 180);
+    g->CancelInvoke();
+    g->Fire();
+    auto* ball = g->bullet->GetComponent<BulletBall>();
+    Steps(60);
+    EXPECT_GE(ball->counter, 1);
+    Steps(60 * 20);
+    EXPECT_FALSE(ball->gameObject()->activeSelf());
+    EXPECT_EQ(ball->counter, ball->maxJump);
+}
+
+TEST_F(GunsTest, ARestartPutsTheBulletsAwayAndFiresAgainOnlyWhenItWasActive) {
+    GunScr* g = Gun("guns/aimed", 0, 0);
+    ASSERT_TRUE(g->OnAwake);
+    EXPECT_TRUE(g->IsInvoking("Fire")) << "a self-firing gun starts when enabled";
+    g->Check();
+    g->Fire();
+    qx::GameObject* b = g->bullet.get();
+    g->Refresh();
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_TRUE(g->IsInvoking("Fire"));
+
+    g->startEnable = false;
+    g->Refresh();
+    EXPECT_FALSE(g->IsInvoking());
+}
+
+TEST_F(GunsTest, TheLevelSceneHoldsTheBlastPool) {
+    std::ifstream in(qx::Content::Root() / "scenes" / "LoadMap.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    int found = 0;
+    for (const auto& o : scene["objects"])
+        for (const auto& c : o.value("components", nlohmann::json::array()))
+            if (c["type"] == "PoolManager")
+                for (const auto& p : c["pools"])
+                    if (p["tag"] == "boom_1") {
+                        ++found;
+                        EXPECT_GT(p["size"].get<int>(), 0);
+                        qx::GameObject* copy = engine.Instantiate(p["prefab"].get<std::string>(), qx::Vector3{});
+                        EXPECT_NE(copy, nullptr);
+                    }
+    EXPECT_EQ(found, 1);
+}

@@ -284,7 +284,7 @@ entry(55, "Angle setter", "logic/set_angle", "fixed", "angle; targets", later=["
 entry(56, "Offset setter", "logic/set_relpos", "fixed", "dx, dy; targets", later=["SetterRelativePos"])
 entry(57, "Size setter", "logic/set_size", "fixed", "w, h; targets", later=["SetterSize"])
 entry(58, "Shift controller", "shift/controller", "fixed", "direction, speed; objects to push",
-      later=["ShiftController", "ActiveBlock"],
+      later=[C("ShiftController", arrowSprite="arrow"), "ActiveBlock"],
       children=[child("arrow", [C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)])],
       body=TRIGGER)
 entry(59, "Dash bot", "bots/dash_bot", "fixed", "speed, jump power", later=bot_root(),

@@ -179,7 +179,9 @@ entry(13, "Touch-start shift tile", "shift/touch_start", "scale", own=shift_root
 entry(14, "Push block", "shift/push_block", "shift", "direction 0-7, speed", own=shift_root(),
       children=[pusher()], editor_look=1, sprite_on="pusher")
 entry(15, "Finger tile", "shift/finger_tile", "scale", "axis 0-2, speed", own=shift_root(),
-      children=[child("finger", [C("FingerTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2,
+      # The piece takes the presses: a trigger of its own, and the sprite that lights up while held.
+      children=[child("finger", [C("BoxCollider2D", isTrigger=True), C("FingerTileScr")],
+                      [child("arrow_w"), child("arrow_h")])], editor_look=2, sprite_on="finger",
       body=SOLID)
 entry(16, "Tilt tile", "shift/tilt_tile", "scale", "axis 0-2, speed", own=shift_root(),
       children=[child("tilt", [C("AcselTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2,

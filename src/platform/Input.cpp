@@ -18,7 +18,7 @@ struct State {
     Vector2 mouse, lastMouse;
     bool mouseEndNext = false;  // a click shorter than a frame: its Ended comes next frame
     float scroll = 0, fedScroll = 0;
-    Vector3 accel{0, -1, 0};
+    Vector3 accel;  // zero until a backend with a sensor (or a test) reports one
     std::string text, fedText;
     struct Finger {
         Vector2 pos, lastPos;

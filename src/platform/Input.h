@@ -47,7 +47,8 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
 
-    // Device tilt (gravity direction, x and y in -1..1).
+    // Device tilt (gravity direction, x and y in -1..1); zero where there is no sensor, as on the
+    // desktop.
     static Vector3 acceleration();
     // Text typed since the last frame (UTF-8).
     static const std::string& inputString();

@@ -365,7 +365,8 @@ entry(102, "Slippery wall", "objects/slippery_wall", "size0", layer="OnlyJump",
       own=[C("SynchSRandBC", mode=0)], later=[], look=("block_round", "#B7B7A4"), body=SOLID)
 entry(103, "Ice block", "objects/ice_block", "size0", layer="Ice", own=[C("SynchSRandBC", mode=0)], later=[],
       look=("block_round", "#BDE0FE"), body=SOLID)
-entry(104, "Ricochet gun", "guns/ricochet", "fixed", later=["GunScr"], body=SOLID)
+entry(104, "Ricochet gun", "guns/ricochet", "fixed",
+      later=[C("GunScr", OnAwake=True, fireRate=1.5, speed=5), C("MyPool", objectToPool="guns/bullets/ricochet", size=6)], body=SOLID)
 entry(105, "Scatter gun", "guns/scatter", "fixed",
       later=[C("GunScr", OnAwake=True, gunMode=1, RandomX=[-1, 1], RandomY=[-1, 1], fireRate=0.5, speed=5), C("MyPool", objectToPool="guns/bullets/bullet", size=12)], body=SOLID)
 entry(106, "Gravity switch", "objects/gravity_switch", "fixed", later=["ChangeGravity"], body=TRIGGER)

@@ -11,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "world/AreaRig.h"
 #include "world/BulletBall.h"
+#include "world/BulletRandomRec.h"
 #include "world/BulletScr.h"
 #include "world/GunScr.h"
 
@@ -231,6 +232,61 @@ TEST_F(GunsTest, ABallBouncesOnRealGroundUntilItExplodes) {
     Steps(60 * 20);
     EXPECT_FALSE(ball->gameObject()->activeSelf());
     EXPECT_EQ(ball->counter, ball->maxJump);
+}
+
+TEST_F(GunsTest, ARicochetBouncesAwayFromWhatItHitsAtItsLaunchSpeedThenExplodes) {
+    PoolManager* booms = Booms(1);
+    struct Case {
+        float rotation;      // the shot's direction
+        qx::Vector2 wall;    // where the wall stands
+        qx::Vector2 away;    // the axis it must come back along
+    };
+    const Case cases[] = {{180, {0, -3}, {0, 1}}, {0, {0, 3}, {0, -1}}, {90, {-3, 0}, {1, 0}}, {-90, {3, 0}, {-1, 0}}};
+    for (const Case& c : cases) {
+        qx::GameObject* wall = engine.CreateGameObject("wall");
+        wall->transform()->SetPosition({c.wall.x, c.wall.y, 0});
+        wall->AddComponent<qx::BoxCollider2D>()->SetSize(c.away.x != 0 ? qx::Vector2{1, 20} : qx::Vector2{20, 1});
+        GunScr* g = Gun("guns/ricochet", 0, 0, c.rotation);
+        g->CancelInvoke();
+        g->speed = 6;
+        g->Fire();
+        auto* rec = g->bullet->GetComponent<BulletRandomRec>();
+        ASSERT_NE(rec, nullptr);
+        auto* rb = rec->GetComponent<qx::Rigidbody2D>();
+        for (int i = 0; i < 120 && rec->counter == 0; ++i) Steps(1);
+        ASSERT_EQ(rec->counter, 1) << c.rotation;
+        Steps(1);
+        const qx::Vector2 v = rb->velocity();
+        EXPECT_NEAR(v.magnitude(), 6.f, 1e-3) << c.rotation;
+        const float along = v.x * c.away.x + v.y * c.away.y;
+        const float across = v.x * c.away.y - v.y * c.away.x;
+        EXPECT_GT(along, 0.f) << c.rotation;
+        EXPECT_LE(std::fabs(across), along + 1e-4f) << c.rotation;
+        EXPECT_TRUE(rec->gameObject()->activeSelf());
+        engine.Destroy(wall);
+        engine.Destroy(g->gameObject());
+        Steps(1);
+    }
+    // Caught between two walls it bounces once, and the next hit blows it up.
+    for (float y : {-2.f, 2.f}) {
+        qx::GameObject* wall = engine.CreateGameObject("wall");
+        wall->transform()->SetPosition({0, y, 0});
+        wall->AddComponent<qx::BoxCollider2D>()->SetSize({40, 1});
+    }
+    GunScr* g = Gun("guns/ricochet", 0, 0, 180);
+    g->CancelInvoke();
+    g->speed = 6;
+    g->Fire();
+    qx::GameObject* b = g->bullet.get();
+    for (int i = 0; i < 120 && b->activeSelf(); ++i) Steps(1);
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_EQ(b->GetComponent<BulletRandomRec>()->counter, 2);
+    EXPECT_NE(ActiveBoom(booms), nullptr);
+    // Reused, it starts over in its own colour.
+    g->Fire();
+    auto* again = g->bullet->GetComponent<BulletRandomRec>();
+    EXPECT_EQ(again->counter, 0);
+    ExpectColor(again->sprite->GetComponent<qx::SpriteRenderer>()->color, again->startColor, "reused");
 }
 
 TEST_F(GunsTest, ARestartPutsTheBulletsAwayAndFiresAgainOnlyWhenItWasActive) {

@@ -153,16 +153,17 @@ std::optional<double> ParameterSlots::Value(const std::vector<std::string>& expr
     return v;
 }
 
-void ParameterSlots::SlotFloat(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+bool ParameterSlots::SlotFloat(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
                                Reported& reported, float& constant) {
     auto v = Value(exprs, slot, self, reported);
-    if (!v) return;
+    if (!v) return slot >= exprs.size() || IsBlank(exprs[slot]);
     const float f = static_cast<float>(*v);
     if (!std::isfinite(f)) {
         Report(self, slot, reported, "is infinite", exprs);
-        return;
+        return false;
     }
     constant = f;
+    return true;
 }
 
 void ParameterSlots::SlotBool(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
@@ -181,13 +182,14 @@ void ParameterSlots::SlotIntInRange(const std::vector<std::string>& exprs, size_
     if (auto v = Value(exprs, slot, self, reported)) constant = MyFunc::ClampDoubleAndFloorToInt(*v, lo, hi);
 }
 
-void ParameterSlots::SlotColor(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+bool ParameterSlots::SlotColor(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
                                Reported& reported, qx::Color& constant) {
     auto v = Value(exprs, slot, self, reported);
-    if (!v) return;
+    if (!v) return slot >= exprs.size() || IsBlank(exprs[slot]);
     if (!std::isfinite(*v)) {
         Report(self, slot, reported, "is infinite", exprs);
-        return;
+        return false;
     }
     constant = MyFunc::ToColor(*v);
+    return true;
 }

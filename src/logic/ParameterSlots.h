@@ -59,11 +59,11 @@ public:
     // A slot that is missing or blank leaves the constant alone. So does a slot the evaluator fails
     // on, or whose value is not a number (a read of something that does not exist), or, for decimals
     // and colours, is infinite: the block logs that once per slot (`reported` keeps which) and goes
-    // on with the constant it has.
+    // on with the constant it has. SlotFloat and SlotColor say false then, so a block can stop its fire.
     using Reported = std::uint32_t;
     static std::optional<double> Value(const std::vector<std::string>& exprs, size_t slot,
                                        const qx::Component& self, Reported& reported);
-    static void SlotFloat(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+    static bool SlotFloat(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
                           Reported& reported, float& constant);
     static void SlotBool(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
                          Reported& reported, bool& constant);
@@ -74,7 +74,7 @@ public:
     static void SlotIntInRange(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
                                Reported& reported, int& constant, int lo, int hi);
     // The integer part read as 0xAARRGGBB.
-    static void SlotColor(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
+    static bool SlotColor(const std::vector<std::string>& exprs, size_t slot, const qx::Component& self,
                           Reported& reported, qx::Color& constant);
 
     // Where a log line about a block is: its class and object name.

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "foundation/IRefresh.h"
+#include "logic/IParameters.h"
+#include "logic/ISetter.h"
+#include "logic/ParameterSlots.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace qx {
+class Camera;
+} // namespace qx
+
+// Sets the sky, the play camera's background colour, when fired. A respawn puts the level's own sky
+// back.
+class SetterSkyColor : public qx::Component, public IParameters, public ISetter, public IRefresh {
+public:
+    qx::Color newColor{0.5f, 0.5f, 0.5f, 1.f};
+    qx::Ref<qx::Camera> cam; // the scene's main camera, taken at creation
+    std::vector<std::string> exprs; // 0 colour number 0xAARRGGBB
+
+    void Awake() override;
+    void DoIt() override;
+
+    std::vector<std::string> GetParameters() override;
+    void SetParameters(std::vector<std::string> par, int objType) override;
+    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
+    void ReplaceConstantsWithExpressions() override { Evaluate(); }
+    void Init() override {}
+
+    void Check() override;
+    void Refresh() override;
+
+private:
+    qx::Color startColor;
+    bool haveStart = false;
+    bool changed = false;
+    ParameterSlots::Reported reported = 0;
+
+    bool Evaluate();
+};

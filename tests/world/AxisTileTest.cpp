@@ -249,3 +249,22 @@ TEST_F(AxisTileTest, TheListSetsTheAxisAndSpeedAndTheAxisShowsTheArrows) {
     EXPECT_EQ(t->type, 7);
     EXPECT_FLOAT_EQ(t->speed, 7.5f) << "a short list leaves the speed";
 }
+
+TEST_F(AxisTileTest, TheTemplatesPushTheirTilesAtTheDefaultSpeed) {
+    View();
+    qx::GameObject* finger = engine.Instantiate("shift/finger_tile");
+    finger->transform()->SetPosition({-3, 0, 0});
+    engine.RunFrames(1);
+    tile = finger->GetComponent<ShiftTileScr>();
+    Finger({-3, 0}, true);
+    Finger({2, 0}, true);
+    ExpectNear(StepMove(), {10.f / 60, 0, 0}, "the finger tile's piece takes the press");
+    Finger({2, 0}, false);
+    engine.DestroyImmediate(finger);
+
+    qx::GameObject* tilt = engine.Instantiate("shift/tilt_tile");
+    engine.RunFrames(1);
+    tile = tilt->GetComponent<ShiftTileScr>();
+    qx::Input::FeedAcceleration({0, -0.5f, 0});
+    ExpectNear(StepMove(), {0, -5.f / 60, 0}, "the tilt tile");
+}

@@ -323,7 +323,8 @@ entry(75, "Toggle relay", "logic/toggle", "fixed", "mode; first targets, §, sec
       later=["TriggerToggle"])
 entry(76, "Ball gun", "guns/ball", "fixed",
       later=[C("GunScr", OnAwake=True, fireRate=2, speed=5), C("MyPool", objectToPool="guns/bullets/ball", size=6)], body=SOLID)
-entry(77, "Laser gun", "guns/laser", "fixed", later=["GunScr"], body=SOLID)
+entry(77, "Laser gun", "guns/laser", "fixed",
+      later=[C("GunScr", OnAwake=True, fireRate=1, speed=7), C("MyPool", objectToPool="guns/bullets/laser", size=8)], body=SOLID)
 entry(78, "Control-event trigger", "logic/control_event", "fixed",
       "control 0-11, on press, on release; targets", later=["TriggerEventPublic"])
 entry(79, "Point-reach trigger", "logic/point_reach", "fixed", "points; watched, §, fired",

@@ -8,9 +8,11 @@
 #include "platform/Random.h"
 #include "platform/Storage.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/AreaRig.h"
 #include "world/BulletBall.h"
+#include "world/BulletLaser.h"
 #include "world/BulletRandomRec.h"
 #include "world/BulletScr.h"
 #include "world/GunScr.h"
@@ -287,6 +289,52 @@ TEST_F(GunsTest, ARicochetBouncesAwayFromWhatItHitsAtItsLaunchSpeedThenExplodes)
     auto* again = g->bullet->GetComponent<BulletRandomRec>();
     EXPECT_EQ(again->counter, 0);
     ExpectColor(again->sprite->GetComponent<qx::SpriteRenderer>()->color, again->startColor, "reused");
+}
+
+TEST_F(GunsTest, ALaserShardBlinksWhereItLandsThenSticksAndGoes) {
+    qx::GameObject* floor = engine.CreateGameObject("floor");
+    floor->transform()->SetPosition({0, -2, 0});
+    floor->AddComponent<qx::BoxCollider2D>()->SetSize({20, 1});
+    GunScr* g = Gun("guns/laser", 0, 0, 180);
+    g->CancelInvoke();
+    g->fireRate = 100; // every shot of this test is fired by hand
+    g->Fire();
+    auto* shard = g->bullet->GetComponent<BulletLaser>();
+    ASSERT_NE(shard, nullptr);
+    EXPECT_TRUE(shard->time == 1 || shard->time == 2 || shard->time == 3) << shard->time;
+    const qx::Color start = shard->startColor;
+    for (int i = 0; i < 120 && !shard->active; ++i) Steps(1);
+    ASSERT_TRUE(shard->active) << "it landed";
+    EXPECT_TRUE(shard->IsInvoking("StartAnim"));
+    bool white = false;
+    const int blink = static_cast<int>(shard->time / qx::Time::fixedDeltaTime);
+    for (int i = 0; i < blink - 2; ++i) {
+        Steps(1);
+        if (shard->sr->color == qx::Color{1, 1, 1, 1}) white = true;
+        ASSERT_EQ(shard->rb->bodyType(), qx::RigidbodyType2D::Dynamic) << i;
+    }
+    EXPECT_TRUE(white) << "it blinks";
+    Steps(4);
+    EXPECT_EQ(shard->rb->bodyType(), qx::RigidbodyType2D::Static);
+    EXPECT_TRUE(shard->anim->GetCurrentAnimatorStateInfo().IsName("bulletStick"));
+    EXPECT_TRUE(shard->animGo->activeSelf());
+    for (int i = 0; i < 60 && shard->gameObject()->activeSelf(); ++i) Steps(1);
+    EXPECT_FALSE(shard->gameObject()->activeSelf()) << "its animation ends it";
+
+    // Handed out again it flies as new, and a shard reused mid-blink does not stick in flight.
+    g->Fire();
+    EXPECT_EQ(g->bullet.get(), g->pool->GetPool()[1].get());
+    auto* second = g->bullet->GetComponent<BulletLaser>();
+    second->Boom();
+    const size_t copies = g->pool->GetPool().size();
+    for (size_t i = 0; i < copies; ++i) g->Fire(); // round the pool back to the blinking shard
+    EXPECT_EQ(g->bullet.get(), second->gameObject());
+    EXPECT_FALSE(second->active);
+    EXPECT_FALSE(second->IsInvoking("StartAnim"));
+    ExpectColor(second->sr->color, start, "reused");
+    Steps(1);
+    EXPECT_EQ(second->rb->bodyType(), qx::RigidbodyType2D::Dynamic);
+    EXPECT_FALSE(second->animGo->activeSelf());
 }
 
 TEST_F(GunsTest, ARestartPutsTheBulletsAwayAndFiresAgainOnlyWhenItWasActive) {

@@ -1,0 +1,5 @@
+#include "world/ShiftObjCtrl.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(ShiftObjCtrl) {}

@@ -6,6 +6,8 @@
 #include "foundation/MyPool.h"
 #include "foundation/PoolManager.h"
 #include "platform/Random.h"
+#include "platform/Registry.h"
+#include "gameplay/HeroScr.h"
 #include "platform/Storage.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Animator.h"
@@ -16,6 +18,18 @@
 #include "world/BulletRandomRec.h"
 #include "world/BulletScr.h"
 #include "world/GunScr.h"
+
+// A bot body that only records the damage it takes.
+class DamagedBody : public qx::Component, public IBody {
+public:
+    std::vector<int> damage;
+    int GetBodyType() override { return 1; }
+    void AddSpeed(qx::Vector2, float) override {}
+    void Kill(int kill_type_f) override { damage.push_back(kill_type_f); }
+    void SetPosition(qx::Vector3) override {}
+    void SetMinYSpeed(float) override {}
+};
+QX_COMPONENT(DamagedBody) {}
 
 namespace {
 class GunsTest : public AreaRig {
@@ -37,7 +51,7 @@ protected:
     }
     void LocalHero(float x, float y) {
         Spawn(x, y);
-        if (!PlayerGOscr::instance) PlayerGOscr::instance = hero->gameObject()->GetComponentInParent<PlayerGOscr>();
+        PlayerGOscr::instance = hero->gameObject()->GetComponentInParent<PlayerGOscr>();
         ASSERT_TRUE(PlayerGOscr::instance);
     }
     PoolManager* Booms(int size) {
@@ -335,6 +349,44 @@ TEST_F(GunsTest, ALaserShardBlinksWhereItLandsThenSticksAndGoes) {
     Steps(1);
     EXPECT_EQ(second->rb->bodyType(), qx::RigidbodyType2D::Dynamic);
     EXPECT_FALSE(second->animGo->activeSelf());
+}
+
+TEST_F(GunsTest, TheShippedBulletHitsTheHeroThroughItsHitRulesAndBotsThroughTheirBodies) {
+    float x = 0;
+    for (const char* path : {"guns/aimed"}) {
+        for (int armor : {1, 0}) {
+            x += 10; // a fresh hero for each shot, clear of the last: a hit one is dying
+            LocalHero(x, 4);
+            HeroScr* hs = PlayerGOscr::instance->hs.get();
+            ASSERT_NE(hs, nullptr);
+            hs->SetArmor(armor);
+            GunScr* g = Gun(path, x, 0);
+            g->CancelInvoke();
+            g->fireRate = 100;
+            g->speed = 8;
+            g->Fire();
+            qx::GameObject* b = g->bullet.get();
+            for (int i = 0; i < 60 && !hs->forgetInv; ++i) Steps(1);
+            EXPECT_EQ(hs->forgetInv, armor == 0) << path << " armour " << armor;
+            engine.Destroy(g->gameObject());
+            engine.Destroy(PlayerGOscr::instance->gameObject());
+            b->SetActive(false);
+            Steps(1);
+        }
+    }
+    qx::GameObject* bot = engine.CreateGameObject("bot");
+    bot->transform()->SetPosition({4, 0, 0});
+    bot->AddComponent<qx::Rigidbody2D>()->SetGravityScale(0);
+    bot->AddComponent<qx::BoxCollider2D>()->SetSize({1, 1});
+    auto* body = bot->AddComponent<DamagedBody>();
+    GunScr* g = Gun("guns/aimed", 0, 0);
+    g->CancelInvoke();
+    g->target = bot->transform();
+    g->speed = 8;
+    g->Fire();
+    for (int i = 0; i < 60 && body->damage.empty(); ++i) Steps(1);
+    ASSERT_EQ(body->damage.size(), 1u);
+    EXPECT_EQ(body->damage[0], 1);
 }
 
 TEST_F(GunsTest, ARestartPutsTheBulletsAwayAndFiresAgainOnlyWhenItWasActive) {

@@ -57,7 +57,9 @@ public:
     template <class U>
     bool operator==(const Ref<U>& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    bool operator==(const T* p) const { return get() == p; }
+    // A plain pointer, not a pointer to const: the built-in comparison through the conversion to T*
+    // would otherwise tie with this one (clang calls it ambiguous).
+    bool operator==(T* p) const { return get() == p; }
 
     void reset() { life.reset(); ptr = nullptr; }
 

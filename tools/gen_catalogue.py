@@ -333,7 +333,8 @@ entry(80, "Control tile", "objects/control_tile", "scale", "on", later=["SuperTi
 entry(81, "Point setter", "logic/set_point", "fixed", "index, x, y, insert; targets", later=["SetterPoint"])
 entry(82, "Ground-check relay", "logic/ground_check", "fixed", "on the ground; targets",
       later=["IFGroundChecker"])
-entry(83, "Point remover", "logic/remove_point", "fixed", "indices; targets", later=["SetterPoint"])
+entry(83, "Point remover", "logic/remove_point", "fixed", "indices; targets",
+      later=[C("SetterPoint", additive=False)])
 entry(84, "Condition relay", "logic/condition", "fixed", "condition; targets", later=["IFTrigger"])
 entry(85, "Stop setter", "logic/stop", "fixed", "targets", later=["SetterStop"])
 entry(86, "Timed move", "logic/timed_move", "fixed", "vx, vy, time, easing; targets",

@@ -486,6 +486,30 @@ def play_template(e, existing):
     return prune(node, existing)
 
 
+# Parameter models of the blocks that link two lists, and of the setters that link none: their kind
+# tag, values and what each list holds (other blocks, or plain objects).
+def two_lists(tag, values, first_triggers=True, second_triggers=True):
+    return C("ParameterDoubleCatalogSetter", typeTag=tag, param=values, text="Number",
+             firstCatalogIsForTriggers=first_triggers, secondCatalogIsForTriggers=second_triggers)
+
+
+def no_links(tag):
+    return C("ParameterSingleAttachment", typeTag=tag, text="Number")
+
+
+EDITOR_MODELS = {
+    74: two_lists("TRand", ["50"]),
+    75: two_lists("TTogl", ["0"]),
+    79: two_lists("PReach", ["0"], first_triggers=False),
+    88: no_links("SAbil"),
+    90: no_links("SSnd"),
+    91: no_links("SGrav"),
+    92: no_links("SSky"),
+    93: no_links("STime"),
+    98: no_links("SCam"),
+}
+
+
 def editor_template(e):
     size = e["size"]
     obj = dict(type="ConstructorObjScr", typeCode=e["code"], size=[1, 1],
@@ -526,10 +550,15 @@ def editor_template(e):
     # their parameter model.
     components = [sprite_component(e, True), C("BoxCollider2D"), obj, C("ConMoveScr", mpList=["Move/points/0"]),
                   C("ConObjHelp", originalPrefab=e["path"])]
-    if e["settings"]:
+    if e["code"] in EDITOR_MODELS:
+        components.append(EDITOR_MODELS[e["code"]])
+        children.append(child("Number", [C("TextMesh", text="0", characterSize=0.2, sortingOrder=3)],
+                              position=[0, -0.32, 0]))
+    elif e["settings"]:
         components.append(C("ConParam"))
     node = {"name": title(e["name"]), "components": components, "children": children}
     return prune(node, {"ConstructorObjScr", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
+                        "ParameterDoubleCatalogSetter", "ParameterSingleAttachment",
                         "TextMesh", "BoxCollider2D", "MyLine"})
 
 

@@ -31,6 +31,8 @@ public:
     virtual Kind kind() const { return Kind::Plain; }
     // The setter kind tag ("TPul", "TEvnt", ...) of the linking kinds; empty otherwise.
     virtual std::string kindTag() const { return {}; }
+    // The number the linking kinds show among the blocks of their tag (0 for the others).
+    virtual int DisplayNumber() const { return 0; }
     // Linking kinds drop a deleted object from their target lists.
     virtual void RemoveTarget(ConstructorObjScr*) {}
     // Linking kinds redraw their link lines, dropping targets that are gone.

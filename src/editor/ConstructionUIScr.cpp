@@ -6,6 +6,7 @@
 #include "editor/ConParam.h"
 #include "editor/ConstructionScr.h"
 #include "editor/ConstructorObjScr.h"
+#include "editor/DownParamsScr.h"
 #include "editor/EditorButtons.h"
 #include "foundation/MyConst.h"
 #include "mapdata/SaveLoadMap.h"
@@ -257,6 +258,8 @@ void ConstructionUIScr::setInspector(bool isShow, ConstructorObjScr* selected) {
     ShowPart(inspector.get(), shown);
     SetEditSectionState(shown);
     ShowPart(paramGO.get(), selected && selected->parameters);
+    if (DownParamsScr* params = DownParamsScr::instance.get(); params && selected && selected->parameters)
+        params->Refresh();
     if (shown)
         if (ConEditScr* panel = ConEditScr::instance.get()) panel->refresh();
 }

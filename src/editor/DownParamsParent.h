@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+#include <string>
+#include <vector>
+
+class ConstructorObjScr;
+class IFControllerParam;
+
+// Base of the parameter panels of the editor's lower panel: value rows in value order, and the
+// object types the panel serves (the panel host shows the one that serves the selection).
+class DownParamsParent : public qx::Component {
+public:
+    std::vector<qx::Ref<IFControllerParam>> ifclist;
+    std::vector<int> types;
+
+    virtual void ReadParams() {}
+    virtual void ChangeParam(int, const std::string&) {}
+    virtual void Refresh() {}
+
+    // Each value's expression into its row.
+    void ReadExpressions();
+    // An edited expression stored on the selected object.
+    void ChangeExpr(int index, const std::string& value);
+    bool Serves(int type) const;
+
+protected:
+    static ConstructorObjScr* Selected();
+};

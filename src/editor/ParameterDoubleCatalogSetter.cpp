@@ -1,0 +1,233 @@
+#include "editor/ParameterDoubleCatalogSetter.h"
+
+#include "editor/ConstructionScr.h"
+#include "editor/ConstructionUIScr.h"
+#include "editor/ConstructorConfig.h"
+#include "editor/ConstructorMode.h"
+#include "editor/ConstructorObjScr.h"
+#include "editor/DownDoubleCatalogSetterParam.h"
+#include "foundation/MyConst.h"
+#include "foundation/MyFunc.h"
+#include "mapdata/MapFormat.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/Transform.h"
+#include "platform/render/TextMesh.h"
+#include "presentation/MyLineScr.h"
+
+#include <algorithm>
+
+QX_COMPONENT(ParameterDoubleCatalogSetter) {
+    r.base<ConParam>()
+        .field("linePref", &ParameterDoubleCatalogSetter::linePref)
+        .field("text", &ParameterDoubleCatalogSetter::text)
+        .field("typeTag", &ParameterDoubleCatalogSetter::type)
+        .field("firstCatalogIsForTriggers", &ParameterDoubleCatalogSetter::firstCatalogIsForTriggers)
+        .field("secondCatalogIsForTriggers", &ParameterDoubleCatalogSetter::secondCatalogIsForTriggers)
+        .field("swapColors", &ParameterDoubleCatalogSetter::swapColors)
+        .method("CheckLines", &ParameterDoubleCatalogSetter::CheckLines);
+}
+
+void ParameterDoubleCatalogSetter::Awake() {
+    // A copied object brings the copied lines along; its links are its own to make.
+    if (qx::Transform* copied = transform()->Find(HOLDER_NAME)) gameObject()->engine()->DestroyImmediate(copied->gameObject());
+    ConstructionScr* cs = ConstructionScr::instance.get();
+    if (!cs) return;
+    Invoke("CheckLines", 1.f);
+    id = cs->GetIdForSetter(type);
+    ShowNumber();
+    listenerId = ConstructorConfig::lineAppearanceChangeEvent().AddListener(
+        [this](LineAppeareanceType) { ApplyLineVisibility(); });
+    if (PTobj) ApplyLineVisibility();
+}
+
+void ParameterDoubleCatalogSetter::OnDestroy() {
+    if (listenerId >= 0) ConstructorConfig::lineAppearanceChangeEvent().RemoveListener(listenerId);
+    listenerId = -1;
+}
+
+void ParameterDoubleCatalogSetter::ShowNumber() {
+    if (text) text->text = std::to_string(id);
+}
+
+void ParameterDoubleCatalogSetter::SetParam(std::vector<std::string> list) {
+    shelf_params = std::move(list);
+}
+
+std::vector<std::string> ParameterDoubleCatalogSetter::GetParam() {
+    std::vector<std::string> out = param;
+    for (int t : {0, 1}) {
+        for (const auto& c : Case(t))
+            if (c) out.push_back(std::to_string(c->id));
+        out.emplace_back(MapFormat::dev_in_param);
+    }
+    return out;
+}
+
+void ParameterDoubleCatalogSetter::SetParam(int index, const std::string& value) {
+    ConParam::SetParam(index, value);
+    RefreshLook();
+}
+
+void ParameterDoubleCatalogSetter::Init() {
+    // A shorter stored list keeps the template's values where it has none.
+    const size_t values = std::min(param.size(), shelf_params.size());
+    for (size_t i = 0; i < values; ++i)
+        param[i] = shelf_params[i];
+    std::vector<int> ids[2];
+    int separators = 0;
+    for (size_t i = param.size(); i < shelf_params.size(); ++i) {
+        if (shelf_params[i] == MapFormat::dev_in_param) {
+            ++separators;
+            continue;
+        }
+        if (separators < 2) ids[separators].push_back(MyFunc::ToInt(shelf_params[i]));
+    }
+    shelf_params.clear();
+    ConstructionScr* cs = ConstructionScr::instance.get();
+    if (!cs) return;
+    std::vector<int> missing;
+    for (int t : {0, 1}) {
+        for (int recordId : ids[t]) {
+            if (ConstructorObjScr* c = cs->GetCos(recordId))
+                Link(c, t);
+            else
+                missing.push_back(recordId);
+        }
+    }
+    if (!missing.empty()) {
+        std::string names;
+        for (int m : missing)
+            names.append(names.empty() ? "" : ", ").append(std::to_string(m));
+        qx::Log::Warning(std::string("links to objects that are not in the map left out: ").append(names));
+    }
+}
+
+void ParameterDoubleCatalogSetter::ApproveDeletion() {
+    for (int t : {0, 1})
+        for (const auto& c : Case(t))
+            if (c) std::erase(c->linkedParams, qx::Ref<ConParam>(this));
+}
+
+void ParameterDoubleCatalogSetter::RemoveTarget(ConstructorObjScr* cos) {
+    for (int t : {0, 1})
+        for (int i = static_cast<int>(Case(t).size()) - 1; i >= 0; --i)
+            if (Case(t)[static_cast<size_t>(i)].get() == cos) RemoveCOS(i, t, false);
+}
+
+void ParameterDoubleCatalogSetter::CheckLines() {
+    if (PTobj && PTobj->eulerAngles().z != 0) PTobj->SetEulerAngles({0, 0, 0});
+    for (int t : {0, 1}) {
+        for (int i = static_cast<int>(Case(t).size()) - 1; i >= 0; --i) {
+            const size_t at = static_cast<size_t>(i);
+            if (!Case(t)[at]) {
+                RemoveCOS(i, t, false);
+            } else if (MyLineScr* line = Lines(t)[at].get()) {
+                line->RefreshTarget();
+            }
+        }
+    }
+}
+
+void ParameterDoubleCatalogSetter::PickCOS(ConstructorObjScr* cos, bool viaParam) {
+    const int list = ConstructionScr::dcMode != 0 ? 1 : 0;
+    if (ConstructionScr::addT == 1) {
+        AddCOS(cos, list, viaParam);
+    } else if (ConstructionScr::addT == 2) {
+        auto& chosen = Case(list);
+        auto it = std::find(chosen.begin(), chosen.end(), qx::Ref<ConstructorObjScr>(cos));
+        if (it != chosen.end()) RemoveCOS(static_cast<int>(it - chosen.begin()), list, viaParam);
+    }
+    if (DownDoubleCatalogSetterParam* panel = DownDoubleCatalogSetterParam::instance.get()) panel->ReadParams();
+}
+
+void ParameterDoubleCatalogSetter::ControlLines(bool show, qx::Transform* searchingtarget) {
+    if (ConstructorConfig::EC().lineAppeareance != LineAppeareanceType::ShowOnSelection || !PTobj) return;
+    PTobj->gameObject()->SetActive(show);
+    for (int t : {0, 1}) {
+        for (const auto& line : Lines(t)) {
+            if (!line) continue;
+            const bool leads = !searchingtarget || std::any_of(line->target.begin(), line->target.end(),
+                                                                [&](const auto& tr) { return tr.get() == searchingtarget; });
+            line->gameObject()->SetActive(leads);
+        }
+    }
+}
+
+void ParameterDoubleCatalogSetter::AddCOS(ConstructorObjScr* cos, int mode, bool) {
+    if (!cos || (mode != 0 && mode != 1)) return;
+    const auto& chosen = Case(mode);
+    if (std::find(chosen.begin(), chosen.end(), qx::Ref<ConstructorObjScr>(cos)) != chosen.end()) return;
+    Link(cos, mode);
+}
+
+void ParameterDoubleCatalogSetter::Link(ConstructorObjScr* cos, int mode) {
+    MyLineScr* line = CreateLine(cos->transform());
+    if (line) {
+        const size_t column = static_cast<size_t>((mode == 0) != swapColors ? 0 : 1);
+        line->setColor(MyConst::LINE_COLORS[0][column](0.5f), MyConst::LINE_COLORS[1][column](0.5f));
+    }
+    Case(mode).emplace_back(cos);
+    Lines(mode).emplace_back(line);
+    if (std::find(cos->linkedParams.begin(), cos->linkedParams.end(), qx::Ref<ConParam>(this)) ==
+        cos->linkedParams.end())
+        cos->linkedParams.emplace_back(this);
+}
+
+void ParameterDoubleCatalogSetter::RemoveCOS(int id_cos, int t, bool) {
+    auto& list = Case(t);
+    auto& lines = Lines(t);
+    if (id_cos < 0 || static_cast<size_t>(id_cos) >= list.size()) return;
+    const size_t at = static_cast<size_t>(id_cos);
+    ConstructorObjScr* far = list[at].get();
+    if (at < lines.size()) {
+        if (MyLineScr* line = lines[at].get()) line->Destroy();
+        lines.erase(lines.begin() + id_cos);
+    }
+    list.erase(list.begin() + id_cos);
+    if (far) Unlinked(far);
+}
+
+bool ParameterDoubleCatalogSetter::Holds(const ConstructorObjScr* cos) const {
+    for (int t : {0, 1})
+        for (const auto& c : Case(t))
+            if (c.get() == cos) return true;
+    return false;
+}
+
+void ParameterDoubleCatalogSetter::Unlinked(ConstructorObjScr* cos) {
+    // The object stays linked while another entry of either list still names it.
+    if (!Holds(cos)) std::erase(cos->linkedParams, qx::Ref<ConParam>(this));
+}
+
+MyLineScr* ParameterDoubleCatalogSetter::CreateLine(qx::Transform* p2) {
+    if (!PTobj) {
+        qx::GameObject* holder = gameObject()->engine()->CreateGameObject(HOLDER_NAME, transform());
+        holder->transform()->SetLocalPosition({0, 0, 0});
+        PTobj = holder->transform();
+        ApplyLineVisibility();
+    }
+    qx::GameObject* go = gameObject()->engine()->Instantiate(linePref, PTobj.get());
+    auto* line = go ? go->GetComponent<MyLineScr>() : nullptr;
+    if (line) line->CreateLine(std::vector<qx::Ref<qx::Transform>>{qx::Ref<qx::Transform>(transform()), qx::Ref<qx::Transform>(p2)});
+    return line;
+}
+
+bool ParameterDoubleCatalogSetter::TriggernessInCatalog(int listId) const {
+    return listId == 0 ? firstCatalogIsForTriggers : secondCatalogIsForTriggers;
+}
+
+int ParameterDoubleCatalogSetter::DesiredMode(int listId) const {
+    return static_cast<int>(TriggernessInCatalog(listId) ? ConstructorMode::Trigger : ConstructorMode::Catalog);
+}
+
+void ParameterDoubleCatalogSetter::ApplyLineVisibility() {
+    if (!PTobj) return;
+    const LineAppeareanceType look = ConstructorConfig::EC().lineAppeareance;
+    const ConstructorObjScr* own = gameObject()->GetComponent<ConstructorObjScr>();
+    const bool selected = own && ConstructionUIScr::selCos.get() == own;
+    PTobj->gameObject()->SetActive(look == LineAppeareanceType::AlwaysShow ||
+                                   (look == LineAppeareanceType::ShowOnSelection && selected));
+}

@@ -75,6 +75,52 @@ def entry(code, name, path, size, settings="", later=(), children=(), layer=None
                   editor_look=editor_look, look=look, sprite_on=sprite_on, body=list(body)))
 
 
+def crate(at="", **fields):
+    # A crate shatters when it is killed; at: where it sits in its template.
+    return C("RbStuffScr", onKill=[{"target": at, "component": "RbStuffScr", "method": "CreateShard"}], **fields)
+
+
+def made_crate(at):
+    # A hidden crate that machines copy. A restart leaves it be (the machine removes its copies), and a
+    # copy that is killed goes for good.
+    return child("crate", [C("SpriteRenderer", sprite="block_striped", color="#C68B59")] + FALLING_BOX +
+                 [crate(at, refreshType=2)], active=False, scale=[0.8, 0.8])
+
+
+def display(clip=None):
+    # A machine's fill gauge above it, growing from nothing.
+    comps = [C("SpriteRenderer", sprite="block_round", color="#A7C957", drawMode="sliced", size=[1, 0], sortingOrder=3),
+             C("MySpriteCurtainScr", startSize=[1, 0], needSize=[1, 0.3], allSize=[1, 0.3])]
+    if clip:
+        comps.append(C("AudioSource", clip=clip))
+    return child("display", comps, position=[0, 0.65])
+
+
+def puff():
+    return C("ParticleSystem", sortingLayer="Front", sortingOrder=8,
+             main={"duration": 0.4, "loop": False, "startLifetime": 0.5, "startSpeed": 2, "startSize": 0.15,
+                   "startColor": "#DDDDDDCC", "maxParticles": 30, "playOnAwake": False, "worldSpace": True},
+             emission={"rateOverTime": 0, "bursts": [{"time": 0, "count": 12}]},
+             shape={"shapeType": "circle", "radius": 0.3})
+
+
+def lamp(i):
+    return child(f"light{i}", [C("SpriteRenderer", sprite="circle", color="#FFE66D", sortingOrder=2)],
+                 active=False, position=[-0.3 + 0.3 * i, 0.65], scale=[0.25, 0.25])
+
+
+def shard():
+    # Four pieces fly apart and report as they fade; the burst then goes.
+    pieces = [child(f"piece{i}", [C("SpriteRenderer", sprite="square", sortingOrder=4),
+                                  C("Rigidbody2D", bodyType="Dynamic"),
+                                  C("InvokeByTimer", timer=round(0.6 + 0.15 * i, 2),
+                                    doByTimer=[{"target": "", "component": "StuffShardScr", "method": "CheckParts"}])],
+                    position=pos, scale=[0.35, 0.35])
+              for i, pos in enumerate([[-0.2, 0.2], [0.2, 0.2], [-0.2, -0.2], [0.2, -0.2]])]
+    return {"name": "Shard", "components": [C("AudioSource", clip="break"), C("MyAUS"), C("StuffShardScr"),
+                                            C("DestroyOnRefresh")], "children": pieces}
+
+
 def shift_root():
     return [C("ShiftTileScr")]
 
@@ -162,8 +208,7 @@ entry(3, "One-way platform", "objects/one_way", "size4", own=[C("SynchSRandBC", 
       children=[child("top", [C("BoxCollider2D", size=[1, 0.8], isTrigger=True), C("OneSideTriggerScr")])],
       later=["OneSidePlatformScr"], look=("block_striped", "#B5838D"), body=SOLID)
 entry(4, "Ground tile", "objects/ground_tile", "cell", look=("checker", "#7FB069"), body=SOLID)
-entry(5, "Crate", "objects/crate", "scale", later=["RbStuffScr", "StuffShardScr"],
-      look=("block_striped", "#C68B59"), body=FALLING_BOX)
+entry(5, "Crate", "objects/crate", "scale", later=[crate()], look=("block_striped", "#C68B59"), body=FALLING_BOX)
 entry(6, "Coin", "pickups/coin", "fixed", later=["CoinScr"], look=("coin", "#FFFFFF"), body=ROUND_TRIGGER)
 entry(7, "Ice tile", "objects/ice_tile", "cell", layer="Ice", look=("square", "#A8DADC"), body=SOLID)
 entry(8, "Kill block", "hazards/kill_block", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"],
@@ -298,17 +343,33 @@ entry(61, "Carrier bot", "bots/carrier_bot", "fixed", "speed, jump power", later
       children=bot_tree("throw", cargo=True), sos={"child_Gameobject": "cargo"}, sprite_on="body/look/shell")
 entry(62, "Flying bot", "bots/flying_bot", "fixed", "speed, jump power", later=bot_root(),
       children=bot_tree(flying=True), sprite_on="body/look/shell")
-entry(63, "Ball", "objects/ball", "scaleWH", later=["RbStuffScr"], look=("circle", "#F4A261"),
+entry(63, "Ball", "objects/ball", "scaleWH", later=[crate()], look=("circle", "#F4A261"),
       body=[C("Rigidbody2D", bodyType="Dynamic"), C("CircleCollider2D", radius=0.5)])
-entry(64, "Recycler", "machines/recycler", "fixed", later=["RecycleMachine"], body=TRIGGER)
-entry(65, "Bot builder", "machines/constructor", "fixed", later=["StuffConstructor"], body=TRIGGER)
+entry(64, "Recycler", "machines/recycler", "fixed",
+      later=[C("RecycleMachine", loadSprite="display", ps="puff"), C("AudioSource", clip="break")],
+      children=[display(), child("puff", [puff()])], body=TRIGGER)
+# Two crates build a bot that lives a minute without signals.
+entry(65, "Bot builder", "machines/constructor", "fixed",
+      later=[C("StuffConstructor", createStuff="bot", receptStuff=[[5, 2]], loadSprite="display", doorMover="door",
+               ausMas=["door", "door", "display", ""]), C("AudioSource", clip="pickup")],
+      children=[display(clip="power_up"),
+                child("door", [C("SpriteRenderer", sprite="block_round", color="#3A5A40", sortingOrder=2),
+                               C("MyPositionMovingScr", onAwake=False, speed=3,
+                                 posQueue=[[0.5, 0], [0.5, 1], [0.5, 0]]), C("AudioSource", clip="door_open")],
+                      position=[0.5, 0], scale=[0.2, 1]),
+                child("bot", bot_root(refresh=False, at="bot"), bot_tree(at="bot"), active=False)],
+      body=TRIGGER)
 entry(66, "Button", "logic/button", "scale", "press colour; press targets, §, release targets",
       later=["ButtonTrigger"], look=("block_round", "#E76F51"), body=TRIGGER)
 entry(67, "Display figure", "logic/figure", "fixed", "primary, secondary, flip, skin", later=["Dummy"],
       look=("hero_body", "#FFFFFF"))
 entry(68, "Magnet", "objects/magnet", "fixed", "radius, attraction speed", later=["Magnet"])
-entry(69, "Crate maker", "machines/creator", "fixed", later=["StuffCreatorScr"],
-      children=[child("light0"), child("light1"), child("light2")], body=SOLID)
+# A crate every six seconds, counted down by three lamps; what it makes goes at a restart. Its crates
+# appear inside it, so it is an area rather than a solid box.
+entry(69, "Crate maker", "machines/creator", "fixed",
+      later=[C("StuffCreatorScr", createStuff="crate", timeToCreate=6, lights=["light0", "light1", "light2"]),
+             C("AudioSource", clip="pickup")],
+      children=[lamp(0), lamp(1), lamp(2), made_crate("crate")], body=TRIGGER)
 entry(70, "Speed setter", "logic/set_move", "fixed", "speed; targets", later=["SetterMove"])
 entry(71, "Move-type setter", "logic/set_move_type", "fixed", "type -1 to 3; targets",
       later=["SetterMoveType"])
@@ -353,11 +414,16 @@ entry(93, "Time warp", "logic/time_warp", "fixed", "factor", later=["TimeWarp"])
 entry(94, "Text label", "logic/text_label", "fixed", "text", later=["TextObj", "TextMesh"], editor_look=1,
       look=("block_round", "#FFFFFF40"))
 entry(95, "Recolour setter", "logic/recolor", "fixed", "figure id or -1; targets", later=["PlayerRecolorer"])
-entry(96, "Body paint area", "machines/paint_body", "scale", later=["StuffColor"], body=TRIGGER)
-entry(97, "Trousers paint area", "machines/paint_pants", "scale", later=["StuffColor"], body=TRIGGER)
+entry(96, "Body paint area", "machines/paint_body", "scale",
+      later=[C("StuffColor", clr="#E63946", colorSR="", whatColor=0), C("AudioSource", clip="switch")],
+      look=("block_round", "#E6394680"), body=TRIGGER)
+entry(97, "Trousers paint area", "machines/paint_pants", "scale",
+      later=[C("StuffColor", clr="#457B9D", colorSR="", whatColor=1), C("AudioSource", clip="switch")],
+      look=("block_round", "#457B9D80"), body=TRIGGER)
 entry(98, "Camera target", "camera/camera_target", "fixed", "speed, change size, new size, size speed",
       later=["NewCameraTarget"])
-entry(99, "Spawner", "machines/spawner", "fixed", later=["StuffSpawner"], children=[child("from")])
+entry(99, "Spawner", "machines/spawner", "fixed", later=["StuffSpawner"],
+      children=[child("from", [], [made_crate("from/crate")])])
 # The spawner copies its first child, a hidden bot that lives 10 s without a signal.
 entry(100, "Bot spawner", "bots/spawner", "fixed", later=["BotSpawner"], look=("circle", "#6C5B7B"),
       children=[child("bot", bot_root(10, False, at="bot"), bot_tree(at="bot"), active=False)])
@@ -373,7 +439,8 @@ entry(105, "Scatter gun", "guns/scatter", "fixed",
       later=[C("GunScr", OnAwake=True, gunMode=1, RandomX=[-1, 1], RandomY=[-1, 1], fireRate=0.5, speed=5), C("MyPool", objectToPool="guns/bullets/bullet", size=12)], body=SOLID)
 entry(106, "Gravity switch", "objects/gravity_switch", "fixed", later=["ChangeGravity"], body=TRIGGER)
 entry(107, "Drift tile", "shift/drift_tile", "scale", own=shift_root(), later=["ShiftConstSpeed"], body=SOLID)
-entry(108, "Shredder", "machines/shredder", "scale", later=["GameObjectDestroyer"], body=TRIGGER)
+entry(108, "Shredder", "machines/shredder", "scale", later=["GameObjectDestroyer"], look=("block_striped", "#6D6875"),
+      body=TRIGGER)
 entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take, power 0-4",
       later=[C("PowerUpScr", isRefresh=True)], look=("star", "#FF99C8"), body=ROUND_TRIGGER)
 
@@ -722,6 +789,7 @@ def main():
         if e["path"] not in written:
             write_json(e["path"], play_template(e, existing))
             written.add(e["path"])
+    write_json("LoadGame/Shard", prune(shard(), existing))
     write_json("LoadGame/ShiftObj",
                prune({"name": "ShiftObj", "components": [C("ShiftTileScr")], "children": [child("probe")]},
                      existing))

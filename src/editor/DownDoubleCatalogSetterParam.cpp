@@ -23,7 +23,11 @@ QX_COMPONENT(DownDoubleCatalogSetterParam) {
 
 void DownDoubleCatalogSetterParam::Awake() {
     ConstructionScr::addT = 0;
+    // The panel wakes when it is first shown, for an object just selected in Edit: the first tab is
+    // chosen, but the tool mode changes only when the user picks a tab or a link action.
+    keepToolMode = true;
     SetMode(0);
+    keepToolMode = false;
     instance = this;
 }
 
@@ -89,7 +93,7 @@ void DownDoubleCatalogSetterParam::ChangeParam(int index, const std::string& val
 void DownDoubleCatalogSetterParam::SetToolMode() {
     ConstructionUIScr* ui = ConstructionUIScr::instance.get();
     ParameterDoubleCatalogSetter* model = Model();
-    if (!ui || !model) return;
+    if (!ui || !model || keepToolMode) return;
     ui->setMode(static_cast<ConstructorMode>(model->DesiredMode(ConstructionScr::dcMode)));
 }
 

@@ -45,4 +45,5 @@ private:
     void ToggleLink(int action);
     void SetToolMode();
     void Highlight();
+    bool keepToolMode = false;
 };

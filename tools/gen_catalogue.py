@@ -348,9 +348,11 @@ entry(63, "Ball", "objects/ball", "scaleWH", later=[crate()], look=("circle", "#
 entry(64, "Recycler", "machines/recycler", "fixed",
       later=[C("RecycleMachine", loadSprite="display", ps="puff"), C("AudioSource", clip="break")],
       children=[display(), child("puff", [puff()])], body=TRIGGER)
-# Two crates build a bot that lives a minute without signals.
+# Two crates build a bot that lives a minute without signals; it comes out beside the door, standing on
+# what the machine stands on.
 entry(65, "Bot builder", "machines/constructor", "fixed",
-      later=[C("StuffConstructor", createStuff="bot", receptStuff=[[5, 2]], loadSprite="display", doorMover="door",
+      later=[C("StuffConstructor", createStuff="bot", receptStuff=[[5, 2]], d_add=[1.2, 0, 0], loadSprite="display",
+               doorMover="door",
                ausMas=["door", "door", "display", ""]), C("AudioSource", clip="pickup")],
       children=[display(clip="power_up"),
                 child("door", [C("SpriteRenderer", sprite="block_round", color="#3A5A40", sortingOrder=2),

@@ -363,8 +363,14 @@ entry(65, "Bot builder", "machines/constructor", "fixed",
       body=TRIGGER)
 entry(66, "Button", "logic/button", "scale", "press colour; press targets, §, release targets",
       later=["ButtonTrigger"], look=("block_round", "#E76F51"), body=TRIGGER)
-entry(67, "Display figure", "logic/figure", "fixed", "primary, secondary, flip, skin", later=["Dummy"],
-      look=("hero_body", "#FFFFFF"))
+entry(67, "Display figure", "logic/figure", "fixed", "primary, secondary, flip, skin",
+      later=[C("Dummy", primaryColor="#FFFFFF", secondaryColor="#000000", headS="head", legsS="legs", skinS="skin")],
+      look=("hero_body", "#FFFFFF"), sprite_on="head",
+      children=[child("head", [], position=[0, 0.05]),
+                child("legs", [C("SpriteRenderer", sprite="hero_pants", color="#000000", sortingOrder=1)],
+                      position=[0, -0.3]),
+                child("skin", [C("SpriteRenderer", sprite="hero_skin", sortingOrder=2)], position=[0, -0.05],
+                      scale=[0.9, 0.9, 1])])
 entry(68, "Magnet", "objects/magnet", "fixed", "radius, attraction speed", later=["Magnet"])
 # A crate every six seconds, counted down by three lamps; what it makes goes at a restart. Its crates
 # appear inside it, so it is an area rather than a solid box.
@@ -415,7 +421,7 @@ entry(92, "Sky setter", "logic/sky", "fixed", "colour", later=["SetterSkyColor"]
 entry(93, "Time warp", "logic/time_warp", "fixed", "factor", later=["TimeWarp"])
 entry(94, "Text label", "logic/text_label", "fixed", "text", later=["TextObj", "TextMesh"], editor_look=1,
       look=("block_round", "#FFFFFF40"))
-entry(95, "Recolour setter", "logic/recolor", "fixed", "figure id or -1; targets", later=["PlayerRecolorer"])
+entry(95, "Recolour setter", "logic/recolor", "fixed", "figure id or -1", later=["PlayerRecolorer"])
 entry(96, "Body paint area", "machines/paint_body", "scale",
       later=[C("StuffColor", clr="#E63946", colorSR="", whatColor=0), C("AudioSource", clip="switch")],
       look=("block_round", "#E6394680"), body=TRIGGER)

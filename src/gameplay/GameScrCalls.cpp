@@ -9,6 +9,7 @@
 #include "gameplay/GameUIScr.h"
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
+#include "logic/PlayerRecolorer.h"
 #include "multiplayer/GameNetScr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -118,6 +119,8 @@ void GameScr::OnRemoteCall(const qx::NetCall& call) {
             points.push_back(p);
         }
         drawLine(points, call.sender);
+    } else if (m == PlayerRecolorer::CALL) {
+        PlayerRecolorer::Receive(*this, call);
     } else if (m == "kickMe") {
         if (!CallShaped(a, {Kind::Player})) return bad();
         kickMe(a[0].asActor(), call.sender);

@@ -3,6 +3,7 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/SkinText.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -13,7 +14,9 @@
 QX_COMPONENT(HeroSkinBodyInGame) {
     r.field("bodySprites", &HeroSkinBodyInGame::bodySprites)
         .field("pantsSprites", &HeroSkinBodyInGame::pantsSprites)
-        .field("eyeSprites", &HeroSkinBodyInGame::eyeSprites);
+        .field("eyeSprites", &HeroSkinBodyInGame::eyeSprites)
+        .field("skinObjects", &HeroSkinBodyInGame::skinObjects)
+        .field("skinSprites", &HeroSkinBodyInGame::skinSprites);
 }
 
 namespace {
@@ -65,8 +68,19 @@ void HeroSkinBodyInGame::SetEyeColor(qx::Color c) {
     Paint(eyeSprites, c);
 }
 
+void HeroSkinBodyInGame::SetSkin(const std::string& skin) {
+    // Ten characters hold one pixel at most: that is no skin.
+    constexpr std::size_t kNoSkin = 10;
+    const bool on = skin.size() > kNoSkin;
+    if (on)
+        for (const auto& sr : skinSprites)
+            if (sr) SkinText::Paint(*sr, skin);
+    for (const auto& go : skinObjects)
+        if (go) go->SetActive(on);
+}
+
 void HeroSkinBodyInGame::AddToLayers(int offset) {
-    for (auto* list : {&bodySprites, &pantsSprites, &eyeSprites})
+    for (auto* list : {&bodySprites, &pantsSprites, &eyeSprites, &skinSprites})
         for (const auto& sr : *list)
             if (sr) sr->sortingOrder += offset;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -6,6 +7,7 @@
 #include "platform/Ref.h"
 
 namespace qx {
+class GameObject;
 class SpriteRenderer;
 } // namespace qx
 
@@ -16,6 +18,9 @@ public:
     std::vector<qx::Ref<qx::SpriteRenderer>> bodySprites;
     std::vector<qx::Ref<qx::SpriteRenderer>> pantsSprites;
     std::vector<qx::Ref<qx::SpriteRenderer>> eyeSprites;
+    // The pixel skin: the objects shown while one is worn and the sprites it is painted on.
+    std::vector<qx::Ref<qx::GameObject>> skinObjects;
+    std::vector<qx::Ref<qx::SpriteRenderer>> skinSprites;
     qx::Color bodyColor = qx::Color::white();
     qx::Color pantsColor = qx::Color::black();
 
@@ -25,5 +30,7 @@ public:
     // The eyes share the trousers' colour.
     void SetPantsColor(qx::Color c);
     void SetEyeColor(qx::Color c);
+    // A plain pixel list; a text of 10 characters or fewer takes the skin off.
+    void SetSkin(const std::string& skin);
     void AddToLayers(int offset);
 };

@@ -577,7 +577,8 @@ EDITOR_MODELS = {
     75: two_lists("TTogl", ["0"]),
     79: two_lists("PReach", ["0"], first_triggers=False),
     88: no_links("SAbil"),
-    90: no_links("SSnd"),
+    # sound number, volume, pitch, loop, start: a placed block starts silent at full volume
+    90: dict(no_links("SSnd"), param=["0", "1", "1", "0", "0"]),
     91: no_links("SGrav"),
     92: no_links("SSky"),
     93: no_links("STime"),

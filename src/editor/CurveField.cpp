@@ -1,0 +1,172 @@
+#include "editor/CurveField.h"
+
+#include "editor/CurveManager.h"
+#include "foundation/MyConst.h"
+#include "foundation/MyFunc.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "platform/Transform.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+QX_COMPONENT(CurvePoint) {
+    r.method("Select", &CurvePoint::Select).method("Deselect", &CurvePoint::Deselect);
+}
+
+QX_COMPONENT(CurveField) {
+    r.field("curvePointSample", &CurveField::curvePointSample)
+        .field("curvePointsRoot", &CurveField::curvePointsRoot)
+        .field("curveName", &CurveField::curveName)
+        .method("Remove", &CurveField::Remove)
+        .method("Save", &CurveField::Save)
+        .method("Activate", &CurveField::Activate)
+        .method("Deactivate", &CurveField::Deactivate);
+}
+
+namespace {
+constexpr qx::Color GREEN{0, 1, 0, 1};
+}
+
+void CurvePoint::Awake() {
+    rt = qx::RectTransform::Of(gameObject());
+    img = GetComponent<qx::Graphic>();
+    if (auto* button = GetComponent<qx::Button>())
+        button->onClick.AddListener([this] {
+            CurveField* field = CurveField::instance.get();
+            if (field && field->Select(id))
+                Select();
+            else
+                Deselect();
+        });
+}
+
+void CurvePoint::Assign(float x, float y, int pointId) {
+    point = {x, y};
+    id = pointId;
+}
+
+void CurvePoint::SetPos(float x, float y, bool relative) {
+    if (!rt) return;
+    rt->anchoredPosition = relative ? rt->anchoredPosition + qx::Vector2{x, y} : qx::Vector2{x, y};
+}
+
+void CurvePoint::Select() {
+    if (img) img->color = GREEN;
+}
+
+void CurvePoint::Deselect() {
+    if (img) img->color = MyConst::MAIN_UI_COLOR;
+}
+
+void CurveField::Awake() {
+    instance = this;
+    selectedPoint = lastSelected = -1;
+    if (curvePointsRoot)
+        if (auto* area = qx::RectTransform::Of(curvePointsRoot->gameObject()))
+            curvePointsRootWidth = area->size().x;
+}
+
+void CurveField::OnDestroy() {
+    if (instance.get() == this) {
+        instance = nullptr;
+        selectedPoint = lastSelected = -1;
+    }
+}
+
+void CurveField::DestroyMarker(const qx::Ref<CurvePoint>& marker) {
+    if (CurvePoint* p = marker.get()) qx::Engine::Current()->Destroy(p->gameObject());
+}
+
+void CurveField::Add(float x, float y, bool select) {
+    for (auto it = points.begin(); it != points.end();) {
+        const CurvePoint* p = it->second.get();
+        if (p && p->point.x == x && p->point.y == y) {
+            if (selectedPoint == it->first) selectedPoint = -1;
+            DestroyMarker(it->second);
+            it = points.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    qx::Transform* root = curvePointsRoot ? curvePointsRoot.get() : transform();
+    qx::GameObject* go = curvePointSample.empty()
+                             ? qx::Engine::Current()->CreateGameObject("point", root)
+                             : qx::Engine::Current()->Instantiate(curvePointSample, root);
+    CurvePoint* marker = go->GetComponent<CurvePoint>();
+    if (!marker) marker = go->AddComponent<CurvePoint>();
+    marker->Assign(x, y, pointCounter);
+    marker->SetPos(x * curvePointsRootWidth, y * curvePointsRootWidth, false);
+    points[pointCounter] = marker;
+    if (select) {
+        marker->Select();
+        selectedPoint = pointCounter;
+    }
+    ++pointCounter;
+}
+
+bool CurveField::Select(int id) {
+    if (id == selectedPoint) {
+        selectedPoint = lastSelected = -1;
+        return false;
+    }
+    if (auto it = points.find(selectedPoint); it != points.end() && it->second) it->second->Deselect();
+    lastSelected = selectedPoint;
+    selectedPoint = id;
+    return true;
+}
+
+void CurveField::Remove() {
+    auto it = points.find(selectedPoint);
+    if (it == points.end()) return;
+    DestroyMarker(it->second);
+    points.erase(it);
+    selectedPoint = lastSelected = -1;
+}
+
+void CurveField::ClearPoints() {
+    for (const auto& [id, marker] : points)
+        DestroyMarker(marker);
+    points.clear();
+    selectedPoint = lastSelected = -1;
+}
+
+std::string CurveField::GetData() const {
+    std::string text;
+    for (const auto& [id, marker] : points) {
+        if (!marker) continue;
+        if (!text.empty()) text += ';';
+        text.append(MyFunc::ToString(marker->point.x)).append(";").append(MyFunc::ToString(marker->point.y));
+    }
+    return text;
+}
+
+void CurveField::Save() {
+    CurveManager* library = CurveManager::instance.get();
+    if (!library || !curveName) return;
+    const std::string name = curveName->text;
+    const std::string content = CurveManager::CURVE_SIGNATURE + GetData();
+    if (library->isDeviceCurveSelected) {
+        if (!library->StoreOnDevice(name, content)) return; // the field stays open to fix the name
+    } else {
+        library->StoreInMap(name, content);
+    }
+    Deactivate();
+}
+
+bool CurveField::SaveToDevice() {
+    CurveManager* library = CurveManager::instance.get();
+    return library && curveName &&
+           library->StoreOnDevice(curveName->text, CurveManager::CURVE_SIGNATURE + GetData());
+}
+
+void CurveField::Activate() {
+    gameObject()->SetActive(true);
+}
+
+void CurveField::Deactivate() {
+    gameObject()->SetActive(false);
+    if (CurveManager* library = CurveManager::instance.get())
+        if (library->window) library->window->SetActive(true);
+}

@@ -1,0 +1,214 @@
+#include "editor/CurveManager.h"
+
+#include "editor/CurveField.h"
+#include "editor/UserFileName.h"
+#include "foundation/MyConst.h"
+#include "foundation/MyFunc.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/Storage.h"
+#include "platform/Transform.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+QX_COMPONENT(CurveButton) {
+    r.field("CurveName", &CurveButton::CurveName);
+}
+
+QX_COMPONENT(CurveManager) {
+    r.field("curveButtonSample", &CurveManager::curveButtonSample)
+        .field("deviceCurveButtonsRoot", &CurveManager::deviceCurveButtonsRoot)
+        .field("mapCurveButtonsRoot", &CurveManager::mapCurveButtonsRoot)
+        .field("window", &CurveManager::window)
+        .method("ParseCurve", &CurveManager::ParseCurve)
+        .method("SelectCurve", &CurveManager::SelectCurve);
+}
+
+void CurveButton::Awake() {
+    if (auto* button = GetComponent<qx::Button>())
+        button->onClick.AddListener([this] {
+            CurveManager* library = CurveManager::instance.get();
+            if (!library) return;
+            library->selectedIndex = transform()->GetSiblingIndex();
+            library->isDeviceCurveSelected = transform()->parent() == library->deviceCurveButtonsRoot.get();
+        });
+}
+
+CurveButton* CurveButton::Assign(std::string name) {
+    CurveName = std::move(name);
+    if (auto* label = GetComponentInChildren<qx::Text>(true)) label->text = CurveName;
+    return this;
+}
+
+std::filesystem::path CurveManager::CurveFolder() {
+    if (MyConst::PATH_TO_CURVES.empty())
+        MyConst::PATH_TO_CURVES = (qx::Storage::DataFolder() / "curves").string();
+    return MyConst::PATH_TO_CURVES;
+}
+
+std::filesystem::path CurveManager::CurveFile(std::string_view name) {
+    return CurveFolder() / std::string(name).append(MyConst::CURVE_EXTENSION);
+}
+
+void CurveManager::Awake() {
+    instance = this;
+    // Position 0 of each list chooses no curve: a blank entry holds it.
+    for (qx::Transform* root : {deviceCurveButtonsRoot.get(), mapCurveButtonsRoot.get()})
+        if (root && root->childCount() == 0) {
+            qx::GameObject* none = curveButtonSample.empty()
+                                       ? qx::Engine::Current()->CreateGameObject("none", root)
+                                       : qx::Engine::Current()->Instantiate(curveButtonSample, root);
+            if (auto* b = none->GetComponent<CurveButton>()) b->Assign("-");
+        }
+    ReadDevice();
+}
+
+void CurveManager::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void CurveManager::ReadDevice() {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(CurveFolder(), ec))
+        if (f.is_regular_file(ec) && f.path().extension() == MyConst::CURVE_EXTENSION)
+            files.push_back(f.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        const std::string name = path.stem().string();
+        if (!UserFileName::IsValid(name)) {
+            qx::Log::Warning(std::string("Curve file skipped, its name is refused: ").append(path.string()));
+            continue;
+        }
+        if (std::filesystem::file_size(path, ec) > MAX_CURVE_BYTES) {
+            qx::Log::Warning(std::string("Curve file skipped, it is too large: ").append(path.string()));
+            continue;
+        }
+        if (auto bytes = qx::Storage::ReadFile(path))
+            Put(deviceCurves, deviceCurveButtonsRoot.get(), name, *bytes);
+    }
+}
+
+void CurveManager::Put(std::map<std::string, Curve>& list, qx::Transform* root, const std::string& name,
+                       std::string data) {
+    Curve& curve = list[name];
+    curve.data = std::move(data);
+    if (curve.button || !root) return;
+    qx::GameObject* go = curveButtonSample.empty()
+                             ? qx::Engine::Current()->CreateGameObject(name, root)
+                             : qx::Engine::Current()->Instantiate(curveButtonSample, root);
+    CurveButton* button = go->GetComponent<CurveButton>();
+    if (!button) button = go->AddComponent<CurveButton>();
+    curve.button = button->Assign(name);
+}
+
+void CurveManager::Drop(std::map<std::string, Curve>& list, const std::string& name) {
+    auto it = list.find(name);
+    if (it == list.end()) return;
+    if (CurveButton* b = it->second.button.get()) {
+        // Gone from the list at once, so positions of the entries after it are right this frame.
+        b->transform()->SetParent(nullptr);
+        qx::Engine::Current()->Destroy(b->gameObject());
+    }
+    list.erase(it);
+}
+
+void CurveManager::AddToMap(const std::string& name, std::string data) {
+    Put(mapCurves, mapCurveButtonsRoot.get(), name, std::move(data));
+}
+
+void CurveManager::RemoveFromMap(const std::string& name) {
+    Drop(mapCurves, name);
+}
+
+void CurveManager::RemoveFromDevice(const std::string& name) {
+    if (!deviceCurves.count(name)) return;
+    Drop(deviceCurves, name);
+    std::error_code ec;
+    std::filesystem::remove(CurveFile(name), ec);
+    if (ec) qx::Log::Warning(std::string("Curve file not deleted: ").append(ec.message()));
+}
+
+void CurveManager::TransferDeviceToMapCurve(const std::string& name) {
+    if (auto it = deviceCurves.find(name); it != deviceCurves.end()) AddToMap(name, it->second.data);
+}
+
+void CurveManager::TransferMapToDeviceCurve(const std::string& name) {
+    if (auto it = mapCurves.find(name); it != mapCurves.end()) StoreOnDevice(name, it->second.data);
+}
+
+bool CurveManager::StoreOnDevice(const std::string& name, std::string data) {
+    if (!UserFileName::IsValid(name)) {
+        qx::Log::Warning(std::string("Curve not saved: the name \"").append(name).append("\" is refused"));
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(CurveFolder(), ec);
+    if (!qx::Storage::WriteFileAtomic(CurveFile(name), data)) {
+        qx::Log::Warning(std::string("Curve not saved: ").append(CurveFile(name).string()));
+        return false;
+    }
+    Put(deviceCurves, deviceCurveButtonsRoot.get(), name, std::move(data));
+    return true;
+}
+
+std::string CurveManager::SelectedName() const {
+    const qx::Transform* root =
+        isDeviceCurveSelected ? deviceCurveButtonsRoot.get() : mapCurveButtonsRoot.get();
+    if (selectedIndex <= 0 || !root || selectedIndex >= root->childCount()) return {};
+    const CurveButton* b = root->GetChild(selectedIndex)->gameObject()->GetComponent<CurveButton>();
+    return b ? b->CurveName : std::string();
+}
+
+void CurveManager::ParseCurve() {
+    if (selectedIndex == 0) return;
+    CurveField* field = CurveField::instance.get();
+    if (selectedIndex < 0) {
+        if (field) field->ClearPoints();
+        return;
+    }
+    const auto& list = isDeviceCurveSelected ? deviceCurves : mapCurves;
+    auto it = list.find(SelectedName());
+    if (it == list.end() || !field) return;
+    const std::string& data = it->second.data;
+    if (data.compare(0, CURVE_SIGNATURE.size(), CURVE_SIGNATURE) != 0) {
+        qx::Log::Warning(std::string("Curve \"").append(it->first).append("\" is no curve file"));
+        return;
+    }
+    field->ClearPoints();
+    std::vector<std::string> parts;
+    const std::string_view text = std::string_view(data).substr(CURVE_SIGNATURE.size());
+    for (size_t from = 0;;) {
+        const size_t at = text.find(';', from);
+        parts.emplace_back(
+            text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) break;
+        from = at + 1;
+    }
+    for (size_t i = 0; i + 1 < parts.size(); i += 2)
+        field->Add(MyFunc::ToFloat(parts[i]), MyFunc::ToFloat(parts[i + 1]), false);
+    if (field->curveName) field->curveName->SetTextWithoutNotify(it->first);
+    field->Activate();
+}
+
+void CurveManager::RequireCurve(qx::GameObject* requirer) {
+    curveRequirer = requirer;
+    isCurveSelecting = true;
+    if (window) window->SetActive(true);
+}
+
+void CurveManager::SelectCurve() {
+    const std::string name = SelectedName();
+    if (!name.empty() && isDeviceCurveSelected) TransferDeviceToMapCurve(name);
+    if (qx::GameObject* to = curveRequirer.get())
+        to->SendMessage("SetCurve", qx::MethodArgs{nlohmann::json(name)});
+    isCurveSelecting = false;
+}

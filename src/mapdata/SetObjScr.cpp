@@ -151,11 +151,14 @@ void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
 }
 
 void SetObjScr::setSize(float w, float h) {
-    lastSize = {w, h};
     const ConstructorObjScr* entry = load && load->catalogue ? load->catalogue(type) : nullptr;
     if (entry && entry->isCell) {
-        FillCells(w, h);
-    } else if (entry && entry->isScale) {
+        // A refused fill keeps the size the object shows, so a restore does not ask again.
+        if (FillCells(w, h)) lastSize = {w, h};
+        return;
+    }
+    lastSize = {w, h};
+    if (entry && entry->isScale) {
         obj->transform()->SetLocalScale({w, h, 0});
     } else if (type == TypeCode::PUSH_BLOCK) {
         if (auto* tile = GetComponent<ShiftTileScr>()) tile->SetSize({w, h});
@@ -168,39 +171,46 @@ void SetObjScr::ClearCells() {
     for (auto& copy : cellCopies)
         if (copy) qx::DestroyImmediate(copy.get());
     cellCopies.clear();
-    // The cleared copies no longer count against the map's limit, or refills would use it up.
-    if (load && load->budget) load->budget->GiveBack(cellsCharged);
-    cellsCharged = 0;
     transform()->SetLocalPosition(transform()->localPosition() - cellShift);
     cellShift = {};
     obj = gameObject();
 }
 
-void SetObjScr::FillCells(float w, float h) {
-    // A second fill (a size setter, a restore) replaces the first instead of adding to it.
-    ClearCells();
+bool SetObjScr::FillCells(float w, float h) {
     const double columns = CellsAlong(w);
     const double rows = CellsAlong(h);
     const double cells = columns * rows;
     // Every copy repeats the records hanging below the object too (a refill in play comes after they
-    // were put there), so they count once per copy.
-    const double copies = cells > 1 ? (cells - 1) * static_cast<double>(RecordsInTree(transform())) : 0;
+    // were put there), so they count once per copy; the copies of the present fill do not.
+    size_t records = RecordsInTree(transform());
+    for (const auto& copy : cellCopies)
+        if (copy) records -= std::min(records, RecordsInTree(copy->transform()));
+    const double copies = cells > 1 ? (cells - 1) * static_cast<double>(records) : 0;
     ObjectBudget* budget = load ? load->budget.get() : nullptr;
     const int limit = budget ? budget->Limit() : SaveLoadMap::MAX_MAP_OBJECTS;
-    const bool allowed = copies <= limit && (!budget || budget->Take(static_cast<int>(copies)));
+    bool allowed = copies <= limit;
+    if (allowed && budget) {
+        // The present copies are replaced, so their share is free for the new ones.
+        budget->GiveBack(cellsCharged);
+        allowed = budget->Take(static_cast<int>(copies));
+        if (!allowed) budget->Take(cellsCharged);
+    }
     if (!allowed) {
+        // Refused before anything is cleared: a size setter asking too much leaves the block as it is.
         qx::Log::Warning(Where() + ": a cell fill of " + MyFunc::ToString(w) + " x " + MyFunc::ToString(h) +
                          " would pass the map's limit of " + std::to_string(limit) +
-                         " objects; the object stays one cell");
-        return;
+                         " objects; the object keeps its cells");
+        return false;
     }
-    if (budget) cellsCharged = static_cast<int>(copies);
+    // A second fill (a size setter, a restore) replaces the first instead of adding to it.
+    ClearCells();
+    cellsCharged = budget ? static_cast<int>(copies) : 0;
     // The given position is the centre of the block of cells.
     cellShift = {0.5f - w / 2, 0.5f - h / 2, 0};
     transform()->SetLocalPosition(transform()->localPosition() + cellShift);
     // A side of no cells leaves nothing to copy, however long the other side is; otherwise both sides
     // are within the limit.
-    if (cells <= 1) return;
+    if (cells <= 1) return true;
     for (int i = 0; i < static_cast<int>(columns); ++i) {
         for (int j = 0; j < static_cast<int>(rows); ++j) {
             if (i == 0 && j == 0) continue; // the object itself is the first cell
@@ -211,6 +221,7 @@ void SetObjScr::FillCells(float w, float h) {
             obj = copy;
         }
     }
+    return true;
 }
 
 void SetObjScr::setChild(SetObjScr* child) {

@@ -115,7 +115,8 @@ private:
     void SetMainInfo(const std::vector<std::string>& items);
     void SetExpressionsInfo(const std::vector<std::string>& items);
     void SetParametersInfo(const std::vector<std::string>& items);
-    void FillCells(float w, float h);
+    // False, and the present cells kept, when the copies would pass the map's object limit.
+    bool FillCells(float w, float h);
     void ClearCells();
     std::string Where() const;
 

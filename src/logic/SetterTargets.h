@@ -1,0 +1,36 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+
+class MoveGO;
+class SetObjScr;
+namespace qx {
+class GameObject;
+} // namespace qx
+
+// How the setters that act on placed objects find them: record ids through the map loader, the ids
+// that name nothing dropped, the order kept.
+class SetterTargets {
+public:
+    SetterTargets() = delete;
+
+    // The objects of the ids; nothing without a map loader.
+    static std::vector<qx::Ref<qx::GameObject>> Objects(const std::vector<std::string>& ids);
+    // The record components of the ids' objects; objects without one are dropped.
+    static std::vector<qx::Ref<SetObjScr>> Records(const std::vector<std::string>& ids);
+    // The object's record component, or null.
+    static SetObjScr* RecordOf(const qx::GameObject* go);
+    // The record's path mover, a new one without points when it has none.
+    static MoveGO* MoverOf(SetObjScr& record);
+
+    // Adds the item unless the list holds it already; true when it was added.
+    template <class T> static bool AddOnce(std::vector<qx::Ref<T>>& list, T* item) {
+        if (!item || std::any_of(list.begin(), list.end(), [item](const qx::Ref<T>& r) { return r == item; }))
+            return false;
+        list.emplace_back(item);
+        return true;
+    }
+};

@@ -586,6 +586,33 @@ EDITOR_MODELS = {
 }
 
 
+# Editor looks: what a placed block shows of its values, and the parts it shows them with.
+def text_part(name, text="", position=(0, 0.3, 0), active=True, colour="#FFFFFF"):
+    node = child(name, [C("TextMesh", text=text, characterSize=0.2, color=colour, sortingOrder=3)], position=list(position))
+    if not active:
+        node["active"] = False
+    return node
+
+
+EDITOR_LOOKS = {
+    45: ([C("VariableColorChanger", paramId=0, tmp="Value")], [text_part("Value", "On")]),
+    46: ([C("ColorChange", tmps=["Label"], paramId=0)], []),
+    66: ([C("ButtonConfig", text="Value")], [text_part("Value")]),
+    67: ([C("DummyConfig", head=".", legs="legs", skin="skin")],
+         [child("legs", [C("SpriteRenderer", sprite="hero_pants", color="#000000", sortingOrder=1)], position=[0, -0.3, 0]),
+          child("skin", [C("SpriteRenderer", sprite="hero_skin", sortingOrder=2)], position=[0, -0.05, 0],
+                scale=[0.9, 0.9, 1])]),
+    80: ([C("SuperTileLook", tileLight="light")],
+         [dict(child("light", [C("SpriteRenderer", sprite="circle", color="#FFE82866", sortingOrder=2)]), active=False)]),
+    88: ([C("AbilityControllerState", normalSetter="normal", hidedSetter="hidden", normalSetterSR="normal",
+            hidedSetterSR="hidden", btnList=[f"abilities/{i}" for i in range(6)])],
+         [child("normal", [C("SpriteRenderer", sprite="arrow", color="#6FD975", sortingOrder=1)]),
+          dict(child("hidden", [C("SpriteRenderer", sprite="arrow", color="#6FD97566", sortingOrder=1)]), active=False),
+          child("abilities", [], [text_part(str(i), f"A{i}", active=i == 0) for i in range(6)])]),
+    95: ([C("RecolorConfig")], []),
+}
+
+
 def editor_template(e):
     size = e["size"]
     obj = dict(type="ConstructorObjScr", typeCode=e["code"], size=[1, 1],
@@ -632,8 +659,13 @@ def editor_template(e):
                               position=[0, -0.32, 0]))
     elif e["settings"]:
         components.append(C("ConParam"))
+    if e["code"] in EDITOR_LOOKS:
+        look_components, look_children = EDITOR_LOOKS[e["code"]]
+        components += json.loads(json.dumps(look_components))
+        children += json.loads(json.dumps(look_children))
     node = {"name": title(e["name"]), "components": components, "children": children}
-    return prune(node, {"ConstructorObjScr", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
+    return prune(node, {"ConstructorObjScr", "DummyConfig", "AbilityControllerState", "ButtonConfig", "ColorChange",
+                        "SuperTileLook", "VariableColorChanger", "RecolorConfig", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
                         "ParameterDoubleCatalogSetter", "ParameterSingleAttachment",
                         "TextMesh", "BoxCollider2D", "MyLine"})
 

@@ -1,17 +1,12 @@
 #include "editor/DummyConfig.h"
 
 #include "editor/ConParam.h"
-#include "foundation/MyFileManager.h"
 #include "foundation/MyFunc.h"
+#include "gameplay/SkinText.h"
 #include "logic/ParameterSlots.h"
 #include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Registry.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Texture2D.h"
-
-#include <exception>
 
 QX_COMPONENT(DummyConfig) {
     r.field("head", &DummyConfig::head).field("legs", &DummyConfig::legs).field("skin", &DummyConfig::skin);
@@ -52,45 +47,20 @@ void DummyConfig::Refresh() {
     if (lastSkin && *lastSkin == skinValue) return;
     lastSkin = skinValue;
     if (skinValue == selfString) {
-        const std::string key = qx::PlayerPrefs::GetString("nowSkin", "skin0");
-        DecodeSkin(qx::PlayerPrefs::GetString(key, ""), skin.get(), true);
+        DecodeSkin(SkinText::OwnSkin(), skin.get(), true);
     } else {
         DecodeSkin(skinValue, skin.get(), false);
     }
 }
 
 void DummyConfig::DecodeSkin(std::string_view str, qx::SpriteRenderer* skin, bool isSelf) {
-    qx::Log::Info(std::string("Skin: ").append(str));
+    qx::Log::Info(std::string("Skin: ").append(SkinText::ForLog(str)));
     std::string text(str);
     if (!isSelf) {
-        if (text.rfind(qxSkin1, 0) != 0) return;
-        // A skin from a shared map is outside input: one that does not inflate leaves the skin alone.
-        try {
-            text = MyFileManager::Decompress(std::string_view(text).substr(qxSkin1.size()));
-        } catch (const std::exception& e) {
-            qx::Log::Warning(std::string("a skin text that does not decode is left out: ").append(e.what()));
-            return;
-        }
+        std::optional<std::string> plain = SkinText::Inflate(text);
+        if (!plain) return;
+        text = std::move(*plain);
     }
-    if (text.empty() || !skin || !skin->sprite || !skin->sprite->texture) return;
-    const std::vector<qx::Color> colors = MyFunc::ToImgMas(text);
-    if (colors.empty()) return;
-    // The text runs from the top row down; the texture wants the bottom row first.
-    std::vector<qx::Color32> pixels;
-    pixels.reserve(colors.size());
-    for (size_t end = colors.size(); end > 0;) {
-        const size_t begin = end >= ROW ? end - ROW : 0;
-        for (size_t i = begin; i < end; ++i)
-            pixels.push_back(qx::Color32::From(colors[i]));
-        end = begin;
-    }
-    const qx::Sprite& current = *skin->sprite;
-    auto texture = qx::Texture2D::Create(current.texture->width(), current.texture->height());
-    texture->filterMode = qx::FilterMode::Point;
-    if (!texture->SetPixels32(pixels)) {
-        qx::Log::Warning(std::string("a skin of ").append(std::to_string(colors.size()))
-                             .append(" colours does not fit its picture; the skin stays as it was"));
-        return;
-    }
-    skin->sprite = qx::Sprite::Create(texture, current.rect, {0.5f, 0.5f}, current.pixelsPerUnit);
+    if (text.empty() || !skin) return;
+    SkinText::Paint(*skin, text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "foundation/IRefresh.h"
+#include "gameplay/SkinText.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -17,10 +18,8 @@ class SpriteRenderer;
 // "PRIMARY" or "SECONDARY" shows the player's own colours instead.
 class DummyConfig : public qx::Component, public IRefresh {
 public:
-    static inline const std::string qxSkin1 = "qxSkin1";
-    static inline const std::string selfString = "SELF";
-    // The width of a row of the skin text.
-    static constexpr int ROW = 20;
+    static inline const std::string qxSkin1{SkinText::kPrefix};
+    static inline const std::string selfString{SkinText::kSelf};
 
     qx::Ref<qx::SpriteRenderer> head, legs, skin;
     qx::Ref<ConParam> cpar;

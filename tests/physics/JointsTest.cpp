@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/HingeJoint2D.h"
 
 using namespace qx;
 
@@ -129,4 +130,82 @@ TEST_F(PhysicsTest, AreaEffectorPushesBodiesInsideOnItsMask) {
     EXPECT_NEAR(effector->ForceVector().y, 60.f, 1e-4f);
     zone->transform()->SetEulerAngles({0, 0, -90});
     EXPECT_NEAR(effector->ForceVector().x, 60.f, 1e-3f) << "the angle turns with the object";
+}
+
+// A bob pinned 3 to the right of a point swings down and over to the other side, turning about the
+// pin, and never leaves it.
+TEST_F(PhysicsTest, HingeHoldsASwingingBodyAtItsPin) {
+    struct Case {
+        const char* name;
+        bool pinnedToBody; // a kinematic holder instead of the world
+    } cases[] = {{"pinned to the world", false}, {"pinned to a kinematic body", true}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        Rigidbody2D* holder = nullptr;
+        if (c.pinnedToBody) {
+            GameObject* top = e.CreateGameObject("top");
+            top->transform()->SetPosition({0, 5});
+            holder = top->AddComponent<Rigidbody2D>();
+            holder->SetBodyType(RigidbodyType2D::Kinematic);
+        }
+        GameObject* bob = e.CreateGameObject("bob");
+        bob->transform()->SetPosition({3, 5});
+        bob->AddComponent<BoxCollider2D>()->SetSize({0.4f, 0.4f});
+        bob->AddComponent<Rigidbody2D>();
+        auto* hinge = bob->AddComponent<HingeJoint2D>();
+        hinge->SetAnchor({-3, 0});
+        hinge->SetConnectedBody(holder);
+        EXPECT_TRUE(hinge->autoConfigureConnectedAnchor());
+        EXPECT_NEAR(Vector2::Distance(hinge->WorldConnectedAnchor(), {0, 5}), 0.f, 1e-4f) << "taken from the pin";
+        Range dist, x;
+        float turned = 0;
+        for (int i = 0; i < 240; ++i) {
+            e.Step();
+            Vector2 p = bob->transform()->position();
+            dist.Add(Vector2::Distance(p, {0, 5}));
+            x.Add(p.x);
+            turned = std::max(turned, std::fabs(bob->transform()->eulerAngles().z));
+        }
+        EXPECT_GE(dist.lo, 2.97f);
+        EXPECT_LE(dist.hi, 3.03f);
+        EXPECT_LT(x.lo, -2.f) << "swung over to the other side";
+        EXPECT_GT(turned, 90.f) << "the body turns with the swing";
+        EXPECT_NEAR(Vector2::Distance(hinge->WorldAnchor(), {0, 5}), 0.f, 0.03f);
+    }
+}
+
+// Two links: the upper pinned to the world, the lower hung from the upper by its own hinge, as a rope
+// is built. Pushed sideways, the chain swings and keeps its links together.
+TEST_F(PhysicsTest, HingedChainSwingsAndStaysJoined) {
+    GameObject* upper = Make("upper", {0, 4});
+    Box(upper, {0.1f, 1});
+    Body(upper);
+    GameObject* lower = Make("lower", {0, 3});
+    Box(lower, {0.1f, 1});
+    auto* lowerRb = Body(lower);
+    // The upper link's hinge holds the lower link; the lower's point (0, 1) is the upper's centre.
+    auto* link = upper->AddComponent<HingeJoint2D>();
+    link->SetConnectedBody(lowerRb);
+    link->SetConnectedAnchor({0, 1});
+    EXPECT_FALSE(link->autoConfigureConnectedAnchor());
+    auto* pin = upper->AddComponent<HingeJoint2D>();
+    pin->SetAnchor({0, 0.5f});
+    lowerRb->SetVelocity({4, 0});
+    Range gap, lowX;
+    for (int i = 0; i < 180; ++i) {
+        Steps(1);
+        gap.Add(Vector2::Distance(upper->transform()->position(), lower->transform()->position()));
+        lowX.Add(lower->transform()->position().x);
+        ASSERT_NEAR(Vector2::Distance(pin->WorldAnchor(), {0, 4.5f}), 0.f, 0.05f) << "step " << i;
+    }
+    EXPECT_GE(gap.lo, 0.95f);
+    EXPECT_LE(gap.hi, 1.05f);
+    EXPECT_GT(lowX.hi, 0.5f) << "swung right";
+    EXPECT_LT(lowX.lo, -0.2f) << "and back";
+    // Cut loose, the chain falls.
+    pin->SetEnabled(false);
+    float y = upper->transform()->position().y;
+    Steps(30);
+    EXPECT_LT(upper->transform()->position().y, y - 1.f);
 }

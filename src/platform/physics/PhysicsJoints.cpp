@@ -1,4 +1,4 @@
-// Distance joints: made, remade and retuned as their bodies come and go.
+// Distance and hinge joints: made, remade and retuned as their bodies come and go.
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +13,7 @@ constexpr float kTwoPi = 6.28318530718f;
 } // namespace
 
 b2Body* WorldImpl::JointOwnBody(JointRecord* jr) {
-    DistanceJoint2D* j = jr->joint;
+    Joint2D* j = jr->joint;
     auto* rb = j->gameObject()->GetComponent<Rigidbody2D>();
     if (rb && rb->Simulated()) {
         if (jr->anchorBody) {
@@ -44,7 +44,7 @@ b2Body* WorldImpl::JointOwnBody(JointRecord* jr) {
 }
 
 void WorldImpl::SyncJoint(JointRecord* jr) {
-    DistanceJoint2D* j = jr->joint;
+    Joint2D* j = jr->joint;
     b2Body* a = JointOwnBody(jr);
     Rigidbody2D* other = j->connected.get();
     b2Body* bb = ground;
@@ -59,43 +59,67 @@ void WorldImpl::SyncJoint(JointRecord* jr) {
         jr->b2 = nullptr;
     }
     if (a == bb) return;
-    float slop = b2_linearSlop;
     if (!jr->b2) {
         b2Vec2 wa = Bounded(B2(j->transform()->TransformPoint(j->ownAnchor)), kMaxCoordinate);
         b2Vec2 wb = Bounded(bb != ground   ? B2(other->transform()->TransformPoint(j->otherAnchor))
                             : jr->lostBody ? jr->lostAnchor
                                            : B2(j->otherAnchor),
                             kMaxCoordinate);
-        if (j->autoConfigureDistance) j->length = b2Distance(wa, wb);
-        float len = std::max(Bounded(j->length, kMaxExtent), slop);
-        b2DistanceJointDef def;
-        def.bodyA = a;
-        def.bodyB = bb;
-        def.localAnchorA = a->GetLocalPoint(wa);
-        def.localAnchorB = bb->GetLocalPoint(wb);
-        def.length = len;
-        def.minLength = j->ropeOnly ? slop : len;
-        def.maxLength = len;
-        def.collideConnected = j->collide;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(jr);
-        jr->b2 = world.CreateJoint(&def);
+        jr->b2 = j->kind() == Joint2D::Kind::Hinge ? MakeHinge(static_cast<HingeJoint2D*>(j), a, bb, wa, wb)
+                                                   : MakeDistance(static_cast<DistanceJoint2D*>(j), a, bb, wa, wb);
+        jr->b2->GetUserData().pointer = reinterpret_cast<uintptr_t>(jr);
         jr->rebuild = false;
         jr->paramsDirty = false;
         a->SetAwake(true);
         bb->SetAwake(true);
         return;
     }
-    if (jr->paramsDirty) {
+    if (jr->paramsDirty && j->kind() == Joint2D::Kind::Distance) {
         auto* dj = static_cast<b2DistanceJoint*>(jr->b2);
-        float len = std::max(Bounded(j->length, kMaxExtent), slop);
+        auto* d = static_cast<DistanceJoint2D*>(j);
+        float slop = b2_linearSlop;
+        float len = std::max(Bounded(d->length, kMaxExtent), slop);
         dj->SetMinLength(slop);
         dj->SetMaxLength(len);
-        dj->SetMinLength(j->ropeOnly ? slop : len);
+        dj->SetMinLength(d->ropeOnly ? slop : len);
         dj->SetLength(len);
-        jr->paramsDirty = false;
         a->SetAwake(true);
         bb->SetAwake(true);
     }
+    jr->paramsDirty = false;
+}
+
+b2Joint* WorldImpl::MakeDistance(DistanceJoint2D* j, b2Body* a, b2Body* b, b2Vec2 wa, b2Vec2 wb) {
+    float slop = b2_linearSlop;
+    if (j->autoConfigureDistance) j->length = b2Distance(wa, wb);
+    float len = std::max(Bounded(j->length, kMaxExtent), slop);
+    b2DistanceJointDef def;
+    def.bodyA = a;
+    def.bodyB = b;
+    def.localAnchorA = a->GetLocalPoint(wa);
+    def.localAnchorB = b->GetLocalPoint(wb);
+    def.length = len;
+    def.minLength = j->ropeOnly ? slop : len;
+    def.maxLength = len;
+    def.collideConnected = j->collide;
+    return world.CreateJoint(&def);
+}
+
+b2Joint* WorldImpl::MakeHinge(HingeJoint2D* j, b2Body* a, b2Body* b, b2Vec2 wa, b2Vec2 wb) {
+    if (j->autoConfigureConnectedAnchor()) {
+        // The far end is where the own anchor stands now, kept in the far body's terms.
+        wb = wa;
+        Rigidbody2D* other = j->connected.get();
+        j->otherAnchor = b != ground && other ? other->transform()->InverseTransformPoint(V2(wa)) : V2(wa);
+    }
+    b2RevoluteJointDef def;
+    def.bodyA = a;
+    def.bodyB = b;
+    def.localAnchorA = a->GetLocalPoint(wa);
+    def.localAnchorB = b->GetLocalPoint(wb);
+    def.referenceAngle = b->GetAngle() - a->GetAngle();
+    def.collideConnected = j->collide;
+    return world.CreateJoint(&def);
 }
 
 void WorldImpl::SyncJoints() {
@@ -107,7 +131,7 @@ void WorldImpl::SyncJoints() {
 
 using detail::JointRecord;
 
-void PhysicsWorld::AddJoint(DistanceJoint2D* j) {
+void PhysicsWorld::AddJoint(Joint2D* j) {
     if (j->record) return;
     auto rec = std::make_unique<JointRecord>();
     rec->joint = j;
@@ -118,7 +142,7 @@ void PhysicsWorld::AddJoint(DistanceJoint2D* j) {
     impl->SyncJoint(j->record);
 }
 
-void PhysicsWorld::RemoveJoint(DistanceJoint2D* j) {
+void PhysicsWorld::RemoveJoint(Joint2D* j) {
     JointRecord* jr = j->record;
     if (!jr) return;
     if (jr->b2) impl->world.DestroyJoint(jr->b2);
@@ -133,7 +157,7 @@ void PhysicsWorld::RemoveJoint(DistanceJoint2D* j) {
     list.pop_back();
 }
 
-void PhysicsWorld::UpdateJoint(DistanceJoint2D* j) {
+void PhysicsWorld::UpdateJoint(Joint2D* j) {
     if (j->record) impl->SyncJoint(j->record);
 }
 

@@ -51,7 +51,8 @@ WorldImpl::WorldImpl(Engine& e, PhysicsWorld& o) : engine(e), owner(o), world(b2
     quietClasses = {Registry::Find(typeid(Transform)),        Registry::Find(typeid(BoxCollider2D)),
                     Registry::Find("SpriteRenderer"),         Registry::Find(typeid(Rigidbody2D)),
                     Registry::Find(typeid(CircleCollider2D)), Registry::Find(typeid(PolygonCollider2D)),
-                    Registry::Find(typeid(DistanceJoint2D)),  Registry::Find(typeid(AreaEffector2D))};
+                    Registry::Find(typeid(DistanceJoint2D)),  Registry::Find(typeid(AreaEffector2D)),
+                    Registry::Find(typeid(HingeJoint2D))};
     // By name: the physics layer does not see the render and sound headers.
     for (const char* name : {"SpriteMask", "TextMesh", "Animator", "MeshRenderer", "ParticleSystem", "LineRenderer",
                              "AudioSource"})

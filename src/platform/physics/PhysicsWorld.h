@@ -10,7 +10,7 @@ namespace qx {
 
 class Collider2D;
 class Rigidbody2D;
-class DistanceJoint2D;
+class Joint2D;
 
 namespace detail {
 struct WorldImpl;
@@ -88,9 +88,9 @@ public:
     void RemoveRigidbody(Rigidbody2D* rb);
     detail::BodyRecord* EnsureBody(Rigidbody2D* rb);
     void ApplyBodySettings(Rigidbody2D* rb);
-    void AddJoint(DistanceJoint2D* j);
-    void RemoveJoint(DistanceJoint2D* j);
-    void UpdateJoint(DistanceJoint2D* j);
+    void AddJoint(Joint2D* j);
+    void RemoveJoint(Joint2D* j);
+    void UpdateJoint(Joint2D* j);
     detail::WorldImpl& Impl() const { return *impl; }
     uint64_t DispatchStamp() const;
 

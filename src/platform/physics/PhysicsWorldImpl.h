@@ -14,6 +14,7 @@
 #include "platform/physics/AreaEffector2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/DistanceJoint2D.h"
+#include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -109,7 +110,7 @@ struct BodyRecord {
 };
 
 struct JointRecord {
-    DistanceJoint2D* joint = nullptr;
+    Joint2D* joint = nullptr;
     b2Joint* b2 = nullptr;
     b2Body* anchorBody = nullptr; // follows the object's transform when it has no Rigidbody2D
     bool paramsDirty = true;
@@ -241,6 +242,8 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     void SyncJoints();
     void SyncJoint(JointRecord* jr);
     b2Body* JointOwnBody(JointRecord* jr);
+    b2Joint* MakeDistance(DistanceJoint2D* j, b2Body* a, b2Body* b, b2Vec2 wa, b2Vec2 wb);
+    b2Joint* MakeHinge(HingeJoint2D* j, b2Body* a, b2Body* b, b2Vec2 wa, b2Vec2 wb);
     b2AABB BodyBox(const BodyRecord* b) const;
     void Sync();
     void WriteBack();

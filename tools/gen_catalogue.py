@@ -122,7 +122,17 @@ def shard():
 
 
 def shift_root():
-    return [C("ShiftTileScr")]
+    return [C("ShiftTileScr", polygon="probe")]
+
+
+def probe():
+    # The shift tile's probe: a child after the others (the first child is the push block's pusher),
+    # its outline rebuilt from the tile's solid parts when the tile starts.
+    return child("probe", [C("PolygonCollider2D", isTrigger=True)])
+
+
+def arrow(name="arrow", **extra):
+    return child(name, [C("SpriteRenderer", sprite="arrow", color="#FFFFFF", sortingOrder=1)], **extra)
 
 
 def pusher():
@@ -219,17 +229,25 @@ entry(10, "Star", "pickups/star", "fixed", later=["StarScr"], look=("star", "#FF
 entry(11, "Jumper", "objects/jumper", "size2", "power", own=[C("SynchSRandBC", mode=2)], later=["JumperScr"],
       look=("block_round", "#06D6A0"), body=TRIGGER)
 entry(12, "Stone block", "objects/stone_block", "scale", look=("square", "#6C757D"), body=SOLID)
-entry(13, "Touch-start shift tile", "shift/touch_start", "scale", own=shift_root(),
-      later=["ShiftAfterTouch", "MySpritesState"], body=SOLID)
+# Touched once, it sets off east for good; it and its decoration light up while it goes.
+entry(13, "Touch-start shift tile", "shift/touch_start", "scale",
+      own=shift_root() + [C("MyColorSwitch", colors=["#F28C28", "#FFD166"])],
+      later=[C("ShiftAfterTouch", arrowSprite="arrow", mss="", makeUp="decor/cell"), "MySpritesState",
+             C("AudioSource", clip="spring")],
+      children=[arrow(), child("decor", [], [child("cell", [C("SpriteRenderer", sprite="square", color="#00000000", sortingOrder=1),
+                                                           C("MyColorSwitch", colors=["#00000000", "#FFFFFF55"])],
+                                                  scale=[0.6, 0.6, 1])]),
+                probe()],
+      body=SOLID)
 entry(14, "Push block", "shift/push_block", "shift", "direction 0-7, speed", own=shift_root(),
-      children=[pusher()], editor_look=1, sprite_on="pusher")
+      children=[pusher(), probe()], editor_look=1, sprite_on="pusher")
 entry(15, "Finger tile", "shift/finger_tile", "scale", "axis 0-2, speed", own=shift_root(),
       # The piece takes the presses: a trigger of its own, and the sprite that lights up while held.
       children=[child("finger", [C("BoxCollider2D", isTrigger=True), C("FingerTileScr")],
-                      [child("arrow_w"), child("arrow_h")])], editor_look=2, sprite_on="finger",
+                      [child("arrow_w"), child("arrow_h")]), probe()], editor_look=2, sprite_on="finger",
       body=SOLID)
 entry(16, "Tilt tile", "shift/tilt_tile", "scale", "axis 0-2, speed", own=shift_root(),
-      children=[child("tilt", [C("AcselTileScr")], [child("arrow_w"), child("arrow_h")])], editor_look=2,
+      children=[child("tilt", [C("AcselTileScr")], [child("arrow_w"), child("arrow_h")]), probe()], editor_look=2,
       body=SOLID)
 entry(17, "Sign", "objects/sign", "fixed", "text", later=["LetterScr", C("AudioSource", clip="dialog")], editor_look=1,
       look=("block_round", "#DDB892"), body=TRIGGER)
@@ -240,6 +258,7 @@ entry(18, "Key", "objects/key", "fixed", "colour number", later=["KeyScr", C("Au
 # The lock's own component comes first: the record's list goes to the first configurable one. Its
 # reach is wider than its block, so a key hanging on either side of a hero at the lock touches it.
 entry(19, "Lock", "objects/lock", "fixed", "colour number", later=[C("LockScr", auc="door_open")], own=shift_root(),
+      children=[probe()],
       look=("square", "#FFD166"), body=SOLID + [C("BoxCollider2D", size=[2, 2], isTrigger=True)])
 # A zone's new bounds are also where a hit or a death brings the camera back: the hero comes back
 # inside the area it reached, not to the level's first bounds.
@@ -292,7 +311,11 @@ entry(37, "Trigger block", "logic/trigger", "scale", "for the hero, bodies; targ
       body=TRIGGER)
 entry(38, "Pulse block", "logic/pulse", "fixed", "period; targets", later=["PulseTriggerBlock"])
 entry(39, "Piece tile", "shift/piece_tile", "scale", own=shift_root(),
-      children=[child("piece", [C("ShiftPieceScr")], [child(f"arrow{i}") for i in range(8)])], body=SOLID)
+      # The piece feels the touches itself; its eight arrows point clockwise from north.
+      children=[child("piece", [C("BoxCollider2D"), C("ActiveBlock"),
+                                C("ShiftPieceScr", arrows=[f"piece/arrow{i}" for i in range(8)])],
+                      [arrow(f"arrow{i}", rotation=[0, 0, 90 - 45 * i], scale=[0.3, 0.3, 1]) for i in range(8)]),
+                probe()], body=SOLID)
 # The rotor turns 2 degrees a step, clockwise when its setting says so.
 entry(40, "Rotor", "objects/rotor", "scale", "clockwise", tag="spec",
       later=[C("RoterScr", rms=""), C("RotationMovingScr", speed=2)],
@@ -446,7 +469,8 @@ entry(104, "Ricochet gun", "guns/ricochet", "fixed",
 entry(105, "Scatter gun", "guns/scatter", "fixed",
       later=[C("GunScr", OnAwake=True, gunMode=1, RandomX=[-1, 1], RandomY=[-1, 1], fireRate=0.5, speed=5), C("MyPool", objectToPool="guns/bullets/bullet", size=12)], body=SOLID)
 entry(106, "Gravity switch", "objects/gravity_switch", "fixed", later=["ChangeGravity"], body=TRIGGER)
-entry(107, "Drift tile", "shift/drift_tile", "scale", own=shift_root(), later=["ShiftConstSpeed"], body=SOLID)
+entry(107, "Drift tile", "shift/drift_tile", "scale", own=shift_root(), later=[C("ShiftConstSpeed", arrowSprite="arrow")],
+      children=[arrow(), probe()], body=SOLID)
 entry(108, "Shredder", "machines/shredder", "scale", later=["GameObjectDestroyer"], look=("block_striped", "#6D6875"),
       body=TRIGGER)
 entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take, power 0-4",
@@ -832,7 +856,7 @@ def main():
             written.add(e["path"])
     write_json("LoadGame/Shard", prune(shard(), existing))
     write_json("LoadGame/ShiftObj",
-               prune({"name": "ShiftObj", "components": [C("ShiftTileScr")], "children": [child("probe")]},
+               prune({"name": "ShiftObj", "components": shift_root(), "children": [probe()]},
                      existing))
     write_markdown()
     write_header()

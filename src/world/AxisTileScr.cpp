@@ -14,7 +14,8 @@ QX_COMPONENT(AxisTileScr) {
         .field("arrow_w", &AxisTileScr::arrow_w)
         .field("arrow_h", &AxisTileScr::arrow_h)
         .method("setType", &AxisTileScr::setType)
-        .method("setSpeed", &AxisTileScr::setSpeed);
+        .method("setSpeed", &AxisTileScr::setSpeed)
+        .method("OnValidate", &AxisTileScr::OnValidate);
 }
 
 void AxisTileScr::Awake() {
@@ -37,6 +38,12 @@ void AxisTileScr::setType(float t) {
     if (type < 0 || type > 2) return;
     if (arrow_w) arrow_w->SetActive(showW);
     if (arrow_h) arrow_h->SetActive(showH);
+}
+
+void AxisTileScr::OnValidate() {
+    if (type < 0) type = 2;
+    if (type > 2) type = 0;
+    setType(static_cast<float>(type));
 }
 
 std::vector<std::string> AxisTileScr::GetParameters() {

@@ -28,6 +28,8 @@ public:
     // The fraction dropped; a value past the int range (or not a number) gives the smallest int.
     void setType(float t);
     void setSpeed(float s) { speed = s; }
+    // Authoring: a type below 0 becomes 2, one above 2 becomes 0, and the arrows follow.
+    void OnValidate();
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;

@@ -19,7 +19,8 @@ QX_COMPONENT(ShifTriggerScr) {
         .field("speedM", &ShifTriggerScr::speedM)
         .field("ramka", &ShifTriggerScr::ramka)
         .field("disColor", &ShifTriggerScr::disColor)
-        .method("RegSTS", &ShifTriggerScr::RegSTS);
+        .method("RegSTS", &ShifTriggerScr::RegSTS)
+        .method("OnValidate", &ShifTriggerScr::OnValidate);
 }
 
 namespace {
@@ -92,4 +93,8 @@ void ShifTriggerScr::SetParameters(std::vector<std::string> par, int /*objType*/
 void ShifTriggerScr::ReplaceConstantsWithExpressions() {
     if (auto v = ParameterSlots::Evaluate(exprs, 0, *this)) SetAngle(static_cast<float>(std::floor(*v)));
     if (auto v = ParameterSlots::Evaluate(exprs, 1, *this)) speedM = static_cast<float>(*v);
+}
+
+void ShifTriggerScr::OnValidate() {
+    ShiftDirection::TurnSprite(arrowSprite.get(), direction);
 }

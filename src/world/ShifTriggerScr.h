@@ -36,6 +36,8 @@ public:
     void SetSize(float w, float h);
     // Codes 0-7 turn the direction (and the arrow, the first child); anything else changes nothing.
     void SetAngle(float code);
+    // Authoring: the arrow points along the direction.
+    void OnValidate();
     // The code of the current direction; 1 when it is none of the eight.
     float GetAngle() const;
 

@@ -10,7 +10,8 @@ QX_COMPONENT(ShiftConstSpeed) {
     r.field("shiftObj", &ShiftConstSpeed::shiftObj)
         .field("direction", &ShiftConstSpeed::direction)
         .field("arrowSprite", &ShiftConstSpeed::arrowSprite)
-        .field("speedM", &ShiftConstSpeed::speedM);
+        .field("speedM", &ShiftConstSpeed::speedM)
+        .method("OnValidate", &ShiftConstSpeed::OnValidate);
 }
 
 void ShiftConstSpeed::Awake() {
@@ -26,4 +27,8 @@ void ShiftConstSpeed::SetAngle(float code) {
     if (!dir) return;
     direction = *dir;
     ShiftDirection::TurnArrow(transform(), direction);
+}
+
+void ShiftConstSpeed::OnValidate() {
+    ShiftDirection::TurnSprite(arrowSprite.get(), direction);
 }

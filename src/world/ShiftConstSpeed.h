@@ -21,4 +21,6 @@ public:
     void FixedUpdate() override;
     // Codes 0-7 turn the direction (and the arrow, the first child); anything else changes nothing.
     void SetAngle(float code);
+    // Authoring: the arrow points along the direction.
+    void OnValidate();
 };

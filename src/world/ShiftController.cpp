@@ -15,7 +15,8 @@ QX_COMPONENT(ShiftController) {
         .field("arrowSprite", &ShiftController::arrowSprite)
         .field("speedM", &ShiftController::speedM)
         .field("disColor", &ShiftController::disColor)
-        .method("SetColor", &ShiftController::SetColor);
+        .method("SetColor", &ShiftController::SetColor)
+        .method("OnValidate", &ShiftController::OnValidate);
 }
 
 void ShiftController::FixedUpdate() {
@@ -83,4 +84,8 @@ void ShiftController::Init() {
         }
         shiftObj.emplace_back(tile);
     }
+}
+
+void ShiftController::OnValidate() {
+    ShiftDirection::TurnSprite(arrowSprite.get(), direction);
 }

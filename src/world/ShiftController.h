@@ -34,6 +34,8 @@ public:
     void SetColor(bool on);
     // Codes 0-7 turn the direction (and the arrow, the first child); anything else changes nothing.
     void SetAngle(float code);
+    // Authoring: the arrow points along the direction.
+    void OnValidate();
     float GetAngle() const;
 
     std::vector<std::string> GetParameters() override;

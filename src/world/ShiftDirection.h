@@ -4,8 +4,9 @@
 #include "platform/Math.h"
 
 namespace qx {
+class SpriteRenderer;
 class Transform;
-}
+} // namespace qx
 
 // The eight push directions the pushers are configured by, 0 east counter-clockwise to 7
 // south-east. Not normalised: diagonal pushes are stronger.
@@ -17,4 +18,6 @@ public:
     static float Code(qx::Vector2 direction);
     // Turns the owner's first child (its arrow) to point along the direction.
     static void TurnArrow(qx::Transform* owner, qx::Vector2 direction);
+    // Authoring: turns an arrow sprite itself to point along the direction.
+    static void TurnSprite(qx::SpriteRenderer* arrow, qx::Vector2 direction);
 };

@@ -84,7 +84,9 @@ TEST_F(LoadMapTest, PushBlocksUnderShiftTilesHandOverOnlyTheirPusher) {
         qx::Transform* block = Obj("2")->transform();
         if (c.adopts) {
             EXPECT_EQ(block->parent(), World()) << what;
-            EXPECT_EQ(block->childCount(), 0) << what;
+            // Only its probe stays behind.
+            ASSERT_EQ(block->childCount(), 1) << what;
+            EXPECT_EQ(block->GetChild(0)->gameObject()->name, "probe") << what;
             qx::Transform* pusher = parent->GetChild(parent->childCount() - 1);
             auto* trigger = pusher->gameObject()->GetComponent<ShifTriggerScr>();
             ASSERT_NE(trigger, nullptr) << what;

@@ -3,16 +3,21 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/net/NetModule.h"
+#include "platform/net/NetService.h"
 #include "platform/Random.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/AreaRig.h"
 #include "world/DisappearAfterTouch.h"
 #include "world/GlitchWall.h"
+#include "world/MoveGO.h"
 #include "world/MyAddingSpeedScr.h"
 #include "world/OnTriggerScr.h"
 #include "world/OptimizationTrigger.h"
+#include "world/PUNtrScr.h"
 #include "world/ScuffedScr.h"
+#include "world/WindAddScr.h"
 #include "world/WriteVelocity.h"
 
 namespace {
@@ -193,4 +198,42 @@ TEST_F(MinorComponentsTest, AVelocityRecordingDropsNoiseAndPrintsAsScript) {
     qx::LogCapture log;
     rec->printIt();
     EXPECT_EQ(log.Count(qx::LogLevel::Info), 1u);
+}
+
+TEST_F(MinorComponentsTest, AWindRecorderLogsTheBodysSpeedAndLeavesOnceItsSpeedsCancel) {
+    RecordingBody* b = Body(0, 0);
+    auto* rb = b->GetComponent<qx::Rigidbody2D>();
+    auto* wind = b->gameObject()->AddComponent<WindAddScr>();
+    EXPECT_EQ(wind->rb.get(), rb);
+    rb->SetVelocity({1.5f, -2});
+    {
+        qx::LogCapture log;
+        Steps(3);
+        size_t said = 0;
+        for (const auto& line : log.Lines()) said += line.text == "1.5";
+        EXPECT_EQ(said, 3u) << "one line a step, the horizontal speed";
+    }
+    EXPECT_EQ(rb->velocity(), (qx::Vector2{1.5f, -2})) << "it moves nothing";
+    wind->AddSpeed(2, 1);
+    wind->AddSpeed(-2, 0.5f);
+    EXPECT_EQ(wind->speed, (qx::Vector2{0, 1.5f}));
+    Steps(1);
+    ASSERT_NE(b->GetComponent<WindAddScr>(), nullptr) << "y is not yet cancelled";
+    wind->AddSpeed(0, -1.5f);
+    Steps(1);
+    EXPECT_EQ(b->GetComponent<WindAddScr>(), nullptr);
+}
+
+TEST_F(MinorComponentsTest, ANetworkTimerNotesItsMoverAndTheRoomClockWhenMade) {
+    Steps(30);
+    qx::GameObject* go = engine.CreateGameObject("lift");
+    auto* mover = go->AddComponent<MoveGO>();
+    auto* timer = go->AddComponent<PUNtrScr>();
+    EXPECT_EQ(timer->pms.get(), mover);
+    const double clock = qx::NetModule::Of(engine).ServerTime();
+    EXPECT_GT(clock, 0.0) << "the clock has run";
+    EXPECT_EQ(timer->time, clock);
+    Steps(30);
+    EXPECT_EQ(timer->time, clock) << "taken once";
+    EXPECT_EQ(engine.CreateGameObject("bare")->AddComponent<PUNtrScr>()->pms.get(), nullptr);
 }

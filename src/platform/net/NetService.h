@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Time.h"
 #include "platform/net/NetCallbacks.h"
 #include "platform/net/NetTypes.h"
 
@@ -110,6 +111,10 @@ public:
     virtual NetSubscription RegisterView(int viewId, NetViewHandler& handler) = 0;
     // Delivers what arrived since the last Poll, in order.
     virtual void Poll() = 0;
+
+    // ---- clock shared by the room, in seconds; a service that cannot tell the room's clock answers
+    // with this machine's, which is the room's own in offline mode
+    virtual double ServerTime() const { return Time::unscaledTime; }
 };
 
 } // namespace qx

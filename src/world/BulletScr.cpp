@@ -18,6 +18,8 @@ void BulletScr::Boom() {
 }
 
 void BulletScr::OnTriggerEnter2D(qx::Collider2D* other) {
-    if (!other || penetrate || other->CompareTag("Player")) return;
+    // Other areas are no walls: a checkpoint, a coin or the sensors around the hero's body would
+    // otherwise catch a bullet before it reaches the hero.
+    if (!other || penetrate || other->isTrigger() || other->CompareTag("Player")) return;
     Boom();
 }

@@ -3,7 +3,7 @@
 #include "world/IBullet.h"
 
 // The plain bullet: flies as launched and, unless it goes through things, ends in the first
-// trigger area that is not a player's.
+// solid collider that is not a player's; other areas do not stop it.
 class BulletScr : public qx::Component, public IBullet {
 public:
     bool penetrate = true;

@@ -389,6 +389,39 @@ TEST_F(GunsTest, TheShippedBulletHitsTheHeroThroughItsHitRulesAndBotsThroughThei
     EXPECT_EQ(body->damage[0], 1);
 }
 
+TEST_F(GunsTest, ABulletReachesTheHeroPastItsSensorsAndTheAreasItStandsIn) {
+    // The hero's side and ground sensors stand out of its body: a slow bullet meets them a step
+    // before the body. A checkpoint's area round the hero is met before both.
+    struct Row {
+        qx::Vector2 side;
+        bool inArea;
+    };
+    const Row rows[] = {{{-3, 0}, false}, {{3, 0}, false}, {{0, -3}, false}, {{-2, -2}, false}, {{-3, 0}, true}};
+    float x = 0;
+    for (const Row& row : rows) {
+        const qx::Vector2 side = row.side;
+        SCOPED_TRACE(::testing::Message() << side.x << "," << side.y << (row.inArea ? " in an area" : ""));
+        x += 20;
+        LocalHero(x, 4);
+        HeroScr* hs = PlayerGOscr::instance->hs.get();
+        qx::GameObject* area = engine.CreateGameObject("area");
+        area->transform()->SetPosition({x, 4, 0});
+        area->SetActive(row.inArea);
+        area->AddComponent<qx::BoxCollider2D>()->SetSize({3, 3});
+        area->GetComponent<qx::BoxCollider2D>()->SetIsTrigger(true);
+        GunScr* g = Gun("guns/aimed", x + side.x, 4 + side.y);
+        g->CancelInvoke();
+        g->speed = 4;
+        g->Fire();
+        for (int i = 0; i < 90 && !hs->forgetInv; ++i) Steps(1);
+        EXPECT_TRUE(hs->forgetInv) << "the hit reached the hero";
+        engine.Destroy(area);
+        engine.Destroy(g->gameObject());
+        engine.Destroy(PlayerGOscr::instance->gameObject());
+        Steps(1);
+    }
+}
+
 TEST_F(GunsTest, ARestartPutsTheBulletsAwayAndFiresAgainOnlyWhenItWasActive) {
     GunScr* g = Gun("guns/aimed", 0, 0);
     ASSERT_TRUE(g->OnAwake);

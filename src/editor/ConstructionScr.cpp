@@ -1,4 +1,5 @@
 #include "editor/ConstructionScr.h"
+#include "editor/GlobalOptionsScr.h"
 
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
@@ -23,6 +24,7 @@
 
 QX_COMPONENT(ConstructionScr) {
     r.field("world", &ConstructionScr::world)
+        .field("gos", &ConstructionScr::gos)
         .order(-600)
         .method("setWorkPlace", &ConstructionScr::setWorkPlace)
         .method("refreshCPList", &ConstructionScr::refreshCPList);

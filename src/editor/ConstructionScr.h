@@ -13,6 +13,7 @@
 
 class ConParam;
 class ConstructorObjScr;
+class GlobalOptionsScr;
 
 // The editor scene's controller: the catalogue of editor templates, the placed objects and the
 // checkpoints among them, the tool mode, the placing of new objects by press and drag, the id rules
@@ -31,6 +32,7 @@ public:
     static inline ConstructorMode mode = ConstructorMode::None;
 
     qx::Ref<qx::GameObject> world; // root of the placed objects (set in the scene)
+    qx::Ref<GlobalOptionsScr> gos; // the map-options panel
     qx::Ref<qx::Transform> worldTr;
     std::vector<std::string> stuffList; // editor template of each type code
     std::vector<qx::Ref<ConstructorObjScr>> cosList;

@@ -1,6 +1,7 @@
 // The map loader in the editor scene: opening a map for editing and saving it.
 #include "editor/ConstructionScr.h"
 #include "editor/ConstructorObjScr.h"
+#include "editor/GlobalOptionsScr.h"
 #include "editor/LoadingTracker.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
@@ -111,6 +112,7 @@ void SaveLoadMap::BuildForEdit(const std::string& text) {
         return;
     }
     mapInfo.Set(*map.header);
+    if (ConstructionScr* cs = ConstructionScr::instance.get(); cs && cs->gos) cs->gos->Init();
     qx::Transform* worldTr = world ? world->transform() : nullptr;
     qx::Engine* engine = gameObject()->engine();
     const size_t count = map.records.size();

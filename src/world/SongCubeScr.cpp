@@ -17,6 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/CameraFollowScr.h"
 #include "presentation/MyCameraScr.h"
+#include "world/stuff/SuperRbStuffScr.h"
 
 QX_COMPONENT(SongCubeScr) {
     r.field("song", &SongCubeScr::song)
@@ -82,6 +83,10 @@ void SongCubeScr::SetSong(const std::string& sng) {
 
 void SongCubeScr::OnCollisionEnter2D(const qx::Collision2D& collision) {
     if (collision.collider && collision.collider->attachedRigidbody()) Act();
+}
+
+void SongCubeScr::OnTriggerEnter2D(qx::Collider2D* other) {
+    if (other && other->gameObject()->GetComponent<SuperRbStuffScr>()) Act();
 }
 
 void SongCubeScr::Act() {

@@ -38,6 +38,8 @@ public:
 
     void Awake() override;
     void OnCollisionEnter2D(const qx::Collision2D& collision) override;
+    // A teleport-only body passes through and plays the cube on its way.
+    void OnTriggerEnter2D(qx::Collider2D* other) override;
 
     void SetSong(const std::string& sng);
     void Act();

@@ -6,9 +6,11 @@
 #include "foundation/MyConst.h"
 #include "gameplay/LevelFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/SongCubeScr.h"
 #include "world/SoundVolumeOnEnableControl.h"
+#include "world/stuff/SuperRbStuffScr.h"
 
 namespace {
 class SongCubeTest : public LevelTest {
@@ -68,6 +70,18 @@ TEST_F(SongCubeTest, OnlyACubeInViewPlaysAndFlashesWhiteForAboutHalfASecond) {
     EXPECT_GT(sr->color.b, 0.95f);
     engine.RunFrames(20);
     EXPECT_EQ(sr->color, cube->startColor);
+}
+
+TEST_F(SongCubeTest, ATeleportOnlyBodyPlaysTheCubeThroughItsTriggerAndNothingElseDoes) {
+    qx::GameObject* super = engine.CreateGameObject("super");
+    auto* superCol = super->AddComponent<qx::BoxCollider2D>();
+    super->AddComponent<SuperRbStuffScr>();
+    qx::GameObject* plain = engine.CreateGameObject("plain");
+    auto* plainCol = plain->AddComponent<qx::BoxCollider2D>();
+    cube->OnTriggerEnter2D(plainCol);
+    EXPECT_EQ(cube->aus->PlayCount(), 0);
+    cube->OnTriggerEnter2D(superCol);
+    EXPECT_EQ(cube->aus->PlayCount(), 1);
 }
 
 TEST_F(SongCubeTest, AnExpressionPicksTheNoteFromItsNumberAndTheVolumeForTheNextNote) {

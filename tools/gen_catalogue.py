@@ -477,6 +477,53 @@ entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take,
       later=[C("PowerUpScr", isRefresh=True)], look=("star", "#FF99C8"), body=ROUND_TRIGGER)
 
 
+def boss_1():
+    """The three-hit boss: a tall body guards the exit; the hero runs into its glowing zones one above
+    the other (the second and third come out with the first and second hits), and after the second
+    hit arms come out above the boss and start turning. Paths are from the template's root."""
+    def zone(name, y):
+        return child(name, [C("SpriteRenderer", sprite="circle", color="#7AFF49", sortingOrder=2),
+                            C("BoxCollider2D"), C("MyColorScr", mode=1, dellay=[0.3, 0.3], clr3="#6C757D"),
+                            C("HitBossTriggerScr", bs="core")], position=[-2, y])
+
+    def block(name, x, y, w, h, colour, solid=True, active=True, order=1):
+        comps = [C("SpriteRenderer", sprite="square", color=colour, sortingOrder=order)]
+        if solid:
+            comps.append(C("BoxCollider2D"))
+        return child(name, comps, position=[x, y], scale=[w, h, 1], active=active)
+
+    arm = lambda name, angle: child(name, [C("SpriteRenderer", sprite="square", color="#D1495B", sortingOrder=3),
+                                           C("BoxCollider2D", isTrigger=True), C("KillScr")],
+                                    scale=[8, 0.4, 1], rotation=[0, 0, angle])
+    core = child("core", [C("Boss1Scr", bossPiece=["zone1", "part1/zone2", "part2/zone3"], mypart1="mypart1",
+                            part1="part1", wallMove="wallMove", mypart2="mypart2", part2="part2", hut="hut",
+                            myHut="myHut", kills="core/kills", body="body", image="image", endBody="endBody"),
+                          C("Fight1Scr")],
+                 [child("kills", [], [arm("arm1", 0), arm("arm2", 90)], active=False)], position=[-4, 7])
+    eye = lambda name, x: child(name, [C("SpriteRenderer", sprite="circle", color="#FFFFFF", sortingOrder=2)],
+                                [child("pupil", [C("SpriteRenderer", sprite="circle", color="#1D3557", sortingOrder=3),
+                                                 C("EyeScr", minMaxX=[-0.2, 0.2], minMaxY=[-0.2, 0.2])],
+                                       scale=[0.4, 0.4, 1])], position=[x, 9])
+    return [
+        child("body", [C("BoxCollider2D")], position=[0, 6], scale=[3, 12, 1]),
+        child("image", [], [eye("eyeL", -0.7), eye("eyeR", 0.7)]),
+        zone("zone1", 0.5),
+        block("mypart1", -2, 1.5, 1, 1, "#495057"),
+        child("part1", [], [zone("zone2", 1.5)], active=False),
+        block("wallMove", -5, 0.5, 1, 1, "#8D99AE", active=False),
+        block("mypart2", -2, 2.5, 1, 1, "#495057"),
+        child("part2", [], [zone("zone3", 2.5)], active=False),
+        block("myHut", -2, 3.5, 1.2, 0.4, "#B5838D"),
+        block("hut", -2, 3.5, 2, 0.4, "#B5838D", active=False),
+        block("endBody", 0, 0.5, 3, 1, "#6C757D", active=False),
+        core,
+    ]
+
+
+entry(110, "Three-hit boss", "bosses/boss_1", "fixed", look=("square", "#5E548E"), sprite_on="body",
+      children=boss_1())
+
+
 # Pictures come from the sprite table (content/sprites); sized objects fill their size by slicing or
 # tiling, scaled and fixed ones draw the sprite at one unit.
 CATEGORY_LOOKS = {
@@ -489,6 +536,7 @@ CATEGORY_LOOKS = {
     "guns": ("square", "#3D405B"),
     "machines": ("block_round", "#4F772D"),
     "camera": ("block_round", "#2A9D8F"),
+    "bosses": ("square", "#5E548E"),
 }
 
 # Logic and camera blocks are seen in the editor only; these logic objects stay visible in play.

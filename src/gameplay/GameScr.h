@@ -149,6 +149,8 @@ public:
     void DoActOfl(int index, int act, qx::Vector3 vec);
     // A finished finger drawing goes to the other players of the room; offline it stays local.
     void CallSendPicture(const std::vector<qx::Vector3>& points, qx::Color color);
+    // A boss part was hit here: offline the boss takes it at once, online every client of the room does.
+    void callHitBoss(int hbt_id);
 
     // ---- remote call handlers; sender is the actor number the service stamped on the call. A
     // refused call changes nothing and logs one line with the call's name and sender.
@@ -160,6 +162,8 @@ public:
     void GoCheckPoint(int checkpoint, int actor, int sender);
     void goResurectAfterStage(int checkpoint, int sender);
     void kickMe(int actor, int sender);
+    // A boss hit from the master, or from the player it names within a few hits a second.
+    void hitBoss(int hbt_id, int actor, int sender);
     // Shows another player's drawing in that player's trousers colour.
     void drawLine(const std::vector<qx::Vector2>& points, int sender);
     // The player object's revival at a checkpoint, which always goes through the service.
@@ -192,5 +196,6 @@ private:
     qx::NetSubscription viewSub;
     qx::NetSubscription roomSub;
     std::map<int, qx::Ref<qx::GameObject>> netObjects; // view id → the copy built here
+    std::map<int, std::vector<double>> bossHitTimes;    // sender → times of its recent boss hits
     bool Refuse(std::string_view call, int sender, std::string_view why) const;
 };

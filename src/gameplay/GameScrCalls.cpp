@@ -21,11 +21,15 @@
 #include "world/CheckPointScr.h"
 #include "world/CommonObjScr.h"
 #include "world/StarScr.h"
+#include "world/bosses/BossScr.h"
 
 using Kind = qx::NetValue::Kind;
 
 namespace {
 constexpr int STAR_LIVES = 10;
+// A player's own boss hits: a shot may destroy a few pieces at once, but never many in a second.
+constexpr size_t kBossHitBurst = 4;
+constexpr double kBossHitWindow = 1.0;
 
 qx::NetValue PlayerArg(int actor) {
     return qx::NetPlayerRef{actor};
@@ -121,6 +125,9 @@ void GameScr::OnRemoteCall(const qx::NetCall& call) {
         drawLine(points, call.sender);
     } else if (m == PlayerRecolorer::CALL) {
         PlayerRecolorer::Receive(*this, call);
+    } else if (m == "hitBoss") {
+        if (!CallShaped(a, {Kind::Int, Kind::Player})) return bad();
+        hitBoss(a[0].asInt(), a[1].asActor(), call.sender);
     } else if (m == "kickMe") {
         if (!CallShaped(a, {Kind::Player})) return bad();
         kickMe(a[0].asActor(), call.sender);
@@ -184,6 +191,44 @@ void GameScr::DoAct(int index, int act, int actor, qx::Vector3 vec, int sender) 
     cos.Act(act, who, vec);
     // The master alone hands accepted actions on, in the order it accepted them.
     if (master && InRoom()) Rpc("DoAct", qx::NetTarget::Others(), {index, act, PlayerArg(actor), vec});
+}
+
+// ---- boss hits
+
+void GameScr::callHitBoss(int hbt_id) {
+    if (isOffline() || !InRoom()) {
+        if (BossScr* boss = BossScr::instance.get()) boss->setHit(hbt_id);
+        return;
+    }
+    Rpc("hitBoss", qx::NetTarget::All(), {hbt_id, PlayerArg(LocalActor())});
+}
+
+void GameScr::hitBoss(int hbt_id, int actor, int sender) {
+    const bool fromMaster = sender == MasterActor();
+    if (!fromMaster && sender != actor) {
+        Refuse("hitBoss", sender, "names another player");
+        return;
+    }
+    BossScr* boss = BossScr::instance.get();
+    if (!boss) {
+        Refuse("hitBoss", sender, "no boss in this level");
+        return;
+    }
+    if (!boss->ValidHit(hbt_id)) {
+        Refuse("hitBoss", sender, std::string("unknown part ").append(std::to_string(hbt_id)));
+        return;
+    }
+    if (!fromMaster) {
+        std::vector<double>& times = bossHitTimes[sender];
+        const double now = qx::Time::unscaledTime;
+        std::erase_if(times, [now](double t) { return now - t >= kBossHitWindow; });
+        if (times.size() >= kBossHitBurst) {
+            Refuse("hitBoss", sender, "too many hits");
+            return;
+        }
+        times.push_back(now);
+    }
+    boss->setHit(hbt_id);
 }
 
 // ---- lives and respawn

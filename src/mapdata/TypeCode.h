@@ -116,7 +116,8 @@ inline constexpr int GRAVITY_SWITCH = 106;
 inline constexpr int DRIFT_TILE = 107;
 inline constexpr int SHREDDER = 108;
 inline constexpr int RETURNING_POWER_UP = 109;
-inline constexpr int COUNT = 110;
+inline constexpr int THREE_HIT_BOSS = 110;
+inline constexpr int COUNT = 111;
 
 // How a record's width and height reach the object.
 enum class SizeKind {
@@ -246,6 +247,7 @@ inline constexpr std::array<Traits, COUNT> TRAITS = {{
     {SizeKind::Scale, -1, false, false}, // 107 DRIFT_TILE
     {SizeKind::Scale, -1, false, false}, // 108 SHREDDER
     {SizeKind::Fixed, -1, false, false}, // 109 RETURNING_POWER_UP
+    {SizeKind::Fixed, -1, false, false}, // 110 THREE_HIT_BOSS
 }};
 
 constexpr bool Known(int code) { return code >= 0 && code < COUNT; }

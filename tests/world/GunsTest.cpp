@@ -13,6 +13,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/AreaRig.h"
+#include "world/BoomPool.h"
 #include "world/BulletBall.h"
 #include "world/BulletLaser.h"
 #include "world/BulletRandomRec.h"
@@ -54,13 +55,7 @@ protected:
         PlayerGOscr::instance = hero->gameObject()->GetComponentInParent<PlayerGOscr>();
         ASSERT_TRUE(PlayerGOscr::instance);
     }
-    PoolManager* Booms(int size) {
-        nlohmann::json node = {{"name", "pools"},
-                               {"components",
-                                {{{"type", "PoolManager"},
-                                  {"pools", {{{"tag", "boom_1"}, {"prefab", "fx/boom_1"}, {"size", size}}}}}}}};
-        return engine.InstantiateJson(node, "test")->GetComponent<PoolManager>();
-    }
+    PoolManager* Booms(int size) { return BoomPool(engine, size); }
     static qx::GameObject* ActiveBoom(PoolManager* m) {
         for (auto& b : m->poolDictionary["boom_1"])
             if (b && b->activeSelf()) return b.get();

@@ -505,7 +505,7 @@ def boss_1():
                                                  C("EyeScr", minMaxX=[-0.2, 0.2], minMaxY=[-0.2, 0.2])],
                                        scale=[0.4, 0.4, 1])], position=[x, 9])
     return [
-        child("body", [C("BoxCollider2D")], position=[0, 6], scale=[3, 12, 1]),
+        child("body", [C("BoxCollider2D")], position=[0, 6.5], scale=[3, 13, 1]),
         child("image", [], [eye("eyeL", -0.7), eye("eyeR", 0.7)]),
         zone("zone1", 0.5),
         block("mypart1", -2, 1.5, 1, 1, "#495057"),

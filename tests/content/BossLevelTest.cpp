@@ -58,3 +58,26 @@ TEST(BossLevel, TheBossWaitsWholeAndFallsToThreeRunsIntoItsZones) {
     EXPECT_TRUE(boss->endBody && boss->endBody->activeSelf());
     EXPECT_EQ(log.Count(qx::LogLevel::Error), 0u);
 }
+
+TEST(BossLevel, ItsRecordingBeatsTheBoss) {
+    TempDataFolder data;
+    qx::LogCapture log;
+    {
+        qx::Engine engine;
+        const nlohmann::json before = PlaySample(engine, kMap, "09-boss-win.txt", 280);
+        EXPECT_EQ(before.at("level")["won"], false);
+        Boss1Scr* boss = engine.FindObjectOfType<Boss1Scr>();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->state, 2) << "two hits are not enough";
+    }
+    qx::Engine again;
+    const nlohmann::json summary = PlaySample(again, kMap, "09-boss-win.txt", 420);
+    const nlohmann::json& level = summary.at("level");
+    EXPECT_EQ(level["won"], true);
+    EXPECT_EQ(level["deaths"], 0);
+    Boss1Scr* boss = again.FindObjectOfType<Boss1Scr>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->state, 3);
+    EXPECT_EQ(log.Count(qx::LogLevel::Warning), 0u);
+    EXPECT_EQ(log.Count(qx::LogLevel::Error), 0u);
+}

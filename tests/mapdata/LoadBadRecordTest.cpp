@@ -13,7 +13,7 @@ TEST_F(LoadMapTest, BadRecordsAreReportedByLineAndTheLoadGoesOn) {
     } cases[] = {
         {"999;1;0;0;1;1;;", "unknown type code '999'", false},
         {"-1;2;0;0;1;1;;", "unknown type code '-1'", false},
-        {"110;3;0;0;1;1;;", "unknown type code '110'", false},
+        {"9999;3;0;0;1;1;;", "unknown type code '9999'", false},
         {"0;4;0;0;1;", "six leading fields, this one has 5", false},
         {"0;5;0;0;1;1;;", nullptr, true},
         {"0;5;9;9;1;1;;", "id '5' is already taken", false},

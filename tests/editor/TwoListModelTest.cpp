@@ -225,6 +225,23 @@ TEST_F(TwoListEditTest, LinesShowByTheConfiguredAppearanceAndLeadToTheSelection)
     ConstructorConfig::EC().lineAppeareance = LineAppeareanceType::ShowOnSelection;
 }
 
+TEST_F(TwoListEditTest, ACopyOfALinkedBlockStartsWithoutTheOriginalsLines) {
+    ConstructorObjScr* relay = Place(TypeCode::RANDOM_RELAY, {0, 0});
+    ConstructorObjScr* a = Place(0, {3, 0});
+    ParameterDoubleCatalogSetter* m = Relay(relay);
+    m->AddCOS(a, 0, false);
+    m->SetParam(0, "80");
+    qx::GameObject* copy = engine.Instantiate(relay->gameObject(), cs->worldTr.get());
+    auto* copied = copy->GetComponent<ParameterDoubleCatalogSetter>();
+    EXPECT_EQ(copy->transform()->Find(ParameterDoubleCatalogSetter::HOLDER_NAME), nullptr);
+    EXPECT_TRUE(copied->firstCase.empty());
+    EXPECT_EQ(copied->param, Strings{"80"});
+    EXPECT_EQ(copied->id, m->id + 1) << "a new number among its tag";
+    EXPECT_EQ(TimesLinked(a, m), 1u);
+    EXPECT_EQ(m->firstCaseLines.size(), 1u);
+    EXPECT_NE(m->firstCaseLines[0].get(), nullptr) << "the original keeps its line";
+}
+
 TEST_F(TwoListEditTest, BlocksAreNumberedPerTagAndListsAskForTheirToolMode) {
     ParameterDoubleCatalogSetter* r0 = Relay(Place(TypeCode::RANDOM_RELAY, {0, 0}));
     ParameterDoubleCatalogSetter* r1 = Relay(Place(TypeCode::RANDOM_RELAY, {2, 0}));

@@ -421,7 +421,11 @@ entry(78, "Control-event trigger", "logic/control_event", "fixed",
       "control 0-11, on press, on release; targets", later=["TriggerEventPublic"])
 entry(79, "Point-reach trigger", "logic/point_reach", "fixed", "points; watched, §, fired",
       later=["PointReachTrigger"])
-entry(80, "Control tile", "objects/control_tile", "scale", "on", later=["SuperTileScr"], body=SOLID)
+# The "on" setting shows the tile's lit part.
+entry(80, "Control tile", "objects/control_tile", "scale", "on",
+      later=["SuperTileScr", C("SuperTileEditor", tileLight="tileLight")],
+      children=[child("tileLight", [C("SpriteRenderer", sprite="block_round", color="#FFE66D80", sortingOrder=1)],
+                      active=False)], body=SOLID)
 entry(81, "Point setter", "logic/set_point", "fixed", "index, x, y, insert; targets", later=["SetterPoint"])
 entry(82, "Ground-check relay", "logic/ground_check", "fixed", "on the ground; targets",
       later=["IFGroundChecker"])

@@ -9,7 +9,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "world/MoveGO.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 QX_COMPONENT(SetterPoint) {

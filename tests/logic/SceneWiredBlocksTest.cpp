@@ -160,3 +160,21 @@ TEST_F(SceneWiredTest, TheSuperTileSettingShowsItsLightAfterEachSettingAndEachRe
     editor->Refresh();
     EXPECT_TRUE(light->activeSelf());
 }
+
+TEST_F(SceneWiredTest, AControlTileRecordSwitchesItsLitPartAtLoadAndARespawnShowsTheSetting) {
+    Logic({"80;50;5;5;1;1;;¶;0;¶;×;1;×;", "80;51;7;5;1;1;;¶;1;¶;", "80;52;9;5;1;1;;",
+           "80;53;11;5;1;1;;¶;1;¶;×;0;×;"});
+    auto lit = [&](const char* id) {
+        qx::Transform* part = Obj(id)->transform()->Find("tileLight");
+        return part && part->gameObject()->activeSelf();
+    };
+    const std::vector<bool> expected{true, true, false, false};
+    const char* ids[] = {"50", "51", "52", "53"};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(lit(ids[i]), expected[i]) << ids[i];
+    Block<SuperTileEditor>("52")->isOn = true;
+    Block<SuperTileEditor>("51")->isOn = false;
+    Gs().RespawnFromStage();
+    EXPECT_TRUE(lit("52"));
+    EXPECT_FALSE(lit("51"));
+}

@@ -71,10 +71,14 @@ void HeroSkinBodyInGame::SetEyeColor(qx::Color c) {
 void HeroSkinBodyInGame::SetSkin(const std::string& skin) {
     // Ten characters hold one pixel at most: that is no skin.
     constexpr std::size_t kNoSkin = 10;
-    const bool on = skin.size() > kNoSkin;
-    if (on)
+    bool on = skin.size() > kNoSkin;
+    // A longer text with no colour in it (one that never decoded) is no skin either.
+    if (on) {
+        bool painted = false;
         for (const auto& sr : skinSprites)
-            if (sr) SkinText::Paint(*sr, skin);
+            if (sr && SkinText::Paint(*sr, skin)) painted = true;
+        on = painted;
+    }
     for (const auto& go : skinObjects)
         if (go) go->SetActive(on);
 }

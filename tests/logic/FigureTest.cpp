@@ -215,10 +215,13 @@ TEST_F(RecolorTest, WithoutItsFigureOrSwitchedOffItDoesNothingAndAShortSkinTakes
     }
     Logic({Figure(Packed(PlainSkin(360))), Recolorer("60")});
     auto* block = Block<PlayerRecolorer>("61");
-    block->DoIt();
-    ASSERT_TRUE(Look().skinObjects.front()->activeSelf());
-    block->Act(block->selfId, &Hero(), qx::Color::white(), qx::Color::black(), "0000FF;");
-    EXPECT_FALSE(Look().skinObjects.front()->activeSelf());
+    // Ten characters or fewer, or a longer text without a colour (a skin that never decoded).
+    for (const std::string& off : {std::string("0000FF;"), Packed(PlainSkin(360)).substr(0, 40)}) {
+        block->DoIt();
+        ASSERT_TRUE(Look().skinObjects.front()->activeSelf());
+        block->Act(block->selfId, &Hero(), qx::Color::white(), qx::Color::black(), off);
+        EXPECT_FALSE(Look().skinObjects.front()->activeSelf()) << off;
+    }
     block->Act(block->selfId + 1, &Hero(), qx::Color(0, 1, 0, 1), qx::Color::black(), "");
     EXPECT_EQ(Look().bodyColor, qx::Color::white()); // another block's id: not this one's act
 }

@@ -74,6 +74,19 @@ TEST_F(CrateTest, ACrateRidesALiftWithoutSlidingAndLeavesItWithItsSpeed) {
     }
 }
 
+TEST_F(CrateTest, ACratePushedOffAParkedLiftKeepsItsOwnSpeed) {
+    qx::GameObject* lift = engine.CreateGameObject("lift");
+    lift->AddComponent<qx::BoxCollider2D>()->SetSize({2, 0.5f});
+    lift->AddComponent<TransformDeltaScr>();
+    RbStuffScr* crate = Crate(0, 0.76f);
+    crate->GetComponent<qx::BoxCollider2D>()->SetFriction(0);
+    Steps(kSecond / 2);
+    crate->AddSpeed({4, 0}, 0);
+    Steps(kSecond / 2);
+    EXPECT_GT(At(crate).x, 1.6f) << "off the lift";
+    EXPECT_NEAR(Vel(crate).x, 4, 0.1);
+}
+
 TEST_F(CrateTest, AFallingCrateNeverFallsFasterThanItsFloorSpeed) {
     struct Row {
         float floor; // 0: the default

@@ -88,7 +88,8 @@ void RbStuffScr::OnCollisionStay2D(const qx::Collision2D& collision) {
 
 void RbStuffScr::OnCollisionExit2D(const qx::Collision2D& collision) {
     TransformDeltaScr* p = Platform(collision);
-    if (!p || !rb) return;
+    // A parked lift gives nothing: a crate pushed off it keeps its own speed.
+    if (!p || !rb || p->nowDelta.sqrMagnitude() == 0) return;
     // The platform's motion of one step, as a speed per second.
     rb->SetVelocity(qx::Vector2{p->nowDelta.x, p->nowDelta.y} * (1.f / qx::Time::fixedDeltaTime));
 }

@@ -505,7 +505,9 @@ void SetObjScr::RefreshMoveType() {
 }
 
 void SetObjScr::SaveOldColor() {
-    oldColors.clear();
+    // The first snapshot stays, like that of the transform: a colour setter given this object later
+    // in play must not take the colours another one has already changed.
+    if (!oldColors.empty()) return;
     for (qx::SpriteRenderer* sr : gameObject()->GetComponentsInChildren<qx::SpriteRenderer>(true))
         oldColors.push_back({sr, sr->sortingLayerID(), std::string(sr->sortingLayerName()), sr->color});
 }

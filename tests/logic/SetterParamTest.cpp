@@ -2,6 +2,7 @@
 #include "logic/SetterParam.h"
 #include "logic/LogicFixture.h"
 #include "logic/SetterAngle.h"
+#include "logic/SetterColor.h"
 #include "logic/SetterPos.h"
 #include "logic/SetterRotation.h"
 #include "logic/TriggerBlock.h"
@@ -88,4 +89,26 @@ TEST_F(SetterParamTest, ATriggerThatAppendsGainsTheNewTargetsAtEveryFire) {
         EXPECT_TRUE(holds("12"));
         EXPECT_TRUE(holds("13"));
     }
+}
+
+TEST_F(SetterParamTest, ATargetGivenInPlayIsSnapshotThenAndKeepsTheFirstColoursTaken) {
+    Logic({kTargets[0], kTargets[1], "46;5;30;30;1;1;;¶;FF0000FF;0;12;¶;", "44;6;30;30;1;1;;¶;5;5;20;¶;",
+           "46;7;30;30;1;1;;¶;00FF00FF;0;20;¶;", "43;60;30;30;1;1;;¶;0000FFFF;0;12;§;7;¶;",
+           "43;61;30;30;1;1;;¶;9;9;12;§;6;¶;"});
+    auto* sprite = Obj("12")->GetComponent<qx::SpriteRenderer>();
+    const qx::Color startColour = sprite->color;
+    Block<SetterColor>("5")->DoIt();
+    ASSERT_EQ(sprite->color, (qx::Color{1, 0, 0, 1}));
+    Obj("12")->transform()->SetPosition({3, 3, 0}); // moved by something else after the level start
+    Block<SetterParam>("60")->DoIt();
+    Block<SetterParam>("61")->DoIt();
+    Block<SetterColor>("7")->DoIt();
+    Block<SetterPos>("6")->DoIt();
+    EXPECT_EQ(sprite->color, (qx::Color{0, 0, 1, 1}));
+    EXPECT_EQ(Obj("12")->transform()->position(), (qx::Vector3{9, 9, 0}));
+
+    Gs().RespawnFromStage();
+    EXPECT_EQ(sprite->color, startColour);
+    // Its first snapshot is taken when it is given the target: the start of its own changes.
+    EXPECT_EQ(Obj("12")->transform()->position(), (qx::Vector3{3, 3, 0}));
 }

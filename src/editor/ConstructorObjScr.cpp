@@ -1,4 +1,5 @@
 #include "editor/ConstructorObjScr.h"
+#include "editor/CustomSpriteManager.h"
 
 #include "editor/ConDopObjScr.h"
 #include "editor/ConMoveScr.h"
@@ -220,9 +221,10 @@ void ConstructorObjScr::SetLayer(int layer) {
 }
 
 void ConstructorObjScr::SetSprite(const std::string& spriteName) {
-    // Custom sprites are named "custom/<name>.png" in records; their table comes with custom sprites,
-    // and until it has the name the object keeps its sprite.
-    (void)spriteName;
+    // Custom sprites are named "custom/<name>.png" in records; until the table has the name the
+    // object keeps its sprite.
+    if (const CustomSpriteManager* table = CustomSpriteManager::instance.get())
+        if (std::shared_ptr<qx::Sprite> sprite = table->Find(spriteName); sprite && sr) sr->sprite = sprite;
 }
 
 void ConstructorObjScr::SetState(int value) {

@@ -33,6 +33,13 @@ private:
     std::weak_ptr<RoutineState> state;
 };
 
+enum ComponentCallback : uint32_t {
+    kCallFixedUpdate = 1,
+    kCallUpdate = 2,
+    kCallLateUpdate = 4,
+    kCallContacts = 8,  // any trigger or collision callback
+};
+
 // Base of every behaviour. The engine calls the virtuals in the documented lifecycle order.
 class Component : public Object {
 public:
@@ -45,6 +52,8 @@ public:
     bool enabled() const { return isEnabled; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // Whether the class overrides a trigger or collision callback (contact delivery skips the rest).
+    bool ListensToContacts() const { return (callbacks & kCallContacts) != 0; }
 
     std::string_view ClassName() const;
     const ClassInfo* Class() const { return classInfo; }
@@ -107,11 +116,6 @@ private:
     bool startQueued = false;
 };
 
-enum ComponentCallback : uint32_t {
-    kCallFixedUpdate = 1,
-    kCallUpdate = 2,
-    kCallLateUpdate = 4,
-};
 
 // Which per-step / per-frame callbacks a class overrides, so the engine only walks those.
 template <class T>
@@ -120,6 +124,15 @@ constexpr uint32_t CallbackMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kCallFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kCallUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kCallLateUpdate;
+    using Trigger = void (Component::*)(Collider2D*);
+    using Touch = void (Component::*)(const Collision2D&);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger> ||
+                  !std::is_same_v<decltype(&T::OnCollisionEnter2D), Touch> ||
+                  !std::is_same_v<decltype(&T::OnCollisionStay2D), Touch> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit2D), Touch>)
+        m |= kCallContacts;
     return m;
 }
 

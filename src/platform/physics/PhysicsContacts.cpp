@@ -229,13 +229,6 @@ void WorldImpl::InvalidateCover(ColliderRecord* r) {
 
 // ---------------------------------------------------------------- callbacks to components
 
-bool WorldImpl::Listens(const Component* c) const {
-    const ClassInfo* info = c->Class();
-    for (const ClassInfo* q : quietClasses)
-        if (info == q) return false;
-    return true;
-}
-
 void WorldImpl::SendToSide(ContactPair* p, int side, uint8_t kind, int phase) {
     Collider2D* self = side == 0 ? p->a : p->b;
     Collider2D* other = side == 0 ? p->b : p->a;
@@ -254,7 +247,7 @@ void WorldImpl::SendToSide(ContactPair* p, int side, uint8_t kind, int phase) {
         std::vector<Component*> more;
         size_t n = 0;
         for (auto& c : go->Components()) {
-            if (!Listens(c.get())) continue;
+            if (!c->ListensToContacts()) continue;
             if (n < fixed.size())
                 fixed[n] = c.get();
             else

@@ -47,16 +47,6 @@ WorldImpl::WorldImpl(Engine& e, PhysicsWorld& o) : engine(e), owner(o), world(b2
     world.SetDestructionListener(this);
     b2BodyDef def;
     ground = world.CreateBody(&def);
-    // The commonest first: tiles carry a transform, a box and a sprite.
-    quietClasses = {Registry::Find(typeid(Transform)),        Registry::Find(typeid(BoxCollider2D)),
-                    Registry::Find("SpriteRenderer"),         Registry::Find(typeid(Rigidbody2D)),
-                    Registry::Find(typeid(CircleCollider2D)), Registry::Find(typeid(PolygonCollider2D)),
-                    Registry::Find(typeid(DistanceJoint2D)),  Registry::Find(typeid(AreaEffector2D)),
-                    Registry::Find(typeid(HingeJoint2D))};
-    // By name: the physics layer does not see the render and sound headers.
-    for (const char* name : {"SpriteMask", "TextMesh", "Animator", "MeshRenderer", "ParticleSystem", "LineRenderer",
-                             "AudioSource"})
-        if (const ClassInfo* info = Registry::Find(name)) quietClasses.push_back(info);
     for (const ClassInfo* info : Registry::All())
         if (info && info->IsA("Collider2D")) colliderClasses.push_back(info);
     matrix.fill(0xFFFFu);

@@ -195,10 +195,6 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
         int side;
     };
     std::vector<PendingExit> pendingExits;
-    // Platform classes that never listen to contacts (physics, rendering, sound); skipped when
-    // delivering, so a tile that only draws costs its contacts nothing.
-    std::vector<const ClassInfo*> quietClasses;
-    bool Listens(const Component* c) const;
     // The registered collider classes: the per-step sync finds an object's colliders by class rather
     // than by a dynamic_cast of each of its components.
     std::vector<const ClassInfo*> colliderClasses;

@@ -19,6 +19,11 @@ QX_COMPONENT(Camera) {
 Camera* Camera::main() {
     Engine* e = Engine::Current();
     if (!e) return nullptr;
+    // Enabled cameras are listed: the tagged one is found without walking the scene. A scene still
+    // being built has not enabled its cameras yet, and there the walk decides.
+    if (auto* w = e->FindModule<RenderWorld>())
+        for (Camera* c : w->ListedCameras())
+            if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
     Camera* first = nullptr;
     for (Camera* c : e->FindObjectsOfType<Camera>()) {
         if (!c->isActiveAndEnabled()) continue;

@@ -43,6 +43,8 @@ public:
     void RemoveCamera(Camera* c);
     // Enabled cameras in drawing order: by depth, then creation.
     std::vector<Camera*> Cameras() const;
+    // In the order they were enabled, unsorted.
+    const std::vector<Camera*>& ListedCameras() const { return cameras; }
 
     // Renderers to draw, back to front: by sorting layer, then sorting order, then creation. Masks
     // are not drawn; objects on layers outside the mask are left out.

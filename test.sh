@@ -20,11 +20,34 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 300)
 }
 
-run_suite build-release -DCMAKE_BUILD_TYPE=Release
+started=$SECONDS
+phase() { echo "== $1 ($((SECONDS - started)) s in)"; }
+
+phase "Release build and suite"
+configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
+# The clang compile (a portability check, not run) goes on while the suite runs; unoptimised, since
+# only its diagnostics matter.
+clang_pid=""
 if command -v clang++ >/dev/null && command -v clang >/dev/null; then
-  configure_and_build build-clang -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  (renice -n 10 "$BASHPID" >/dev/null; configure_and_build build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    >build-clang.log 2>&1) &
+  clang_pid=$!
 fi
+suite_status=0
+(cd build-release && ctest --output-on-failure -j "$JOBS" --timeout 300) || suite_status=$?
+if [ -n "$clang_pid" ]; then
+  phase "clang compile"
+  if ! wait "$clang_pid"; then
+    grep -E "error|FAILED" build-clang.log | head -40
+    echo "clang compile failed (build-clang.log)"
+    exit 1
+  fi
+fi
+[ "$suite_status" -eq 0 ] || exit "$suite_status"
 if [ "${QX_SANITIZE:-0}" = "1" ]; then
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF
+  # Line tables only: the sanitizers' reports keep file and line, and the links stay small.
+  phase "ASan+UBSan build and suite"
+  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+    -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF
 fi
+phase "done"

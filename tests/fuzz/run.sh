@@ -16,9 +16,10 @@ if [ ${#HARNESSES[@]} -eq 0 ]; then
   HARNESSES=($(sed -n 's/^set(QX_FUZZ_HARNESSES \(.*\))$/\1/p' tests/fuzz/CMakeLists.txt))
 fi
 
-CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DQX_FUZZ=ON \
   -DQX_BUILD_SDL=OFF -DQX_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j 8 --target fuzz_targets
+cmake --build "$BUILD" -j "$(nproc)" --target fuzz_targets
 
 mkdir -p "$BUILD/fuzz-artifacts" "$BUILD/fuzz-logs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null

@@ -481,14 +481,59 @@ entry(109, "Returning power-up", "pickups/power_up_back", "fixed", "add or take,
       later=[C("PowerUpScr", isRefresh=True)], look=("star", "#FF99C8"), body=ROUND_TRIGGER)
 
 
+
+def boss_zone(name, x, y):
+    """A glowing zone of a boss that the hero runs into; `core` carries the boss."""
+    return child(name, [C("SpriteRenderer", sprite="circle", color="#7AFF49", sortingOrder=2),
+                        C("BoxCollider2D"), C("MyColorScr", mode=1, dellay=[0.3, 0.3], clr3="#6C757D"),
+                        C("HitBossTriggerScr", bs="core")], position=[x, y])
+
+
+def boss_2():
+    """The two-hit boss: a low zone and one above it beside its body."""
+    return [child("body", [C("BoxCollider2D")], position=[0, 6.5], scale=[3, 13, 1]),
+            boss_zone("zone1", -2, 0.5), boss_zone("zone2", -2, 2.5),
+            child("core", [C("Boss2Scr", bossPiece=["zone1", "zone2"])], position=[0, 9])]
+
+
+def boss_3():
+    """The four-piece boss: its pieces hang over four floor buttons; the crosshair follows the hero's x
+    under them, and a button the hero steps on fires it at the piece above."""
+    xs = (-6, -2, 2, 6)
+    pieces = [child(f"p{i}", [C("SpriteRenderer", sprite="circle", color="#E07A5F", sortingOrder=2),
+                              C("Boss3_pieces", spr1="circle", spr2="triangle", bs="core")],
+                    [child("shards", [C("SpriteRenderer", sprite="particle", color="#6C757D", sortingOrder=3)],
+                           scale=[1.4, 1.4, 1], active=False),
+                     child("glow", [C("SpriteRenderer", sprite="circle", color="#F2CC8F66", sortingOrder=1)],
+                           scale=[1.5, 1.5, 1]),
+                     child("bullets", [C("SpriteRenderer", sprite="particle", color="#FFE66D", sortingOrder=3)],
+                           position=[0, -0.8], scale=[0.5, 0.5, 1], active=False)],
+                    position=[x, 5.5], scale=[1.2, 1.2, 1]) for i, x in enumerate(xs)]
+    buttons = [child(f"b{i}", [C("BoxCollider2D", size=[1.2, 0.3], isTrigger=True),
+                               C("GameButtonScr", go2=f"b{i}/cap", dson_obj=["aim"])],
+                     [child("cap", [C("SpriteRenderer", sprite="square", color="#F4D35E", sortingOrder=1)],
+                            scale=[1.2, 0.2, 1])], position=[x, 0.3]) for i, x in enumerate(xs)]
+    aim = child("aim", [C("SpriteRenderer", sprite="circle", color="#FFFFFFAA", sortingLayer="Front", sortingOrder=6),
+                        C("AimScr", tX="tracker", tY="tracker", Targets=[f"p{i}" for i in range(4)], dist=1,
+                          lasers=["aim/laser"], srs=["aim"], explosion="aim/blast")],
+                [child("laser", [C("SpriteRenderer", sprite="square", color="#FF006E", sortingOrder=4),
+                                 C("MyDisableTimerScr", timer=0.9)], position=[0, 1.5], scale=[0.2, 3, 1],
+                       active=False),
+                 child("blast", [C("SpriteRenderer", sprite="circle", color="#FF9F1CCC", sortingLayer="Front",
+                                   sortingOrder=5), C("MyDisableTimerScr", timer=0.3)], scale=[2, 2, 1],
+                       active=False)],
+                position=[0, 5.5], scale=[0.6, 0.6, 1])
+    return ([child("core", [C("Boss3Scr", bossPiece=[f"p{i}" for i in range(4)])], position=[0, 8.5],
+                   scale=[4, 3, 1]),
+             child("tracker", [C("EyeScr", minMaxX=[-6, 6], minMaxY=[5.5, 5.5])], position=[0, 5.5]), aim]
+            + pieces + buttons)
+
+
 def boss_1():
     """The three-hit boss: a tall body guards the exit; the hero runs into its glowing zones one above
     the other (the second and third come out with the first and second hits), and after the second
     hit arms come out above the boss and start turning. Paths are from the template's root."""
-    def zone(name, y):
-        return child(name, [C("SpriteRenderer", sprite="circle", color="#7AFF49", sortingOrder=2),
-                            C("BoxCollider2D"), C("MyColorScr", mode=1, dellay=[0.3, 0.3], clr3="#6C757D"),
-                            C("HitBossTriggerScr", bs="core")], position=[-2, y])
+    zone = lambda name, y: boss_zone(name, -2, y)
 
     def block(name, x, y, w, h, colour, solid=True, active=True, order=1):
         comps = [C("SpriteRenderer", sprite="square", color=colour, sortingOrder=order)]
@@ -526,6 +571,10 @@ def boss_1():
 
 entry(110, "Three-hit boss", "bosses/boss_1", "fixed", look=("square", "#5E548E"), sprite_on="body",
       children=boss_1())
+entry(111, "Two-hit boss", "bosses/boss_2", "fixed", look=("square", "#6D597A"), sprite_on="body",
+      children=boss_2())
+entry(112, "Four-piece boss", "bosses/boss_3", "fixed", look=("block_round", "#3D405B"), sprite_on="core",
+      children=boss_3())
 
 
 # Pictures come from the sprite table (content/sprites); sized objects fill their size by slicing or

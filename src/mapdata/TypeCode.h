@@ -117,7 +117,9 @@ inline constexpr int DRIFT_TILE = 107;
 inline constexpr int SHREDDER = 108;
 inline constexpr int RETURNING_POWER_UP = 109;
 inline constexpr int THREE_HIT_BOSS = 110;
-inline constexpr int COUNT = 111;
+inline constexpr int TWO_HIT_BOSS = 111;
+inline constexpr int FOUR_PIECE_BOSS = 112;
+inline constexpr int COUNT = 113;
 
 // How a record's width and height reach the object.
 enum class SizeKind {
@@ -248,6 +250,8 @@ inline constexpr std::array<Traits, COUNT> TRAITS = {{
     {SizeKind::Scale, -1, false, false}, // 108 SHREDDER
     {SizeKind::Fixed, -1, false, false}, // 109 RETURNING_POWER_UP
     {SizeKind::Fixed, -1, false, false}, // 110 THREE_HIT_BOSS
+    {SizeKind::Fixed, -1, false, false}, // 111 TWO_HIT_BOSS
+    {SizeKind::Fixed, -1, false, false}, // 112 FOUR_PIECE_BOSS
 }};
 
 constexpr bool Known(int code) { return code >= 0 && code < COUNT; }

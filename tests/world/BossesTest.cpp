@@ -141,9 +141,12 @@ TEST_F(BossesTest, ABossWithoutPartsStillAdvancesOnePhasePerHit) {
 TEST_F(BossesTest, TheSecondBossFallsAtItsSecondHit) {
     GameScr* gs = Controller();
     Steps(1);
-    qx::GameObject* go = engine.CreateGameObject("boss");
-    auto* boss = go->AddComponent<Boss2Scr>();
-    boss->setHit(0);
+    qx::GameObject* root = engine.Instantiate("bosses/boss_2", qx::Vector3{0, 0, 0});
+    ASSERT_NE(root, nullptr);
+    auto* boss = root->GetComponentInChildren<Boss2Scr>(true);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(boss->parts.size(), 2u);
+    boss->setHit(1);
     EXPECT_FALSE(gs->isWin);
     boss->setHit(0);
     EXPECT_TRUE(gs->isWin);
@@ -348,4 +351,46 @@ TEST_F(BossesTest, ThePupilLooksAtTheHeroWithinItsEye) {
     PlayerGOscr::instance->hs->setPosTo({4, 0.1f, 0});
     Steps(1);
     EXPECT_NEAR(pupilGo->transform()->localPosition().x, 4, 0.05f);
+}
+
+TEST_F(BossesTest, TheFourPieceBossFallsToAShotFromUnderEachOfItsPieces) {
+    GameScr* gs = Controller();
+    BoomPool(engine, 20);
+    qx::GameObject* floor = engine.CreateGameObject("floor");
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<qx::BoxCollider2D>()->SetSize({40, 1});
+    Spawn(-10, 0.5f, 1);
+    PlayerGOscr::instance = hero->gameObject()->GetComponentInParent<PlayerGOscr>();
+    ASSERT_TRUE(PlayerGOscr::instance);
+    HeroScr* me = PlayerGOscr::instance->hs.get();
+    Steps(1);
+    qx::GameObject* root = engine.Instantiate("bosses/boss_3", qx::Vector3{0, 0, 0});
+    ASSERT_NE(root, nullptr);
+    auto* boss = root->GetComponentInChildren<Boss3Scr>(true);
+    auto* aim = root->GetComponentInChildren<AimScr>(true);
+    ASSERT_TRUE(boss && aim);
+    ASSERT_EQ(boss->parts.size(), 4u);
+    const qx::Color normal = aim->sclr;
+    Steps(10);
+    EXPECT_NEAR(aim->transform()->position().x, -6, 1e-3) << "held at the end of its track";
+    EXPECT_EQ(boss->state, 0) << "nobody is on a button";
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const float x = -6.f + 4.f * static_cast<float>(i);
+        me->setPosTo({x, 0.5f, 0});
+        Steps(3);
+        EXPECT_NEAR(aim->transform()->position().x, x, 0.1f) << "the crosshair follows the hero";
+        Seconds(1);
+        EXPECT_EQ(boss->state, i + 1);
+        EXPECT_EQ(static_cast<Boss3_pieces*>(boss->parts[static_cast<size_t>(i)].get())->state, 1);
+        if (i == 3) break;
+        me->setPosTo({x + 2, 0.5f, 0}); // off the button, between two pieces
+        Seconds(2.2f);
+        EXPECT_FLOAT_EQ(aim->srs[0]->color.g, normal.g);
+    }
+    EXPECT_FALSE(gs->isWin) << "the win comes a moment after the last piece";
+    Seconds(1.6f);
+    EXPECT_TRUE(gs->isWin);
+    EXPECT_FALSE(boss->IsInvoking("Booms"));
 }

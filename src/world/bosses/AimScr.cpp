@@ -34,6 +34,8 @@ Boss3_pieces* PieceOf(const qx::Ref<qx::Transform>& t) {
 
 void AimScr::Awake() {
     tr = transform();
+    // Without a track on an axis the crosshair keeps its own place there.
+    vec = tr->position();
     vec.z = 0;
     if (!srs.empty() && srs[0]) sclr = srs[0]->color;
 }

@@ -246,6 +246,8 @@ TEST_F(GunsTest, ABallBouncesOnRealGroundUntilItExplodes) {
 }
 
 TEST_F(GunsTest, ARicochetBouncesAwayFromWhatItHitsAtItsLaunchSpeedThenExplodes) {
+    // Its bounces are random: a fixed seed makes every run take the same path.
+    qx::Random::Seed(11);
     PoolManager* booms = Booms(1);
     struct Case {
         float rotation;      // the shot's direction

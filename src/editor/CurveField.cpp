@@ -11,6 +11,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
+#include <cmath>
+
 QX_COMPONENT(CurvePoint) {
     r.method("Select", &CurvePoint::Select).method("Deselect", &CurvePoint::Deselect);
 }
@@ -20,6 +22,7 @@ QX_COMPONENT(CurveField) {
         .field("curvePointsRoot", &CurveField::curvePointsRoot)
         .field("curveName", &CurveField::curveName)
         .method("Remove", &CurveField::Remove)
+        .method("ClearPoints", &CurveField::ClearPoints)
         .method("Save", &CurveField::Save)
         .method("Activate", &CurveField::Activate)
         .method("Deactivate", &CurveField::Deactivate);
@@ -29,9 +32,13 @@ namespace {
 constexpr qx::Color GREEN{0, 1, 0, 1};
 }
 
+void CurvePoint::Bind() {
+    if (!rt) rt = qx::RectTransform::Of(gameObject());
+    if (!img) img = GetComponent<qx::Graphic>();
+}
+
 void CurvePoint::Awake() {
-    rt = qx::RectTransform::Of(gameObject());
-    img = GetComponent<qx::Graphic>();
+    Bind();
     if (auto* button = GetComponent<qx::Button>())
         button->onClick.AddListener([this] {
             CurveField* field = CurveField::instance.get();
@@ -48,15 +55,18 @@ void CurvePoint::Assign(float x, float y, int pointId) {
 }
 
 void CurvePoint::SetPos(float x, float y, bool relative) {
+    Bind();
     if (!rt) return;
     rt->anchoredPosition = relative ? rt->anchoredPosition + qx::Vector2{x, y} : qx::Vector2{x, y};
 }
 
 void CurvePoint::Select() {
+    Bind();
     if (img) img->color = GREEN;
 }
 
 void CurvePoint::Deselect() {
+    Bind();
     if (img) img->color = MyConst::MAIN_UI_COLOR;
 }
 
@@ -100,6 +110,9 @@ void CurveField::Add(float x, float y, bool select) {
     marker->SetPos(x * curvePointsRootWidth, y * curvePointsRootWidth, false);
     points[pointCounter] = marker;
     if (select) {
+        // One green marker: the one chosen before goes back to the interface colour.
+        if (auto it = points.find(selectedPoint); it != points.end() && it->second) it->second->Deselect();
+        lastSelected = selectedPoint;
         marker->Select();
         selectedPoint = pointCounter;
     }
@@ -169,4 +182,15 @@ void CurveField::Deactivate() {
     gameObject()->SetActive(false);
     if (CurveManager* library = CurveManager::instance.get())
         if (library->window) library->window->SetActive(true);
+}
+
+// Fractions of the area's width from its lower left corner, to a thousandth.
+void CurveField::OnPointerClick(qx::PointerEventData& e) {
+    const qx::RectTransform* area =
+        curvePointsRoot ? qx::RectTransform::Of(curvePointsRoot->gameObject()) : nullptr;
+    if (!area) return;
+    const qx::Rect r = area->ScreenRect();
+    if (r.width <= 0 || !r.Contains(e.position)) return;
+    auto fraction = [&](float along) { return std::round(along / r.width * 1000.f) / 1000.f; };
+    Add(fraction(e.position.x - r.x), fraction(e.position.y - r.y), true);
 }

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/ui/UIEvents.h"
 
 #include <map>
 #include <string>
@@ -26,11 +27,16 @@ public:
     void SetPos(float x, float y, bool relative);
     void Select();
     void Deselect();
+
+private:
+    // Markers made under a hidden field are placed before they wake.
+    void Bind();
 };
 
 // The point editor of the curve library: shows a curve's points, selects and removes them, and
-// saves the curve under the typed name into the device or the map list.
-class CurveField : public qx::Component {
+// saves the curve under the typed name into the device or the map list. A tap on the field's
+// area adds a chosen point there.
+class CurveField : public qx::Component, public qx::IPointerClickHandler {
 public:
     static inline qx::Ref<CurveField> instance;
     static inline int selectedPoint = -1;
@@ -55,6 +61,7 @@ public:
     bool SaveToDevice();
     void Activate();
     void Deactivate();
+    void OnPointerClick(qx::PointerEventData& e) override;
 
 private:
     void DestroyMarker(const qx::Ref<CurvePoint>& marker);

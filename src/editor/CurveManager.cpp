@@ -9,7 +9,9 @@
 #include "platform/Registry.h"
 #include "platform/Storage.h"
 #include "platform/Transform.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -18,6 +20,10 @@
 #include <algorithm>
 #include <system_error>
 #include <vector>
+
+namespace {
+constexpr qx::Color CHOSEN{0.4f, 0.75f, 0.45f, 1};
+}
 
 QX_COMPONENT(CurveButton) {
     r.field("CurveName", &CurveButton::CurveName);
@@ -29,7 +35,12 @@ QX_COMPONENT(CurveManager) {
         .field("mapCurveButtonsRoot", &CurveManager::mapCurveButtonsRoot)
         .field("window", &CurveManager::window)
         .method("ParseCurve", &CurveManager::ParseCurve)
-        .method("SelectCurve", &CurveManager::SelectCurve);
+        .method("SelectCurve", &CurveManager::SelectCurve)
+        .method("ClkLibrary", &CurveManager::ClkLibrary)
+        .method("ClkClose", &CurveManager::ClkClose)
+        .method("ClkToMap", &CurveManager::ClkToMap)
+        .method("ClkToDevice", &CurveManager::ClkToDevice)
+        .method("ClkDelete", &CurveManager::ClkDelete);
 }
 
 void CurveButton::Awake() {
@@ -39,6 +50,7 @@ void CurveButton::Awake() {
             if (!library) return;
             library->selectedIndex = transform()->GetSiblingIndex();
             library->isDeviceCurveSelected = transform()->parent() == library->deviceCurveButtonsRoot.get();
+            library->ShowChoice();
         });
 }
 
@@ -66,7 +78,8 @@ void CurveManager::Awake() {
             qx::GameObject* none = curveButtonSample.empty()
                                        ? qx::Engine::Current()->CreateGameObject("none", root)
                                        : qx::Engine::Current()->Instantiate(curveButtonSample, root);
-            if (auto* b = none->GetComponent<CurveButton>()) b->Assign("-");
+            if (auto* b = none->GetComponent<CurveButton>()) b->Assign("(none)");
+            Layout(root);
         }
     ReadDevice();
 }
@@ -108,6 +121,19 @@ void CurveManager::Put(std::map<std::string, Curve>& list, qx::Transform* root, 
     CurveButton* button = go->GetComponent<CurveButton>();
     if (!button) button = go->AddComponent<CurveButton>();
     curve.button = button->Assign(name);
+    Layout(root);
+}
+
+// Entries one under another from the top; the list's height follows so it scrolls.
+void CurveManager::Layout(qx::Transform* root) {
+    float y = 0;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (auto* rt = qx::RectTransform::Of(root->GetChild(i)->gameObject())) {
+            rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+            rt->anchoredPosition = {0, -y};
+            y += rt->sizeDelta.y + 2;
+        }
+    if (auto* content = qx::RectTransform::Of(root->gameObject())) content->sizeDelta.y = y;
 }
 
 void CurveManager::Drop(std::map<std::string, Curve>& list, const std::string& name) {
@@ -115,8 +141,10 @@ void CurveManager::Drop(std::map<std::string, Curve>& list, const std::string& n
     if (it == list.end()) return;
     if (CurveButton* b = it->second.button.get()) {
         // Gone from the list at once, so positions of the entries after it are right this frame.
+        qx::Transform* root = b->transform()->parent();
         b->transform()->SetParent(nullptr);
         qx::Engine::Current()->Destroy(b->gameObject());
+        if (root) Layout(root);
     }
     list.erase(it);
 }
@@ -211,4 +239,47 @@ void CurveManager::SelectCurve() {
     if (qx::GameObject* to = curveRequirer.get())
         to->SendMessage("SetCurve", qx::MethodArgs{nlohmann::json(name)});
     isCurveSelecting = false;
+}
+
+void CurveManager::ClkLibrary() {
+    if (window && window->activeSelf()) {
+        ClkClose();
+        return;
+    }
+    if (window) window->SetActive(true);
+    if (CurveField* field = CurveField::instance.get()) field->Activate();
+}
+
+void CurveManager::ClkClose() {
+    if (window) window->SetActive(false);
+    isCurveSelecting = false;
+}
+
+void CurveManager::ClkToMap() {
+    if (isDeviceCurveSelected) TransferDeviceToMapCurve(SelectedName());
+}
+
+void CurveManager::ClkToDevice() {
+    if (!isDeviceCurveSelected) TransferMapToDeviceCurve(SelectedName());
+}
+
+void CurveManager::ClkDelete() {
+    const std::string name = SelectedName();
+    if (name.empty()) return;
+    if (isDeviceCurveSelected)
+        RemoveFromDevice(name);
+    else
+        RemoveFromMap(name);
+    selectedIndex = -1;
+    ShowChoice();
+}
+
+void CurveManager::ShowChoice() {
+    for (qx::Transform* root : {deviceCurveButtonsRoot.get(), mapCurveButtonsRoot.get()}) {
+        if (!root) continue;
+        const bool chosenList = (root == deviceCurveButtonsRoot.get()) == isDeviceCurveSelected;
+        for (int i = 0; i < root->childCount(); ++i)
+            if (auto* look = root->GetChild(i)->gameObject()->GetComponent<qx::Graphic>())
+                look->color = chosenList && i == selectedIndex ? CHOSEN : MyConst::MAIN_UI_COLOR;
+    }
 }

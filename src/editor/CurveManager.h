@@ -23,7 +23,8 @@ struct Curve {
 };
 
 // The library of named curves: the ones kept on the device as ".curve" files and the ones of the
-// edited map, each a list of entries. Entry 0 of each list stands for no curve.
+// edited map, each a list of entries. Entry 0 of each list is a visible "none" row, so a chosen
+// position 0 chooses no curve and every other position is its curve's entry.
 class CurveManager : public qx::Component {
 public:
     static inline qx::Ref<CurveManager> instance;
@@ -54,6 +55,15 @@ public:
     void TransferMapToDeviceCurve(const std::string& name);
     void RequireCurve(qx::GameObject* requirer);
     void SelectCurve();
+    // The window's own buttons: open or shut it (shown with the point field), the chosen curve
+    // into the other list, and the chosen curve out of its list.
+    void ClkLibrary();
+    void ClkClose();
+    void ClkToMap();
+    void ClkToDevice();
+    void ClkDelete();
+    // The chosen entry in green, the others in the interface colour.
+    void ShowChoice();
     // The device list gets the content under the name, written as its file; false when the name is
     // refused or the file cannot be written.
     bool StoreOnDevice(const std::string& name, std::string data);
@@ -66,4 +76,5 @@ private:
              std::string data);
     void Drop(std::map<std::string, Curve>& list, const std::string& name);
     void ReadDevice();
+    void Layout(qx::Transform* root);
 };

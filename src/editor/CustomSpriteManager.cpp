@@ -10,6 +10,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -26,8 +27,11 @@ QX_COMPONENT(CustomSpriteButton) {
 QX_COMPONENT(CustomSpriteManager) {
     r.field("buttonPrefab", &CustomSpriteManager::buttonPrefab)
         .field("buttonStores", &CustomSpriteManager::buttonStores)
+        .field("window", &CustomSpriteManager::window)
         .field("importDialog", &CustomSpriteManager::importDialog)
         .field("pathField", &CustomSpriteManager::pathField)
+        .method("ClkWindow", &CustomSpriteManager::ClkWindow)
+        .method("ClkClose", &CustomSpriteManager::ClkClose)
         .method("ImportSprite", &CustomSpriteManager::ImportSprite)
         .method("ConfirmImport", &CustomSpriteManager::ConfirmImport)
         .method("CancelImport", &CustomSpriteManager::CancelImport)
@@ -93,6 +97,18 @@ void CustomSpriteManager::OnDestroy() {
         instance = nullptr;
         selectedSprite.clear();
     }
+}
+
+void CustomSpriteManager::ClkWindow() {
+    if (window && window->activeSelf())
+        ClkClose();
+    else if (window)
+        window->SetActive(true);
+}
+
+void CustomSpriteManager::ClkClose() {
+    CancelImport();
+    if (window) window->SetActive(false);
 }
 
 // The desktop has no native file dialog in our window layer: the dialog takes a typed path.
@@ -167,10 +183,7 @@ bool CustomSpriteManager::AddSprite(const std::shared_ptr<qx::Texture2D>& textur
 
 void CustomSpriteManager::RawAddSprite(const std::shared_ptr<qx::Sprite>& sprite, const std::string& name) {
     // A second picture under a taken name replaces the first, so one button stands for each name.
-    if (auto it = mapSpritesBtns.find(name); it != mapSpritesBtns.end()) {
-        if (CustomSpriteButton* old = it->second.get()) qx::Engine::Current()->Destroy(old->gameObject());
-        mapSpritesBtns.erase(it);
-    }
+    DropButton(name);
     mapSprites[name] = sprite;
     qx::Transform* store = buttonStores.size() > 1 ? buttonStores[1].get() : nullptr;
     if (buttonPrefab.empty() || !store) return;
@@ -179,6 +192,42 @@ void CustomSpriteManager::RawAddSprite(const std::shared_ptr<qx::Sprite>& sprite
     if (!button) return;
     button->Set(sprite, name);
     mapSpritesBtns[name] = button;
+    Layout();
+}
+
+void CustomSpriteManager::DropButton(const std::string& name) {
+    auto it = mapSpritesBtns.find(name);
+    if (it == mapSpritesBtns.end()) return;
+    if (CustomSpriteButton* b = it->second.get()) {
+        // Out of the store at once, so the buttons after it close up this frame.
+        b->transform()->SetParent(nullptr);
+        qx::Engine::Current()->Destroy(b->gameObject());
+    }
+    mapSpritesBtns.erase(it);
+    Layout();
+}
+
+// Rows as wide as the store, from its top left corner; the store's height follows so it scrolls.
+void CustomSpriteManager::Layout() {
+    qx::Transform* store = buttonStores.size() > 1 ? buttonStores[1].get() : nullptr;
+    qx::RectTransform* area = store ? qx::RectTransform::Of(store->gameObject()) : nullptr;
+    if (!area) return;
+    constexpr float GAP = 4;
+    float rowHeight = 0;
+    int columns = 1;
+    for (int i = 0; i < store->childCount(); ++i) {
+        qx::RectTransform* rt = qx::RectTransform::Of(store->GetChild(i)->gameObject());
+        if (!rt) continue;
+        if (i == 0) {
+            rowHeight = rt->sizeDelta.y + GAP;
+            columns = std::max(1, static_cast<int>((area->size().x - GAP) / (rt->sizeDelta.x + GAP)));
+        }
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+        rt->anchoredPosition = {GAP + static_cast<float>(i % columns) * (rt->sizeDelta.x + GAP),
+                                -GAP - static_cast<float>(i / columns) * rowHeight};
+    }
+    const int rows = (store->childCount() + columns - 1) / columns;
+    area->sizeDelta.y = GAP + static_cast<float>(rows) * rowHeight;
 }
 
 bool CustomSpriteManager::IsThereSameTexture(const qx::Texture2D* texture) const {
@@ -195,10 +244,7 @@ bool CustomSpriteManager::CompareTextures(const qx::Texture2D& texture1, const q
 }
 
 void CustomSpriteManager::DeleteSprite() {
-    if (auto it = mapSpritesBtns.find(selectedSprite); it != mapSpritesBtns.end()) {
-        if (CustomSpriteButton* b = it->second.get()) qx::Engine::Current()->Destroy(b->gameObject());
-        mapSpritesBtns.erase(it);
-    }
+    DropButton(selectedSprite);
     mapSprites.erase(selectedSprite);
     selectedSprite.clear();
 }

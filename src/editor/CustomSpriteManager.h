@@ -48,6 +48,7 @@ public:
 
     std::string buttonPrefab;
     std::vector<qx::Ref<qx::Transform>> buttonStores; // entry 1 holds the map's sprites
+    qx::Ref<qx::GameObject> window;                   // the sprite list's window
     qx::Ref<qx::GameObject> importDialog;             // titled "Load", confirmed by "Select"
     qx::Ref<qx::InputField> pathField;                // the typed path of the picture to load
     std::map<std::string, std::shared_ptr<qx::Sprite>> mapSprites;
@@ -56,6 +57,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // The window's opening button (a second tap shuts it) and its close button.
+    void ClkWindow();
+    void ClkClose();
     void ImportSprite();
     // The dialog's confirm and cancel buttons.
     void ConfirmImport();
@@ -76,4 +80,8 @@ public:
     static std::string EntryName(const std::string& name);
     static std::optional<std::string> SpriteNameOf(std::string_view entry);
     std::shared_ptr<qx::Sprite> Find(std::string_view entry) const;
+
+private:
+    void DropButton(const std::string& name);
+    void Layout();
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 #include <cmath>
 
@@ -21,6 +22,7 @@ QX_COMPONENT(CurveField) {
     r.field("curvePointSample", &CurveField::curvePointSample)
         .field("curvePointsRoot", &CurveField::curvePointsRoot)
         .field("curveName", &CurveField::curveName)
+        .field("status", &CurveField::status)
         .method("Remove", &CurveField::Remove)
         .method("ClearPoints", &CurveField::ClearPoints)
         .method("Save", &CurveField::Save)
@@ -160,11 +162,23 @@ void CurveField::Save() {
     if (!library || !curveName) return;
     const std::string name = curveName->text;
     const std::string content = CurveManager::CURVE_SIGNATURE + GetData();
+    // A refused save leaves the field open to fix the name; the map's list takes the same names.
+    auto refuse = [this](const char* why) {
+        if (status) status->text = why;
+    };
+    if (!CurveManager::AcceptsName(name)) {
+        refuse("Name: letters, digits, blanks, _ - .");
+        return;
+    }
     if (library->isDeviceCurveSelected) {
-        if (!library->StoreOnDevice(name, content)) return; // the field stays open to fix the name
+        if (!library->StoreOnDevice(name, content)) {
+            refuse("Not saved: the file cannot be written");
+            return;
+        }
     } else {
         library->StoreInMap(name, content);
     }
+    if (status) status->text.clear();
     Deactivate();
 }
 

@@ -12,6 +12,7 @@ namespace qx {
 class Graphic;
 class InputField;
 class RectTransform;
+class Text;
 } // namespace qx
 
 // One point marker of the curve field.
@@ -46,6 +47,7 @@ public:
     qx::Ref<qx::Transform> curvePointsRoot;
     float curvePointsRootWidth = 1;
     qx::Ref<qx::InputField> curveName;
+    qx::Ref<qx::Text> status; // why the last save did not happen
     std::map<int, qx::Ref<CurvePoint>> points;
     int pointCounter = 0;
 

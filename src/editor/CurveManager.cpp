@@ -173,11 +173,14 @@ void CurveManager::TransferMapToDeviceCurve(const std::string& name) {
     if (auto it = mapCurves.find(name); it != mapCurves.end()) StoreOnDevice(name, it->second.data);
 }
 
+bool CurveManager::AcceptsName(const std::string& name) {
+    if (UserFileName::IsValid(name)) return true;
+    qx::Log::Warning(std::string("Curve not saved: the name \"").append(name).append("\" is refused"));
+    return false;
+}
+
 bool CurveManager::StoreOnDevice(const std::string& name, std::string data) {
-    if (!UserFileName::IsValid(name)) {
-        qx::Log::Warning(std::string("Curve not saved: the name \"").append(name).append("\" is refused"));
-        return false;
-    }
+    if (!AcceptsName(name)) return false;
     std::error_code ec;
     std::filesystem::create_directories(CurveFolder(), ec);
     if (!qx::Storage::WriteFileAtomic(CurveFile(name), data)) {

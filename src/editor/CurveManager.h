@@ -64,6 +64,8 @@ public:
     void ClkDelete();
     // The chosen entry in green, the others in the interface colour.
     void ShowChoice();
+    // Whether a typed name may name a curve; a refused one is logged.
+    static bool AcceptsName(const std::string& name);
     // The device list gets the content under the name, written as its file; false when the name is
     // refused or the file cannot be written.
     bool StoreOnDevice(const std::string& name, std::string data);

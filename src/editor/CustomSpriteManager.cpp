@@ -30,6 +30,7 @@ QX_COMPONENT(CustomSpriteManager) {
         .field("window", &CustomSpriteManager::window)
         .field("importDialog", &CustomSpriteManager::importDialog)
         .field("pathField", &CustomSpriteManager::pathField)
+        .field("status", &CustomSpriteManager::status)
         .method("ClkWindow", &CustomSpriteManager::ClkWindow)
         .method("ClkClose", &CustomSpriteManager::ClkClose)
         .method("ImportSprite", &CustomSpriteManager::ImportSprite)
@@ -115,6 +116,7 @@ void CustomSpriteManager::ClkClose() {
 void CustomSpriteManager::ImportSprite() {
     if (!importDialog) return;
     if (pathField) pathField->SetTextWithoutNotify("");
+    if (status) status->text.clear();
     importDialog->SetActive(true);
 }
 
@@ -131,21 +133,21 @@ bool CustomSpriteManager::ImportFile(const std::filesystem::path& path) {
     const std::string where = std::string("Sprite not imported from \"").append(path.string()).append("\": ");
     std::error_code ec;
     if (path.extension() != ENTRY_SUFFIX || !std::filesystem::is_regular_file(path, ec)) {
-        qx::Log::Warning(std::string(where).append("not a .png file"));
+        Refuse(std::string(where).append("not a .png file"));
         return false;
     }
     if (std::filesystem::file_size(path, ec) > MAX_FILE_BYTES || ec) {
-        qx::Log::Warning(std::string(where).append("the file is too large"));
+        Refuse(std::string(where).append("the file is too large"));
         return false;
     }
     const std::string name = path.stem().string();
     if (!UserFileName::IsValid(name)) {
-        qx::Log::Warning(std::string(where).append("its name cannot be a sprite name"));
+        Refuse(std::string(where).append("its name cannot be a sprite name"));
         return false;
     }
     const std::optional<std::string> bytes = qx::Storage::ReadFile(path);
     if (!bytes) {
-        qx::Log::Warning(std::string(where).append("cannot read it"));
+        Refuse(std::string(where).append("cannot read it"));
         return false;
     }
     return CreateTextureFromBytes(name, *bytes);
@@ -157,19 +159,23 @@ bool CustomSpriteManager::CreateTextureFromBytes(const std::string& name, std::s
     int w = 0, h = 0;
     const bool picture = bytes.size() <= MAX_FILE_BYTES && PngSize(bytes, w, h);
     if (picture && (w > MAX_SIDE || h > MAX_SIDE)) {
-        qx::Log::Warning(std::string("Sprite \"")
-                             .append(name)
-                             .append("\" refused: larger than ")
-                             .append(std::to_string(MAX_SIDE))
-                             .append(" pixels on a side"));
+        Refuse(std::string("Sprite \"")
+                   .append(name)
+                   .append("\" refused: larger than ")
+                   .append(std::to_string(MAX_SIDE))
+                   .append(" pixels on a side"));
         return false;
     }
     std::shared_ptr<qx::Texture2D> texture = picture ? qx::Texture2D::FromImage(bytes) : nullptr;
     if (!texture) {
-        qx::Log::Warning(std::string("Sprite \"").append(name).append("\" refused: not a picture"));
+        Refuse(std::string("Sprite \"").append(name).append("\" refused: not a picture"));
         return false;
     }
-    return AddSprite(texture, name);
+    if (!AddSprite(texture, name)) {
+        Refuse(std::string("Sprite \"").append(name).append("\" not added: the same picture is in the list"));
+        return false;
+    }
+    return true;
 }
 
 bool CustomSpriteManager::AddSprite(const std::shared_ptr<qx::Texture2D>& texture, const std::string& name) {
@@ -193,6 +199,11 @@ void CustomSpriteManager::RawAddSprite(const std::shared_ptr<qx::Sprite>& sprite
     button->Set(sprite, name);
     mapSpritesBtns[name] = button;
     Layout();
+}
+
+void CustomSpriteManager::Refuse(const std::string& why) {
+    qx::Log::Warning(why);
+    if (status) status->text = why;
 }
 
 void CustomSpriteManager::DropButton(const std::string& name) {

@@ -51,6 +51,7 @@ public:
     qx::Ref<qx::GameObject> window;                   // the sprite list's window
     qx::Ref<qx::GameObject> importDialog;             // titled "Load", confirmed by "Select"
     qx::Ref<qx::InputField> pathField;                // the typed path of the picture to load
+    qx::Ref<qx::Text> status;                         // why the last picture was not taken
     std::map<std::string, std::shared_ptr<qx::Sprite>> mapSprites;
     std::map<std::string, qx::Ref<CustomSpriteButton>> mapSpritesBtns;
 
@@ -82,6 +83,8 @@ public:
     std::shared_ptr<qx::Sprite> Find(std::string_view entry) const;
 
 private:
+    // Logged, and shown in the dialog for the level maker.
+    void Refuse(const std::string& why);
     void DropButton(const std::string& name);
     void Layout();
 };

@@ -162,4 +162,12 @@ TEST_F(CurveLibraryTest, TypedNamesAreCheckedBeforeAnyFileIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(data.path / "evil.curve"));
     EXPECT_TRUE(log.Contains("is refused"));
     EXPECT_TRUE(field->gameObject()->activeSelf()); // still open, to fix the name
+
+    // The map's list takes only the names a file could have, so a curve can move to the device.
+    library->isDeviceCurveSelected = false;
+    for (const char* name : {"", "a/b"}) {
+        Name(name);
+        field->Save();
+    }
+    EXPECT_TRUE(library->mapCurves.empty());
 }

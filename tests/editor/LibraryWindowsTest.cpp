@@ -94,8 +94,16 @@ TEST_F(LibraryWindowsTest, CurveDrawnInTheFieldIsSavedPickedAndTransferred) {
     EXPECT_EQ(CurveField::selectedPoint, 0);
     EXPECT_EQ(field.points.size(), 2u);
 
+    // A name that cannot be a file name is refused in the field, which stays open to fix it.
+    Type("Curves/Window/Field/name", "../hills");
+    Press("Curves/Window/Field/Save");
+    EXPECT_TRUE(Widget("Curves/Window/Field")->activeSelf());
+    EXPECT_NE(Widget("Curves/Window/Field/status")->GetComponent<qx::Text>()->text, "");
+    EXPECT_EQ(Entries(DEVICE), 1);
+
     Type("Curves/Window/Field/name", "hills");
     Press("Curves/Window/Field/Save");
+    EXPECT_EQ(Widget("Curves/Window/Field/status")->GetComponent<qx::Text>()->text, "");
     EXPECT_FALSE(Widget("Curves/Window/Field")->activeSelf());
     EXPECT_EQ(qx::Storage::ReadFile(CurveFile("hills")).value_or(""),
               std::string("\x89QXCrrv1", 8) + "0.25;0.5;0.75;0.125");
@@ -185,6 +193,8 @@ TEST_F(LibraryWindowsTest, SpritesAreImportedByTypedPathChosenAndDeleted) {
     Press("Sprites/Window/Dialog/Select");
     EXPECT_EQ(store->childCount(), 1);
     EXPECT_EQ(CustomSpriteManager::instance->mapSprites.count("Copy"), 0u);
+    EXPECT_NE(Widget("Sprites/Window/Dialog/status")->GetComponent<qx::Text>()->text.find("same picture"),
+              std::string::npos);
     Press("Sprites/Window/Dialog/Cancel");
     EXPECT_FALSE(Widget("Sprites/Window/Dialog")->activeInHierarchy());
 

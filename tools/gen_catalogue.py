@@ -697,7 +697,15 @@ def no_links(tag):
     return C("ParameterSingleAttachment", typeTag=tag, text="Number")
 
 
+# Setters with one list of targets after their values (the kinds of the values name how many).
+def targets(tag, values, kinds, **extra):
+    return C("ParameterSetter", typeTag=tag, param=values, valueType=kinds, text="Number", **extra)
+
+
 EDITOR_MODELS = {
+    43: targets("SPar", [], []),
+    71: targets("SMov", ["-1"], [1]),
+    95: targets("PCol", ["-1"], [1], whitelist=[67]),
     74: two_lists("TRand", ["50"]),
     75: two_lists("TTogl", ["0"]),
     79: two_lists("PReach", ["0"], first_triggers=False),
@@ -791,7 +799,7 @@ def editor_template(e):
     node = {"name": title(e["name"]), "components": components, "children": children}
     return prune(node, {"ConstructorObjScr", "DummyConfig", "AbilityControllerState", "ButtonConfig", "ColorChange",
                         "SuperTileLook", "VariableColorChanger", "RecolorConfig", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
-                        "ParameterDoubleCatalogSetter", "ParameterSingleAttachment",
+                        "ParameterDoubleCatalogSetter", "ParameterSingleAttachment", "ParameterSetter",
                         "TextMesh", "BoxCollider2D", "MyLine"})
 
 

@@ -6,6 +6,7 @@
 #include "editor/ConParam.h"
 #include "editor/ConstructionScr.h"
 #include "editor/ConstructionUIScr.h"
+#include "editor/GhostScr.h"
 #include "presentation/MyLine.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
@@ -50,11 +51,20 @@ qx::GameObject* Part(qx::Transform* t, std::string_view path) {
     return found ? found->gameObject() : nullptr;
 }
 
+// The ghost wears the object's current look: made at creation, followed when the look changes.
+void DressGhost(qx::GameObject* ghost, qx::GameObject* main, bool make) {
+    if (!ghost) return;
+    auto* g = ghost->GetComponent<GhostScr>();
+    if (!g && make) g = ghost->AddComponent<GhostScr>();
+    if (g) g->Init(main);
+}
+
 } // namespace
 
 void ConstructorObjScr::Awake() {
     Init();
     InitParams();
+    if (sr) DressGhost(ghost.get(), gameObject(), true);
     mpPrefab = movePoint;
     cdos = movePoint ? movePoint->GetComponent<ConDopObjScr>() : nullptr;
 }
@@ -164,6 +174,7 @@ void ConstructorObjScr::SetSize(qx::Vector2 wh) {
         }
     }
     if (bc) bc->SetSize(size);
+    DressGhost(ghost.get(), gameObject(), false);
     if (selectCountur && selectCountur->activeSelf()) FitPlate(selectCountur.get());
     if (disableCountur && disableCountur->activeSelf()) FitPlate(disableCountur.get());
 }
@@ -196,6 +207,7 @@ void ConstructorObjScr::SetColor(qx::Color clr) {
         for (qx::SpriteRenderer* s :
              additionalSpritesTr->gameObject()->GetComponentsInChildren<qx::SpriteRenderer>(true))
             s->color = clr;
+    DressGhost(ghost.get(), gameObject(), false);
 }
 
 int ConstructorObjScr::GetLayer() const {
@@ -225,6 +237,7 @@ void ConstructorObjScr::SetSprite(const std::string& spriteName) {
     // object keeps its sprite.
     if (const CustomSpriteManager* table = CustomSpriteManager::instance.get())
         if (std::shared_ptr<qx::Sprite> sprite = table->Find(spriteName); sprite && sr) sr->sprite = sprite;
+    DressGhost(ghost.get(), gameObject(), false);
 }
 
 void ConstructorObjScr::SetState(int value) {

@@ -11,23 +11,15 @@
 #include "platform/Registry.h"
 
 QX_COMPONENT(DownDoubleCatalogSetterParam) {
-    r.base<DownParamsParent>()
+    r.base<DownCatalogPanel>()
         .field("listGOM", &DownDoubleCatalogSetterParam::listGOM)
         .field("catFirstCase", &DownDoubleCatalogSetterParam::catFirstCase)
-        .field("catSecondCase", &DownDoubleCatalogSetterParam::catSecondCase)
-        .method("SetMode", &DownDoubleCatalogSetterParam::SetMode)
-        .method("ClickAddButton", &DownDoubleCatalogSetterParam::ClickAddButton)
-        .method("ClickRemoveButton", &DownDoubleCatalogSetterParam::ClickRemoveButton)
-        .method("Click", &DownDoubleCatalogSetterParam::Click);
+        .field("catSecondCase", &DownDoubleCatalogSetterParam::catSecondCase);
 }
 
 void DownDoubleCatalogSetterParam::Awake() {
     ConstructionScr::addT = 0;
-    // The panel wakes when it is first shown, for an object just selected in Edit: the first tab is
-    // chosen, but the tool mode changes only when the user picks a tab or a link action.
-    keepToolMode = true;
-    SetMode(0);
-    keepToolMode = false;
+    ChooseFirstTab();
     instance = this;
 }
 
@@ -48,33 +40,15 @@ void DownDoubleCatalogSetterParam::OnEnable() {
     Highlight();
 }
 
-void DownDoubleCatalogSetterParam::OnDisable() {
-    CatalogDisabled();
-}
-
-void DownDoubleCatalogSetterParam::CatalogDisabled() {
-    ConstructionScr::addT = 0;
-}
-
 void DownDoubleCatalogSetterParam::ReadLists(const ParameterDoubleCatalogSetter& model) {
     for (int t : {0, 1}) {
         CatalogScr* cat = (t == 0 ? catFirstCase : catSecondCase).get();
         if (!cat) continue;
         cat->Clear();
         const bool forTriggers = model.TriggernessInCatalog(t);
-        for (const auto& linked : model.Case(t)) {
-            if (!linked) continue;
-            if (!forTriggers) {
-                cat->AddButton(std::to_string(linked->id), linked->gameObject());
-                continue;
-            }
-            // A block is named by its kind and its number among its kind; other objects get no entry.
-            const ConParam* own = linked->parameters.get();
-            if (!own || (own->kind() != ConParam::Kind::Setter && own->kind() != ConParam::Kind::DoubleCatalogSetter))
-                continue;
-            const int number = own->DisplayNumber();
-            cat->AddButton(own->kindTag() + "\n" + std::to_string(number), linked->gameObject());
-        }
+        for (const auto& linked : model.Case(t))
+            if (linked)
+                if (const auto label = EntryLabel(*linked, forTriggers)) cat->AddButton(*label, linked->gameObject());
     }
 }
 
@@ -82,12 +56,7 @@ void DownDoubleCatalogSetterParam::ReadParams() {
     ParameterDoubleCatalogSetter* model = Model();
     if (!model) return;
     ReadLists(*model);
-    for (size_t i = 0; i < ifclist.size() && i < model->param.size(); ++i)
-        if (ifclist[i]) ifclist[i]->SetValue(model->param[i]);
-}
-
-void DownDoubleCatalogSetterParam::ChangeParam(int index, const std::string& value) {
-    if (ConstructorObjScr* sel = Selected()) sel->SetParameter(index, value);
+    FillRows(model->param);
 }
 
 void DownDoubleCatalogSetterParam::SetToolMode() {
@@ -113,18 +82,9 @@ void DownDoubleCatalogSetterParam::SetMode(int mode_f) {
         if (listGOM[i]) listGOM[i]->click(static_cast<int>(i) == ConstructionScr::dcMode);
 }
 
-void DownDoubleCatalogSetterParam::ToggleLink(int action) {
-    ConstructionScr::addT = ConstructionScr::addT == action ? 0 : action;
+void DownDoubleCatalogSetterParam::LinkActionChanged() {
     SetToolMode();
     Highlight();
-}
-
-void DownDoubleCatalogSetterParam::ClickAddButton() {
-    ToggleLink(1);
-}
-
-void DownDoubleCatalogSetterParam::ClickRemoveButton() {
-    ToggleLink(2);
 }
 
 void DownDoubleCatalogSetterParam::ClickButton(CatalogButton* button_f) {

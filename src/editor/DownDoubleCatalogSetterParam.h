@@ -1,6 +1,5 @@
 #pragma once
-#include "editor/DownParamsParent.h"
-#include "editor/ICatalog.h"
+#include "editor/DownCatalogPanel.h"
 #include "platform/Ref.h"
 
 #include <string>
@@ -12,7 +11,7 @@ class ParameterDoubleCatalogSetter;
 
 // The panel of a block with two lists of linked objects: a tab per list, the lists as two catalogues,
 // the add/remove toggle the catalogues share, and the value rows.
-class DownDoubleCatalogSetterParam : public DownParamsParent, public ICatalog {
+class DownDoubleCatalogSetterParam : public DownCatalogPanel {
 public:
     static inline qx::Ref<DownDoubleCatalogSetterParam> instance;
 
@@ -22,19 +21,13 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     void ReadParams() override;
-    void ChangeParam(int index, const std::string& value) override;
 
     void ClickButton(CatalogButton* button_f) override;
-    void ClickAddButton() override;
-    void ClickRemoveButton() override;
-    void CatalogDisabled() override;
 
-    void SetMode(int mode_f);
-    void Click(int) {}
+    void SetMode(int mode_f) override;
 
 protected:
     static ParameterDoubleCatalogSetter* Model();
@@ -42,8 +35,7 @@ protected:
     void ReadLists(const ParameterDoubleCatalogSetter& model);
 
 private:
-    void ToggleLink(int action);
+    void LinkActionChanged() override;
     void SetToolMode();
     void Highlight();
-    bool keepToolMode = false;
 };

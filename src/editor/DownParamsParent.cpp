@@ -21,6 +21,19 @@ bool DownParamsParent::Serves(int type) const {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
+std::optional<std::string> DownParamsParent::EntryLabel(const ConstructorObjScr& linked, bool forTriggers) {
+    if (!forTriggers) return std::to_string(linked.id);
+    const ConParam* own = linked.parameters.get();
+    if (!own || (own->kind() != ConParam::Kind::Setter && own->kind() != ConParam::Kind::DoubleCatalogSetter))
+        return std::nullopt;
+    return own->kindTag() + "\n" + std::to_string(own->DisplayNumber());
+}
+
+void DownParamsParent::FillRows(const std::vector<std::string>& param) {
+    for (size_t i = 0; i < ifclist.size() && i < param.size(); ++i)
+        if (ifclist[i]) ifclist[i]->SetValue(param[i]);
+}
+
 void DownParamsParent::ReadExpressions() {
     ConstructorObjScr* sel = Selected();
     if (!sel || !sel->parameters) return;

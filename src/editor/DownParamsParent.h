@@ -2,6 +2,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,4 +28,9 @@ public:
 
 protected:
     static ConstructorObjScr* Selected();
+    // A catalogue entry's label: the record id, or for lists of blocks the block's tag over its
+    // number; a plain object in a list of blocks gets no entry.
+    static std::optional<std::string> EntryLabel(const ConstructorObjScr& linked, bool forTriggers);
+    // Each value row gets its value.
+    void FillRows(const std::vector<std::string>& param);
 };

@@ -3,6 +3,9 @@
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
 #include "editor/DownParamsParent.h"
+#include "editor/ParamSwitcher.h"
+#include "editor/ParameterSetter.h"
+#include "mapdata/TypeCode.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Transform.h"
@@ -19,9 +22,22 @@ void DownParamsScr::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
+ConstructorObjScr* DownParamsScr::CopierTarget() {
+    const ConstructorObjScr* sel = ConstructionUIScr::selCos.get();
+    if (!sel || sel->type != TypeCode::PARAMETER_SETTER) return nullptr;
+    const auto* copier = sel->ParamAs<ParameterSetter>();
+    return copier && copier->ObjectsCount() > 0 ? copier->objects.front().get() : nullptr;
+}
+
+bool DownParamsScr::IsObjectSide() {
+    const ParamSwitcher* side = ParamSwitcher::Instance.get();
+    return side && side->IsObjectSide() && CopierTarget();
+}
+
 void DownParamsScr::Refresh() {
     const ConstructorObjScr* sel = ConstructionUIScr::selCos.get();
-    const int type = sel && sel->parameters ? sel->type : -1;
+    int type = sel && sel->parameters ? sel->type : -1;
+    if (const ConstructorObjScr* target = IsObjectSide() ? CopierTarget() : nullptr) type = target->type;
     for (qx::Transform* child : transform()->Children()) {
         auto* panel = child->gameObject()->GetComponent<DownParamsParent>();
         if (!panel) continue;
@@ -30,4 +46,5 @@ void DownParamsScr::Refresh() {
         if (shown && child->gameObject()->activeSelf()) child->gameObject()->SetActive(false);
         child->gameObject()->SetActive(shown);
     }
+    if (ParamSwitcher* side = ParamSwitcher::Instance.get()) side->ShowForSelection();
 }

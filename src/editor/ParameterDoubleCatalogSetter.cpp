@@ -6,6 +6,7 @@
 #include "editor/ConstructorMode.h"
 #include "editor/ConstructorObjScr.h"
 #include "editor/DownDoubleCatalogSetterParam.h"
+#include "editor/LinkLines.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "mapdata/MapFormat.h"
@@ -31,21 +32,14 @@ QX_COMPONENT(ParameterDoubleCatalogSetter) {
 }
 
 void ParameterDoubleCatalogSetter::Awake() {
-    // A copied object brings the copied lines along; its links are its own to make.
-    if (qx::Transform* copied = transform()->Find(HOLDER_NAME)) gameObject()->engine()->DestroyImmediate(copied->gameObject());
-    ConstructionScr* cs = ConstructionScr::instance.get();
-    if (!cs) return;
+    if (!LinkLines::Wake(*this, PTobj, HOLDER_NAME, listenerId)) return;
     Invoke("CheckLines", 1.f);
-    id = cs->GetIdForSetter(type);
+    id = ConstructionScr::instance->GetIdForSetter(type);
     ShowNumber();
-    listenerId = ConstructorConfig::lineAppearanceChangeEvent().AddListener(
-        [this](LineAppeareanceType) { ApplyLineVisibility(); });
-    if (PTobj) ApplyLineVisibility();
 }
 
 void ParameterDoubleCatalogSetter::OnDestroy() {
-    if (listenerId >= 0) ConstructorConfig::lineAppearanceChangeEvent().RemoveListener(listenerId);
-    listenerId = -1;
+    LinkLines::Sleep(listenerId);
 }
 
 void ParameterDoubleCatalogSetter::ShowNumber() {
@@ -97,12 +91,7 @@ void ParameterDoubleCatalogSetter::Init() {
                 missing.push_back(recordId);
         }
     }
-    if (!missing.empty()) {
-        std::string names;
-        for (int m : missing)
-            names.append(names.empty() ? "" : ", ").append(std::to_string(m));
-        qx::Log::Warning(std::string("links to objects that are not in the map left out: ").append(names));
-    }
+    LinkLines::WarnMissing(missing);
 }
 
 void ParameterDoubleCatalogSetter::ApproveDeletion() {
@@ -144,16 +133,7 @@ void ParameterDoubleCatalogSetter::PickCOS(ConstructorObjScr* cos, bool viaParam
 }
 
 void ParameterDoubleCatalogSetter::ControlLines(bool show, qx::Transform* searchingtarget) {
-    if (ConstructorConfig::EC().lineAppeareance != LineAppeareanceType::ShowOnSelection || !PTobj) return;
-    PTobj->gameObject()->SetActive(show);
-    for (int t : {0, 1}) {
-        for (const auto& line : Lines(t)) {
-            if (!line) continue;
-            const bool leads = !searchingtarget || std::any_of(line->target.begin(), line->target.end(),
-                                                                [&](const auto& tr) { return tr.get() == searchingtarget; });
-            line->gameObject()->SetActive(leads);
-        }
-    }
+    LinkLines::Control(PTobj.get(), {&firstCaseLines, &secondCaseLines}, show, searchingtarget);
 }
 
 void ParameterDoubleCatalogSetter::AddCOS(ConstructorObjScr* cos, int mode, bool) {
@@ -164,11 +144,8 @@ void ParameterDoubleCatalogSetter::AddCOS(ConstructorObjScr* cos, int mode, bool
 }
 
 void ParameterDoubleCatalogSetter::Link(ConstructorObjScr* cos, int mode) {
-    MyLineScr* line = CreateLine(cos->transform());
-    if (line) {
-        const size_t column = static_cast<size_t>((mode == 0) != swapColors ? 0 : 1);
-        line->setColor(MyConst::LINE_COLORS[0][column](0.5f), MyConst::LINE_COLORS[1][column](0.5f));
-    }
+    const size_t column = static_cast<size_t>((mode == 0) != swapColors ? 0 : 1);
+    MyLineScr* line = LinkLines::Create(*this, PTobj, HOLDER_NAME, linePref, cos->transform(), column);
     Case(mode).emplace_back(cos);
     Lines(mode).emplace_back(line);
     if (std::find(cos->linkedParams.begin(), cos->linkedParams.end(), qx::Ref<ConParam>(this)) ==
@@ -203,16 +180,7 @@ void ParameterDoubleCatalogSetter::Unlinked(ConstructorObjScr* cos) {
 }
 
 MyLineScr* ParameterDoubleCatalogSetter::CreateLine(qx::Transform* p2) {
-    if (!PTobj) {
-        qx::GameObject* holder = gameObject()->engine()->CreateGameObject(HOLDER_NAME, transform());
-        holder->transform()->SetLocalPosition({0, 0, 0});
-        PTobj = holder->transform();
-        ApplyLineVisibility();
-    }
-    qx::GameObject* go = gameObject()->engine()->Instantiate(linePref, PTobj.get());
-    auto* line = go ? go->GetComponent<MyLineScr>() : nullptr;
-    if (line) line->CreateLine(std::vector<qx::Ref<qx::Transform>>{qx::Ref<qx::Transform>(transform()), qx::Ref<qx::Transform>(p2)});
-    return line;
+    return LinkLines::Create(*this, PTobj, HOLDER_NAME, linePref, p2, 0);
 }
 
 bool ParameterDoubleCatalogSetter::TriggernessInCatalog(int listId) const {
@@ -224,10 +192,5 @@ int ParameterDoubleCatalogSetter::DesiredMode(int listId) const {
 }
 
 void ParameterDoubleCatalogSetter::ApplyLineVisibility() {
-    if (!PTobj) return;
-    const LineAppeareanceType look = ConstructorConfig::EC().lineAppeareance;
-    const ConstructorObjScr* own = gameObject()->GetComponent<ConstructorObjScr>();
-    const bool selected = own && ConstructionUIScr::selCos.get() == own;
-    PTobj->gameObject()->SetActive(look == LineAppeareanceType::AlwaysShow ||
-                                   (look == LineAppeareanceType::ShowOnSelection && selected));
+    LinkLines::ApplyVisibility(*this, PTobj.get());
 }

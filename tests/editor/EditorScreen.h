@@ -2,6 +2,7 @@
 #include "EditorInput.h"
 
 #include "editor/ConInspectorScr.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 
 #include <string_view>
@@ -34,6 +35,26 @@ protected:
         finger.Move(to);
         finger.Up(to);
         return ConstructionUIScr::selCos.get();
+    }
+    using EditorSceneTest::Place;
+    // The catalogue row scrolls; its far entries are chosen as their buttons would choose them.
+    ConstructorObjScr* Place(int code, qx::Vector2 from, qx::Vector2 to) {
+        if (ConstructionScr::mode != ConstructorMode::Build) Press("Top/Build");
+        if (ConstructionScr::stuffId != code) ui->clkStuff(code);
+        return Build(code, from, to);
+    }
+    void Select(qx::Vector2 at) {
+        if (ConstructionScr::mode != ConstructorMode::Edit) Press("Top/Edit");
+        finger.Tap(at);
+    }
+    // The field emptied and the text typed, ended by Return.
+    void Type(std::string_view field, std::string_view text) {
+        Press(field);
+        for (size_t n = Widget(field)->GetComponent<qx::InputField>()->text.size(); n > 0; --n)
+            finger.Key(qx::KeyCode::Backspace);
+        qx::Input::FeedText(text);
+        engine.Step();
+        finger.Key(qx::KeyCode::Return);
     }
 
     ConstructionUIScr* ui = nullptr;

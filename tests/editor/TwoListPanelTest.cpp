@@ -30,27 +30,7 @@ std::vector<int> Ids(const std::vector<qx::Ref<ConstructorObjScr>>& list) {
     return out;
 }
 
-class TwoListPanelTest : public EditorScreenTest {
-protected:
-    // The catalogue row scrolls; its far entries are chosen as their buttons would choose them.
-    ConstructorObjScr* Place(int code, qx::Vector2 from, qx::Vector2 to) {
-        if (ConstructionScr::mode != ConstructorMode::Build) Press("Top/Build");
-        if (ConstructionScr::stuffId != code) ui->clkStuff(code);
-        return Build(code, from, to);
-    }
-    void Select(qx::Vector2 at) {
-        if (ConstructionScr::mode != ConstructorMode::Edit) Press("Top/Edit");
-        finger.Tap(at);
-    }
-    void Type(std::string_view field, std::string_view text) {
-        Press(field);
-        for (size_t n = Widget(field)->GetComponent<qx::InputField>()->text.size(); n > 0; --n)
-            finger.Key(qx::KeyCode::Backspace);
-        qx::Input::FeedText(text);
-        engine.Step();
-        finger.Key(qx::KeyCode::Return);
-    }
-};
+using TwoListPanelTest = EditorScreenTest;
 
 TEST_F(TwoListPanelTest, TheLinkActionIsAThreeStateToggleSharedByBothCatalogues) {
     Place(TypeCode::RANDOM_RELAY, {0, 0}, {0, 0});

@@ -1,0 +1,5 @@
+#include "editor/ConWithArrowObjScr.h"
+
+#include "platform/Registry.h"
+
+QX_COMPONENT(ConWithArrowObjScr) {}

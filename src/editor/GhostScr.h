@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace qx {
+class SpriteRenderer;
+}
+
+// The half-transparent copy of a placed object that stands at its selected path point, so the
+// level maker sees where the object will be when it gets there.
+class GhostScr : public qx::Component {
+public:
+    static constexpr float ALPHA = 0.5f;
+
+    // Takes the look of `main`: its sprite, draw mode and size, its colour at half alpha.
+    void Init(qx::GameObject* main);
+    void Update() override;
+
+private:
+    qx::SpriteRenderer* Renderer();
+};

@@ -1,0 +1,79 @@
+#include "editor/LinkLines.h"
+
+#include "editor/ConParam.h"
+#include "editor/ConstructionScr.h"
+#include "editor/ConstructionUIScr.h"
+#include "editor/ConstructorConfig.h"
+#include "editor/ConstructorObjScr.h"
+#include "foundation/MyConst.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+#include "presentation/MyLineScr.h"
+
+#include <algorithm>
+
+bool LinkLines::Wake(ConParam& owner, qx::Ref<qx::Transform>& holder, const char* holderName, int& listenerId) {
+    if (qx::Transform* copied = owner.transform()->Find(holderName))
+        owner.gameObject()->engine()->DestroyImmediate(copied->gameObject());
+    if (!ConstructionScr::instance) return false;
+    // The model outlives none of its listeners: it lets go in Sleep when destroyed.
+    listenerId = ConstructorConfig::lineAppearanceChangeEvent().AddListener(
+        [&owner, &holder](LineAppeareanceType) { ApplyVisibility(owner, holder.get()); });
+    ApplyVisibility(owner, holder.get());
+    return true;
+}
+
+void LinkLines::Sleep(int& listenerId) {
+    if (listenerId >= 0) ConstructorConfig::lineAppearanceChangeEvent().RemoveListener(listenerId);
+    listenerId = -1;
+}
+
+void LinkLines::WarnMissing(const std::vector<int>& missing) {
+    if (missing.empty()) return;
+    std::string names;
+    for (int m : missing)
+        names.append(names.empty() ? "" : ", ").append(std::to_string(m));
+    qx::Log::Warning(std::string("links to objects that are not in the map left out: ").append(names));
+}
+
+MyLineScr* LinkLines::Create(ConParam& owner, qx::Ref<qx::Transform>& holder, const std::string& holderName,
+                             const std::string& linePref, qx::Transform* p2, size_t column) {
+    qx::Engine* engine = owner.gameObject()->engine();
+    if (!holder) {
+        qx::GameObject* made = engine->CreateGameObject(holderName, owner.transform());
+        made->transform()->SetLocalPosition({0, 0, 0});
+        holder = made->transform();
+        ApplyVisibility(owner, holder.get());
+    }
+    qx::GameObject* go = engine->Instantiate(linePref, holder.get());
+    auto* line = go ? go->GetComponent<MyLineScr>() : nullptr;
+    if (!line) return nullptr;
+    line->CreateLine(std::vector<qx::Ref<qx::Transform>>{qx::Ref<qx::Transform>(owner.transform()), qx::Ref<qx::Transform>(p2)});
+    line->setColor(MyConst::LINE_COLORS[0][column](0.5f), MyConst::LINE_COLORS[1][column](0.5f));
+    return line;
+}
+
+void LinkLines::ApplyVisibility(const ConParam& owner, qx::Transform* holder) {
+    if (!holder) return;
+    const LineAppeareanceType look = ConstructorConfig::EC().lineAppeareance;
+    const ConstructorObjScr* own = owner.gameObject()->GetComponent<ConstructorObjScr>();
+    const bool selected = own && ConstructionUIScr::selCos.get() == own;
+    holder->gameObject()->SetActive(look == LineAppeareanceType::AlwaysShow ||
+                                    (look == LineAppeareanceType::ShowOnSelection && selected));
+}
+
+void LinkLines::Control(qx::Transform* holder, std::initializer_list<const Lines*> lists, bool show,
+                        qx::Transform* searchingtarget) {
+    if (ConstructorConfig::EC().lineAppeareance != LineAppeareanceType::ShowOnSelection || !holder) return;
+    holder->gameObject()->SetActive(show);
+    for (const Lines* lines : lists) {
+        for (const auto& line : *lines) {
+            if (!line) continue;
+            const bool leads = !searchingtarget || std::any_of(line->target.begin(), line->target.end(),
+                                                                [&](const auto& tr) { return tr.get() == searchingtarget; });
+            line->gameObject()->SetActive(leads);
+        }
+    }
+}

@@ -84,12 +84,6 @@ double HsvPart(Args a, Hsv part) {
     return part == Hsv::H ? h * 360.0f : part == Hsv::S ? s * 100.0f : v * 100.0f;
 }
 
-double If(Args a) {
-    if (a.size() == 1) return a[0];
-    if (a.size() == 2) return a[0] != 0 ? a[1] : 0;
-    return a[0] != 0 ? a[1] : a[2];
-}
-
 float PlaneDistance(ExpressionPlacement p, ExpressionPlacement q) {
     return qx::Vector2::Distance(p.position, q.position);
 }
@@ -257,7 +251,7 @@ void ExpressionFunctions::Install(MathParserProxy& proxy) {
     parser.SetFunction("h", +[](Args a) { return HsvPart(a, Hsv::H); });
     parser.SetFunction("s", +[](Args a) { return HsvPart(a, Hsv::S); });
     parser.SetFunction("v", +[](Args a) { return HsvPart(a, Hsv::V); });
-    parser.SetFunction("if", If);
+    parser.SetFunction("if", CompiledExpression::If);
     // Readers look at the world: they run at every evaluation, never while parsing.
     const std::pair<const char*, ExpressionRawFunction> readers[] = {
         {"xof", Reader<XOf>},

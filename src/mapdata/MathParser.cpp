@@ -82,6 +82,7 @@ public:
             if (Peek().kind != Tok::End) Unexpected(Peek());
         }
         program->maxDepth = maxDepth;
+        program->Link();
         return program;
     }
 

@@ -243,7 +243,7 @@ const MathParserProxy::CacheEntry& MathParserProxy::Lookup(std::string_view expr
     }
     const ExpressionProgram* program = entry.compiled.Program();
     const size_t bytes = expr.size() + thisName.size() + entry.error.size() +
-                         (program ? program->code.size() * sizeof(ExpressionProgram::Instruction) : 0);
+                         (program ? program->Bytes() : 0);
     if (cache.size() >= kMaxCached || cachedBytes + bytes > kMaxCachedBytes) {
         cache.clear();
         cachedBytes = 0;

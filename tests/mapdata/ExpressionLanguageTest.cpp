@@ -182,7 +182,7 @@ TEST(ExpressionPower, SmallIntegerPowersGiveWhatPowGives) {
                             1e-5,   1e150,  -1e-150, 0x1p-110, 0x1p101, 94906267.0, kInf, -kInf, nan,
                             0.1};
     for (const double b : bases)
-        for (const double e : {2.0, 3.0, 4.0, 0.5, -1.0}) {
+        for (const double e : {2.0, 3.0, 4.0, 0.0, 1.0, 5.0, -2.0, 0.5, -1.0, 2.5}) {
             const double want = std::pow(b, e), got = CompiledExpression::Power(b, e);
             if (std::isnan(want)) {
                 EXPECT_TRUE(std::isnan(got)) << b << "^" << e;
@@ -205,6 +205,11 @@ TEST_F(MapLanguage, PowersAgreeWhetherComputedWhileParsingOrLater) {
         }
 }
 
+// Each operand as a number, as a call of numbers, and as anything else: each pair takes its own way.
+std::vector<std::string> OperandForms(const std::string& x) {
+    return {x, "later(" + x + ")", "later(later(" + x + "))", "-(-(later(" + x + ")))"};
+}
+
 TEST_F(MapLanguage, OperatorsAgreeWhetherComputedWhileParsingOrLater) {
     proxy.mparser.SetFunction("later", [](std::span<const double> a) { return a[0]; }, false);
     const std::pair<const char*, const char*> operands[] = {
@@ -214,13 +219,75 @@ TEST_F(MapLanguage, OperatorsAgreeWhetherComputedWhileParsingOrLater) {
             const std::string x = a, y = b;
             const std::string folded = x + op + y;
             const double want = Eval(folded.c_str());
-            for (const std::string& text : {"later(" + x + ")" + op + y, "later(" + x + ")" + op + "later(" + y + ")",
-                                            x + op + "later(" + y + ")"}) {
+            std::vector<std::string> texts;
+            for (const std::string& left : OperandForms(x))
+                for (const std::string& right : OperandForms(y))
+                    if (left != x || right != y) texts.push_back(left + op + right);
+            for (const std::string& text : texts) {
                 const double got = Eval(text.c_str());
                 EXPECT_TRUE(std::isnan(want) ? std::isnan(got) : std::bit_cast<uint64_t>(got) == std::bit_cast<uint64_t>(want))
                     << text << " gives " << got << ", " << folded << " gives " << want;
             }
         }
+}
+
+TEST_F(MapLanguage, IfComputesEveryArgumentAndChoosesByItsFirst) {
+    int calls = 0;
+    proxy.mparser.SetFunction(
+        "later",
+        [&](std::span<const double> a) {
+            ++calls;
+            return a[0];
+        },
+        false);
+    // Conditions of every shape: comparisons of numbers, calls and other terms, and plain values,
+    // NaN among them (it is not 0, so it chooses the second argument).
+    const std::vector<std::string> conditions = {
+        "later(3)<4", "4<later(3)", "later(3)>later(later(4))", "later(later(3))>later(2)", "later(3)<later(3)",
+        "later(5)=5.000000001", "5.1=later(5)", "later(0/0)<1", "later(0/0)>1", "later(3)", "later(0)",
+        "later(0/0)", "later(1)-1", "later(2)-1", "later(0/0)=later(0/0)", "later(2)^2>3"};
+    const std::pair<std::string, std::string> branches[] = {
+        {"7", "8"}, {"later(7)", "8"}, {"7", "later(later(8))"}, {"later(7)+1", "later(8)*2"}};
+    for (const std::string& condition : conditions)
+        for (const auto& [yes, no] : branches) {
+            const std::string text = "if(" + condition + "," + yes + "," + no + ")";
+            const double chosen = Eval(condition.c_str()) != 0 ? Eval(yes.c_str()) : Eval(no.c_str());
+            calls = 0;
+            EXPECT_EQ(Eval(text.c_str()), chosen) << text;
+            int expected = 0; // one per "later(" in the text
+            for (size_t at = text.find("later("); at != std::string::npos; at = text.find("later(", at + 1))
+                ++expected;
+            EXPECT_EQ(calls, expected) << text;
+        }
+    // The other counts of arguments, and errors in the branch not chosen.
+    ExpectValues({{"if(later(0),5)", 0},
+                  {"if(later(1),5)", 5},
+                  {"if(later(1),5,6,later(7))", 5},
+                  {"if(later(0),5,6,7)", 6},
+                  {"if(later(4))", 4}});
+    EXPECT_THROW(Eval("if(later(1)>0,1,sgn(later(0/0)))"), EvaluationError);
+    EXPECT_THROW(Eval("if(later(1)>0,sgn(later(0/0)),1)"), EvaluationError);
+}
+
+TEST_F(MapLanguage, CallsWithinCallsKeepTheirArguments) {
+    proxy.mparser.SetFunction("later", [](std::span<const double> a) { return a[0]; }, false);
+    ExpectValues({{"average(later(2),average(later(4),later(6)),later(8))", 5},
+                  {"clamp(later(300),average(later(1),later(9),average(later(3))),later(10))", 10},
+                  {"average(later(average(later(1),later(3))),later(later(2))*2)", 3}});
+    // More arguments than the evaluator keeps on its own stack, within a call among others.
+    std::string many = "average(";
+    double sum = 0;
+    for (int i = 0; i < 100; ++i) {
+        many += std::string(i ? "," : "").append("later(").append(std::to_string(i)).append(")");
+        sum += i;
+    }
+    many += ")";
+    EXPECT_EQ(Eval(("1+average(later(1)," + many + ")").c_str()), 1 + (1 + sum / 100) / 2);
+    // A long run of terms, as deep as a compiled text can grow.
+    std::string run = "later(1)";
+    for (int i = 1; i < 2000; ++i)
+        run += "+later(1)";
+    EXPECT_EQ(proxy.mparser.Evaluate(run), 2000);
 }
 
 TEST_F(MapLanguage, ComparisonsUseTheirTolerance) {

@@ -4,8 +4,10 @@
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
 #include "editor/IFControllerParam.h"
+#include "foundation/MyFunc.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/ui/Graphic.h"
 
 #include <algorithm>
 
@@ -32,6 +34,10 @@ std::optional<std::string> DownParamsParent::EntryLabel(const ConstructorObjScr&
 void DownParamsParent::FillRows(const std::vector<std::string>& param) {
     for (size_t i = 0; i < ifclist.size() && i < param.size(); ++i)
         if (ifclist[i]) ifclist[i]->SetValue(param[i]);
+}
+
+void DownParamsParent::PaintAdd(qx::Graphic* button, bool adding) {
+    if (button) button->color = MyFunc::setColor(adding ? ADDING : IDLE);
 }
 
 void DownParamsParent::ReadExpressions() {

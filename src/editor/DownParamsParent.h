@@ -8,11 +8,18 @@
 
 class ConstructorObjScr;
 class IFControllerParam;
+namespace qx {
+class Graphic;
+}
 
 // Base of the parameter panels of the editor's lower panel: value rows in value order, and the
 // object types the panel serves (the panel host shows the one that serves the selection).
 class DownParamsParent : public qx::Component {
 public:
+    // The face of a panel's add button while adding, and otherwise.
+    static constexpr const char* ADDING = "66BF72";
+    static constexpr const char* IDLE = "61A3C7";
+
     std::vector<qx::Ref<IFControllerParam>> ifclist;
     std::vector<int> types;
 
@@ -33,4 +40,5 @@ protected:
     static std::optional<std::string> EntryLabel(const ConstructorObjScr& linked, bool forTriggers);
     // Each value row gets its value.
     void FillRows(const std::vector<std::string>& param);
+    static void PaintAdd(qx::Graphic* button, bool adding);
 };

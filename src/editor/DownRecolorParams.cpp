@@ -6,7 +6,6 @@
 #include "editor/ConstructorObjScr.h"
 #include "editor/ParameterSetter.h"
 #include "foundation/IRefresh.h"
-#include "foundation/MyFunc.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/ui/Graphic.h"
@@ -28,7 +27,7 @@ void DownRecolorParams::OnDestroy() {
 
 void DownRecolorParams::OnDisable() {
     CatalogDisabled();
-    PaintAdd(IDLE);
+    PaintAdd(addBImg.get(), false);
 }
 
 void DownRecolorParams::CatalogDisabled() {
@@ -50,19 +49,15 @@ void DownRecolorParams::ChangeParam(int id, const std::string& value) {
     RefreshLook(sel);
 }
 
-void DownRecolorParams::PaintAdd(const char* hex) {
-    if (addBImg) addBImg->color = MyFunc::setColor(hex);
-}
-
 void DownRecolorParams::ClickAddButton() {
     ConstructionScr::addT = ConstructionScr::addT == 1 ? 0 : 1;
-    PaintAdd(ConstructionScr::addT == 1 ? ADDING : IDLE);
+    PaintAdd(addBImg.get(), ConstructionScr::addT == 1);
     if (ConstructionUIScr* ui = ConstructionUIScr::instance.get()) ui->setMode(ConstructorMode::Catalog);
 }
 
 void DownRecolorParams::ClickRemoveButton() {
     ConstructionScr::addT = 0;
-    PaintAdd(IDLE);
+    PaintAdd(addBImg.get(), false);
     if (ConstructorObjScr* sel = Selected(); sel && sel->parameters) {
         // The model lets the figure go with its line and back-link; a bare value list is cleared.
         if (auto* setter = sel->ParamAs<ParameterSetter>())

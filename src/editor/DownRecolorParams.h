@@ -14,8 +14,6 @@ class Graphic;
 // setter gives the hero; the remove button lets the figure go.
 class DownRecolorParams : public DownParamsParent, public ICatalog {
 public:
-    static constexpr const char* ADDING = "66BF72";
-    static constexpr const char* IDLE = "61A3C7";
     static inline qx::Ref<DownRecolorParams> instance;
 
     qx::Ref<qx::Graphic> addBImg;
@@ -34,6 +32,5 @@ public:
     void CatalogDisabled() override;
 
 private:
-    void PaintAdd(const char* hex);
     static void RefreshLook(ConstructorObjScr* sel);
 };

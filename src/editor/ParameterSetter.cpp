@@ -6,8 +6,10 @@
 #include "editor/ConstructorObjScr.h"
 #include "editor/DownParamsScr.h"
 #include "editor/DownRecolorParams.h"
+#include "editor/DownSetterParamParameters.h"
 #include "editor/DownSetterParams.h"
 #include "editor/LinkLines.h"
+#include "editor/ParamSwitcher.h"
 #include "foundation/MyFunc.h"
 #include "mapdata/MapFormat.h"
 #include "mapdata/TypeCode.h"
@@ -117,6 +119,11 @@ void ParameterSetter::PickCOS(ConstructorObjScr* cos, bool viaParam) {
             if (!objects.empty()) RemoveCOS(0);
             AddCOS(cos, viaParam);
         }
+        // Values are copied only from the block the copier holds, never from one merely tapped.
+        if (DownSetterParamParameters* panel = DownSetterParamParameters::instance.get(); panel && Holds(cos)) {
+            panel->PickCOS(cos, viaParam);
+            panel->ReadParams();
+        }
         return;
     }
     if (type == "PCol") {
@@ -158,10 +165,9 @@ void ParameterSetter::AddCOS(ConstructorObjScr* cos, bool viaParam) {
 }
 
 void ParameterSetter::AfterLink() {
-    // The host redraws for the selected setter only: the side switch shows once a copier has a target.
-    // A setter linked while a map loads is not on screen.
-    if (Own() && ConstructionUIScr::selCos.get() == Own() && type == "SPar")
-        if (DownParamsScr* host = DownParamsScr::instance.get()) host->Refresh();
+    // A value copier that has a target gets its side switch.
+    if (type == "SPar")
+        if (ParamSwitcher* side = ParamSwitcher::Instance.get()) side->ShowForSelection();
 }
 
 void ParameterSetter::RemoveCOS(int id_cos) {

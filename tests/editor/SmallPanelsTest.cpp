@@ -11,6 +11,7 @@
 #include "editor/DownMoveTypeParams.h"
 #include "editor/DownParamsScr.h"
 #include "editor/DownRecolorParams.h"
+#include "editor/DownSetterParamParameters.h"
 #include "editor/GhostScr.h"
 #include "editor/ParamSwitcher.h"
 #include "editor/ParameterSetter.h"
@@ -238,20 +239,29 @@ TEST_F(SmallPanelsTest, TheParentAndChildButtonsShowTheToolModeThatIsOn) {
     }
 }
 
-TEST_F(SmallPanelsTest, TheSideSwitchShowsForACopierWithATargetAndTurnsToItsPanel) {
-    Place(TypeCode::SOUND_BLOCK, {5, 0}, {5, 0});
+// A level maker links a value copier to a sound block through its panel: it takes the block's values,
+// and the side switch turns the window to the sound panel, which edits the copier's copy.
+TEST_F(SmallPanelsTest, ACopierTakesItsTargetsValuesAndTheSideSwitchShowsTheTargetsPanel) {
+    ConstructorObjScr* sound = Place(TypeCode::SOUND_BLOCK, {5, 0}, {5, 0});
+    ConstructorObjScr* block = Place(0, {-5, 0}, {-5, 0});
     ConstructorObjScr* copier = Place(TypeCode::PARAMETER_SETTER, {0, 0}, {0, 0});
     auto* model = copier->ParamAs<ParameterSetter>();
-    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(sound && block && model);
+    sound->SetParameter(0, "4");
     Select({0, 0});
+    ASSERT_TRUE(Widget("Params/Copier")->activeInHierarchy());
     ParamSwitcher* side = ParamSwitcher::Instance.get();
     ASSERT_NE(side, nullptr);
     EXPECT_FALSE(side->gameObject()->activeSelf()) << "a copier without a target has no other side";
 
-    ConstructionScr::addT = 1;
-    ui->setMode(ConstructorMode::Catalog);
+    Press("Params/Copier/add");
+    EXPECT_EQ(ConstructionScr::addT, 1);
+    EXPECT_EQ(ColourOf("Params/Copier/add"), MyFunc::setColor(DownSetterParamParameters::ADDING));
+    finger.Tap({-5, 0}); // a block without values is not copied
+    EXPECT_EQ(model->ObjectsCount(), 0);
     finger.Tap({5, 0});
     ASSERT_EQ(model->ObjectsCount(), 1);
+    EXPECT_EQ(model->param, sound->parameters->param) << "the new target's values are copied";
     EXPECT_TRUE(side->gameObject()->activeSelf());
     EXPECT_FALSE(DownParamsScr::IsObjectSide()) << "it starts on the copier's own side";
 
@@ -261,16 +271,29 @@ TEST_F(SmallPanelsTest, TheSideSwitchShowsForACopierWithATargetAndTurnsToItsPane
         EXPECT_EQ(side->IsObjectSide(), objectSide) << angle;
     }
     side->SetObjectSide(false);
-    EXPECT_FALSE(Widget("Params/Sound")->activeSelf());
     Press("Params/Switcher");
-    EXPECT_TRUE(side->IsObjectSide());
     EXPECT_TRUE(DownParamsScr::IsObjectSide());
     EXPECT_TRUE(Widget("Params/Sound")->activeSelf()) << "the target's own panel edits the copier";
+    EXPECT_FALSE(Widget("Params/Copier")->activeSelf());
+    Type("Params/Sound/number", "7");
+    EXPECT_EQ(model->param.at(0), "7");
+    EXPECT_EQ(sound->parameters->param.at(0), "4") << "the block keeps its own values";
     Press("Params/Switcher");
     EXPECT_FALSE(Widget("Params/Sound")->activeSelf());
+    EXPECT_TRUE(Widget("Params/Copier")->activeSelf());
 
+    // Handed the same target again, the copier keeps its edited values.
+    Press("Params/Copier/add");
+    finger.Tap({5, 0});
+    EXPECT_EQ(model->param.at(0), "7");
     SaveMap();
-    EXPECT_NE(Record(TypeCode::PARAMETER_SETTER).find("§;"), std::string::npos) << Record(TypeCode::PARAMETER_SETTER);
+    EXPECT_NE(Record(TypeCode::PARAMETER_SETTER).find(std::string("¶;7;1;1;0;0;§;").append(std::to_string(sound->id)).append(";¶;")),
+              std::string::npos)
+        << Record(TypeCode::PARAMETER_SETTER);
+
+    Press("Params/Copier/remove");
+    EXPECT_EQ(model->ObjectsCount(), 0);
+    EXPECT_FALSE(side->gameObject()->activeSelf());
 }
 
 TEST_F(SmallPanelsTest, TheGhostTakesTheObjectsLookAndStandsAtTheSelectedPoint) {

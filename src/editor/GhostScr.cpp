@@ -2,6 +2,7 @@
 
 #include "editor/ConDopObjScr.h"
 #include "editor/ConstructionUIScr.h"
+#include "editor/ConstructorObjScr.h"
 #include "platform/Registry.h"
 #include "platform/Transform.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,6 +17,7 @@ qx::SpriteRenderer* GhostScr::Renderer() {
 void GhostScr::Init(qx::GameObject* main) {
     const auto* look = main ? main->GetComponent<qx::SpriteRenderer>() : nullptr;
     if (!look) return;
+    owner = main->GetComponent<ConstructorObjScr>();
     qx::SpriteRenderer* sr = Renderer();
     sr->sprite = look->sprite;
     sr->drawMode = look->drawMode;
@@ -27,6 +29,8 @@ void GhostScr::Init(qx::GameObject* main) {
 }
 
 void GhostScr::Update() {
-    if (const ConDopObjScr* marker = ConstructionUIScr::selCdos.get())
-        transform()->SetPosition(marker->transform()->position());
+    const ConDopObjScr* marker = ConstructionUIScr::selCdos.get();
+    const bool ours = marker && owner && marker->cos.get() == owner.get();
+    if (auto* sr = GetComponent<qx::SpriteRenderer>(); sr && sr->enabled() != ours) sr->SetEnabled(ours);
+    if (ours) transform()->SetPosition(marker->transform()->position());
 }

@@ -321,6 +321,18 @@ TEST_F(SmallPanelsTest, TheGhostTakesTheObjectsLookAndStandsAtTheSelectedPoint) 
     ASSERT_EQ(ConstructionUIScr::selCdos.get(), far);
     engine.Step();
     EXPECT_EQ(ghost->transform()->position(), far->transform()->position());
+    EXPECT_TRUE(look->isActiveAndEnabled());
+
+    // A point of another object selected while this ghost is still on: it neither jumps there nor shows.
+    ConstructorObjScr* other = Place(0, {-4, -3});
+    other->setMoveType(0);
+    other->AddMovePoint(qx::Vector3{-6, -5, 0});
+    ASSERT_EQ(other->moveInfo->mpList.size(), 2u);
+    ConstructionUIScr::selCdos = other->moveInfo->mpList[1]->GetComponent<ConDopObjScr>();
+    ASSERT_TRUE(ghost->gameObject()->activeInHierarchy());
+    engine.Step();
+    EXPECT_EQ(ghost->transform()->position(), far->transform()->position());
+    EXPECT_FALSE(look->isActiveAndEnabled());
 }
 
 } // namespace

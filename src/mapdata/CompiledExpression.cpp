@@ -214,6 +214,9 @@ public:
         // Reserved whole: nodes point at each other.
         p.nodes.reserve(count);
         p.kids.reserve(kidCount);
+        // Most texts are shallow: their stack needs no allocation.
+        if (p.maxDepth > shallow.size()) deep.resize(p.maxDepth);
+        stack = p.maxDepth > shallow.size() ? deep.data() : shallow.data();
         for (const ExpressionProgram::Instruction& in : p.code)
             Link(in);
         p.code = {};
@@ -226,14 +229,10 @@ private:
                op == Op::LessK || op == Op::EqualK || op == Op::BinaryK;
     }
 
-    const Node* Pop() {
-        const Node* n = stack.back();
-        stack.pop_back();
-        return n;
-    }
+    const Node* Pop() { return stack[--depth]; }
     Node& Push(Node n) {
         p.nodes.push_back(n);
-        stack.push_back(&p.nodes.back());
+        stack[depth++] = &p.nodes.back();
         return p.nodes.back();
     }
     const Node* Constant(double v) {
@@ -275,12 +274,12 @@ private:
         case Op::Call:
         case Op::CallPlain: {
             n.argc = in.argc;
-            const size_t first = stack.size() - in.argc;
+            const size_t first = depth - in.argc;
             n.slot = static_cast<uint32_t>(first);
             p.frameSize = std::max(p.frameSize, first + in.argc);
             n.kids = p.kids.data() + p.kids.size();
-            p.kids.insert(p.kids.end(), stack.begin() + static_cast<long>(first), stack.end());
-            stack.resize(first);
+            p.kids.insert(p.kids.end(), stack + first, stack + depth);
+            depth = first;
             if (in.op == Op::CallPlain && in.plain == &CompiledExpression::If && in.argc == 3) {
                 LinkSelect(n);
                 return;
@@ -336,7 +335,10 @@ private:
     }
 
     ExpressionProgram& p;
-    std::vector<const Node*> stack;
+    std::array<const Node*, 32> shallow;
+    std::vector<const Node*> deep;
+    const Node** stack = nullptr;
+    size_t depth = 0;
 };
 
 } // namespace

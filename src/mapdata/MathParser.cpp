@@ -3,6 +3,8 @@
 #include "mapdata/EvaluationError.h"
 #include "mapdata/ExpressionChars.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -75,6 +77,8 @@ public:
 
     std::shared_ptr<ExpressionProgram> Run() {
         program = std::make_shared<ExpressionProgram>();
+        // Seldom more steps than characters: the code is rarely moved as it grows.
+        program->code.reserve(std::min(text.size() + 1, kMaxProgramSize));
         if (Peek().kind == Tok::End) {
             EmitConst(0);
         } else {
@@ -215,32 +219,29 @@ private:
     }
 
     // One run: operands joined by operators of the table.
+    // The operators and operand starts of the runs being read share two stacks, each run above the
+    // runs it is nested in: no allocation per run.
     void ParseRun() {
-        struct Pending {
-            int level;
-            ExpressionOperator apply;
-        };
-        std::vector<Pending> pending;
-        std::vector<size_t> starts;
-        starts.push_back(ParseSigned());
-        while (Peek().kind == Tok::Op) {
-            const Token op = Take();
-            if (op.level < 0) Fail(std::string(1, '\'').append(op.text) + "' is not an operator of this table");
-            while (!pending.empty() && pending.back().level <= op.level) {
-                const size_t right = starts.back();
-                starts.pop_back();
-                EmitBinary(pending.back().apply, starts.back(), right);
-                pending.pop_back();
-            }
-            pending.push_back({op.level, parser.Operators()[static_cast<size_t>(op.level)].apply});
-            starts.push_back(ParseSigned());
-        }
-        while (!pending.empty()) {
+        const size_t pendingBase = pending.size();
+        const size_t startsBase = starts.size();
+        const auto reduce = [&] {
             const size_t right = starts.back();
             starts.pop_back();
             EmitBinary(pending.back().apply, starts.back(), right);
             pending.pop_back();
+        };
+        starts.push_back(ParseSigned());
+        while (Peek().kind == Tok::Op) {
+            const Token op = Take();
+            if (op.level < 0) Fail(std::string(1, '\'').append(op.text) + "' is not an operator of this table");
+            while (pending.size() > pendingBase && pending.back().level <= op.level)
+                reduce();
+            pending.push_back({op.level, parser.Operators()[static_cast<size_t>(op.level)].apply});
+            starts.push_back(ParseSigned());
         }
+        while (pending.size() > pendingBase)
+            reduce();
+        starts.resize(startsBase);
     }
 
     // Signs standing where no left operand is belong to the operand after them.
@@ -422,9 +423,14 @@ private:
         auto& code = program->code;
         const bool constant = AllConst(start, argc);
         if (fn.pure && constant) {
-            std::vector<double> args;
-            for (size_t i = start; i < code.size(); ++i)
-                args.push_back(code[i].value);
+            // Few arguments are kept on the stack; more in a vector.
+            std::array<double, 8> few;
+            std::vector<double> many;
+            if (argc > few.size()) many.resize(argc);
+            const std::span<double> args =
+                argc > few.size() ? std::span<double>(many) : std::span(few).first(argc);
+            for (size_t i = 0; i < argc; ++i)
+                args[i] = code[start + i].value;
             try {
                 const double v = (*fn.function)(args);
                 code.resize(start + 1);
@@ -457,6 +463,12 @@ private:
         Grow(1 - static_cast<int>(argc));
     }
 
+    struct Pending {
+        int level;
+        ExpressionOperator apply;
+    };
+    std::vector<Pending> pending;
+    std::vector<size_t> starts;
     const MathParser& parser;
     std::string_view text;
     size_t at = 0;        // where scanning goes on
@@ -470,21 +482,6 @@ private:
     size_t depth = 0;
     size_t maxDepth = 0;
 };
-
-std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
-    std::string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    for (;;) {
-        const size_t at = s.find(from, i);
-        if (at == std::string::npos) break;
-        out.append(s, i, at - i);
-        out.append(to);
-        i = at + from.size();
-    }
-    out.append(s, i, std::string::npos);
-    return out;
-}
 
 } // namespace
 
@@ -592,6 +589,20 @@ std::optional<double> MathParser::FindConstant(std::string_view name) const {
 CompiledExpression MathParser::Compile(std::string_view text) const {
     const std::string folded = FoldSigns(text);
     return CompiledExpression(Compiler(*this, folded).Run());
+}
+
+std::string MathParser::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (text.find(from) == std::string::npos) return text; // most texts: nothing to copy
+    const std::string_view in = text;
+    std::string out;
+    out.reserve(in.size());
+    size_t i = 0;
+    for (size_t at; (at = in.find(from, i)) != std::string_view::npos; i = at + from.size()) {
+        out.append(in.substr(i, at - i));
+        out.append(to);
+    }
+    out.append(in.substr(i));
+    return out;
 }
 
 std::string MathParser::FoldSigns(std::string_view text) {

@@ -58,6 +58,8 @@ public:
 
     // "+-" to "-", then "-+" to "-", then "--" to "+", each over the whole text.
     static std::string FoldSigns(std::string_view text);
+    // Each 'from' to 'to', left to right over the whole text.
+    static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
     static double RoundHalfEven(double x);
 
 private:

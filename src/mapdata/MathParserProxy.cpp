@@ -49,18 +49,6 @@ double PlayerColor(const char* key, qx::Color absent) {
     return MyFunc::DoubleFromColor(MyFunc::getColor(key, absent));
 }
 
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    for (size_t at; (at = text.find(from, i)) != std::string_view::npos; i = at + from.size()) {
-        out.append(text.substr(i, at - i));
-        out.append(to);
-    }
-    out.append(text.substr(i));
-    return out;
-}
-
 std::string_view Trim(std::string_view s) {
     size_t len = 0;
     while (!s.empty() && ExpressionChars::IsWhiteSpace(ExpressionChars::Decode(s, 0, len)))
@@ -180,10 +168,10 @@ std::string MathParserProxy::WrapNegativeOperands(std::string_view text) {
 }
 
 std::string MathParserProxy::ReplaceComparisons(std::string_view text) {
-    std::string s = ReplaceAll(text, ">=", "≥");
-    s = ReplaceAll(s, "<=", "≤");
-    s = ReplaceAll(s, "==", "=");
-    return ReplaceAll(s, "!=", "≠");
+    std::string s = MathParser::ReplaceAll(std::string(text), ">=", "≥");
+    s = MathParser::ReplaceAll(std::move(s), "<=", "≤");
+    s = MathParser::ReplaceAll(std::move(s), "==", "=");
+    return MathParser::ReplaceAll(std::move(s), "!=", "≠");
 }
 
 // THIS as a whole word, or right after a digit, becomes the evaluating object's name.

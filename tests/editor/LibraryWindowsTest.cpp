@@ -55,6 +55,7 @@ protected:
     std::string EntryName(const std::string& list, int position) {
         return Entry(list, position)->GetComponent<CurveButton>()->CurveName;
     }
+    static qx::Rect Rect(qx::GameObject* go) { return qx::RectTransform::Of(go)->ScreenRect(); }
     int Entries(const std::string& list) { return Widget(list)->transform()->childCount(); }
     std::filesystem::path CurveFile(const std::string& name) const {
         return data.path / "curves" / (name + ".curve");
@@ -110,6 +111,7 @@ TEST_F(LibraryWindowsTest, CurveDrawnInTheFieldIsSavedPickedAndTransferred) {
     ASSERT_EQ(Entries(DEVICE), 2);
     EXPECT_EQ(EntryName(DEVICE, 1), "hills");
     EXPECT_EQ(Entry(DEVICE, 1)->GetComponentInChildren<qx::Text>()->text, "hills");
+    EXPECT_LE(Rect(Entry(DEVICE, 1)).y + Rect(Entry(DEVICE, 1)).height, Rect(Entry(DEVICE, 0)).y); // under the none row
 
     // Picked from its list and shown: the field opens with both markers where they were drawn.
     Press(Entry(DEVICE, 1));
@@ -198,13 +200,26 @@ TEST_F(LibraryWindowsTest, SpritesAreImportedByTypedPathChosenAndDeleted) {
     Press("Sprites/Window/Dialog/Cancel");
     EXPECT_FALSE(Widget("Sprites/Window/Dialog")->activeInHierarchy());
 
+    // Another picture gets a button of its own beside the first; deleting the first moves it up.
+    qx::Texture2D other(3, 2);
+    ASSERT_TRUE(qx::Storage::WriteFileAtomic(data.path / "Bush.png", other.EncodeToPNG()));
+    Press("Sprites/Window/Import");
+    Type("Sprites/Window/Dialog/path", (data.path / "Bush.png").string());
+    Press("Sprites/Window/Dialog/Select");
+    ASSERT_EQ(store->childCount(), 2);
+    qx::GameObject* bush = store->GetChild(1)->gameObject();
+    EXPECT_GE(Rect(bush).x, Rect(tree).x + Rect(tree).width);
+    const qx::Rect first = Rect(tree);
+
     Press(tree);
     EXPECT_EQ(CustomSpriteManager::selectedSprite, "Tree");
     EXPECT_TRUE(tree->transform()->Find("selection")->gameObject()->activeSelf());
     Press("Sprites/Window/Delete");
-    EXPECT_EQ(store->childCount(), 0);
-    EXPECT_TRUE(CustomSpriteManager::instance->mapSprites.empty());
+    ASSERT_EQ(store->childCount(), 1);
+    EXPECT_EQ(CustomSpriteManager::instance->mapSprites.count("Tree"), 0u);
     EXPECT_EQ(CustomSpriteManager::selectedSprite, "");
+    EXPECT_EQ(Rect(bush).x, first.x);
+    EXPECT_EQ(Rect(bush).y, first.y);
 
     Press("Sprites/Window/Close");
     EXPECT_FALSE(Widget("Sprites/Window")->activeInHierarchy());

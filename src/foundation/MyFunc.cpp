@@ -182,6 +182,8 @@ std::string MyFunc::ToString(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0.f) return "0";
+    // Whole numbers below seven digits print as themselves: most map coordinates are.
+    if (std::fabs(value) < 1e7f && value == std::trunc(value)) return std::to_string(static_cast<int>(value));
 
     // Exact decimal expansion of the float (every float has a finite one), then 7 significant
     // digits rounded half away from zero.

@@ -14,6 +14,7 @@
 #include "menus/MenuCoinScr.h"
 #include "multiplayer/GameNetScr.h"
 #include "online/PlayerAccount.h"
+#include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
@@ -88,7 +89,7 @@ void GameScr::Awake() {
     if (heroLayer >= 0) qx::Physics2D::IgnoreLayerCollision(heroLayer, heroLayer, !isHeroIntersection);
     comMas.clear();
     if (worldGo) {
-        for (CommonObjScr* cos : worldGo->GetComponentsInChildren<CommonObjScr>(false)) {
+        for (CommonObjScr* cos : qx::GetComponentsInChildrenQuick<CommonObjScr>(worldGo.get(), false)) {
             cos->SetId(static_cast<int>(comMas.size()));
             comMas.emplace_back(cos);
         }

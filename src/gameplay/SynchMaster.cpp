@@ -4,6 +4,7 @@
 
 #include "foundation/IRefresh.h"
 #include "gameplay/GameScr.h"
+#include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -34,10 +35,10 @@ void SynchMaster::Walk(qx::Transform* root) {
         qx::Transform* t = stack.back();
         stack.pop_back();
         qx::GameObject* go = t->gameObject();
-        if (auto* mover = go->GetComponent<MoveGO>()) PMSlist.emplace_back(mover);
-        if (auto* cos = go->GetComponent<CommonObjScr>()) COSlist.emplace_back(cos);
+        if (auto* mover = qx::GetComponentQuick<MoveGO>(go)) PMSlist.emplace_back(mover);
+        if (auto* cos = qx::GetComponentQuick<CommonObjScr>(go)) COSlist.emplace_back(cos);
         for (auto& c : go->Components()) {
-            if (auto* ir = dynamic_cast<IRefresh*>(c.get())) {
+            if (auto* ir = qx::ComponentCast<IRefresh>(c.get())) {
                 IRList.push_back({c.get(), ir});
                 ir->Check();
             }

@@ -4,6 +4,7 @@
 #include "logic/IParameters.h"
 #include "mapdata/ExpressionChars.h"
 #include "mapdata/SaveLoadMap.h"
+#include "platform/ComponentCast.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -49,17 +50,9 @@ std::optional<std::string> ParameterSlots::PopFront(std::vector<std::string>& li
 
 IParameters* ParameterSlots::FirstOf(const qx::GameObject* go) {
     if (!go) return nullptr;
-    static std::unordered_map<const qx::ClassInfo*, bool> takesParameters;
-    for (const auto& c : go->Components()) {
-        if (!c->IsAlive()) continue;
-        const qx::ClassInfo* info = c->Class();
-        if (info) {
-            auto [it, fresh] = takesParameters.try_emplace(info, false);
-            if (fresh) it->second = dynamic_cast<IParameters*>(c.get()) != nullptr;
-            if (!it->second) continue;
-        }
-        if (auto* p = dynamic_cast<IParameters*>(c.get())) return p;
-    }
+    for (const auto& c : go->Components())
+        if (c->IsAlive())
+            if (auto* p = qx::ComponentCast<IParameters>(c.get())) return p;
     return nullptr;
 }
 

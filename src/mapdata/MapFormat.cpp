@@ -71,10 +71,11 @@ MapFormat::Groups MapFormat::SeparateInfo(const std::vector<std::string>& info,
         return std::find(symbols.begin(), symbols.end(), f) != symbols.end();
     };
     std::string current = symbols.front();
+    std::vector<std::string>* list = nullptr; // current's group, kept to spare a lookup per field
     bool inside = false;
     bool opening = afterAddForFirstSymbols; // the first group still ends at the first new tag
     if (afterAddForFirstSymbols) {
-        result[current];
+        list = &result[current];
         inside = true;
     }
     size_t strays = 0; // the first is logged, the rest counted: a line may hold a million
@@ -83,25 +84,27 @@ MapFormat::Groups MapFormat::SeparateInfo(const std::vector<std::string>& info,
             if (isTag(field)) {
                 current = field;
                 // A group is read once: its tag met again outside groups opens nothing.
-                inside = result.try_emplace(field).second;
+                auto [at, fresh] = result.try_emplace(field);
+                inside = fresh;
+                list = &at->second;
             } else if (strays++ == 0) {
                 qx::Log::Warning("unexpected symbol: " + Excerpt(field));
             }
             continue;
         }
         if (opening && isTag(field)) {
-            if (!result.contains(field)) {
-                result[field];
-                current = field;
+            auto [at, fresh] = result.try_emplace(field);
+            current = field;
+            if (fresh) {
+                list = &at->second;
                 opening = false;
                 continue;
             }
-            current = field;
         }
         if (field == current) {
             inside = false;
         } else {
-            result[current].push_back(field);
+            list->push_back(field);
         }
     }
     if (strays > 1) qx::Log::Warning("\u2026 and " + std::to_string(strays - 1) + " more unexpected symbols");

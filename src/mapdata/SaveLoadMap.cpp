@@ -11,6 +11,7 @@
 #include "mapdata/MapExpressionWorld.h"
 #include "mapdata/SetObjScr.h"
 #include "mapdata/TypeCode.h"
+#include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -274,28 +275,31 @@ void SaveLoadMap::LoadText(const std::string& path) {
     int overLimit = 0;
     for (size_t i = 0; i < map.records.size(); ++i) {
         const int line = map.recordLines[i];
-        const std::string where = "SaveLoadMap: line " + std::to_string(line) + ": ";
+        // Spelled out only for a log line.
+        auto where = [line] {
+            return std::string("SaveLoadMap: line ").append(std::to_string(line)).append(": ");
+        };
         Groups groups = SeparateInfo(MyFunc::Separator(map.records[i], devide_symbol), allObjSymb, true);
         const std::vector<std::string>& main = groups[main_symbol];
         if (main.size() < 6) {
-            qx::Log::Warning(where + "a record needs six leading fields, this one has " +
+            qx::Log::Warning(where() + "a record needs six leading fields, this one has " +
                              std::to_string(main.size()) + "; skipped");
             continue;
         }
         const int type = MyFunc::ToInt(main[0]);
         if (type < 0 || type >= static_cast<int>(listGo.size()) ||
             listGo[static_cast<size_t>(type)].empty()) {
-            qx::Log::Warning(where + "unknown type code " + Quoted(main[0]) + "; skipped");
+            qx::Log::Warning(where() + "unknown type code " + Quoted(main[0]) + "; skipped");
             continue;
         }
         const std::string& id = main[1];
         if (auto seen = worldIndex.find(id); seen != worldIndex.end()) {
-            qx::Log::Warning(where + "id " + Quoted(id) + " is already taken; skipped");
+            qx::Log::Warning(where() + "id " + Quoted(id) + " is already taken; skipped");
             continue;
         }
         if (!context->budget->Take(1)) {
             if (overLimit++ == 0)
-                qx::Log::Warning(where + "the map's limit of " + std::to_string(maxMapObjects) +
+                qx::Log::Warning(where() + "the map's limit of " + std::to_string(maxMapObjects) +
                                  " objects is reached; further records are skipped");
             continue;
         }
@@ -311,7 +315,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
         try {
             go = gameObject()->engine()->Instantiate(listGo[static_cast<size_t>(type)], at, parent);
         } catch (const std::exception& e) {
-            qx::Log::Error(where + "type " + std::to_string(type) + " cannot be built: " + e.what());
+            qx::Log::Error(where() + "type " + std::to_string(type) + " cannot be built: " + e.what());
             continue;
         }
         Register(id, go);
@@ -418,7 +422,7 @@ std::vector<qx::GameObject*> SaveLoadMap::GetObjects(const std::vector<std::stri
 
 SetObjScr* SaveLoadMap::GetSOS(std::string_view id) const {
     qx::GameObject* go = GetObject(id);
-    return go ? go->GetComponent<SetObjScr>() : nullptr;
+    return go ? qx::GetComponentQuick<SetObjScr>(go) : nullptr;
 }
 
 nlohmann::json SaveLoadMap::Summary() const {

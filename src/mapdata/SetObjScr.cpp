@@ -10,6 +10,7 @@
 #include "mapdata/MathParserProxy.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/TypeCode.h"
+#include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -75,7 +76,7 @@ size_t RecordsInTree(qx::Transform* root) {
     while (!open.empty()) {
         qx::Transform* t = open.back();
         open.pop_back();
-        if (t->gameObject()->GetComponent<SetObjScr>()) ++records;
+        if (qx::GetComponentQuick<SetObjScr>(t->gameObject())) ++records;
         for (qx::Transform* c : t->Children())
             open.push_back(c);
     }
@@ -351,15 +352,25 @@ struct Drawn {
     std::vector<qx::ParticleSystem*> particles;
     std::vector<qx::SpriteMask*> masks;
     std::vector<AlphaSwingScr*> swings;
+
+    // One set of lists reused by every record of a load (nothing below calls back into a record).
+    static Drawn& Scratch() {
+        thread_local Drawn drawn;
+        drawn.sprites.clear();
+        drawn.particles.clear();
+        drawn.masks.clear();
+        drawn.swings.clear();
+        return drawn;
+    }
 };
 
 // The renderers of an object and its active descendants, in hierarchy order, in one walk.
 void CollectDrawn(const qx::GameObject* go, Drawn& out) {
     if (!go->activeInHierarchy()) return;
     for (const auto& c : go->Components()) {
-        if (auto* swing = dynamic_cast<AlphaSwingScr*>(c.get()); swing && swing->IsAlive())
+        if (auto* swing = qx::ComponentCast<AlphaSwingScr>(c.get()); swing && swing->IsAlive())
             out.swings.push_back(swing);
-        auto* r = dynamic_cast<qx::Renderer*>(c.get());
+        auto* r = qx::ComponentCast<qx::Renderer>(c.get());
         if (!r || !r->IsAlive()) continue;
         switch (r->kind()) {
         case qx::Renderer::Kind::Sprite:
@@ -383,7 +394,7 @@ void CollectDrawn(const qx::GameObject* go, Drawn& out) {
 
 void SetObjScr::SetColor(qx::Color c) {
     objectColor = c;
-    Drawn drawn;
+    Drawn& drawn = Drawn::Scratch();
     CollectDrawn(gameObject(), drawn);
     if (affectColorToChildren)
         for (qx::SpriteRenderer* sr : drawn.sprites)
@@ -397,12 +408,12 @@ void SetObjScr::SetColor(qx::Color c) {
 
 void SetObjScr::SetLayer(int layer) {
     qx::GameObject* go = gameObject();
-    Drawn drawn;
+    Drawn& drawn = Drawn::Scratch();
     CollectDrawn(go, drawn);
     int reference = -1000;
     if (!drawn.sprites.empty() && drawn.sprites.front()->gameObject() == go) {
         reference = drawn.sprites.front()->sortingOrder; // its own sprite
-    } else if (auto* own = go->GetComponent<qx::SpriteRenderer>()) {
+    } else if (auto* own = qx::GetComponentQuick<qx::SpriteRenderer>(go)) {
         reference = own->sortingOrder;
     } else {
         for (const qx::SpriteRenderer* sr : drawn.sprites)

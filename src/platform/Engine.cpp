@@ -98,7 +98,8 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
     auto tr = std::make_unique<Transform>();
     Transform* t = tr.get();
     tr->owner = raw;
-    tr->classInfo = Registry::Find(std::type_index(typeid(Transform)));
+    static const ClassInfo* const transformClass = Registry::Find(std::type_index(typeid(Transform)));
+    tr->classInfo = transformClass;
     tr->awakened = true;
     raw->tr = t;
     raw->components.push_back(std::move(tr));
@@ -155,8 +156,12 @@ void Engine::QueueStart(Component* c) {
 }
 
 void Engine::AwakenNew(std::vector<Component*>& created) {
-    std::stable_sort(created.begin(), created.end(),
-                     [](const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+    auto byOrder = [](const Component* a, const Component* b) {
+        return a->ExecutionOrder() < b->ExecutionOrder();
+    };
+    // Most small trees come in order already; sorting them would take a buffer each time.
+    if (!std::is_sorted(created.begin(), created.end(), byOrder))
+        std::stable_sort(created.begin(), created.end(), byOrder);
     // Awake then OnEnable per component, skipping what an earlier Awake destroyed or deactivated.
     for (Component* c : created) {
         if (c->destroying || !c->gameObject()->activeInHierarchy()) continue;

@@ -17,17 +17,30 @@ using nlohmann::json;
 
 // Where a node sits, for error messages. Spelled out only when an error needs it: a deep tree would
 // otherwise keep a path as long as its depth for every node.
+// The file a tree comes from; a template is kept by its name and spelled out only for errors.
+struct SourceName {
+    std::string_view text;
+    bool isTemplate = false;
+
+    std::string File() const {
+        if (!isTemplate) return std::string(text);
+        std::string file = "templates/";
+        file.append(text).append(".json");
+        return file;
+    }
+};
+
 struct Engine::NodePlace {
     const NodePlace* up = nullptr;  // null at the top of a file's tree
     std::string name;               // the top's own path ("" or "/<root>"), else the child's name
-    const std::string* source = nullptr;
+    const SourceName* source = nullptr;
 
     std::string Where() const {
         std::vector<const NodePlace*> chain;
         for (const NodePlace* p = this; p; p = p->up) chain.push_back(p);
         std::string path = chain.back()->name;
         for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) path += "/" + (*it)->name;
-        return *source + ": " + (path.empty() ? "/" : path);
+        return source->File() + ": " + (path.empty() ? "/" : path);
     }
 };
 
@@ -142,13 +155,18 @@ json ParseContent(const std::string& rel, const std::string& missing) {
 
 } // namespace
 
-const json& Engine::LoadTemplate(std::string_view path) {
+namespace {
+// A template by name, loaded on first use; the entry stays as long as the program.
+const std::pair<const std::string, json>& TemplateEntry(std::string_view path) {
     auto& cache = TemplateCache();
     auto it = cache.find(path);
-    if (it != cache.end()) return it->second;
+    if (it != cache.end()) return *it;
     json j = ParseContent("templates/" + std::string(path) + ".json", "Template not found: " + std::string(path));
-    return cache.emplace(std::string(path), std::move(j)).first->second;
+    return *cache.emplace(std::string(path), std::move(j)).first;
 }
+} // namespace
+
+const json& Engine::LoadTemplate(std::string_view path) { return TemplateEntry(path).second; }
 
 int Engine::CountTemplates(std::string_view folder) {
     std::error_code ec;
@@ -170,27 +188,82 @@ std::vector<std::string> Engine::BuildOrder() {
     }
 }
 
+// Templates being expanded around a node: one that contains itself would never end.
+struct TemplateLink {
+    std::string name;
+    const TemplateLink* up;
+};
+
+// Build states are reused (see Lease): a map load builds thousands of small trees, and the
+// containers of a fresh state cost more allocations than the tree itself.
 struct Engine::BuildState {
     std::vector<PendingFields> fields;
     std::vector<std::unique_ptr<TreeContext>> contexts;
+    size_t contextsUsed = 0;
     std::deque<NodePlace> places;
-    std::deque<std::string> sources;
+    std::deque<SourceName> sources;
+    std::deque<TemplateLink> links;
+    std::deque<GameObject*> templateRoots;
+    std::vector<Component*> created;
     GameObject* first = nullptr;  // the first object made: the top of a tree left partial by an error
 
-    TreeContext& NewContext() { return *contexts.emplace_back(std::make_unique<TreeContext>()); }
-    const std::string* Source(std::string s) { return &sources.emplace_back(std::move(s)); }
-    const NodePlace* Place(const NodePlace* up, std::string name, const std::string* source) {
+    TreeContext& NewContext() {
+        if (contextsUsed == contexts.size()) contexts.push_back(std::make_unique<TreeContext>());
+        TreeContext& c = *contexts[contextsUsed++];
+        c.root = nullptr;
+        c.sceneRoots = nullptr;
+        c.outside = nullptr;
+        return c;
+    }
+    const SourceName* Source(std::string_view text, bool isTemplate = false) {
+        return &sources.emplace_back(SourceName{text, isTemplate});
+    }
+    const NodePlace* Place(const NodePlace* up, std::string name, const SourceName* source) {
         return &places.emplace_back(NodePlace{up, std::move(name), source});
     }
+
+    // A cleared state for one build, back to this thread's spares when the lease ends (builds nest:
+    // an Awake may instantiate).
+    class Lease {
+    public:
+        Lease() {
+            auto& spare = Spares();
+            if (spare.empty()) {
+                state = std::make_unique<BuildState>();
+            } else {
+                state = std::move(spare.back());
+                spare.pop_back();
+            }
+        }
+        ~Lease() {
+            BuildState& b = *state;
+            b.fields.clear();
+            b.contextsUsed = 0;
+            b.places.clear();
+            b.sources.clear();
+            b.links.clear();
+            b.templateRoots.clear();
+            b.created.clear();
+            b.first = nullptr;
+            auto& spare = Spares();
+            if (spare.size() < kMaxSpares) spare.push_back(std::move(state));
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        BuildState& operator*() const { return *state; }
+
+    private:
+        static constexpr size_t kMaxSpares = 8;
+        static std::vector<std::unique_ptr<BuildState>>& Spares() {
+            thread_local std::vector<std::unique_ptr<BuildState>> spare;
+            return spare;
+        }
+        std::unique_ptr<BuildState> state;
+    };
 };
 
 GameObject* Engine::BuildNode(const json& node, const NodePlace* place, Transform* parent, TreeContext& ctx,
                               BuildState& build) {
-    // Templates being expanded around a node: one that contains itself would never end.
-    struct TemplateLink {
-        std::string name;
-        const TemplateLink* up;
-    };
     struct Task {
         const json* node;
         const NodePlace* place;
@@ -200,8 +273,8 @@ GameObject* Engine::BuildNode(const json& node, const NodePlace* place, Transfor
         GameObject** made;          // receives the node's object
         GameObject** templateRoot;  // set: the node's template is built; its own keys and children follow
     };
-    std::deque<TemplateLink> links;
-    std::deque<GameObject*> templateRoots;
+    std::deque<TemplateLink>& links = build.links;
+    std::deque<GameObject*>& templateRoots = build.templateRoots;
     GameObject* top = nullptr;
     std::vector<Task> stack{{&node, place, parent, &ctx, nullptr, &top, nullptr}};
     while (!stack.empty()) {
@@ -224,8 +297,8 @@ GameObject* Engine::BuildNode(const json& node, const NodePlace* place, Transfor
                     if (l->name == tname) throw fault("template '" + tname + "' contains itself");
                 if (n.contains("components")) throw fault("a template reference cannot add components");
                 const json& t = LoadTemplate(tname);
-                const std::string* source = build.Source("templates/" + tname + ".json");
                 links.push_back({std::move(tname), task.templates});
+                const SourceName* source = build.Source(links.back().name, true);
                 GameObject*& made = templateRoots.emplace_back(nullptr);
                 Task rest = task;
                 rest.templateRoot = &made;
@@ -248,6 +321,41 @@ GameObject* Engine::BuildNode(const json& node, const NodePlace* place, Transfor
     }
     return top;
 }
+
+namespace {
+
+// A component node of content with its class and fields looked up.
+struct ComponentPlan {
+    const ClassInfo* info;
+    bool enabled;
+    std::vector<std::pair<const FieldInfo*, const json*>> fields;
+};
+
+// Keyed by the "components" node of a loaded template (templates are never unloaded).
+std::unordered_map<const json*, std::vector<ComponentPlan>>& TemplatePlans() {
+    static std::unordered_map<const json*, std::vector<ComponentPlan>> plans;
+    return plans;
+}
+
+template <class Fault>
+std::vector<ComponentPlan> ReadPlan(const json& components, const Fault& fault) {
+    std::vector<ComponentPlan> plan;
+    for (auto& c : components) {
+        std::string type = c.value("type", "");
+        const ClassInfo* info = Registry::Find(type);
+        if (!info || !info->factory || type == "Transform") throw fault("unknown component '" + type + "'");
+        ComponentPlan& p = plan.emplace_back(ComponentPlan{info, c.value("enabled", true), {}});
+        for (auto& [key, value] : c.items()) {
+            if (key == "type" || key == "enabled") continue;
+            const FieldInfo* f = info->FindField(key);
+            if (!f) throw fault(type + " has no field '" + key + "'");
+            p.fields.emplace_back(f, &value);
+        }
+    }
+    return plan;
+}
+
+} // namespace
 
 // The node's own keys onto its object; returns its children, built next by the caller.
 const json* Engine::ApplyNode(GameObject* go, const json& node, const NodePlace* place, bool fromTemplate,
@@ -292,20 +400,24 @@ const json* Engine::ApplyNode(GameObject* go, const json& node, const NodePlace*
         t->MarkDirty();
 
         if (components) {
-            for (auto& c : *components) {
-                std::string type = c.value("type", "");
-                const ClassInfo* info = Registry::Find(type);
-                if (!info || !info->factory || type == "Transform") throw fault("unknown component '" + type + "'");
-                auto comp = info->factory();
+            // A template stays loaded, so its components are resolved once for all its copies.
+            std::vector<ComponentPlan> local;
+            const std::vector<ComponentPlan>* plan = &local;
+            if (place->source->isTemplate) {
+                auto& plans = TemplatePlans();
+                auto it = plans.find(components);
+                if (it == plans.end()) it = plans.emplace(components, ReadPlan(*components, fault)).first;
+                plan = &it->second;
+            } else {
+                local = ReadPlan(*components, fault);
+            }
+            for (const ComponentPlan& c : *plan) {
+                auto comp = c.info->factory();
                 Component* raw = comp.get();
-                go->AttachComponent(std::move(comp), info, info->callbacks);
-                raw->isEnabled = c.value("enabled", true);
-                for (auto& [key, value] : c.items()) {
-                    if (key == "type" || key == "enabled") continue;
-                    const FieldInfo* f = info->FindField(key);
-                    if (!f) throw fault(type + " has no field '" + key + "'");
-                    build.fields.push_back({raw, f, &value, &ctx, place});
-                }
+                go->AttachComponent(std::move(comp), c.info, c.info->callbacks);
+                raw->isEnabled = c.enabled;
+                for (const auto& [f, value] : c.fields)
+                    build.fields.push_back({raw, f, value, &ctx, place});
             }
         }
     } catch (const ContentError&) {
@@ -339,7 +451,8 @@ void Engine::ClearBuilding(GameObject* g) {
 
 // Settles active states top-down and collects the components to wake, depth first.
 void Engine::Settle(GameObject* g, bool parentActive, std::vector<Component*>& created) {
-    std::vector<std::pair<GameObject*, bool>> stack{{g, parentActive}};
+    thread_local std::vector<std::pair<GameObject*, bool>> stack;
+    stack.assign(1, {g, parentActive});
     while (!stack.empty()) {
         auto [x, above] = stack.back();
         stack.pop_back();
@@ -355,12 +468,17 @@ void Engine::Settle(GameObject* g, bool parentActive, std::vector<Component*>& c
 
 GameObject* Engine::BuildTree(const json& node, const std::string& source, Transform* parent, RefContext* outside,
                               const Vector3* worldPosition) {
-    BuildState build;
+    // A loaded template is named by its name alone (see Instantiate), spelled out as a file for errors.
+    const auto cached = TemplateCache().find(source);
+    const bool fromTemplate = cached != TemplateCache().end() && &cached->second == &node;
+    const BuildState::Lease lease;
+    BuildState& build = *lease;
     TreeContext& ctx = build.NewContext();
     ctx.outside = outside;
     GameObject* root = nullptr;
     try {
-        root = BuildNode(node, build.Place(nullptr, "", build.Source(source)), parent, ctx, build);
+        const NodePlace* top = build.Place(nullptr, "", build.Source(source, fromTemplate));
+        root = BuildNode(node, top, parent, ctx, build);
         // Placed before waking, so Awake sees the final position.
         if (worldPosition) root->transform()->SetPosition(*worldPosition);
         ApplyFields(build.fields);
@@ -372,7 +490,7 @@ GameObject* Engine::BuildTree(const json& node, const std::string& source, Trans
         }
         throw;
     }
-    std::vector<Component*> created;
+    std::vector<Component*>& created = build.created;
     Settle(root, !parent || parent->gameObject()->activeInHierarchy(), created);
     AwakenNew(created);
     return root;
@@ -383,13 +501,13 @@ GameObject* Engine::InstantiateJson(const json& node, std::string_view source, T
 }
 
 GameObject* Engine::Instantiate(std::string_view templatePath, Transform* parent) {
-    const json& t = LoadTemplate(templatePath);
-    return BuildTree(t, "templates/" + std::string(templatePath) + ".json", parent, nullptr);
+    const auto& [name, t] = TemplateEntry(templatePath);
+    return BuildTree(t, name, parent, nullptr);
 }
 
 GameObject* Engine::Instantiate(std::string_view templatePath, Vector3 position, Transform* parent) {
-    const json& t = LoadTemplate(templatePath);
-    return BuildTree(t, "templates/" + std::string(templatePath) + ".json", parent, nullptr, &position);
+    const auto& [name, t] = TemplateEntry(templatePath);
+    return BuildTree(t, name, parent, nullptr, &position);
 }
 
 json Engine::WriteNode(const GameObject* g, RefContext& ctx) const {
@@ -460,7 +578,8 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
     // The writer files outside references in ctx; the builder resolves them through it.
     CopyContext ctx(original);
     json node = WriteTree(original, ctx);
-    return BuildTree(node, "copy of '" + original->name + "'", parent, &ctx);
+    const std::string source = "copy of '" + original->name + "'";
+    return BuildTree(node, source, parent, &ctx);
 }
 
 // ---------------------------------------------------------------- scenes
@@ -529,11 +648,12 @@ void Engine::LoadSceneNow(std::string_view name) {
     UnloadScene();
     sceneName = std::string(name);
     // Paths in a scene start with a root object's name.
-    BuildState build;
+    const BuildState::Lease lease;
+    BuildState& build = *lease;
     std::vector<GameObject*> sceneRoots;
     TreeContext& sc = build.NewContext();
     sc.sceneRoots = &sceneRoots;
-    const std::string* source = build.Source(rel);
+    const SourceName* source = build.Source(rel);
     if (!scene.contains("objects")) scene["objects"] = json::array();
     const json& objectNodes = scene.at("objects");  // pending fields point into it
     try {
@@ -555,7 +675,7 @@ void Engine::LoadSceneNow(std::string_view name) {
         }
         throw;
     }
-    std::vector<Component*> created;
+    std::vector<Component*>& created = build.created;
     for (GameObject* r : sceneRoots) Settle(r, true, created);
     AwakenNew(created);
 }

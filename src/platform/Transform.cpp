@@ -27,6 +27,12 @@ Affine2 Affine2::Inverse() const {
 }
 
 void Transform::MarkDirty() {
+    if (children.Items().empty()) { // most objects: no list to walk
+        worldDirty = true;
+        hasChanged = true;
+        Queue();
+        return;
+    }
     std::vector<Transform*> stack{this};
     while (!stack.empty()) {
         Transform* t = stack.back();

@@ -119,6 +119,7 @@ TEST(MyFuncText, WritesDecimalsWithSevenSignificantDigits) {
         {0.1f, "0.1"},
         {1.f / 3.f, "0.3333333"},
         {100.f, "100"},
+        {-42.f, "-42"},
         {1e7f, "1E+07"},
         {9999999.f, "9999999"},
         {0.9f, "0.9"},           // 0.899999976: the rounding carries

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "platform/ComponentCast.h"
 
 using namespace qx;
 using Strings = std::vector<std::string>;
@@ -10,7 +11,63 @@ void ExpectNear(Vector3 a, Vector3 b, const char* what) {
     EXPECT_NEAR(a.x, b.x, 1e-4) << what;
     EXPECT_NEAR(a.y, b.y, 1e-4) << what;
 }
+// An interface that sits at a different place inside each class that has it.
+struct Tagged {
+    virtual ~Tagged() = default;
+    virtual int Tag() const = 0;
+};
+class Plain : public Component {};
+class TaggedPlain final : public Plain, public Tagged {
+public:
+    int Tag() const override { return 1; }
+};
+class TaggedOther : public Component, public Tagged {
+public:
+    double padding[3] = {};
+    int Tag() const override { return 2; }
+};
 } // namespace
+
+TEST_F(EngineTest, RememberedCastsAnswerLikeTheLanguagesOwn) {
+    // Casts are remembered per pair of classes: alternate the classes so each answer comes both
+    // fresh and remembered, and check it against dynamic_cast and the object's own lookups.
+    GameObject* top = engine.CreateGameObject("top");
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = engine.CreateGameObject("o", top->transform());
+        if (i % 3 == 0) go->AddComponent<TaggedPlain>();
+        else if (i % 3 == 1) go->AddComponent<TaggedOther>();
+        else go->AddComponent<Plain>();
+        objects.push_back(go);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < objects.size(); ++i) {
+            GameObject* go = objects[i];
+            Component* c = go->Components().back().get();
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ComponentCast<Tagged>(c), dynamic_cast<Tagged*>(c));
+            EXPECT_EQ(ComponentCast<Plain>(c), dynamic_cast<Plain*>(c));
+            EXPECT_EQ(ComponentCast<TaggedPlain>(c), dynamic_cast<TaggedPlain*>(c));
+            EXPECT_EQ(ComponentCast<Transform>(go->transform()), go->transform());
+            EXPECT_EQ(ComponentCast<TaggedPlain>(go->transform()), nullptr);
+            if (Tagged* t = ComponentCast<Tagged>(c)) {
+                EXPECT_EQ(t->Tag(), dynamic_cast<TaggedPlain*>(c) ? 1 : 2);
+            }
+            EXPECT_EQ(GetComponentQuick<Tagged>(go), go->GetComponent<Tagged>());
+            EXPECT_EQ(GetComponentQuick<Plain>(go), go->GetComponent<Plain>());
+        }
+    EXPECT_EQ(GetComponentQuick<Plain>(objects[1]), nullptr);
+    EXPECT_NE(GetComponentQuick<Tagged>(objects[1]), nullptr);
+    EXPECT_EQ(GetComponentQuick<Tagged>(objects[2]), nullptr);
+    objects[3]->SetActive(false);
+    for (bool inactive : {false, true}) {
+        EXPECT_EQ(GetComponentsInChildrenQuick<Tagged>(top, inactive),
+                  top->GetComponentsInChildren<Tagged>(inactive));
+        EXPECT_EQ(GetComponentsInChildrenQuick<Plain>(top, inactive),
+                  top->GetComponentsInChildren<Plain>(inactive));
+    }
+    EXPECT_EQ(GetComponentsInChildrenQuick<Tagged>(top).size(), 3u);
+}
 
 TEST_F(EngineTest, WorldPoseComposesPositionRotationAndMirroredScale) {
     GameObject* p = engine.CreateGameObject("p");

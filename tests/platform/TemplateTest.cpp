@@ -33,16 +33,18 @@ TEST_F(EngineTest, ContentFaultsNameTheFileAndThePath) {
         {"test/none", "Template not found: test/none"},
         {"test/loop", "templates/test/loop.json: /again: template 'test/loop' contains itself"},
     };
-    for (auto& c : cases) {
-        size_t before = engine.ObjectCount();
-        try {
-            engine.Instantiate(c.path);
-            ADD_FAILURE() << c.path << " loaded";
-        } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    // Twice: what a template resolves is kept for its next copies, and a fault must stay one.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        for (auto& c : cases) {
+            size_t before = engine.ObjectCount();
+            try {
+                engine.Instantiate(c.path);
+                ADD_FAILURE() << c.path << " loaded on attempt " << attempt;
+            } catch (const ContentError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(engine.ObjectCount(), before) << "partial tree left by " << c.path;
         }
-        EXPECT_EQ(engine.ObjectCount(), before) << "partial tree left by " << c.path;
-    }
     EXPECT_TRUE(trace().empty());
 }
 

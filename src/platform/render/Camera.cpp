@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
@@ -25,11 +26,12 @@ Camera* Camera::main() {
         for (Camera* c : w->ListedCameras())
             if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
     Camera* first = nullptr;
-    for (Camera* c : e->FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (c->CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
+    for (Transform* r : e->Roots())
+        for (Camera* c : GetComponentsInChildrenQuick<Camera>(r->gameObject())) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (c->CompareTag("MainCamera")) return c;
+            if (!first) first = c;
+        }
     return first;
 }
 

@@ -237,6 +237,25 @@ TEST_F(BossesTest, ARestartMakesTheThirdBossWholeAgain) {
     EXPECT_EQ(boss->state, 1);
 }
 
+TEST_F(BossesTest, ARestartBetweenAShotAndTheBreakKeepsThePieceWhole) {
+    Boss3Scr* boss = ThirdBoss(2);
+    AimScr* aim = Crosshair(boss);
+    aim->tX->SetPosition({0.3f, 0, 0});
+    Steps(1);
+    aim->doThis(0);
+    Seconds(0.5f);
+    boss->Refresh();
+    aim->Refresh();
+    Seconds(1);
+    EXPECT_EQ(Piece(boss, 0)->state, 0) << "the shot before the restart breaks nothing after it";
+    EXPECT_EQ(boss->state, 0);
+    EXPECT_FALSE(aim->explosion->activeSelf());
+    // The piece can still be shot in the new run.
+    Piece(boss, 0)->SetState(1);
+    Seconds(1);
+    EXPECT_EQ(boss->state, 1);
+}
+
 TEST_F(BossesTest, TheCrosshairTurnsRedOverAnIntactPieceAndItsShotBreaksItAMomentLater) {
     Boss3Scr* boss = ThirdBoss(2);
     AimScr* aim = Crosshair(boss);

@@ -47,6 +47,8 @@ void Boss3_pieces::TakeHit(int) {
 }
 
 void Boss3_pieces::RefreshPart() {
+    // A shot from before the restart must not break the piece in the new run.
+    CancelInvoke("Boom");
     if (sr) sr->sprite = spr1;
     gameObject()->SetActive(true);
     Show(psgo, false);

@@ -2,6 +2,7 @@
 
 #include "foundation/MyFunc.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Time.h"
 #include "platform/render/SpriteRenderer.h"
@@ -23,7 +24,13 @@ std::vector<std::string> TimeWarp::GetParameters() {
 }
 
 void TimeWarp::SetParameters(std::vector<std::string> par, int) {
-    if (auto f = ParameterSlots::PopFront(par)) warpFactor = std::max(ParameterSlots::ReadFloat(*f), MIN_FACTOR);
+    if (auto f = ParameterSlots::PopFront(par)) {
+        const float read = std::max(ParameterSlots::ReadFloat(*f), MIN_FACTOR);
+        warpFactor = std::min(read, MAX_FACTOR);
+        if (warpFactor != read)
+            qx::Log::Warning(ParameterSlots::Where(*this) + ": time scale " + *f + " is out of range; limited to " +
+                             MyFunc::ToString(warpFactor));
+    }
 }
 
 bool TimeWarp::Evaluate() {
@@ -33,7 +40,7 @@ bool TimeWarp::Evaluate() {
 void TimeWarp::DoIt() {
     if (!gameObject()->activeSelf()) return;
     if (!Evaluate()) return;
-    warpFactor = std::max(warpFactor, MIN_FACTOR);
+    warpFactor = std::clamp(warpFactor, MIN_FACTOR, MAX_FACTOR);
     changed = true;
     qx::Time::timeScale = warpFactor;
 }

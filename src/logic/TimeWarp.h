@@ -14,6 +14,8 @@ class TimeWarp : public qx::Component, public IParameters, public ISetter, publi
 public:
     // A stopped game could never fire the block that starts it again.
     static constexpr float MIN_FACTOR = 0.001f;
+    // Far above it a frame's scaled time swamps the game clock, which then never counts on.
+    static constexpr float MAX_FACTOR = 100.f;
 
     float warpFactor = 1.f;
     std::vector<std::string> exprs; // 0 factor

@@ -51,6 +51,9 @@ TEST_F(WorldSetterTest, TheTimeScaleIsNeverBelowItsFloorAndARespawnRunsTheLevelA
         {"93;60;30;30;1;1;;¶;-3;¶;", TimeWarp::MIN_FACTOR},
         {"93;60;30;30;1;1;;¶;1;¶;×;-5;×;", TimeWarp::MIN_FACTOR}, // floored at the fire
         {"93;60;30;30;1;1;;¶;1;¶;×;1/4;×;", 0.25f},
+        // Past the cap the game clock would jump beyond what it can count on from.
+        {"93;60;30;30;1;1;;¶;Infinity;¶;", TimeWarp::MAX_FACTOR},
+        {"93;60;30;30;1;1;;¶;1;¶;×;1000000*1000000*1000000*1000000*1000000;×;", TimeWarp::MAX_FACTOR},
     };
     for (const Case& c : cases) {
         Logic({c.record});

@@ -31,17 +31,24 @@ void SynchMaster::Awake() {
 void SynchMaster::Walk(qx::Transform* root) {
     // An explicit stack: maps nest objects deeper than the call stack should go.
     std::vector<qx::Transform*> stack{root};
+    std::vector<std::pair<qx::Component*, IRefresh*>> refreshers;
     while (!stack.empty()) {
         qx::Transform* t = stack.back();
         stack.pop_back();
         qx::GameObject* go = t->gameObject();
-        if (auto* mover = qx::GetComponentQuick<MoveGO>(go)) PMSlist.emplace_back(mover);
-        if (auto* cos = qx::GetComponentQuick<CommonObjScr>(go)) COSlist.emplace_back(cos);
+        // One pass over the components: this runs for every object of the map.
+        bool mover = false, common = false;
+        refreshers.clear();
         for (auto& c : go->Components()) {
-            if (auto* ir = qx::ComponentCast<IRefresh>(c.get())) {
-                IRList.push_back({c.get(), ir});
-                ir->Check();
-            }
+            mover = mover || qx::ComponentCast<MoveGO>(c.get());
+            common = common || qx::ComponentCast<CommonObjScr>(c.get());
+            if (auto* ir = qx::ComponentCast<IRefresh>(c.get())) refreshers.push_back({c.get(), ir});
+        }
+        if (auto* m = mover ? go->GetComponent<MoveGO>() : nullptr) PMSlist.emplace_back(m);
+        if (auto* cos = common ? go->GetComponent<CommonObjScr>() : nullptr) COSlist.emplace_back(cos);
+        for (auto [c, ir] : refreshers) {
+            IRList.push_back({c, ir});
+            ir->Check();
         }
         const auto& children = t->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)

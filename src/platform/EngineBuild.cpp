@@ -164,6 +164,25 @@ const std::pair<const std::string, json>& TemplateEntry(std::string_view path) {
     json j = ParseContent("templates/" + std::string(path) + ".json", "Template not found: " + std::string(path));
     return *cache.emplace(std::string(path), std::move(j)).first;
 }
+// A scene file parsed, reused while its text stays the same: replaying a level or reloading a map
+// does not parse its scene again.
+std::shared_ptr<const json> ParseScene(const std::string& rel, const std::string& missing) {
+    static std::unordered_map<std::string, std::pair<std::string, std::shared_ptr<const json>>> cache;
+    auto text = Content::ReadText(rel);
+    if (!text) throw ContentError(missing);
+    auto& [seen, parsed] = cache[rel];
+    if (!parsed || seen != *text) {
+        json j;
+        try {
+            j = json::parse(*text);
+        } catch (const std::exception& e) {
+            throw ContentError(rel + ": " + e.what());
+        }
+        parsed = std::make_shared<const json>(std::move(j));
+        seen = std::move(*text);
+    }
+    return parsed;
+}
 } // namespace
 
 const json& Engine::LoadTemplate(std::string_view path) { return TemplateEntry(path).second; }
@@ -631,7 +650,14 @@ void Engine::UnloadScene() {
 
 void Engine::LoadSceneNow(std::string_view name) {
     std::string rel = "scenes/" + std::string(name) + ".json";
-    json scene = ParseContent(rel, "Scene not found: " + std::string(name));
+    // Held while the scene builds: a load started from an Awake may parse the file anew.
+    const std::shared_ptr<const json> parsed = ParseScene(rel, "Scene not found: " + std::string(name));
+    const json* built = parsed.get();
+    json scene; // a scene that extends another, or names no objects, is put together in a copy
+    if (built->contains("extends") || !built->contains("objects")) {
+        scene = *parsed;
+        built = &scene;
+    }
     // A scene may build on another: the other's objects first, then its own (a play scene with extra
     // controls stays one scene to keep up).
     for (int depth = 0; scene.contains("extends"); ++depth) {
@@ -654,8 +680,8 @@ void Engine::LoadSceneNow(std::string_view name) {
     TreeContext& sc = build.NewContext();
     sc.sceneRoots = &sceneRoots;
     const SourceName* source = build.Source(rel);
-    if (!scene.contains("objects")) scene["objects"] = json::array();
-    const json& objectNodes = scene.at("objects");  // pending fields point into it
+    if (built == &scene && !scene.contains("objects")) scene["objects"] = json::array();
+    const json& objectNodes = built->at("objects");  // pending fields point into it
     try {
         for (auto& node : objectNodes) {
             build.first = nullptr;

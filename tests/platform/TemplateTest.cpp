@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "EngineFixture.h"
 
 using namespace qx;
@@ -177,4 +179,18 @@ TEST_F(EngineTest, NumbersThatDoNotFitTheirFieldAreRefusedWithThePlace) {
     EXPECT_EQ(r->counter, 0);
     r->CallMethod("Add", {json(4)});
     EXPECT_EQ(r->counter, 4);
+}
+
+TEST_F(EngineTest, ASceneFileChangedOnDiskIsReadAnew) {
+    const auto root = std::filesystem::temp_directory_path() / ("qx-scene-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "scenes");
+    Content::OverrideRoot(root);
+    for (const char* name : {"first", "second", "first"}) {
+        ASSERT_TRUE(Storage::WriteFileAtomic(root / "scenes" / "Swap.json",
+                                             std::string(R"({"objects": [{"name": ")") + name + "\"}]}"));
+        engine.LoadSceneNow("Swap");
+        ASSERT_EQ(engine.Roots().size(), 1u) << name;
+        EXPECT_EQ(engine.Roots()[0]->gameObject()->name, name);
+    }
+    std::filesystem::remove_all(root);
 }

@@ -276,7 +276,6 @@ private:
             n.argc = in.argc;
             const size_t first = depth - in.argc;
             n.slot = static_cast<uint32_t>(first);
-            p.frameSize = std::max(p.frameSize, first + in.argc);
             n.kids = p.kids.data() + p.kids.size();
             p.kids.insert(p.kids.end(), stack + first, stack + depth);
             depth = first;
@@ -284,6 +283,7 @@ private:
                 LinkSelect(n);
                 return;
             }
+            p.frameSize = std::max(p.frameSize, first + in.argc);
             if (in.op == Op::CallPlain) {
                 n.plain = in.plain;
                 n.eval = &CallPlain;
@@ -366,7 +366,7 @@ double CompiledExpression::If(std::span<const double> a) {
     return a[0] != 0 ? a[1] : a[2];
 }
 
-double CompiledExpression::Evaluate() const {
+double CompiledExpression::EvaluateInFrame() const {
     if (!root) return 0;
     constexpr size_t kInline = 32;
     if (program->frameSize <= kInline) {

@@ -136,10 +136,14 @@ class CompiledExpression {
 public:
     CompiledExpression() = default; // evaluates to 0
     explicit CompiledExpression(std::shared_ptr<const ExpressionProgram> program)
-        : program(std::move(program)), root(this->program ? this->program->Root() : nullptr) {}
+        : program(std::move(program)), root(this->program ? this->program->Root() : nullptr),
+          frameless(root && this->program->frameSize == 0) {}
 
     // Raises EvaluationError when a function or operator refuses its operands.
-    double Evaluate() const;
+    double Evaluate() const {
+        // Most map expressions call nothing with computed arguments: they need no frame.
+        return frameless ? root->eval(*root, nullptr) : EvaluateInFrame();
+    }
     // True when the value was fully computed while parsing (no world lookups, no random draws).
     bool IsConstant() const;
     const ExpressionProgram* Program() const { return program.get(); }
@@ -152,6 +156,9 @@ public:
     static double If(std::span<const double> args);
 
 private:
+    double EvaluateInFrame() const;
+
     std::shared_ptr<const ExpressionProgram> program;
     const ExpressionNode* root = nullptr;
+    bool frameless = false;
 };

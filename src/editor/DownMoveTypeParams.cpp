@@ -24,7 +24,8 @@ void DownMoveTypeParams::IncrementMoveType() {
     ConstructorObjScr* sel = Selected();
     if (!sel) return;
     // A typed type outside -1..3 still steps into the cycle.
-    currentType = (((currentType + 2) % 5) + 5) % 5 - 1;
+    // Wide arithmetic: a typed number near the integer limit must not overflow.
+    currentType = static_cast<int>((((static_cast<long long>(currentType) + 2) % 5) + 5) % 5 - 1);
     // Only the stored value changes: the row and the object's look keep what they show.
     if (sel->parameters && !sel->parameters->param.empty()) sel->parameters->param[0] = std::to_string(currentType);
     ShowPicture();

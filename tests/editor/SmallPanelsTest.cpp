@@ -120,6 +120,12 @@ TEST_F(SmallPanelsTest, ALevelMakerCyclesAMoveTypeSetterAndLinksABlock) {
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->currentType, 0);
     EXPECT_EQ(picture(), qx::Sprites::Get(reopened->sprites.at(1)));
+
+    // The largest typed number steps on as the cycle's arithmetic says, without overflowing.
+    Type("Params/MoveType/value0/field", "2147483647");
+    Press("Params/MoveType/cycle");
+    EXPECT_EQ(reopened->currentType, 3);
+    EXPECT_EQ(reread->param.at(0), "3");
 }
 
 TEST_F(SmallPanelsTest, RemovingThroughTheCatalogueEntryUnlinks) {

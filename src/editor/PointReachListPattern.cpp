@@ -46,7 +46,8 @@ std::vector<PointReachListPattern> PointReachListPattern::SplitList(std::string_
             work.points.push_back(value);
         ++i;
         // A count of 0 or less closes its group at once.
-        if (i >= work.pointsLen + 2) groups.push_back(work.ClearClone(i));
+        // Wide arithmetic: a stored count near the integer limit must not overflow.
+        if (i >= static_cast<long long>(work.pointsLen) + 2) groups.push_back(work.ClearClone(i));
     }
     return groups;
 }

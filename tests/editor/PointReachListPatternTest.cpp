@@ -39,6 +39,7 @@ TEST(PointReachListPattern, GroupedReading) {
         {"a count of 0 or less closes at once", Join({"7", "-1", "8", "0"}), {{7, -1, {}}, {8, 0, {}}}},
         {"empty pieces are dropped", P + Join({"4", "1", "", "6"}) + P, {{4, 1, {6}}}},
         {"text that is no number reads 0", Join({"x", "1", "2"}), {{0, 1, {2}}}},
+        {"the largest count is a group left unfinished", Join({"4", "2147483647", "0"}), {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

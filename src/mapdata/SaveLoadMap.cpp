@@ -319,7 +319,10 @@ void SaveLoadMap::LoadText(const std::string& path) {
             continue;
         }
         Register(id, go);
-        SetObjScr* sos = go->GetComponent<SetObjScr>();
+        // Fresh from its template, nothing in it is being destroyed: the first live one is the one.
+        SetObjScr* sos = nullptr;
+        for (const auto& c : go->Components())
+            if (c->IsAlive() && (sos = qx::ComponentCast<SetObjScr>(c.get()))) break;
         if (!sos) sos = go->AddComponent<SetObjScr>();
         // Known before any record is applied, so a child that comes first sees its parent's kind.
         sos->type = type;

@@ -162,8 +162,8 @@ void SetObjScr::setSize(float w, float h) {
     if (entry && entry->isScale) {
         obj->transform()->SetLocalScale({w, h, 0});
     } else if (type == TypeCode::PUSH_BLOCK) {
-        if (auto* tile = GetComponent<ShiftTileScr>()) tile->SetSize({w, h});
-    } else if (auto* sizer = GetComponent<SynchSRandBC>()) {
+        if (auto* tile = qx::GetComponentQuick<ShiftTileScr>(gameObject())) tile->SetSize({w, h});
+    } else if (auto* sizer = qx::GetComponentQuick<SynchSRandBC>(gameObject())) {
         sizer->setSize(w, h, false);
     }
 }

@@ -70,6 +70,11 @@ void SynchMaster::AddRefreshTile(IRefresh* obj, bool checkForDouble) {
 }
 
 void SynchMaster::RemoveRefreshTile(IRefresh* obj) {
+    // A level torn down whole takes this list with it: no search through it for every crate.
+    const qx::Engine* engine = gameObject()->engine();
+    if (engine->ShuttingDown() ||
+        (engine->UnloadingScene() && !transform()->root()->gameObject()->dontDestroyOnLoad))
+        return;
     auto it = std::find_if(IRList.begin(), IRList.end(), [obj](const RefreshEntry& e) { return e.ir == obj; });
     if (it != IRList.end()) IRList.erase(it);
 }

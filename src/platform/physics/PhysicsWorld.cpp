@@ -272,6 +272,15 @@ b2AABB WorldImpl::BodyBox(const BodyRecord* b) const {
 }
 
 void WorldImpl::WakeAround(const b2AABB& box) {
+    if (sleepers == Sleepers::Unknown) {
+        sleepers = Sleepers::None;
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() != b2_staticBody && !b->IsAwake()) {
+                sleepers = Sleepers::Some;
+                break;
+            }
+    }
+    if (sleepers == Sleepers::None) return;
     struct Waker : b2QueryCallback {
         bool ReportFixture(b2Fixture* f) override {
             if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
@@ -297,7 +306,12 @@ void WorldImpl::Detach(ColliderRecord* r) {
     BodyRecord* b = r->body;
     if (!b) return;
     bool wholeScene = engine.UnloadingScene() || engine.ShuttingDown();
-    if (b->shared && wholeScene) {
+    if (engine.ShuttingDown()) {
+        // The Box2D world goes whole with this module: the fixtures are only cut off from the record.
+        for (b2Fixture* f : r->fixtures)
+            f->GetUserData().pointer = 0;
+        for (ContactPair* p : r->collider->pairs) p->contacts.clear();
+    } else if (b->shared && wholeScene) {
         Doom(r);
     } else {
         bool isStatic = b->body->GetType() == b2_staticBody;
@@ -314,7 +328,7 @@ void WorldImpl::Detach(ColliderRecord* r) {
     list[i]->bodyIndex = i;
     list.pop_back();
     r->body = nullptr;
-    if (!b->doomed.empty()) return; // reaped with its doomed fixtures
+    if (!b->doomed.empty() || engine.ShuttingDown()) return; // reaped with its doomed fixtures or the world
     if (!b->rb && list.empty())
         DestroyBody(b);
     else
@@ -721,6 +735,7 @@ void PhysicsWorld::SetGravity(Vector2 g) {
 void PhysicsWorld::Step(float dt) {
     impl->Sync();
     impl->world.Step(dt, kVelocityIterations, kPositionIterations);
+    impl->sleepers = detail::WorldImpl::Sleepers::Unknown;
     impl->WriteBack();
 }
 

@@ -244,6 +244,10 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     void Sync();
     void WriteBack();
     void WakeAround(const b2AABB& box);
+    // Whether a moving body may be asleep: only a step puts bodies to sleep, so one look at the bodies
+    // after a step spares every new static shape its own tree query while nothing sleeps.
+    enum class Sleepers : uint8_t { Unknown, None, Some };
+    Sleepers sleepers = Sleepers::Unknown;
 
     // ---- contacts (PhysicsContacts.cpp)
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;

@@ -20,6 +20,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (budget) {
         if (budget->left == 0) {
             ++budget->held;
+            budget->worst = std::max(budget->worst, level);
             return;
         }
         --budget->left;
@@ -38,7 +39,7 @@ LogBudget::LogBudget(size_t lines, std::string what) : left(lines), what(std::mo
 
 LogBudget::~LogBudget() {
     budget = outer;
-    if (held > 0) Log::Warning("\u2026 and " + std::to_string(held) + " more " + what);
+    if (held > 0) Log::Write(worst, "\u2026 and " + std::to_string(held) + " more " + what);
 }
 
 LogCapture::LogCapture() { Captures().push_back(this); }

@@ -21,8 +21,9 @@ public:
 };
 
 // Holds back every line past the first `lines` written while it lives, and writes one line
-// "… and N more <what>" when it ends, so that one bad file cannot flood the log. The innermost
-// budget alive counts; its closing line counts against the one around it.
+// "… and N more <what>" when it ends, so that one bad file cannot flood the log; that line has the
+// level of the worst line held. The innermost budget alive counts; its closing line counts against
+// the one around it.
 class LogBudget {
 public:
     LogBudget(size_t lines, std::string what);
@@ -36,6 +37,7 @@ private:
     friend class Log;
     size_t left;
     size_t held = 0;
+    LogLevel worst = LogLevel::Info;
     std::string what;
     LogBudget* outer;
 };

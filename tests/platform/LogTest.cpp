@@ -37,10 +37,16 @@ TEST(Log, BudgetHoldsBackLinesPastItsCountAndSaysHowMany) {
         qx::Log::Info("f");
     }
     std::vector<std::string> texts;
-    for (const auto& l : log.Lines())
+    std::vector<qx::LogLevel> levels;
+    for (const auto& l : log.Lines()) {
         texts.push_back(l.text);
+        levels.push_back(l.level);
+    }
     EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "\u2026 and 2 more lines of the inner", "e",
                                                "\u2026 and 1 more lines of the outer"}));
+    // A closing line is as grave as the worst line it held: the outer one held only chatter.
+    using L = qx::LogLevel;
+    EXPECT_EQ(levels, (std::vector<L>{L::Info, L::Warning, L::Error, L::Info, L::Info}));
     qx::Log::Info("g"); // no budget alive: nothing held back
     EXPECT_TRUE(log.Contains("g"));
 }

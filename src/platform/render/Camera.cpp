@@ -4,6 +4,7 @@
 
 #include "platform/ComponentCast.h"
 #include "platform/Engine.h"
+#include "platform/Ref.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
 #include "platform/render/RenderWorld.h"
@@ -25,11 +26,22 @@ Camera* Camera::main() {
     if (auto* w = e->FindModule<RenderWorld>())
         for (Camera* c : w->ListedCameras())
             if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+    // The tagged camera the last walk found: a level being built asks once for each of its objects,
+    // and a walk each time would grow with the square of the level.
+    static Ref<Camera> walked;
+    if (Camera* c = walked.get(); c && c->gameObject()->engine() == e && c->isActiveAndEnabled() &&
+                                  c->CompareTag("MainCamera"))
+        return c;
+    // A world going whole has only its dying cameras left to find.
+    if (e->ShuttingDown() || e->UnloadingScene()) return nullptr;
     Camera* first = nullptr;
     for (Transform* r : e->Roots())
         for (Camera* c : GetComponentsInChildrenQuick<Camera>(r->gameObject())) {
             if (!c->isActiveAndEnabled()) continue;
-            if (c->CompareTag("MainCamera")) return c;
+            if (c->CompareTag("MainCamera")) {
+                walked = c;
+                return c;
+            }
             if (!first) first = c;
         }
     return first;

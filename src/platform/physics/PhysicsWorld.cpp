@@ -114,8 +114,13 @@ void WorldImpl::DestroyBody(BodyRecord* b) {
     }
     if (b->freezeJoint) world.DestroyJoint(b->freezeJoint);
     b->freezeJoint = nullptr;
-    for (auto& jr : joints)
-        if (jr->b2 && (jr->b2->GetBodyA() == b->body || jr->b2->GetBodyB() == b->body)) {
+    // The body's own joints, not every joint for every body: a world with many joints would go
+    // quadratically.
+    std::vector<JointRecord*> attached;
+    for (b2JointEdge* e = b->body->GetJointList(); e; e = e->next)
+        if (auto* jr = reinterpret_cast<JointRecord*>(e->joint->GetUserData().pointer)) attached.push_back(jr);
+    for (JointRecord* jr : attached)
+        if (jr->b2) {
             if (jr->b2->GetBodyB() == b->body) {
                 jr->lostBody = true;
                 jr->lostAnchor = jr->b2->GetAnchorB();

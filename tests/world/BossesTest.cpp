@@ -250,8 +250,9 @@ TEST_F(BossesTest, ARestartBetweenAShotAndTheBreakKeepsThePieceWhole) {
     EXPECT_EQ(Piece(boss, 0)->state, 0) << "the shot before the restart breaks nothing after it";
     EXPECT_EQ(boss->state, 0);
     EXPECT_FALSE(aim->explosion->activeSelf());
-    // The piece can still be shot in the new run.
-    Piece(boss, 0)->SetState(1);
+    // The new run's crosshair fires at once, its cooldown gone with the old run, and breaks the piece.
+    aim->doThis(0);
+    EXPECT_TRUE(aim->lasers[0]->activeSelf());
     Seconds(1);
     EXPECT_EQ(boss->state, 1);
 }

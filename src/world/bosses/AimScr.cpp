@@ -92,6 +92,8 @@ void AimScr::Clear() {
 }
 
 void AimScr::Refresh() {
+    // A shot of the old run does not hold the button in the new one.
+    timerBlock = 0;
     CancelInvoke();
     StopCoroutine(explosionLater);
     for (auto& l : lasers)

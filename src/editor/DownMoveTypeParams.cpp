@@ -37,7 +37,7 @@ void DownMoveTypeParams::SetMoveType(const std::string& type) {
 }
 
 void DownMoveTypeParams::ShowPicture() {
-    const int at = currentType + 1;
-    if (btnImg && at >= 0 && at < static_cast<int>(sprites.size()))
+    const long long at = static_cast<long long>(currentType) + 1;
+    if (btnImg && at >= 0 && at < static_cast<long long>(sprites.size()))
         btnImg->sprite = qx::Sprites::Get(sprites[static_cast<size_t>(at)]);
 }

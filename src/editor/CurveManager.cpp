@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 #include <vector>
 
@@ -224,8 +225,24 @@ void CurveManager::ParseCurve() {
         if (at == std::string_view::npos) break;
         from = at + 1;
     }
-    for (size_t i = 0; i + 1 < parts.size(); i += 2)
-        field->Add(MyFunc::ToFloat(parts[i]), MyFunc::ToFloat(parts[i + 1]), false);
+    size_t shown = 0, skipped = 0;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        const float x = MyFunc::ToFloat(parts[i]), y = MyFunc::ToFloat(parts[i + 1]);
+        if (!std::isfinite(x) || !std::isfinite(y) || shown == MAX_CURVE_POINTS) {
+            ++skipped;
+            continue;
+        }
+        field->Add(x, y, false);
+        ++shown;
+    }
+    if (skipped > 0)
+        qx::Log::Warning(std::string("Curve \"")
+                             .append(it->first)
+                             .append("\": ")
+                             .append(std::to_string(skipped))
+                             .append(" points left out (not finite, or past ")
+                             .append(std::to_string(MAX_CURVE_POINTS))
+                             .append(")"));
     if (field->curveName) field->curveName->SetTextWithoutNotify(it->first);
     field->Activate();
 }

@@ -31,6 +31,8 @@ public:
     static inline const std::string CURVE_SIGNATURE = std::string("\x89QXCrrv1", 8);
     // Larger files are no curves a field could show.
     static constexpr size_t MAX_CURVE_BYTES = 1 << 20;
+    // A field shows at most this many points: each added point is compared with every other.
+    static constexpr size_t MAX_CURVE_POINTS = 1000;
 
     std::string curveButtonSample;
     qx::Ref<qx::Transform> deviceCurveButtonsRoot, mapCurveButtonsRoot;

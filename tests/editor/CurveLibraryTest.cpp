@@ -131,6 +131,25 @@ TEST_F(CurveLibraryTest, ContentWithoutSignatureChangesNothing) {
     EXPECT_EQ(field->GetData(), "0.1;0.2");
 }
 
+// A hand-edited file: points that are not finite, and more points than a field shows, are left out
+// with one warning, so a huge file cannot stall the editor comparing each point with every other.
+TEST_F(CurveLibraryTest, PointsNotFiniteOrPastTheLimitAreLeftOut) {
+    std::string text = "NaN;0.5;0.2;-Infinity;0.1;0.2";
+    for (size_t i = 1; i <= CurveManager::MAX_CURVE_POINTS + 5; ++i) text.append(";").append(std::to_string(i)).append(";0");
+    Open();
+    library->AddToMap("wild", CurveManager::CURVE_SIGNATURE + text);
+    library->isDeviceCurveSelected = false;
+    library->selectedIndex = 1;
+    library->ParseCurve();
+    EXPECT_EQ(field->points.size(), CurveManager::MAX_CURVE_POINTS);
+    EXPECT_EQ(field->GetData().rfind("0.1;0.2;1;0;2;0", 0), 0u) << "finite points keep their order";
+    size_t warnings = 0;
+    for (const auto& l : log.Lines())
+        if (l.level == qx::LogLevel::Warning && l.text.find("\"wild\": 8 points left out") != std::string::npos)
+            ++warnings;
+    EXPECT_EQ(warnings, 1u);
+}
+
 TEST_F(CurveLibraryTest, TypedNamesAreCheckedBeforeAnyFileIsWritten) {
     const struct {
         std::string name;

@@ -27,6 +27,22 @@ struct Track {
         ++steps;
     }
 };
+
+// A floor tile under tile 20's place and a small frictionless box running along the row from x.
+Runner* HoleFloorAndRunner(Engine& e, float x) {
+    GameObject* floor = e.CreateGameObject("floor");
+    floor->transform()->SetPosition({20.5f, -1.5f});
+    floor->AddComponent<BoxCollider2D>();
+    GameObject* mover = e.CreateGameObject("mover");
+    mover->transform()->SetPosition({x, 0.32f});
+    auto* b = mover->AddComponent<BoxCollider2D>();
+    b->SetSize({0.6f, 0.6f});
+    b->SetFriction(0);
+    mover->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+    auto* runner = mover->AddComponent<Runner>();
+    runner->speed = 3;
+    return runner;
+}
 } // namespace
 
 TEST_F(PhysicsTest, BodiesSlideAlongRowsOfSeparateTilesWithoutCatching) {
@@ -151,17 +167,7 @@ TEST_F(PhysicsTest, RealStepsAndHolesStillStopABody) {
             t->AddComponent<BoxCollider2D>();
         }
         // The hole has a floor: the body lands in it against the far side.
-        GameObject* floor = e.CreateGameObject("floor");
-        floor->transform()->SetPosition({20.5f, -1.5f});
-        floor->AddComponent<BoxCollider2D>();
-        GameObject* mover = e.CreateGameObject("mover");
-        mover->transform()->SetPosition({10, 0.32f});
-        auto* b = mover->AddComponent<BoxCollider2D>();
-        b->SetSize({0.6f, 0.6f});
-        b->SetFriction(0);
-        auto* rb = mover->AddComponent<Rigidbody2D>();
-        rb->SetFreezeRotation(true);
-        mover->AddComponent<Runner>()->speed = 3;
+        GameObject* mover = HoleFloorAndRunner(e, 10)->gameObject();
         e.RunFrames(300);
         float x = mover->transform()->position().x;
         EXPECT_LT(x, c.raised ? 19.72f : 20.72f);
@@ -169,5 +175,37 @@ TEST_F(PhysicsTest, RealStepsAndHolesStillStopABody) {
         if (!c.raised) {
             EXPECT_LT(mover->transform()->position().y, 0.f);
         }
+    }
+}
+
+TEST_F(PhysicsTest, ATileDugOutOfARowInPlayOpensItsNeighboursFaces) {
+    // The neighbours' faces towards the tile were found covered while the body ran over them; once
+    // the tile goes, the body falls into the hole and stops against the near side.
+    struct Case {
+        const char* name;
+        bool immediate;
+    } cases[] = {{"destroyed at once", true}, {"destroyed at the end of the frame", false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        GameObject* dug = nullptr;
+        for (int i = 0; i < 40; ++i) {
+            GameObject* t = e.CreateGameObject("tile" + std::to_string(i));
+            t->transform()->SetPosition({static_cast<float>(i) + 0.5f, -0.5f});
+            t->AddComponent<BoxCollider2D>();
+            if (i == 20) dug = t;
+        }
+        Runner* runner = HoleFloorAndRunner(e, 15);
+        GameObject* mover = runner->gameObject();
+        e.RunFrames(150);
+        ASSERT_GT(mover->transform()->position().x, 22.f) << "ran over tiles 19 to 21 first";
+        if (c.immediate)
+            e.DestroyImmediate(dug);
+        else
+            e.Destroy(dug);
+        runner->speed = -3;
+        e.RunFrames(300);
+        EXPECT_NEAR(mover->transform()->position().x, 20.3f, 0.05f);
+        EXPECT_LT(mover->transform()->position().y, -0.5f);
     }
 }

@@ -131,6 +131,7 @@ uint32_t WorldImpl::SolidLayersAt(b2Vec2 worldPoint, b2Fixture* self) {
 }
 
 void WorldImpl::ComputeCover(b2Fixture* f, FixtureTag* tag) {
+    anyCoverKnown = true;
     tag->coverKnown = true;
     tag->anyCover = false;
     tag->faceCover.fill(0);
@@ -210,6 +211,8 @@ void WorldImpl::PreSolve(b2Contact* contact, const b2Manifold*) {
 }
 
 void WorldImpl::InvalidateCover(const b2AABB& box) {
+    // A level being built has no cover worked out yet: no query per new shape.
+    if (!anyCoverKnown) return;
     struct Reset : b2QueryCallback {
         bool ReportFixture(b2Fixture* f) override {
             if (FixtureTag* t = TagOf(f)) t->coverKnown = false;

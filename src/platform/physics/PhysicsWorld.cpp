@@ -112,6 +112,12 @@ void WorldImpl::DestroyBody(BodyRecord* b) {
         b->doomed.clear();
         std::erase(doomedBodies, b);
     }
+    if (engine.ShuttingDown()) {
+        // The Box2D world goes whole with this module: taking each proxy out of its tree is wasted.
+        b->body->GetUserData().pointer = 0;
+        ForgetBody(b);
+        return;
+    }
     if (b->freezeJoint) world.DestroyJoint(b->freezeJoint);
     b->freezeJoint = nullptr;
     // The body's own joints, not every joint for every body: a world with many joints would go
@@ -132,8 +138,13 @@ void WorldImpl::DestroyBody(BodyRecord* b) {
     for (b2Fixture* f = b->body->GetFixtureList(); f; f = f->GetNext())
         if (FixtureTag* t = TagOf(f)) DropSpot(t->spot);
     world.DestroyBody(b->body);
+    ForgetBody(b);
+}
+
+void WorldImpl::ForgetBody(BodyRecord* b) {
     if (b->shared) {
         sharedBodies.erase(b->region);
+        if (lastShared == b) lastShared = nullptr;
     } else if (!b->rb) {
         staticBodies.erase(b->transform->gameObject());
     } else {
@@ -169,34 +180,42 @@ BodyRecord* WorldImpl::SharedBodyFor(ColliderRecord* r) {
     int64_t cx = cell(at.x), cy = cell(at.y);
     uint64_t key = static_cast<uint64_t>(cx) << 24 | static_cast<uint64_t>(cy) << 4 |
                    static_cast<uint64_t>(LayerOf(r->object));
+    // Tiles come in runs: the last region found is most often the next one's.
+    if (lastShared && lastShared->region == key) return lastShared;
     auto it = sharedBodies.find(key);
-    if (it != sharedBodies.end()) return it->second;
+    if (it != sharedBodies.end()) return lastShared = it->second;
     b2Vec2 origin((static_cast<float>(cx - 4096) + 0.5f) * kRegion, (static_cast<float>(cy - 4096) + 0.5f) * kRegion);
     BodyRecord* b = NewBody(nullptr, nullptr, origin);
     b->shared = true;
     b->region = key;
     sharedBodies[key] = b;
-    return b;
+    return lastShared = b;
+}
+
+Rigidbody2D* WorldImpl::SimulatedOn(const Transform* t) {
+    for (auto& comp : t->gameObject()->Components())
+        if (auto* rb = As<Rigidbody2D>(comp.get()); rb && rb->Simulated()) return rb;
+    return nullptr;
 }
 
 BodyRecord* WorldImpl::ResolveBody(ColliderRecord* r, BodyMemo& memo) {
-    Rigidbody2D* found = nullptr;
-    std::vector<const Transform*> walked;
-    for (Transform* t = r->transform; t; t = t->parent()) {
-        if (auto it = memo.find(t); it != memo.end()) {
-            found = it->second;
-            break;
-        }
-        walked.push_back(t);
-        for (auto& comp : t->gameObject()->Components())
-            if (auto* rb = As<Rigidbody2D>(comp.get()); rb && rb->Simulated()) {
-                found = rb;
+    // The collider's own object is not remembered: most colliders are on leaves no other collider's
+    // walk passes through, and a memo entry per tile would cost more than the look.
+    Rigidbody2D* found = SimulatedOn(r->transform);
+    if (!found) {
+        std::vector<const Transform*>& walked = resolveWalk;
+        walked.clear();
+        for (Transform* t = r->transform->parent(); t; t = t->parent()) {
+            if (auto it = memo.find(t); it != memo.end()) {
+                found = it->second;
                 break;
             }
-        if (found) break;
+            walked.push_back(t);
+            if ((found = SimulatedOn(t))) break;
+        }
+        for (const Transform* t : walked)
+            memo[t] = found;
     }
-    for (const Transform* t : walked)
-        memo[t] = found;
     if (found) return owner.EnsureBody(found);
     return r->ownStatic ? StaticBodyFor(r->object) : SharedBodyFor(r);
 }
@@ -207,6 +226,7 @@ void WorldImpl::Flush() {
     BodyMemo memo;
     std::vector<ColliderRecord*> batch;
     batch.swap(pending);
+    spots.reserve(spots.size() + batch.size());
     for (ColliderRecord* r : batch) {
         r->pending = false;
         Attach(r, ResolveBody(r, memo));
@@ -791,6 +811,8 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
         list[i]->index = i;
     }
     list.pop_back();
+    // No tag is left whose cover could be known.
+    if (list.empty()) impl->anyCoverKnown = false;
 }
 
 void PhysicsWorld::ColliderDestroyed(Collider2D* c) {

@@ -172,6 +172,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     // Static colliders that never moved share one static body per region and layer: Box2D walks every
     // body each step, so a body per tile would make each tile cost every step.
     std::unordered_map<uint64_t, BodyRecord*> sharedBodies;
+    BodyRecord* lastShared = nullptr; // the one SharedBodyFor found last
     // Colliders enabled since the last flush; attached together once their parenting has settled.
     std::vector<ColliderRecord*> pending;
     std::vector<BodyRecord*> doomedBodies; // shared bodies with doomed fixtures, reaped at the next flush
@@ -208,6 +209,8 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     // colliders walks each ancestor once.
     using BodyMemo = std::unordered_map<const Transform*, Rigidbody2D*>;
     BodyRecord* ResolveBody(ColliderRecord* r, BodyMemo& memo);
+    std::vector<const Transform*> resolveWalk; // its scratch
+    static Rigidbody2D* SimulatedOn(const Transform* t);
     BodyRecord* ResolveBody(ColliderRecord* r) {
         BodyMemo memo;
         return ResolveBody(r, memo);
@@ -223,6 +226,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     bool TakeSpot(b2Body* body, const b2Shape& shape, FixtureTag& tag, ColliderRecord* r);
     BodyRecord* NewBody(Transform* t, Rigidbody2D* rb, b2Vec2 at = {0, 0}); // t null: a shared body at `at`
     void DestroyBody(BodyRecord* b);
+    void ForgetBody(BodyRecord* b); // its record only; the Box2D body is gone or goes with the world
     void Attach(ColliderRecord* r, BodyRecord* b);
     void Detach(ColliderRecord* r);
     void BuildFixtures(ColliderRecord* r);

@@ -148,6 +148,9 @@ char MyFunc::InitParseGlobalization() {
 
 float MyFunc::ToFloat(std::string_view value) {
     if (value.empty()) return 0.f;
+    // The common case, read in place: maps hold thousands of numbers.
+    if (determinatorFloatSymb == '.' && value.find(',') == std::string_view::npos)
+        return ParseDecimal(value).value_or(0.f);
     std::string text(value);
     // Both marks are accepted whatever the device, so a "," is never a group separator.
     const char other = determinatorFloatSymb == '.' ? ',' : '.';

@@ -29,13 +29,13 @@ int LegacyInt(const std::string& field) {
 }
 
 // The head of a field for a log line, cut before a UTF-8 sequence.
-std::string Excerpt(const std::string& field) {
+std::string Excerpt(std::string_view field) {
     constexpr size_t kShown = 80;
-    if (field.size() <= kShown) return field;
+    if (field.size() <= kShown) return std::string(field);
     size_t cut = kShown;
     while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80)
         --cut;
-    return field.substr(0, cut) + "\u2026";
+    return std::string(field.substr(0, cut)).append("\u2026");
 }
 
 } // namespace
@@ -63,52 +63,79 @@ MapFormat::MapEntries MapFormat::UnpackMap(qx::ByteView archive) {
 }
 
 MapFormat::Groups MapFormat::SeparateInfo(const std::vector<std::string>& info,
-                                              const std::vector<std::string>& symbols,
-                                              bool afterAddForFirstSymbols) {
+                                          const std::vector<std::string>& symbols,
+                                          bool afterAddForFirstSymbols) {
+    const std::vector<std::string_view> fields(info.begin(), info.end());
+    std::vector<GroupSpan> spans;
+    GroupFields(fields, symbols, afterAddForFirstSymbols, spans);
     Groups result;
-    if (symbols.empty()) return result;
-    auto isTag = [&](const std::string& f) {
-        return std::find(symbols.begin(), symbols.end(), f) != symbols.end();
+    for (const GroupSpan& g : spans) {
+        const auto first = info.begin() + g.begin;
+        result[symbols[g.tag]].assign(first, first + g.count);
+    }
+    return result;
+}
+
+void MapFormat::SplitFields(std::string_view record, std::vector<std::string_view>& out) {
+    for (size_t start = 0, end; (end = record.find(devide_symbol, start)) != std::string_view::npos;
+         start = end + 1)
+        out.push_back(record.substr(start, end - start));
+}
+
+void MapFormat::GroupFields(std::span<const std::string_view> fields, const std::vector<std::string>& symbols,
+                            bool afterAddForFirstSymbols, std::vector<GroupSpan>& out) {
+    if (symbols.empty()) return;
+    const size_t first = out.size(); // this record's groups start here
+    auto tagOf = [&](std::string_view f) -> int {
+        for (size_t t = 0; t < symbols.size(); ++t)
+            if (symbols[t] == f) return static_cast<int>(t);
+        return -1;
     };
-    std::string current = symbols.front();
-    std::vector<std::string>* list = nullptr; // current's group, kept to spare a lookup per field
+    // A group is read once: its tag met again opens nothing.
+    auto opened = [&](int tag) {
+        return std::any_of(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                           [tag](const GroupSpan& g) { return g.tag == static_cast<std::uint32_t>(tag); });
+    };
+    auto open = [&](int tag, size_t at) {
+        out.push_back({static_cast<std::uint32_t>(tag), static_cast<std::uint32_t>(at), 0});
+    };
+    int current = 0;
     bool inside = false;
     bool opening = afterAddForFirstSymbols; // the first group still ends at the first new tag
     if (afterAddForFirstSymbols) {
-        list = &result[current];
+        open(0, 0);
         inside = true;
     }
     size_t strays = 0; // the first is logged, the rest counted: a line may hold a million
-    for (const std::string& field : info) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string_view field = fields[i];
         if (!inside) {
-            if (isTag(field)) {
-                current = field;
-                // A group is read once: its tag met again outside groups opens nothing.
-                auto [at, fresh] = result.try_emplace(field);
-                inside = fresh;
-                list = &at->second;
+            if (const int tag = tagOf(field); tag >= 0) {
+                current = tag;
+                inside = !opened(tag);
+                if (inside) open(tag, i + 1);
             } else if (strays++ == 0) {
                 qx::Log::Warning("unexpected symbol: " + Excerpt(field));
             }
             continue;
         }
-        if (opening && isTag(field)) {
-            auto [at, fresh] = result.try_emplace(field);
-            current = field;
-            if (fresh) {
-                list = &at->second;
-                opening = false;
-                continue;
+        if (opening) {
+            if (const int tag = tagOf(field); tag >= 0) {
+                current = tag;
+                if (!opened(tag)) {
+                    open(tag, i + 1);
+                    opening = false;
+                    continue;
+                }
             }
         }
-        if (field == current) {
+        // Only the group being read is open, and it is the last one: its items are consecutive fields.
+        if (field == symbols[static_cast<size_t>(current)])
             inside = false;
-        } else {
-            list->push_back(field);
-        }
+        else
+            ++out.back().count;
     }
     if (strays > 1) qx::Log::Warning("\u2026 and " + std::to_string(strays - 1) + " more unexpected symbols");
-    return result;
 }
 
 MapFormat::LegacyHeader MapFormat::DecodeLegacyHeader(std::string_view info, LegacyHeader h) {
@@ -157,7 +184,16 @@ MapFormat::MapFile MapFormat::ReadMapFile(qx::ByteView fileBytes) {
 }
 
 MapFormat::TextMap MapFormat::SplitTextMap(std::string_view text) {
+    TextLines lines = SplitTextLines(text);
     TextMap map;
+    if (lines.header) map.header = std::string(*lines.header);
+    map.records.assign(lines.records.begin(), lines.records.end());
+    map.recordLines = std::move(lines.recordLines);
+    return map;
+}
+
+MapFormat::TextLines MapFormat::SplitTextLines(std::string_view text) {
+    TextLines map;
     std::size_t pos = 0;
     int lineNumber = 0;
     while (pos < text.size()) {
@@ -166,9 +202,9 @@ MapFormat::TextMap MapFormat::SplitTextMap(std::string_view text) {
         pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         ++lineNumber;
         if (!map.header) {
-            map.header = std::string(line);
+            map.header = line;
         } else if (!IsBlank(line)) {
-            map.records.emplace_back(line);
+            map.records.push_back(line);
             map.recordLines.push_back(lineNumber);
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,20 @@ public:
     // first tag's group without an opening tag. Stray fields are logged and dropped.
     static Groups SeparateInfo(const std::vector<std::string>& info, const std::vector<std::string>& symbols,
                                bool afterAddForFirstSymbols);
+    // The fields of a record appended to out as views: each ends with devide_symbol, text after the
+    // last one is dropped.
+    static void SplitFields(std::string_view record, std::vector<std::string_view>& out);
+    // Where one group lies among the fields it was read from: its tag (an index into the symbols) and
+    // its items, fields [begin, begin + count).
+    struct GroupSpan {
+        std::uint32_t tag = 0;
+        std::uint32_t begin = 0;
+        std::uint32_t count = 0;
+    };
+    // The grouping of SeparateInfo, with the same log lines, as spans appended to out in reading order:
+    // the play load groups thousands of records without copying a field.
+    static void GroupFields(std::span<const std::string_view> fields, const std::vector<std::string>& symbols,
+                            bool afterAddForFirstSymbols, std::vector<GroupSpan>& out);
 
     // The values of a legacy header ('info;' then eleven integers: dash, hook, red, green and blue in
     // hundredths, lines, camera size, maxX, maxY, minX, minY).
@@ -86,4 +101,11 @@ public:
     };
     // Cuts a text map into its header line and record lines (line ends: LF, CR LF or CR).
     static TextMap SplitTextMap(std::string_view text);
+    // The same as views into text.
+    struct TextLines {
+        std::optional<std::string_view> header;
+        std::vector<std::string_view> records;
+        std::vector<int> recordLines;
+    };
+    static TextLines SplitTextLines(std::string_view text);
 };

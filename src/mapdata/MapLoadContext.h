@@ -37,7 +37,6 @@ private:
 struct MapLoadContext {
     qx::Ref<qx::Transform> world;       // default container of records
     qx::Ref<qx::Transform> checkpoints; // container of checkpoint records
-    std::function<SetObjScr*(std::string_view id)> findRecord;
     std::function<const ConstructorObjScr*(int type)> catalogue; // null outside the catalogue
     // Compiles an expression for the object named self; throws EvaluationError when it is rejected.
     std::function<void(const std::string& expression, const std::string& self)> compile;

@@ -209,7 +209,6 @@ std::shared_ptr<MapLoadContext> SaveLoadMap::MakeContext() {
     c->world = world ? world->transform() : nullptr;
     c->checkpoints = cp;
     const qx::Ref<SaveLoadMap> self(this);
-    c->findRecord = [self](std::string_view id) { return self ? self->GetSOS(id) : nullptr; };
     c->catalogue = [self](int type) { return self ? self->Catalogue(type) : nullptr; };
     c->compile = [self](const std::string& expression, const std::string& name) {
         if (self) self->mparser.Compile(expression, name);
@@ -219,9 +218,9 @@ std::shared_ptr<MapLoadContext> SaveLoadMap::MakeContext() {
     return c;
 }
 
-void SaveLoadMap::Register(const std::string& id, qx::GameObject* go) {
-    worldIndex.emplace(id, worldList.size());
-    worldList.emplace_back(id, go);
+void SaveLoadMap::Register(std::string_view id, qx::GameObject* go) {
+    worldIndex.emplace(std::string(id), worldList.size());
+    worldList.emplace_back(std::string(id), go);
 }
 
 bool SaveLoadMap::IsSafeMapName(std::string_view text) {
@@ -255,22 +254,29 @@ void SaveLoadMap::LoadText(const std::string& path) {
     const std::optional<std::string> text = ReadMapText(path);
     if (!text || text->empty()) return;
     const qx::LogBudget logBudget(MAX_LOG_LINES, "lines about " + path);
-    const MapFormat::TextMap map = MapFormat::SplitTextMap(*text);
+    const MapFormat::TextLines map = MapFormat::SplitTextLines(*text);
 
     // The header, the level controller and the expression language come before any object.
-    mapInfo.Set(map.header.value_or(""));
+    mapInfo.Set(std::string(map.header.value_or("")));
     if (GS) GS->SetMainInfo(mapInfo);
     mparser.DefineFunctionsAndVars();
     mparser.SetWorld(expressionWorld.get());
 
+    // Every record's fields are views into the text, its groups spans over them: nothing is copied.
+    std::vector<std::string_view> fields;
+    std::vector<MapFormat::GroupSpan> spans;
     struct Pending {
         qx::Ref<SetObjScr> sos;
-        Groups groups;
+        std::uint32_t fieldsBegin;
+        std::uint32_t spansBegin;
+        std::uint32_t spansEnd;
         int line;
-        std::string parentId; // empty: none
+        std::string_view parentId; // empty: none
     };
     std::vector<Pending> pending;
     pending.reserve(map.records.size());
+    worldList.reserve(map.records.size());
+    worldIndex.reserve(map.records.size());
     qx::Transform* worldTr = world ? world->transform() : nullptr;
     int overLimit = 0;
     for (size_t i = 0; i < map.records.size(); ++i) {
@@ -279,34 +285,50 @@ void SaveLoadMap::LoadText(const std::string& path) {
         auto where = [line] {
             return std::string("SaveLoadMap: line ").append(std::to_string(line)).append(": ");
         };
-        Groups groups = SeparateInfo(MyFunc::Separator(map.records[i], devide_symbol), allObjSymb, true);
-        const std::vector<std::string>& main = groups[main_symbol];
+        const size_t fieldsBegin = fields.size();
+        const size_t spansBegin = spans.size();
+        // A skipped record gives its fields and groups back.
+        auto skip = [&] {
+            fields.resize(fieldsBegin);
+            spans.resize(spansBegin);
+        };
+        MapFormat::SplitFields(map.records[i], fields);
+        const std::span<const std::string_view> recordFields(fields.data() + fieldsBegin,
+                                                             fields.size() - fieldsBegin);
+        MapFormat::GroupFields(recordFields, allObjSymb, true, spans);
+        // The leading group is always read first: the main one.
+        const MapFormat::GroupSpan mainSpan = spans[spansBegin];
+        const std::span<const std::string_view> main = recordFields.subspan(mainSpan.begin, mainSpan.count);
         if (main.size() < 6) {
             qx::Log::Warning(where() + "a record needs six leading fields, this one has " +
                              std::to_string(main.size()) + "; skipped");
+            skip();
             continue;
         }
         const int type = MyFunc::ToInt(main[0]);
         if (type < 0 || type >= static_cast<int>(listGo.size()) ||
             listGo[static_cast<size_t>(type)].empty()) {
             qx::Log::Warning(where() + "unknown type code " + Quoted(main[0]) + "; skipped");
+            skip();
             continue;
         }
-        const std::string& id = main[1];
+        const std::string_view id = main[1];
         if (auto seen = worldIndex.find(id); seen != worldIndex.end()) {
             qx::Log::Warning(where() + "id " + Quoted(id) + " is already taken; skipped");
+            skip();
             continue;
         }
         if (!context->budget->Take(1)) {
             if (overLimit++ == 0)
                 qx::Log::Warning(where() + "the map's limit of " + std::to_string(maxMapObjects) +
                                  " objects is reached; further records are skipped");
+            skip();
             continue;
         }
         qx::Transform* parent = type == TypeCode::CHECKPOINT && cp ? cp.get() : worldTr;
         // Built where the record places it: thousands of new bodies at one spot would make every
         // creation and every later move meet all the others.
-        auto coordinate = [](const std::string& text) {
+        auto coordinate = [](std::string_view text) {
             const float v = MyFunc::ToFloat(text);
             return std::isfinite(v) ? v : 0.f;
         };
@@ -316,6 +338,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
             go = gameObject()->engine()->Instantiate(listGo[static_cast<size_t>(type)], at, parent);
         } catch (const std::exception& e) {
             qx::Log::Error(where() + "type " + std::to_string(type) + " cannot be built: " + e.what());
+            skip();
             continue;
         }
         Register(id, go);
@@ -327,8 +350,9 @@ void SaveLoadMap::LoadText(const std::string& path) {
         // Known before any record is applied, so a child that comes first sees its parent's kind.
         sos->type = type;
         sos->recordLine = line;
-        std::string parentId = main.size() > 6 ? main[6] : std::string();
-        pending.push_back({sos, std::move(groups), line, std::move(parentId)});
+        const std::string_view parentId = main.size() > 6 ? main[6] : std::string_view();
+        pending.push_back({sos, static_cast<std::uint32_t>(fieldsBegin), static_cast<std::uint32_t>(spansBegin),
+                           static_cast<std::uint32_t>(spans.size()), line, parentId});
     }
     if (overLimit > 1)
         qx::Log::Warning("SaveLoadMap: " + std::to_string(overLimit) + " records skipped over the limit");
@@ -339,23 +363,17 @@ void SaveLoadMap::LoadText(const std::string& path) {
     // Every registered record has its pending entry at the same index.
     constexpr size_t none = SIZE_MAX;
     std::vector<size_t> parentOf(pending.size(), none);
-    {
-        std::unordered_map<std::string_view, size_t> pendingIndex;
-        pendingIndex.reserve(pending.size());
-        for (size_t i = 0; i < pending.size(); ++i)
-            pendingIndex.emplace(worldList[i].first, i);
-        for (size_t i = 0; i < pending.size(); ++i) {
-            if (pending[i].parentId.empty()) continue;
-            if (auto it = pendingIndex.find(pending[i].parentId); it != pendingIndex.end())
-                parentOf[i] = it->second;
-        }
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (pending[i].parentId.empty()) continue;
+        if (auto it = worldIndex.find(pending[i].parentId); it != worldIndex.end()) parentOf[i] = it->second;
     }
     // A parent link the load does not follow: the record stays in its container.
     auto cutParent = [&](size_t i, const std::string& why) {
         qx::Log::Warning("SaveLoadMap: line " + std::to_string(pending[i].line) + ": parent id " +
                          Quoted(pending[i].parentId) + " " + why + "; the record stays where it is");
         parentOf[i] = none;
-        if (auto& main = pending[i].groups[main_symbol]; main.size() > 6) main[6].clear();
+        const MapFormat::GroupSpan& mainSpan = spans[pending[i].spansBegin];
+        if (mainSpan.count > 6) fields[pending[i].fieldsBegin + mainSpan.begin + 6] = {};
     };
     std::vector<char> state(pending.size(), 0); // 0 waiting, 1 on the current chain, 2 applied
     std::vector<int> depth(pending.size(), 0);  // parents above each applied record
@@ -368,8 +386,13 @@ void SaveLoadMap::LoadText(const std::string& path) {
         state[i] = 2;
         Pending& p = pending[i];
         if (!p.sos) return;
+        SetObjScr::Record record;
+        const std::string_view* recordFields = fields.data() + p.fieldsBegin;
+        for (std::uint32_t s = p.spansBegin; s < p.spansEnd; ++s)
+            record.groups[spans[s].tag] = SetObjScr::Items(recordFields + spans[s].begin, spans[s].count);
+        if (parentOf[i] != none) record.parentRecord = pending[parentOf[i]].sos.get();
         try {
-            p.sos->SetInfo(p.groups, context);
+            p.sos->SetInfo(record, context);
         } catch (const std::exception& e) {
             qx::Log::Warning("SaveLoadMap: line " + std::to_string(p.line) +
                              ": record not fully applied: " + e.what());

@@ -182,7 +182,7 @@ private:
     void HideProgress();
     void BlockSave(std::string why);
     void LoadText(const std::string& path);
-    void Register(const std::string& id, qx::GameObject* go);
+    void Register(std::string_view id, qx::GameObject* go);
     std::shared_ptr<MapLoadContext> MakeContext();
 
     // The file PlayMapFile plays: kept for the level's restarts (they reload the scene), forgotten

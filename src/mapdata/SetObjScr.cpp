@@ -48,9 +48,8 @@ QX_COMPONENT(SetObjScr) {
 
 namespace {
 
-const std::string& Item(const std::vector<std::string>& items, size_t i) {
-    static const std::string empty;
-    return i < items.size() ? items[i] : empty;
+std::string_view Item(SetObjScr::Items items, size_t i) {
+    return i < items.size() ? items[i] : std::string_view();
 }
 
 std::string Text(qx::Vector3 v) {
@@ -93,32 +92,27 @@ std::string SetObjScr::Where() const {
     return recordLine > 0 ? "line " + std::to_string(recordLine) : "record '" + gameObject()->name + "'";
 }
 
-void SetObjScr::SetInfo(const Groups& groups, std::shared_ptr<const MapLoadContext> context) {
+void SetObjScr::SetInfo(const Record& record, std::shared_ptr<const MapLoadContext> context) {
     load = std::move(context);
-    SetInfo(groups);
-}
-
-void SetObjScr::SetInfo(const Groups& groups) {
-    auto apply = [&](const std::string& tag, void (SetObjScr::*fn)(const std::vector<std::string>&)) {
-        auto it = groups.find(tag);
-        if (it != groups.end()) (this->*fn)(it->second);
-    };
-    apply(MapFormat::main_symbol, &SetObjScr::SetMainInfo);
-    apply(MapFormat::move_symbol, &SetObjScr::SetMoveInfo);
-    apply(MapFormat::rotate_symbol, &SetObjScr::SetRotationInfo);
-    apply(MapFormat::color_symbol, &SetObjScr::SetColorInfo);
+    // Indices into allObjSymb: I, M, C, R, ×, ¶.
+    enum { MAIN, MOVE, COLOR, ROTATE, VARS, PARAMETERS };
+    const auto& g = record.groups;
+    if (g[MAIN]) SetMainInfo(*g[MAIN], record.parentRecord);
+    if (g[MOVE]) SetMoveInfo(*g[MOVE]);
+    if (g[ROTATE]) SetRotationInfo(*g[ROTATE]);
+    if (g[COLOR]) SetColorInfo(*g[COLOR]);
     // Expressions first: the parameters evaluate them.
-    apply(MapFormat::var_symbol, &SetObjScr::SetExpressionsInfo);
-    apply(MapFormat::parameter_symbol, &SetObjScr::SetParametersInfo);
+    if (g[VARS]) SetExpressionsInfo(*g[VARS]);
+    if (g[PARAMETERS]) SetParametersInfo(*g[PARAMETERS]);
 }
 
-void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
+void SetObjScr::SetMainInfo(Items items, SetObjScr* parentRecord) {
     // Numbers that are not finite would poison positions and sizes: they read 0 like bad text.
     auto number = [&](size_t i, const char* what) {
         const float v = MyFunc::ToFloat(Item(items, i));
         if (std::isfinite(v)) return v;
-        qx::Log::Warning(Where() + ": " + what + " '" + Item(items, i) +
-                         "' is not a finite number; read as 0");
+        qx::Log::Warning(Where().append(": ").append(what).append(" '").append(Item(items, i)).append(
+            "' is not a finite number; read as 0"));
         return 0.f;
     };
     type = MyFunc::ToInt(Item(items, 0));
@@ -142,11 +136,11 @@ void SetObjScr::SetMainInfo(const std::vector<std::string>& items) {
     setSize(number(4, "width"), number(5, "height"));
 
     if (items.size() > 6 && !items[6].empty()) {
-        realParent = load && load->findRecord ? load->findRecord(items[6]) : nullptr;
+        realParent = parentRecord;
         if (realParent)
             realParent->setChild(this);
         else
-            qx::Log::Info(Where() + ": parent id '" + items[6] + "' names no object");
+            qx::Log::Info(Where().append(": parent id '").append(items[6]).append("' names no object"));
     }
     SetLayer(0);
 }
@@ -249,7 +243,7 @@ void SetObjScr::setChild(SetObjScr* child) {
     }
 }
 
-void SetObjScr::SetMoveInfo(const std::vector<std::string>& items) {
+void SetObjScr::SetMoveInfo(Items items) {
     if (items.empty()) return;
     const size_t coordinates = items.size() > 2 ? items.size() - 2 : 0;
     if (coordinates / 2 > static_cast<size_t>(MAX_PATH_POINTS)) {
@@ -274,7 +268,7 @@ void SetObjScr::SetMoveInfo(const std::vector<std::string>& items) {
     mover->RevertMovePointsToNewLocalsCords();
 }
 
-void SetObjScr::SetRotationInfo(const std::vector<std::string>& items) {
+void SetObjScr::SetRotationInfo(Items items) {
     if (items.empty()) return;
     // A template's own rotator keeps its speed.
     if (obj->GetComponent<RotationGO>()) return;
@@ -282,12 +276,12 @@ void SetObjScr::SetRotationInfo(const std::vector<std::string>& items) {
     obj->AddComponent<RotationGO>()->speed = std::isfinite(speed) ? speed : 0.f;
 }
 
-void SetObjScr::SetColorInfo(const std::vector<std::string>& items) {
+void SetObjScr::SetColorInfo(Items items) {
     if (items.empty() || type == TypeCode::TRIGGER_BLOCK) return;
-    auto layerOf = [&](const std::string& text) {
+    auto layerOf = [&](std::string_view text) {
         const int layer = MyFunc::ToInt(text);
         if (layer >= -MAX_LAYER && layer <= MAX_LAYER) return layer;
-        qx::Log::Warning(Where() + ": layer " + text + " is out of range; limited to " +
+        qx::Log::Warning(Where().append(": layer ").append(text).append(" is out of range; limited to ") +
                          std::to_string(MAX_LAYER));
         return layer < 0 ? -MAX_LAYER : MAX_LAYER;
     };
@@ -297,7 +291,8 @@ void SetObjScr::SetColorInfo(const std::vector<std::string>& items) {
         return;
     }
     if (items.size() > 2) {
-        SetColor(MyFunc::ToColor(items)); // four integers 0-255, then the layer
+        // Four integers 0-255, then the layer.
+        SetColor(MyFunc::ToColor(std::vector<std::string>(items.begin(), items.begin() + 4)));
         if (items.size() >= 5) SetLayer(layerOf(items[4]));
     } else {
         SetColor(MyFunc::ToColor(items[0]));
@@ -305,11 +300,11 @@ void SetObjScr::SetColorInfo(const std::vector<std::string>& items) {
     }
 }
 
-void SetObjScr::SetExpressionsInfo(const std::vector<std::string>& items) {
+void SetObjScr::SetExpressionsInfo(Items items) {
     if (items.empty()) return;
     auto* configurable = ParameterSlots::FirstOf(obj.get());
     if (!configurable) return;
-    std::vector<std::string> expressions = items;
+    std::vector<std::string> expressions(items.begin(), items.end());
     // THIS is the record, whichever object of its tree takes the expressions (a push block's pusher
     // does): its id goes in now, before anything evaluates them with the taker's own name.
     for (std::string& e : expressions)
@@ -333,12 +328,12 @@ void SetObjScr::SetExpressionsInfo(const std::vector<std::string>& items) {
     configurable->SetExpressions(expressions);
 }
 
-void SetObjScr::SetParametersInfo(const std::vector<std::string>& items) {
+void SetObjScr::SetParametersInfo(Items items) {
     if (items.empty()) return;
     auto* configurable = ParameterSlots::FirstOf(obj.get());
     if (!configurable) return;
     try {
-        configurable->SetParameters(items, type);
+        configurable->SetParameters(std::vector<std::string>(items.begin(), items.end()), type);
     } catch (const std::exception& e) {
         // Evaluating an expression can still fail on the values it meets.
         qx::Log::Warning(Where() + ": parameters not fully applied: " + e.what());

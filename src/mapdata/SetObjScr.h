@@ -6,9 +6,13 @@
 #include "platform/Ref.h"
 #include "platform/Transform.h"
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qx {
@@ -25,6 +29,13 @@ class ShiftTileScr;
 class SetObjScr : public qx::Component {
 public:
     using Groups = std::map<std::string, std::vector<std::string>>;
+    using Items = std::span<const std::string_view>;
+    // One record's groups as views into the map text, by tag in MapFormat::allObjSymb's order (I, M, C,
+    // R, ×, ¶); a group the record lacks is absent.
+    struct Record {
+        std::array<std::optional<Items>, 6> groups;
+        SetObjScr* parentRecord = nullptr; // what the record's parent id names, found by the loader
+    };
 
     // The recorded starting transform and motion.
     struct OldInfo {
@@ -77,9 +88,7 @@ public:
     void Awake() override;
 
     // Applies one record's groups in the order I, M, R, C, ×, ¶, within the load that builds it.
-    void SetInfo(const Groups& groups, std::shared_ptr<const MapLoadContext> context);
-    // The same outside a load (or within the one given before): no containers, ids or catalogue.
-    void SetInfo(const Groups& groups);
+    void SetInfo(const Record& record, std::shared_ptr<const MapLoadContext> context);
     void SetColor(qx::Color c);
     void SetLayer(int layer);
     void setSize(float w, float h);
@@ -89,9 +98,9 @@ public:
     // The shift tile of this object or its parent, else a new one wrapped around the object.
     ShiftTileScr* AddShiftTile();
 
-    void SetMoveInfo(const std::vector<std::string>& items);
-    void SetRotationInfo(const std::vector<std::string>& items);
-    void SetColorInfo(const std::vector<std::string>& items);
+    void SetMoveInfo(Items items);
+    void SetRotationInfo(Items items);
+    void SetColorInfo(Items items);
 
     // ---- snapshots for the setters
     void SaveOldTr();
@@ -112,9 +121,9 @@ public:
     const std::vector<qx::Ref<qx::GameObject>>& CellCopies() const { return cellCopies; }
 
 private:
-    void SetMainInfo(const std::vector<std::string>& items);
-    void SetExpressionsInfo(const std::vector<std::string>& items);
-    void SetParametersInfo(const std::vector<std::string>& items);
+    void SetMainInfo(Items items, SetObjScr* parentRecord);
+    void SetExpressionsInfo(Items items);
+    void SetParametersInfo(Items items);
     // False, and the present cells kept, when the copies would pass the map's object limit.
     bool FillCells(float w, float h);
     void ClearCells();

@@ -1,5 +1,6 @@
 #include "mapdata/SaveLoadMap.h"
 
+#include "foundation/MyFunc.h"
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
@@ -82,5 +83,50 @@ TEST(MapContainerGrouping, OtherTagListsAndNoImplicitGroup) {
         qx::LogCapture log;
         EXPECT_EQ(SaveLoadMap::SeparateInfo(c.info, c.symbols, c.implicit), c.groups);
         EXPECT_EQ(log.Lines().size(), c.logged);
+    }
+}
+
+TEST(MapContainerGrouping, FieldViewsAndSpansReadLikeTheCopies) {
+    // The play load reads records as views and spans: the same fields and groups as the copies.
+    const std::string P = SaveLoadMap::parameter_symbol;
+    const std::string lines[] = {
+        "", ";", ";;", "5;3;0;0;1;1;;", "5;3;0;0;1;1;tail", "a;;b;", "\u00A7;\u2016;" + P + ";x;",
+        "1;2;R;45;R;R;90;R;C;FF;C;", "1;I;2;R;3;R;", "1;C;FF;", "x;" + P + ";" + P + ";y;" + P + ";",
+    };
+    for (const std::string& line : lines) {
+        std::vector<std::string_view> views{"kept"}; // appended to, not replaced
+        MapFormat::SplitFields(line, views);
+        const std::vector<std::string> copies = MyFunc::Separator(line, ';');
+        ASSERT_EQ(views.size(), copies.size() + 1) << line;
+        EXPECT_EQ(views.front(), "kept");
+        for (size_t i = 0; i < copies.size(); ++i)
+            EXPECT_EQ(views[i + 1], copies[i]) << line;
+
+        auto texts = [](const qx::LogCapture& log) {
+            std::vector<std::string> out;
+            for (const auto& l : log.Lines())
+                out.push_back(l.text);
+            return out;
+        };
+        std::vector<MapFormat::GroupSpan> spans{{5, 0, 0}}; // a record before this one
+        std::vector<std::string> spanLog, copyLog;
+        {
+            qx::LogCapture log;
+            MapFormat::GroupFields(std::span(views).subspan(1), SaveLoadMap::allObjSymb, true, spans);
+            spanLog = texts(log);
+        }
+        Groups copied;
+        {
+            qx::LogCapture log;
+            copied = SaveLoadMap::SeparateInfo(copies, SaveLoadMap::allObjSymb, true);
+            copyLog = texts(log);
+        }
+        Groups rebuilt;
+        for (size_t s = 1; s < spans.size(); ++s) {
+            const auto first = copies.begin() + spans[s].begin;
+            rebuilt[SaveLoadMap::allObjSymb[spans[s].tag]].assign(first, first + spans[s].count);
+        }
+        EXPECT_EQ(rebuilt, copied) << line;
+        EXPECT_EQ(spanLog, copyLog) << line;
     }
 }

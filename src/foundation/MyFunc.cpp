@@ -84,6 +84,14 @@ std::optional<float> ParseDecimal(std::string_view text) {
         if (expNegative) exponent = -exponent;
     }
     if (i != body.size()) return std::nullopt;
+    // Whole numbers of up to seven digits are exact floats: most map coordinates are.
+    if (fracDigits == 0 && intDigits == static_cast<int>(body.size()) && intDigits <= 7) {
+        int whole = 0;
+        for (char c : body)
+            whole = whole * 10 + (c - '0');
+        const float value = static_cast<float>(whole);
+        return negative ? -value : value;
+    }
 
     float value = 0.f;
     auto res = std::from_chars(body.data(), body.data() + body.size(), value);

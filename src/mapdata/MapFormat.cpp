@@ -86,9 +86,12 @@ void MapFormat::GroupFields(std::span<const std::string_view> fields, const std:
                             bool afterAddForFirstSymbols, std::vector<GroupSpan>& out) {
     if (symbols.empty()) return;
     const size_t first = out.size(); // this record's groups start here
+    // Most fields are numbers: the first byte turns them away without a compare call.
     auto tagOf = [&](std::string_view f) -> int {
-        for (size_t t = 0; t < symbols.size(); ++t)
-            if (symbols[t] == f) return static_cast<int>(t);
+        for (size_t t = 0; t < symbols.size(); ++t) {
+            const std::string& s = symbols[t];
+            if (s.size() == f.size() && (f.empty() || s[0] == f[0]) && s == f) return static_cast<int>(t);
+        }
         return -1;
     };
     // A group is read once: its tag met again opens nothing.
@@ -130,7 +133,8 @@ void MapFormat::GroupFields(std::span<const std::string_view> fields, const std:
             }
         }
         // Only the group being read is open, and it is the last one: its items are consecutive fields.
-        if (field == symbols[static_cast<size_t>(current)])
+        const std::string& closing = symbols[static_cast<size_t>(current)];
+        if (closing.size() == field.size() && (field.empty() || closing[0] == field[0]) && closing == field)
             inside = false;
         else
             ++out.back().count;

@@ -63,12 +63,20 @@ TEST(MyFuncText, ReadsDecimals) {
         {"-Infinity", -kInf},
         {"1E-05", 1e-5f},
         {"1.234568E+07", 12345680.f},
+        // Whole numbers on both sides of the seven digits read without the decimal reader.
+        {"9999999", 9999999.f},
+        {"-0000042", -42.f},
+        {" +7 ", 7.f},
+        {"16777217", 16777216.f},
+        {"123456789", 123456792.f},
+        {"00000001", 1.f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.text + "'");
         EXPECT_EQ(MyFunc::ToFloat(c.text), c.expected);
     }
     EXPECT_TRUE(std::isnan(MyFunc::ToFloat("NaN")));
+    EXPECT_TRUE(std::signbit(MyFunc::ToFloat("-0")));
 }
 
 TEST(MyFuncText, StrictDecimalReadThrowsInsteadOfFallingBack) {

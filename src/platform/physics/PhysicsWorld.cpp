@@ -173,9 +173,8 @@ BodyRecord* WorldImpl::SharedBodyFor(ColliderRecord* r) {
     // Regions of 32 tiles: few bodies for Box2D to walk, few fixtures on each for it to search when
     // one goes away.
     constexpr float kRegion = 32.f;
-    b2Vec2 at;
-    float angle;
-    SafePose(r->transform, at, angle);
+    const Affine2& w = r->transform->World();
+    b2Vec2 at = Bounded(b2Vec2(w.tx, w.ty), kMaxCoordinate);
     auto cell = [](float v) { return static_cast<int64_t>(std::floor(v / kRegion)) + 4096; };
     int64_t cx = cell(at.x), cy = cell(at.y);
     uint64_t key = static_cast<uint64_t>(cx) << 24 | static_cast<uint64_t>(cy) << 4 |
@@ -226,7 +225,7 @@ void WorldImpl::Flush() {
     BodyMemo memo;
     std::vector<ColliderRecord*> batch;
     batch.swap(pending);
-    spots.reserve(spots.size() + batch.size());
+    spots.Reserve(spots.Size() + batch.size());
     for (ColliderRecord* r : batch) {
         r->pending = false;
         Attach(r, ResolveBody(r, memo));
@@ -243,7 +242,7 @@ void WorldImpl::Unpend(ColliderRecord* r) {
 }
 
 void WorldImpl::DropSpot(uint64_t spot) {
-    if (auto it = spots.find(spot); it != spots.end() && --it->second <= 0) spots.erase(it);
+    spots.Drop(spot);
 }
 
 void WorldImpl::DropFixture(b2Body* body, b2Fixture* f) {
@@ -260,7 +259,7 @@ bool WorldImpl::TakeSpot(b2Body* body, const b2Shape& shape, FixtureTag& tag, Co
     b2Vec2 c = Bounded(box.GetCenter(), kMaxCoordinate + kMaxExtent);
     auto q = [](float v) { return static_cast<uint64_t>(static_cast<int64_t>(std::floor(v * 4.f)) + (1 << 23)); };
     tag.spot = q(c.x) << 26 | q(c.y);
-    int& n = spots[tag.spot];
+    int& n = spots.Count(tag.spot);
     if (n < kMaxAtOneSpot) {
         ++n;
         return true;

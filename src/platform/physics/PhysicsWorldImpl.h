@@ -17,6 +17,7 @@
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/SpotTable.h"
 
 namespace qx::detail {
 
@@ -178,7 +179,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     std::vector<BodyRecord*> doomedBodies; // shared bodies with doomed fixtures, reaped at the next flush
     // Fixtures per tiny cell: Box2D's broad phase pairs every overlapping proxy, so thousands of shapes
     // at one spot would take memory by the square of their number.
-    std::unordered_map<uint64_t, int> spots;
+    SpotTable spots;
     std::unordered_set<uint64_t> crowdedSpots; // logged once each
     bool anyCoverKnown = false;                // no seam cover computed yet: nothing to invalidate
     std::vector<std::unique_ptr<ColliderRecord>> colliders;

@@ -422,7 +422,7 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
             f->SetFriction(Bounded(c->friction(), kMaxDensity));
             f->SetRestitution(Bounded(c->bounciness(), kMaxDensity));
             f->SetSensor(c->isTrigger());
-            r->tags[used]->coverKnown = false;
+            r->tags[used].coverKnown = false;
             reshaped = true;
             ++used;
             continue;
@@ -432,10 +432,11 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
             DropFixture(body, r->fixtures[used]);
             r->fixtures.erase(r->fixtures.begin() + static_cast<long>(used));
             r->tags.erase(r->tags.begin() + static_cast<long>(used));
+            Repoint(r);
         }
-        auto tag = std::make_unique<FixtureTag>();
-        tag->owner = r;
-        if (!TakeSpot(body, *shape, *tag, r)) continue;
+        FixtureTag tag;
+        tag.owner = r;
+        if (!TakeSpot(body, *shape, tag, r)) continue;
         b2FixtureDef def;
         def.shape = shape;
         // Box2D's own fixtures stay massless: ApplyMass sums the masses (see there).
@@ -443,10 +444,10 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         def.friction = Bounded(c->friction(), kMaxDensity);
         def.restitution = Bounded(c->bounciness(), kMaxDensity);
         def.isSensor = c->isTrigger();
-        def.userData.pointer = reinterpret_cast<uintptr_t>(tag.get());
         b2Fixture* f = body->CreateFixture(&def);
         r->fixtures.insert(r->fixtures.begin() + static_cast<long>(used), f);
-        r->tags.insert(r->tags.begin() + static_cast<long>(used), std::move(tag));
+        r->tags.insert(r->tags.begin() + static_cast<long>(used), tag);
+        Repoint(r);
         if (isStatic) InvalidateCover(f->GetAABB(0));
         ++used;
     }
@@ -476,6 +477,11 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
             if (FixtureTag* t = TagOf(f)) t->coverKnown = false;
     ApplyMass(b);
+}
+
+void WorldImpl::Repoint(ColliderRecord* r) {
+    for (size_t i = 0; i < r->fixtures.size(); ++i)
+        r->fixtures[i]->GetUserData().pointer = reinterpret_cast<uintptr_t>(&r->tags[i]);
 }
 
 void WorldImpl::ApplyMass(BodyRecord* b) {

@@ -79,7 +79,9 @@ struct ColliderRecord {
     GameObject* object = nullptr;
     BodyRecord* body = nullptr;
     std::vector<b2Fixture*> fixtures;
-    std::vector<std::unique_ptr<FixtureTag>> tags; // one per fixture, same order
+    // One per fixture, same order, held by value (an allocation less per tile); each fixture points
+    // at its tag, so a change to the list is followed by WorldImpl::Repoint.
+    std::vector<FixtureTag> tags;
     Affine2 toBody;                                // collider space to body space, as built
     Transform* parentAtAttach = nullptr;           // reparenting may change the body
     int layer = 0;                                 // as last filtered
@@ -231,6 +233,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     void Attach(ColliderRecord* r, BodyRecord* b);
     void Detach(ColliderRecord* r);
     void BuildFixtures(ColliderRecord* r);
+    void Repoint(ColliderRecord* r);
     void ApplyMass(BodyRecord* b);
     void ReportPose(BodyRecord* b);
     void ReportShape(ColliderRecord* r, ShapeFit fit);

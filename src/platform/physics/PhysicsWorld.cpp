@@ -871,6 +871,8 @@ detail::BodyRecord* PhysicsWorld::EnsureBody(Rigidbody2D* rb) {
 void PhysicsWorld::AddRigidbody(Rigidbody2D* rb) {
     rb->offline = false;
     BodyRecord* b = EnsureBody(rb);
+    // While a level is being built every collider waits for the first flush: none has a body yet.
+    if (impl->pending.size() == impl->colliders.size()) return;
     // Colliders below that belonged elsewhere (a static body, a body further up) come over.
     detail::WorldImpl::BodyMemo memo;
     for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>()) {

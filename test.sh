@@ -10,7 +10,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
 configure_and_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DQX_WERROR=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DQX_WERROR=ON -DQX_PCH=ON "$@"
   cmake --build "$dir" -j "$JOBS"
 }
 

@@ -56,7 +56,7 @@ protected:
         EXPECT_NE(go, nullptr) << id;
         return go ? go->AddComponent<FireProbe>() : nullptr;
     }
-    static std::string Decoration(int id) { return "1;" + std::to_string(id) + ";30;30;1;1;;"; }
+    static std::string Decoration(int id) { return std::string("1;").append(std::to_string(id)).append(";30;30;1;1;;"); }
     // A body with n unit box colliders side by side, at (x, y).
     ProbeBody* Body(float x, float y, int colliders = 1, const char* tag = "Untagged") {
         qx::GameObject* go = engine.CreateGameObject("body");

@@ -88,8 +88,11 @@ void GameScr::Awake() {
     const int heroLayer = qx::Layers::NameToLayer("Hero");
     if (heroLayer >= 0) qx::Physics2D::IgnoreLayerCollision(heroLayer, heroLayer, !isHeroIntersection);
     comMas.clear();
+    census.reset();
     if (worldGo) {
-        for (CommonObjScr* cos : qx::GetComponentsInChildrenQuick<CommonObjScr>(worldGo.get(), false)) {
+        // One walk of the level serves this start and the sync master's, which wakes next.
+        census = std::make_shared<WorldCensus>(SynchMaster::Census(worldGo->transform()));
+        for (CommonObjScr* cos : census->activeCommons) {
             cos->SetId(static_cast<int>(comMas.size()));
             comMas.emplace_back(cos);
         }

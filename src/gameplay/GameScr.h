@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class GameEventsScr;
 class StoryScr;
 class SuperTileScr;
 class IBody;
+struct WorldCensus;
 namespace qx {
 class Collider2D;
 class NetService;
@@ -112,6 +114,8 @@ public:
     // Checkpoint n, or null outside the list.
     CheckPointScr* CheckPoint(int n) const;
     const std::vector<qx::Ref<CommonObjScr>>& GetComMas() const { return comMas; }
+    // The walk of the level this start took, once (null after that or without a world).
+    std::shared_ptr<WorldCensus> TakeCensus() { return std::move(census); }
     GameEventsScr* GetGameEvents() const { return gameEventsScr.get(); }
     int GetTeamLive() const { return team_live; }
     int GetDeathCount() const { return deathCount; }
@@ -197,5 +201,7 @@ private:
     qx::NetSubscription roomSub;
     std::map<int, qx::Ref<qx::GameObject>> netObjects; // view id → the copy built here
     std::map<int, std::vector<double>> bossHitTimes;    // sender → times of its recent boss hits
+    // The level walk of this start, until the sync master takes it.
+    std::shared_ptr<WorldCensus> census;
     bool Refuse(std::string_view call, int sender, std::string_view why) const;
 };

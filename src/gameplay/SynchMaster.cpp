@@ -1,6 +1,7 @@
 #include "gameplay/SynchMaster.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "foundation/IRefresh.h"
 #include "gameplay/GameScr.h"
@@ -8,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/Time.h"
 #include "platform/net/NetModule.h"
 #include "platform/net/NetService.h"
 #include "world/CommonObjScr.h"
@@ -21,38 +23,62 @@ QX_COMPONENT(SynchMaster) {
 void SynchMaster::Awake() {
     instance = this;
     GameScr* gs = GameScr::instance.get();
-    if (gs && gs->worldGo) Walk(gs->worldGo->transform());
+    if (gs && gs->worldGo) {
+        qx::Transform* root = gs->worldGo->transform();
+        // The level controller's walk, when nothing was made or destroyed since.
+        std::shared_ptr<WorldCensus> census = gs->TakeCensus();
+        if (!census || census->root != root || census->frame != qx::Time::frameCount ||
+            census->objects != gameObject()->engine()->ObjectCount())
+            census = std::make_shared<WorldCensus>(Census(root));
+        Register(*census);
+    }
     if (recreate) MakeRecreate();
     qx::NetService& net = qx::NetModule::Of(*gameObject()->engine());
     viewSub = net.RegisterView(VIEW_ID, *this);
     roomSub = net.Subscribe(*this);
 }
 
-void SynchMaster::Walk(qx::Transform* root) {
+WorldCensus SynchMaster::Census(qx::Transform* root) {
+    WorldCensus census;
+    census.root = root;
+    census.frame = qx::Time::frameCount;
+    census.objects = root->gameObject()->engine()->ObjectCount();
     // An explicit stack: maps nest objects deeper than the call stack should go.
     std::vector<qx::Transform*> stack{root};
-    std::vector<std::pair<qx::Component*, IRefresh*>> refreshers;
     while (!stack.empty()) {
         qx::Transform* t = stack.back();
         stack.pop_back();
         qx::GameObject* go = t->gameObject();
+        const bool active = go->activeInHierarchy();
         // One pass over the components: this runs for every object of the map.
         bool mover = false, common = false;
-        refreshers.clear();
         for (auto& c : go->Components()) {
             mover = mover || qx::ComponentCast<MoveGO>(c.get());
-            common = common || qx::ComponentCast<CommonObjScr>(c.get());
-            if (auto* ir = qx::ComponentCast<IRefresh>(c.get())) refreshers.push_back({c.get(), ir});
+            if (auto* cos = qx::ComponentCast<CommonObjScr>(c.get())) {
+                common = true;
+                if (active) census.activeCommons.push_back(cos);
+            }
+            if (auto* ir = qx::ComponentCast<IRefresh>(c.get())) census.refreshers.push_back({c.get(), ir});
         }
-        if (auto* m = mover ? go->GetComponent<MoveGO>() : nullptr) PMSlist.emplace_back(m);
-        if (auto* cos = common ? go->GetComponent<CommonObjScr>() : nullptr) COSlist.emplace_back(cos);
-        for (auto [c, ir] : refreshers) {
-            IRList.push_back({c, ir});
-            ir->Check();
-        }
+        if (auto* m = mover ? go->GetComponent<MoveGO>() : nullptr) census.movers.emplace_back(m);
+        if (auto* cos = common ? go->GetComponent<CommonObjScr>() : nullptr) census.commons.emplace_back(cos);
         const auto& children = t->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             stack.push_back(*it);
+    }
+    return census;
+}
+
+void SynchMaster::Register(WorldCensus& census) {
+    // What went away since the walk is not listed.
+    for (auto& m : census.movers)
+        if (m) PMSlist.push_back(std::move(m));
+    for (auto& cos : census.commons)
+        if (cos) COSlist.push_back(std::move(cos));
+    for (auto& e : census.refreshers) {
+        if (!e.owner) continue;
+        IRList.push_back(e);
+        e.ir->Check();
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,7 @@ class IRefresh;
 class MoveGO;
 class CommonObjScr;
 class GroundRefreshScr;
+struct WorldCensus;
 
 // The play scene's registry of objects that carry level state. At level start it walks the level
 // once and lets every refreshable object remember its start; at every respawn it puts the level
@@ -39,6 +42,8 @@ public:
     std::vector<qx::Ref<qx::GameObject>> destroyOnRefresh;
 
     void Awake() override;
+    // One walk of the level under root, in tree order (an object, then its children in order).
+    static WorldCensus Census(qx::Transform* root);
 
     // With checkForDouble an object already listed is not added again.
     void AddRefreshTile(IRefresh* obj, bool checkForDouble);
@@ -66,8 +71,21 @@ public:
     void OnRemoteCall(const qx::NetCall& call) override;
 
 private:
-    void Walk(qx::Transform* t);
+    // Lists what the walk found and lets every refreshable object remember its start.
+    void Register(WorldCensus& census);
     qx::NetSubscription viewSub;
     qx::NetSubscription roomSub;
     void MakeRecreate();
+};
+
+// What one walk of a level finds for its start: the level controller and the sync master both wake
+// then, and a walk touches every component of a map's thousands of objects.
+struct WorldCensus {
+    qx::Transform* root = nullptr;
+    std::int64_t frame = -1;  // taken in this frame
+    std::size_t objects = 0;  // with this many objects in the engine
+    std::vector<CommonObjScr*> activeCommons;  // every common object of the active objects
+    std::vector<qx::Ref<MoveGO>> movers;       // the first of each object, inactive ones included
+    std::vector<qx::Ref<CommonObjScr>> commons; // likewise
+    std::vector<SynchMaster::RefreshEntry> refreshers;
 };

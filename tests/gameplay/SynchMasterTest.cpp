@@ -102,6 +102,47 @@ TEST_F(SynchMasterTest, WalksTheWorldDepthFirstInactiveObjectsIncludedCheckingEa
     EXPECT_EQ(GameScr::instance->comMas[0].get(), cosA);
 }
 
+// The level controller's walk serves the sync master when nothing was made since; an object made in
+// between is walked again, not missed.
+TEST(SynchMasterCensus, TheControllersWalkIsReusedOnlyWhileTheWorldIsUnchanged) {
+    for (const bool madeBetween : {false, true}) {
+        SCOPED_TRACE(madeBetween ? "an object made in between" : "nothing made in between");
+        std::vector<std::string> lines;
+        journal = &lines;
+        TempDataFolder data;
+        qx::Engine engine;
+        qx::GameObject* controller = engine.CreateGameObject("GameController");
+        qx::GameObject* world = engine.CreateGameObject("world");
+        qx::GameObject* a = engine.CreateGameObject("a", world->transform());
+        qx::GameObject* c = engine.CreateGameObject("c", world->transform());
+        a->AddComponent<StartKeeper>();
+        c->AddComponent<StartKeeper>();
+        auto* cosA = a->AddComponent<Replicated>();
+        auto* cosC = c->AddComponent<Replicated>();
+        c->SetActive(false);
+        qx::GameObject* holder = engine.CreateGameObject("SynchMaster");
+        controller->AddComponent<GameScr>();
+        std::vector<std::string> want{"check a", "check c"};
+        std::vector<Replicated*> listed{cosA, cosC};
+        if (madeBetween) {
+            qx::GameObject* d = engine.CreateGameObject("d", world->transform());
+            d->AddComponent<StartKeeper>();
+            listed.push_back(d->AddComponent<Replicated>());
+            want.push_back("check d");
+        }
+        lines.clear();
+        auto* sm = holder->AddComponent<SynchMaster>();
+        EXPECT_EQ(lines, want);
+        ASSERT_EQ(sm->COSlist.size(), listed.size());
+        for (size_t i = 0; i < listed.size(); ++i)
+            EXPECT_EQ(sm->COSlist[i].get(), listed[i]);
+        EXPECT_EQ(sm->IRList.size(), listed.size()); // one keeper per object
+        ASSERT_EQ(GameScr::instance->comMas.size(), 1u);
+        EXPECT_EQ(GameScr::instance->comMas[0].get(), cosA);
+        journal = nullptr;
+    }
+}
+
 TEST_F(SynchMasterTest, ARespawnPutsMovedAndToggledObjectsBackAndRemovesPlayTimeObjects) {
     a->transform()->SetPosition({5, 5, 0});
     c->SetActive(true);

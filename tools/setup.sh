@@ -8,6 +8,7 @@ PKGS=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev libhiredis-dev redis-server
   libsecret-1-dev libsqlite3-dev libpq-dev postgresql libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  libmimalloc-dev  # the allocator the game links (left out under the sanitizers)
   clang libclang-rt-14-dev
 )
 missing=()

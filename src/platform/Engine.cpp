@@ -64,9 +64,12 @@ Engine::~Engine() {
     for (Transform* r : roots.Items()) tops.push_back(r->gameObject());
     DestroyTrees(tops, false);
     roots.Clear();
-    CollectGarbage();
+    // Everything goes: the lists are dropped whole instead of being searched for the dead.
+    fixedList.clear();
+    updateList.clear();
+    lateList.clear();
+    pendingStart.clear();
     objects.clear();
-    deadObjects.clear();
     deadComponents.clear();
     modules.clear();
     PlayerPrefs::Save();
@@ -332,6 +335,11 @@ void Engine::CollectGarbage() {
     std::erase_if(updateList, deadComp);
     std::erase_if(lateList, deadComp);
     std::erase_if(pendingStart, deadComp);
+    std::erase_if(startedFixed, deadComp);
+    std::erase_if(startedUpdate, deadComp);
+    std::erase_if(startedLate, deadComp);
+    for (Component*& c : startBatch)
+        if (c && c->destroying) c = nullptr;
     for (auto& o : objects)
         if (o->destroying) deadObjects.push_back(std::move(o));
     std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
@@ -353,25 +361,55 @@ GameObject* Engine::FindWithTag(std::string_view tag) const {
 
 // ---------------------------------------------------------------- frame loop
 
-void Engine::InsertSorted(std::vector<Component*>& list, Component* c) {
-    list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
+namespace {
+// Appends a sorted run to a sorted list and merges the two: one move per entry, where inserting
+// each at its place shifted the list once per entry.
+void MergeStarted(std::vector<Component*>& list, std::vector<Component*>& started) {
+    if (started.empty()) return;
+    const auto mid = static_cast<std::ptrdiff_t>(list.size());
+    list.insert(list.end(), started.begin(), started.end());
+    started.clear();
+    if (mid > 0 && Before(list[static_cast<size_t>(mid)], list[static_cast<size_t>(mid) - 1]))
+        std::inplace_merge(list.begin(), list.begin() + mid, list.end(), Before);
 }
+} // namespace
 
 void Engine::RunStarts() {
-    if (pendingStart.empty()) return;
-    auto batch = std::move(pendingStart);
+    // A Start that steps the engine leaves the new queue to the next step.
+    if (pendingStart.empty() || !startBatch.empty()) return;
+    startBatch = std::move(pendingStart);
     pendingStart.clear();
-    std::stable_sort(batch.begin(), batch.end(), Before);
-    for (Component* c : batch) {
+    // Order and instance id are unique together, so a plain sort is as stable as a stable one;
+    // the keys are copied out so the sort does not chase a pointer per comparison.
+    struct Key {
+        int order;
+        uint64_t id;
+        Component* c;
+    };
+    std::vector<Key> keys;
+    keys.reserve(startBatch.size());
+    for (Component* c : startBatch) keys.push_back({c->ExecutionOrder(), c->InstanceId(), c});
+    std::sort(keys.begin(), keys.end(),
+              [](const Key& a, const Key& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
+    for (size_t i = 0; i < keys.size(); ++i) startBatch[i] = keys[i].c;
+    // The started join their lists in one merge at the end; a Start that frees dead components
+    // (a scene loaded now) clears their entries here first.
+    for (size_t i = 0; i < startBatch.size(); ++i) {
+        Component* c = startBatch[i];
+        if (!c) continue;
         c->startQueued = false;
         if (c->destroying || c->started || !c->isActiveAndEnabled()) continue;
         c->started = true;
         Guard(c, "Start", [&] { c->Start(); });
         if (c->destroying) continue;
-        if (c->callbacks & kCallFixedUpdate) InsertSorted(fixedList, c);
-        if (c->callbacks & kCallUpdate) InsertSorted(updateList, c);
-        if (c->callbacks & kCallLateUpdate) InsertSorted(lateList, c);
+        if (c->callbacks & kCallFixedUpdate) startedFixed.push_back(c);
+        if (c->callbacks & kCallUpdate) startedUpdate.push_back(c);
+        if (c->callbacks & kCallLateUpdate) startedLate.push_back(c);
     }
+    startBatch.clear();
+    MergeStarted(fixedList, startedFixed);
+    MergeStarted(updateList, startedUpdate);
+    MergeStarted(lateList, startedLate);
 }
 
 void Engine::RunPhase(std::vector<Component*>& list, void (Component::*fn)(), const char* what) {

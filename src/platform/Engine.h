@@ -184,7 +184,6 @@ private:
     void CallOnDisable(Component* c);
     void QueueStart(Component* c);
     void RunStarts();
-    void InsertSorted(std::vector<Component*>& list, Component* c);
     void FixedStep();
     void RunPhase(std::vector<Component*>& list, void (Component::*fn)(), const char* what);
     void ResumeRoutines(RoutineState::Wait kind);
@@ -208,6 +207,9 @@ private:
 
     std::vector<Component*> fixedList, updateList, lateList;
     std::vector<Component*> pendingStart;
+    // The start batch being run, and those of it started so far (merged into the lists at its end).
+    std::vector<Component*> startBatch;
+    std::vector<Component*> startedFixed, startedUpdate, startedLate;
     std::vector<std::shared_ptr<RoutineState>> routines;
     std::vector<std::shared_ptr<Invocation>> invokes;
     uint64_t invokeSeq = 0;

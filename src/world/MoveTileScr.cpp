@@ -1,6 +1,7 @@
 #include "world/MoveTileScr.h"
 
 #include "gameplay/HeroMoveScr.h"
+#include "platform/ComponentCast.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Transform.h"
@@ -16,12 +17,13 @@ void MoveTileScr::Awake() {
 void MoveTileScr::GiveDeltaMove() {
     // Nested movers: whichever starts first equips the shared colliders; a collider on an object
     // with a mover of its own binds to that mover when it starts.
-    for (qx::Collider2D* c : gameObject()->GetComponentsInChildren<qx::Collider2D>()) {
+    // Remembered casts: every mover of a large level walks its subtree here at the first step.
+    for (qx::Collider2D* c : qx::GetComponentsInChildrenQuick<qx::Collider2D>(gameObject())) {
         if (c->isTrigger()) continue;
         qx::GameObject* go = c->gameObject();
-        if (go->GetComponent<TransformDeltaScr>()) continue;
+        if (qx::GetComponentQuick<TransformDeltaScr>(go)) continue;
         auto* tds = go->AddComponent<TransformDeltaScr>();
-        MoveTileScr* own = go->GetComponent<MoveTileScr>();
+        MoveTileScr* own = qx::GetComponentQuick<MoveTileScr>(go);
         tds->setBMS(own && own != this ? nullptr : this, false);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/MyConst.h"
 #include "gameplay/SynchMaster.h"
+#include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -40,14 +41,14 @@ void ShiftAfterTouch::Start() {
     if (qx::Transform* holder = Holder(makeUp.get()))
         for (qx::Transform* t : holder->Children())
             if (t->gameObject()->activeSelf())
-                if (auto* sw = t->gameObject()->GetComponent<MyColorSwitch>()) mssList.emplace_back(sw);
+                if (auto* sw = qx::GetComponentQuick<MyColorSwitch>(t->gameObject())) mssList.emplace_back(sw);
 }
 
 void ShiftAfterTouch::Init() {
     aus = GetComponent<qx::AudioSource>();
     sts = GetComponent<ShiftTileScr>();
     cdList.clear();
-    for (qx::Collider2D* c : gameObject()->GetComponentsInChildren<qx::Collider2D>(true))
+    for (qx::Collider2D* c : qx::GetComponentsInChildrenQuick<qx::Collider2D>(gameObject(), true))
         cdList.emplace_back(c);
     SynchMaster* registry = SynchMaster::instance.get();
     for (auto& ref : cdList) {

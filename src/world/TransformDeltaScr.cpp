@@ -1,6 +1,7 @@
 #include "world/TransformDeltaScr.h"
 
 #include "gameplay/PlayerGOscr.h"
+#include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -20,14 +21,14 @@ void TransformDeltaScr::Awake() {
 }
 
 void TransformDeltaScr::Start() {
-    if (!GetComponent<qx::Collider2D>()) {
+    if (!qx::GetComponentQuick<qx::Collider2D>(gameObject())) {
         gameObject()->engine()->Destroy(this);
         return;
     }
     if (!fixBMS) {
-        if (!bms) bms = GetComponent<MoveTileScr>();
+        if (!bms) bms = qx::GetComponentQuick<MoveTileScr>(gameObject());
         qx::Transform* parent = transform()->parent();
-        if (!bms && parent) bms = parent->gameObject()->GetComponent<MoveTileScr>();
+        if (!bms && parent) bms = qx::GetComponentQuick<MoveTileScr>(parent->gameObject());
     }
     oldPos = transform()->position();
 }

@@ -169,3 +169,59 @@ TEST_F(EngineTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_NE(go->GetComponent<Speaker>(), nullptr);
     EXPECT_EQ(TraceOf("a.On"), (Strings{"a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }
+
+TEST_F(EngineTest, LaterStartsJoinTheUpdateOrderByClassThenCreation) {
+    // "a" is created first but starts with the second batch; "e" runs first by its class.
+    Recorder* a = AddRecorder(engine, "a");
+    a->SetEnabled(false);
+    AddRecorder(engine, "b");
+    engine.Step();
+    trace().clear();
+    auto* e = engine.CreateGameObject("e")->AddComponent<EarlyRecorder>();
+    e->label = "e";
+    a->SetEnabled(true);
+    AddRecorder(engine, "c");
+    engine.Step();
+    EXPECT_EQ(trace(), (Strings{"e.Awake", "e.OnEnable", "a.OnEnable", "c.Awake", "c.OnEnable", "e.Start", "a.Start",
+                                "c.Start", "e.FixedUpdate", "a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate",
+                                "e.Update", "a.Update", "b.Update", "c.Update", "e.LateUpdate", "a.LateUpdate",
+                                "b.LateUpdate", "c.LateUpdate"}));
+}
+
+namespace {
+// Starts by destroying its targets, or by loading a scene at once.
+class StartAction : public Component {
+public:
+    std::vector<Ref<GameObject>> victims;
+    std::string scene;
+    void Start() override {
+        for (auto& v : victims)
+            if (v) DestroyImmediate(v.get());
+        if (!scene.empty()) gameObject()->engine()->LoadSceneNow(scene);
+    }
+};
+} // namespace
+
+TEST_F(EngineTest, AStartThatDestroysOrLoadsASceneEndsTheRestOfItsBatch) {
+    // Destroyed by a Start of the same batch: one that started already and one still waiting.
+    Recorder* before = AddRecorder(engine, "before");
+    auto* action = engine.CreateGameObject("action")->AddComponent<StartAction>();
+    Recorder* after = AddRecorder(engine, "after");
+    action->victims = {before->gameObject(), after->gameObject()};
+    engine.Step();
+    EXPECT_EQ(TraceOf("before."), (Strings{"before.Awake", "before.OnEnable", "before.Start", "before.OnDisable",
+                                           "before.OnDestroy"}));
+    EXPECT_EQ(TraceOf("after."), (Strings{"after.Awake", "after.OnEnable", "after.OnDisable", "after.OnDestroy"}));
+    EXPECT_EQ(engine.ObjectCount(), 1u);
+
+    // A kept object's Start loads a scene: the departing objects of its batch are freed under it.
+    trace().clear();
+    GameObject* loader = engine.CreateGameObject("loader");
+    DontDestroyOnLoad(loader);
+    loader->AddComponent<StartAction>()->scene = "One";
+    AddRecorder(engine, "left");
+    engine.Step();
+    EXPECT_EQ(TraceOf("left."), (Strings{"left.Awake", "left.OnEnable", "left.OnDisable", "left.OnDestroy"}));
+    EXPECT_EQ(TraceOf("keeper.Start"), (Strings{"keeper.Start"}));
+    EXPECT_EQ(engine.ActiveSceneName(), "One");
+}

@@ -10,7 +10,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
 configure_and_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DQX_WERROR=ON -DQX_PCH=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DQX_WERROR=ON "$@"
   cmake --build "$dir" -j "$JOBS"
 }
 
@@ -24,12 +24,14 @@ started=$SECONDS
 phase() { echo "== $1 ($((SECONDS - started)) s in)"; }
 
 phase "Release build and suite"
+# The optimised build compiles as a developer's does: with precompiled headers GCC 12 inlines differently
+# and warns falsely on string concatenations that a plain build accepts. The other trees precompile.
 configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
 # The clang compile (a portability check, not run) goes on while the suite runs; unoptimised, since
 # only its diagnostics matter.
 clang_pid=""
 if command -v clang++ >/dev/null && command -v clang >/dev/null; then
-  (renice -n 10 "$BASHPID" >/dev/null; configure_and_build build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  (renice -n 10 "$BASHPID" >/dev/null; configure_and_build build-clang -DQX_PCH=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     >build-clang.log 2>&1) &
   clang_pid=$!
 fi
@@ -47,7 +49,7 @@ fi
 if [ "${QX_SANITIZE:-0}" = "1" ]; then
   # Line tables only: the sanitizers' reports keep file and line, and the links stay small.
   phase "ASan+UBSan build and suite"
-  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+  run_suite build-asan -DQX_PCH=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
     -DQX_SANITIZE=ON -DQX_BUILD_BENCH=OFF
 fi
 phase "done"

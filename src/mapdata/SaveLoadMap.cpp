@@ -272,6 +272,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
         std::uint32_t spansEnd;
         int line;
         std::string_view parentId; // empty: none
+        std::array<float, 2> position; // x and y as read, unchecked
     };
     std::vector<Pending> pending;
     pending.reserve(map.records.size());
@@ -328,11 +329,9 @@ void SaveLoadMap::LoadText(const std::string& path) {
         qx::Transform* parent = type == TypeCode::CHECKPOINT && cp ? cp.get() : worldTr;
         // Built where the record places it: thousands of new bodies at one spot would make every
         // creation and every later move meet all the others.
-        auto coordinate = [](std::string_view text) {
-            const float v = MyFunc::ToFloat(text);
-            return std::isfinite(v) ? v : 0.f;
-        };
-        const qx::Vector3 at{coordinate(main[2]), coordinate(main[3]), 0};
+        const std::array<float, 2> position{MyFunc::ToFloat(main[2]), MyFunc::ToFloat(main[3])};
+        auto coordinate = [](float v) { return std::isfinite(v) ? v : 0.f; };
+        const qx::Vector3 at{coordinate(position[0]), coordinate(position[1]), 0};
         qx::GameObject* go = nullptr;
         try {
             go = gameObject()->engine()->Instantiate(listGo[static_cast<size_t>(type)], at, parent);
@@ -352,7 +351,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
         sos->recordLine = line;
         const std::string_view parentId = main.size() > 6 ? main[6] : std::string_view();
         pending.push_back({sos, static_cast<std::uint32_t>(fieldsBegin), static_cast<std::uint32_t>(spansBegin),
-                           static_cast<std::uint32_t>(spans.size()), line, parentId});
+                           static_cast<std::uint32_t>(spans.size()), line, parentId, position});
     }
     if (overLimit > 1)
         qx::Log::Warning("SaveLoadMap: " + std::to_string(overLimit) + " records skipped over the limit");
@@ -391,6 +390,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
         for (std::uint32_t s = p.spansBegin; s < p.spansEnd; ++s)
             record.groups[spans[s].tag] = SetObjScr::Items(recordFields + spans[s].begin, spans[s].count);
         if (parentOf[i] != none) record.parentRecord = pending[parentOf[i]].sos.get();
+        record.position = p.position;
         try {
             p.sos->SetInfo(record, context);
         } catch (const std::exception& e) {

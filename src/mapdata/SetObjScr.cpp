@@ -97,7 +97,7 @@ void SetObjScr::SetInfo(const Record& record, std::shared_ptr<const MapLoadConte
     // Indices into allObjSymb: I, M, C, R, ×, ¶.
     enum { MAIN, MOVE, COLOR, ROTATE, VARS, PARAMETERS };
     const auto& g = record.groups;
-    if (g[MAIN]) SetMainInfo(*g[MAIN], record.parentRecord);
+    if (g[MAIN]) SetMainInfo(*g[MAIN], record.parentRecord, record.position);
     if (g[MOVE]) SetMoveInfo(*g[MOVE]);
     if (g[ROTATE]) SetRotationInfo(*g[ROTATE]);
     if (g[COLOR]) SetColorInfo(*g[COLOR]);
@@ -106,10 +106,11 @@ void SetObjScr::SetInfo(const Record& record, std::shared_ptr<const MapLoadConte
     if (g[PARAMETERS]) SetParametersInfo(*g[PARAMETERS]);
 }
 
-void SetObjScr::SetMainInfo(Items items, SetObjScr* parentRecord) {
+void SetObjScr::SetMainInfo(Items items, SetObjScr* parentRecord,
+                            const std::optional<std::array<float, 2>>& position) {
     // Numbers that are not finite would poison positions and sizes: they read 0 like bad text.
     auto number = [&](size_t i, const char* what) {
-        const float v = MyFunc::ToFloat(Item(items, i));
+        const float v = position && (i == 2 || i == 3) ? (*position)[i - 2] : MyFunc::ToFloat(Item(items, i));
         if (std::isfinite(v)) return v;
         qx::Log::Warning(Where().append(": ").append(what).append(" '").append(Item(items, i)).append(
             "' is not a finite number; read as 0"));
@@ -276,30 +277,6 @@ void SetObjScr::SetRotationInfo(Items items) {
     obj->AddComponent<RotationGO>()->speed = std::isfinite(speed) ? speed : 0.f;
 }
 
-void SetObjScr::SetColorInfo(Items items) {
-    if (items.empty() || type == TypeCode::TRIGGER_BLOCK) return;
-    auto layerOf = [&](std::string_view text) {
-        const int layer = MyFunc::ToInt(text);
-        if (layer >= -MAX_LAYER && layer <= MAX_LAYER) return layer;
-        qx::Log::Warning(Where().append(": layer ").append(text).append(" is out of range; limited to ") +
-                         std::to_string(MAX_LAYER));
-        return layer < 0 ? -MAX_LAYER : MAX_LAYER;
-    };
-    if (items.size() == 3) {
-        qx::Log::Warning(Where() +
-                         ": a colour group of three items is neither form; colour and layer unchanged");
-        return;
-    }
-    if (items.size() > 2) {
-        // Four integers 0-255, then the layer.
-        SetColor(MyFunc::ToColor(std::vector<std::string>(items.begin(), items.begin() + 4)));
-        if (items.size() >= 5) SetLayer(layerOf(items[4]));
-    } else {
-        SetColor(MyFunc::ToColor(items[0]));
-        if (items.size() == 2) SetLayer(layerOf(items[1]));
-    }
-}
-
 void SetObjScr::SetExpressionsInfo(Items items) {
     if (items.empty()) return;
     auto* configurable = ParameterSlots::FirstOf(obj.get());
@@ -385,13 +362,9 @@ void CollectDrawn(const qx::GameObject* go, Drawn& out) {
         CollectDrawn(child->gameObject(), out);
 }
 
-} // namespace
-
-void SetObjScr::SetColor(qx::Color c) {
-    objectColor = c;
-    Drawn& drawn = Drawn::Scratch();
-    CollectDrawn(gameObject(), drawn);
-    if (affectColorToChildren)
+// The record's colour on what it draws.
+void ApplyColor(const Drawn& drawn, qx::Color c, bool toChildren) {
+    if (toChildren)
         for (qx::SpriteRenderer* sr : drawn.sprites)
             sr->color = c;
     for (qx::ParticleSystem* ps : drawn.particles)
@@ -401,10 +374,8 @@ void SetObjScr::SetColor(qx::Color c) {
         swing->alphaRange = {0, c.a};
 }
 
-void SetObjScr::SetLayer(int layer) {
-    qx::GameObject* go = gameObject();
-    Drawn& drawn = Drawn::Scratch();
-    CollectDrawn(go, drawn);
+// Moves what `go` draws to `layer`, keeping the orders' spacing.
+void ApplyLayer(qx::GameObject* go, const Drawn& drawn, int layer) {
     int reference = -1000;
     if (!drawn.sprites.empty() && drawn.sprites.front()->gameObject() == go) {
         reference = drawn.sprites.front()->sortingOrder; // its own sprite
@@ -414,7 +385,6 @@ void SetObjScr::SetLayer(int layer) {
         for (const qx::SpriteRenderer* sr : drawn.sprites)
             reference = std::max(reference, sr->sortingOrder);
     }
-    objectLayer = layer;
     const int shift = layer - reference;
     const int sortingLayer = qx::SortingLayer::NameToID(MyFunc::GetLayerName(layer));
     for (qx::SpriteRenderer* sr : drawn.sprites) {
@@ -429,6 +399,52 @@ void SetObjScr::SetLayer(int layer) {
     for (qx::SpriteMask* mask : drawn.masks) {
         mask->backSortingOrder = last - 2;
         mask->frontSortingOrder = last;
+    }
+}
+
+} // namespace
+
+void SetObjScr::SetColor(qx::Color c) {
+    objectColor = c;
+    Drawn& drawn = Drawn::Scratch();
+    CollectDrawn(gameObject(), drawn);
+    ApplyColor(drawn, c, affectColorToChildren);
+}
+
+void SetObjScr::SetLayer(int layer) {
+    objectLayer = layer;
+    Drawn& drawn = Drawn::Scratch();
+    CollectDrawn(gameObject(), drawn);
+    ApplyLayer(gameObject(), drawn, layer);
+}
+
+void SetObjScr::SetColorInfo(Items items) {
+    if (items.empty() || type == TypeCode::TRIGGER_BLOCK) return;
+    auto layerOf = [&](std::string_view text) {
+        const int layer = MyFunc::ToInt(text);
+        if (layer >= -MAX_LAYER && layer <= MAX_LAYER) return layer;
+        qx::Log::Warning(Where().append(": layer ").append(text).append(" is out of range; limited to ") +
+                         std::to_string(MAX_LAYER));
+        return layer < 0 ? -MAX_LAYER : MAX_LAYER;
+    };
+    if (items.size() == 3) {
+        qx::Log::Warning(Where() +
+                         ": a colour group of three items is neither form; colour and layer unchanged");
+        return;
+    }
+    // Four integers 0-255, then the layer; or one colour text, then the layer.
+    const bool wide = items.size() > 2;
+    const qx::Color color = wide ? MyFunc::ToColor(std::vector<std::string>(items.begin(), items.begin() + 4))
+                                 : MyFunc::ToColor(items[0]);
+    const size_t layerAt = wide ? 4 : 1;
+    // Colouring leaves the tree as it is, so one walk serves the colour and the layer.
+    objectColor = color;
+    Drawn& drawn = Drawn::Scratch();
+    CollectDrawn(gameObject(), drawn);
+    ApplyColor(drawn, color, affectColorToChildren);
+    if (items.size() > layerAt) {
+        objectLayer = layerOf(items[layerAt]);
+        ApplyLayer(gameObject(), drawn, objectLayer);
     }
 }
 

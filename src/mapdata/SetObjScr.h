@@ -35,6 +35,8 @@ public:
     struct Record {
         std::array<std::optional<Items>, 6> groups;
         SetObjScr* parentRecord = nullptr; // what the record's parent id names, found by the loader
+        // x and y as the loader already read them to build the object, unchecked: read once per record.
+        std::optional<std::array<float, 2>> position;
     };
 
     // The recorded starting transform and motion.
@@ -121,7 +123,7 @@ public:
     const std::vector<qx::Ref<qx::GameObject>>& CellCopies() const { return cellCopies; }
 
 private:
-    void SetMainInfo(Items items, SetObjScr* parentRecord);
+    void SetMainInfo(Items items, SetObjScr* parentRecord, const std::optional<std::array<float, 2>>& position);
     void SetExpressionsInfo(Items items);
     void SetParametersInfo(Items items);
     // False, and the present cells kept, when the copies would pass the map's object limit.

@@ -24,6 +24,7 @@ TEST_F(LoadMapTest, BadRecordsAreReportedByLineAndTheLoadGoesOn) {
         {"14;9;0;0;1;1;;¶;2;3;¶;×;;1 & rotation(999);×;", "parameters not fully applied", true},
         {"0;10;NaN;0;1;1;;", "x 'NaN' is not a finite number", true},
         {"0;11;0;0;1;1;12;", "parent id '12' names no object", true},
+        {"0;13;4;NaN;1;1;;", "y 'NaN' is not a finite number", true},
     };
     std::vector<std::string> lines{kHeader};
     for (const auto& c : cases)
@@ -43,7 +44,7 @@ TEST_F(LoadMapTest, BadRecordsAreReportedByLineAndTheLoadGoesOn) {
         }
     }
     EXPECT_NE(Obj("99"), nullptr); // the last record still loads
-    EXPECT_EQ(map.WorldList().size(), 8u);
+    EXPECT_EQ(map.WorldList().size(), 9u);
     // The duplicate did not replace the first object of its id.
     EXPECT_EQ(Obj("5")->transform()->position(), (qx::Vector3{0, 0, 0}));
     // Defaults where a group could not be applied in full.
@@ -51,6 +52,7 @@ TEST_F(LoadMapTest, BadRecordsAreReportedByLineAndTheLoadGoesOn) {
     EXPECT_EQ(Obj("6")->GetComponent<MoveGO>()->posQueue->size(), 1u);
     EXPECT_EQ(Sos("7")->objectColor, qx::Color::white());
     EXPECT_EQ(Obj("10")->transform()->position().x, 0);
+    EXPECT_EQ(Obj("13")->transform()->position(), (qx::Vector3{4, 0, 0}));
     // The rejected expression left the record's constant in place.
     auto pusher = [&](const char* id) {
         return Obj(id)->transform()->GetChild(0)->gameObject()->GetComponent<ShifTriggerScr>();

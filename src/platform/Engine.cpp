@@ -245,6 +245,7 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     for (auto& inv : invokes)
         if (!inv->finished && inv->life->alive) invokesOf[inv->target].push_back(inv.get());
     std::vector<GameObject*> subtree, stack;
+    std::vector<Component*> comps;
     for (GameObject* go : tops) {
         if (go->destroying) continue;
         subtree.clear();
@@ -257,7 +258,8 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
             const auto& kids = g->transform()->Children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
         }
-        for (GameObject* g : subtree)
+        comps.clear();
+        for (GameObject* g : subtree) {
             for (auto& c : g->components) {
                 CallOnDisable(c.get());
                 if (auto it = routinesOf.find(c.get()); it != routinesOf.end())
@@ -265,14 +267,23 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
                 if (auto it = invokesOf.find(c.get()); it != invokesOf.end())
                     for (Invocation* inv : it->second) inv->finished = true;
             }
-        for (GameObject* g : subtree)
-            for (auto& c : g->components) {
-                c->destroying = true;
-                if (c->awakened && c.get() != g->tr) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
-            }
+            for (auto& c : g->components) comps.push_back(c.get());
+        }
+        // A large tree no longer fits the cache between passes: the later passes walk a flat
+        // list and fetch a few components ahead, so they do not stall on each one in turn.
+        constexpr size_t ahead = 8;
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (i + ahead < comps.size()) __builtin_prefetch(comps[i + ahead], 1);
+            Component* c = comps[i];
+            c->destroying = true;
+            if (c->awakened && c != c->gameObject()->tr) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
         if (detach) go->transform()->DetachFromParent();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (i + ahead < comps.size()) __builtin_prefetch(comps[i + ahead]->Life().get(), 1);
+            comps[i]->MarkDead();
+        }
         for (GameObject* g : subtree) {
-            for (auto& c : g->components) c->MarkDead();
             g->MarkDead();
             --liveObjects;
         }

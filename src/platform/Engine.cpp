@@ -275,6 +275,8 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         for (size_t i = 0; i < comps.size(); ++i) {
             if (i + ahead < comps.size()) __builtin_prefetch(comps[i + ahead], 1);
             Component* c = comps[i];
+            // One destroyed on its own by an earlier callback has had its OnDestroy.
+            if (c->destroying) continue;
             c->destroying = true;
             if (c->awakened && c != c->gameObject()->tr) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
         }

@@ -10,7 +10,28 @@ Recorder* AddRecorder(Engine& e, const std::string& label, Transform* parent = n
     r->label = label;
     return r;
 }
+
+// Destroys another component on its own as it goes.
+class TakesAlong : public Component {
+public:
+    Ref<Recorder> victim;
+    void OnDestroy() override {
+        if (victim) qx::DestroyImmediate(victim.get());
+    }
+};
 } // namespace
+
+QX_COMPONENT(TakesAlong) {}
+
+TEST_F(EngineTest, AComponentDestroyedByAnotherInTheSameDyingTreeEndsOnce) {
+    GameObject* top = engine.CreateGameObject("top");
+    Recorder* child = AddRecorder(engine, "c", top->transform());
+    top->AddComponent<TakesAlong>()->victim = child;
+    Destroy(top);
+    engine.Step();
+    EXPECT_EQ(TraceOf("c.On"), (Strings{"c.OnEnable", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(engine.ObjectCount(), 0u);
+}
 
 TEST_F(EngineTest, AwakeAndOnEnableRunInsideCreationStartBeforeFirstStep) {
     AddRecorder(engine, "a");

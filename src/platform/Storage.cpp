@@ -100,7 +100,7 @@ std::optional<std::string> Storage::ReadFile(const fs::path& path) {
     return ss.str();
 }
 
-fs::path Content::Root() {
+const fs::path& Content::Root() {
     if (!ContentOverride().empty()) return ContentOverride();
     // Looked up per template and sprite: read the environment once.
     static const fs::path fromEnvironment = [] {

@@ -25,7 +25,8 @@ public:
 // Read-only game content: $QUORVEX_CONTENT, else the source tree's content/ folder.
 class Content {
 public:
-    static std::filesystem::path Root();
+    // Valid until the next OverrideRoot.
+    static const std::filesystem::path& Root();
     static void OverrideRoot(const std::filesystem::path& folder);
     static std::optional<std::string> ReadText(std::string_view relativePath);
 };

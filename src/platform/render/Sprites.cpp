@@ -31,8 +31,8 @@ Table& TheTable() {
 }
 
 void LoadDescriptions(Table& t) {
-    std::filesystem::path root = Content::Root();
     // The spelling is compared, not the parsed path: this runs for every sprite a template sets.
+    const std::filesystem::path& root = Content::Root();
     if (t.loaded && t.root.native() == root.native()) return;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> keep;
     // Run-time sprites stay when the content folder changes; drawn ones are redrawn from it.

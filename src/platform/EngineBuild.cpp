@@ -1,4 +1,4 @@
-// Building object trees from content (templates, scenes) and copying trees.
+// Building object trees from content (templates, scenes).
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -48,6 +48,7 @@ struct Engine::PendingFields {
     Component* component;
     const FieldInfo* field;
     const json* value;
+    const void* parsed;  // the value read beforehand (a template's plain field), else null
     RefContext* ctx;
     const NodePlace* where;
 };
@@ -89,31 +90,6 @@ public:
 };
 
 namespace {
-
-// Encodes references while a tree is written out for copying.
-class CopyContext : public RefContext {
-public:
-    explicit CopyContext(const GameObject* r) : root(r) {}
-    const GameObject* root;
-    std::vector<Ref<GameObject>> outside;
-
-    json Encode(const GameObject* target) override {
-        std::vector<int> path;
-        for (const Transform* t = target->transform(); t; t = t->parent()) {
-            if (t == root->transform()) {
-                std::reverse(path.begin(), path.end());
-                return json{{"$idx", path}};
-            }
-            path.push_back(t->GetSiblingIndex());
-        }
-        outside.emplace_back(const_cast<GameObject*>(target));
-        return json{{"$ext", outside.size() - 1}};
-    }
-    GameObject* Resolve(const json& j) override {
-        size_t i = ReadNumber<size_t>(j.at("$ext"));
-        return i < outside.size() ? outside[i].get() : nullptr;
-    }
-};
 
 struct PathHash {
     using is_transparent = void;
@@ -344,10 +320,15 @@ GameObject* Engine::BuildNode(const json& node, const NodePlace* place, Transfor
 namespace {
 
 // A component node of content with its class and fields looked up.
+struct PlannedField {
+    const FieldInfo* field;
+    const json* value;
+    std::shared_ptr<const void> parsed;  // a template's plain value, read once for all its copies
+};
 struct ComponentPlan {
     const ClassInfo* info;
     bool enabled;
-    std::vector<std::pair<const FieldInfo*, const json*>> fields;
+    std::vector<PlannedField> fields;
 };
 
 // Keyed by the "components" node of a loaded template (templates are never unloaded).
@@ -357,7 +338,7 @@ std::unordered_map<const json*, std::vector<ComponentPlan>>& TemplatePlans() {
 }
 
 template <class Fault>
-std::vector<ComponentPlan> ReadPlan(const json& components, const Fault& fault) {
+std::vector<ComponentPlan> ReadPlan(const json& components, const Fault& fault, RefContext* parseWith) {
     std::vector<ComponentPlan> plan;
     for (auto& c : components) {
         std::string type = c.value("type", "");
@@ -368,7 +349,15 @@ std::vector<ComponentPlan> ReadPlan(const json& components, const Fault& fault) 
             if (key == "type" || key == "enabled") continue;
             const FieldInfo* f = info->FindField(key);
             if (!f) throw fault(type + " has no field '" + key + "'");
-            p.fields.emplace_back(f, &value);
+            std::shared_ptr<const void> parsed;
+            if (parseWith && f->parse) {
+                try {
+                    parsed = f->parse(value, *parseWith);
+                } catch (const std::exception&) {
+                    // Read again for each copy, which reports the fault with its place.
+                }
+            }
+            p.fields.push_back({f, &value, std::move(parsed)});
         }
     }
     return plan;
@@ -425,18 +414,18 @@ const json* Engine::ApplyNode(GameObject* go, const json& node, const NodePlace*
             if (place->source->isTemplate) {
                 auto& plans = TemplatePlans();
                 auto it = plans.find(components);
-                if (it == plans.end()) it = plans.emplace(components, ReadPlan(*components, fault)).first;
+                if (it == plans.end()) it = plans.emplace(components, ReadPlan(*components, fault, &ctx)).first;
                 plan = &it->second;
             } else {
-                local = ReadPlan(*components, fault);
+                local = ReadPlan(*components, fault, nullptr);
             }
             for (const ComponentPlan& c : *plan) {
                 auto comp = c.info->factory();
                 Component* raw = comp.get();
                 go->AttachComponent(std::move(comp), c.info, c.info->callbacks);
                 raw->isEnabled = c.enabled;
-                for (const auto& [f, value] : c.fields)
-                    build.fields.push_back({raw, f, value, &ctx, place});
+                for (const PlannedField& f : c.fields)
+                    build.fields.push_back({raw, f.field, f.value, f.parsed.get(), &ctx, place});
             }
         }
     } catch (const ContentError&) {
@@ -450,7 +439,8 @@ const json* Engine::ApplyNode(GameObject* go, const json& node, const NodePlace*
 void Engine::ApplyFields(std::vector<PendingFields>& fields) {
     for (auto& pf : fields) {
         try {
-            pf.field->read(*pf.component, *pf.value, *pf.ctx);
+            if (pf.parsed) pf.field->assign(*pf.component, pf.parsed);
+            else pf.field->read(*pf.component, *pf.value, *pf.ctx);
         } catch (const std::exception& e) {
             throw ContentError(pf.where->Where() + ": " + std::string(pf.component->ClassName()) + "." +
                                pf.field->name + ": " + e.what());
@@ -527,78 +517,6 @@ GameObject* Engine::Instantiate(std::string_view templatePath, Transform* parent
 GameObject* Engine::Instantiate(std::string_view templatePath, Vector3 position, Transform* parent) {
     const auto& [name, t] = TemplateEntry(templatePath);
     return BuildTree(t, name, parent, nullptr, &position);
-}
-
-json Engine::WriteNode(const GameObject* g, RefContext& ctx) const {
-    const Transform* t = g->transform();
-    json node{{"name", g->name},
-              {"tag", g->tag},
-              {"layer", g->layer},
-              {"active", g->activeSelf()},
-              {"position", t->localPosition()},
-              {"rotation", t->localEulerAngles()},
-              {"scale", t->localScale()}};
-    json comps = json::array();
-    for (auto& c : g->Components()) {
-        if (c.get() == t || c->destroying) continue;
-        const ClassInfo* info = c->Class();
-        if (!info || !info->factory) {
-            Log::Warning("Not copied: " + std::string(c->ClassName()) + " is not registered");
-            continue;
-        }
-        json cj{{"type", info->name}, {"enabled", c->enabled()}};
-        for (const ClassInfo* ci = info; ci; ci = ci->Base())
-            for (auto& f : ci->fields)
-                if (!cj.contains(f.name)) cj[f.name] = f.write(*c, ctx);
-        comps.push_back(std::move(cj));
-    }
-    node["components"] = std::move(comps);
-    node["children"] = json::array();
-    return node;
-}
-
-json Engine::WriteTree(const GameObject* g, RefContext& ctx) const {
-    // Nodes are written in depth-first order, then each is moved into its parent's list from the
-    // last one back, so every node is complete before it moves.
-    struct Written {
-        json node;
-        size_t parent;  // index into `written`
-        size_t slot;    // place among the parent's children
-    };
-    std::vector<Written> written;
-    std::vector<std::pair<const GameObject*, size_t>> stack{{g, SIZE_MAX}};
-    while (!stack.empty()) {
-        auto [x, parent] = stack.back();
-        stack.pop_back();
-        size_t slot = 0;
-        if (parent != SIZE_MAX) {
-            json& list = written[parent].node["children"];
-            slot = list.size();
-            list.push_back(nullptr);
-        }
-        written.push_back({WriteNode(x, ctx), parent, slot});
-        const size_t self = written.size() - 1;
-        const auto& kids = x->transform()->Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            if (!(*it)->gameObject()->destroying) stack.emplace_back((*it)->gameObject(), self);
-    }
-    for (size_t i = written.size(); i-- > 1;)
-        written[written[i].parent].node["children"][written[i].slot] = std::move(written[i].node);
-    return std::move(written[0].node);
-}
-
-json Engine::Serialize(const GameObject* root) const {
-    CopyContext ctx(root);
-    return WriteTree(root, ctx);
-}
-
-GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
-    if (!original) throw std::invalid_argument("Instantiate of a null object");
-    // The writer files outside references in ctx; the builder resolves them through it.
-    CopyContext ctx(original);
-    json node = WriteTree(original, ctx);
-    const std::string source = "copy of '" + original->name + "'";
-    return BuildTree(node, source, parent, &ctx);
 }
 
 // ---------------------------------------------------------------- scenes

@@ -74,6 +74,18 @@ const MethodInfo* ClassInfo::FindMethod(std::string_view method) const {
     return nullptr;
 }
 
+const std::vector<const FieldInfo*>& ClassInfo::CopiedFields() const {
+    std::call_once(copiedOnce, [this] {
+        for (const ClassInfo* c = this; c; c = c->Base())
+            for (auto& f : c->fields)
+                if (std::none_of(copied.begin(), copied.end(), [&](const FieldInfo* g) { return g->name == f.name; }))
+                    copied.push_back(&f);
+        // In the order a copy through content reads them.
+        std::sort(copied.begin(), copied.end(), [](const FieldInfo* a, const FieldInfo* b) { return a->name < b->name; });
+    });
+    return copied;
+}
+
 bool ClassInfo::IsA(std::string_view className) const {
     for (const ClassInfo* c = this; c; c = c->Base())
         if (c->name == className) return true;

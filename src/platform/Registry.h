@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     // A path string relative to the tree's root ("" is the root) or an encoded outside object.
     virtual GameObject* Resolve(const nlohmann::json& j) = 0;
     virtual nlohmann::json Encode(const GameObject* target) = 0;
+    // Where a reference to `target` points in the tree being made; a copy maps its own objects.
+    virtual GameObject* Map(const GameObject* target) { return Resolve(Encode(target)); }
 };
 
 // A number from content or a peer into an arithmetic type. A value the type cannot hold (out of range,
@@ -68,6 +71,7 @@ T ReadNumber(const nlohmann::json& j) {
 // nlohmann's conversions.
 template <class T, class Enable = void>
 struct FieldCodec {
+    static constexpr bool kGeneric = true;  // no specialisation: a copy may assign plain values
     static void Read(T& value, const nlohmann::json& j, RefContext&) {
         if constexpr (std::is_arithmetic_v<T>) value = ReadNumber<T>(j);
         else value = j.get<T>();
@@ -113,10 +117,73 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// Values copied by assignment: what content gives them does not depend on the tree they are in.
+template <class T>
+constexpr bool kPlainField = requires { FieldCodec<T>::kGeneric; } && std::is_default_constructible_v<T> &&
+                             (std::is_trivially_copyable_v<T> || std::is_same_v<T, std::string>);
+
+// How a field goes from one component to its copy. Plain values are assigned; references go through
+// the copy's map; anything else is written and read back, as a copy through content would do.
+template <class T, class Enable = void>
+struct FieldCopy {
+    static void Copy(T& to, const T& from, RefContext& ctx) {
+        if constexpr (kPlainField<T>)
+            to = from;
+        else
+            FieldCodec<T>::Read(to, FieldCodec<T>::Write(from, ctx), ctx);
+    }
+};
+
+template <class U>
+struct FieldCopy<Ref<U>> {
+    static void Copy(Ref<U>& to, const Ref<U>& from, RefContext& ctx) {
+        to.reset();
+        U* p = from.get();
+        if (!p) return;
+        const GameObject* target;
+        if constexpr (std::is_same_v<U, GameObject>) {
+            target = p;
+        } else {
+            auto* c = dynamic_cast<Component*>(p);
+            if (!c) return;
+            target = c->gameObject();
+        }
+        GameObject* go = ctx.Map(target);
+        if (!go) return;
+        if constexpr (std::is_same_v<U, GameObject>) to = go;
+        else if constexpr (std::is_same_v<U, Transform>) to = go->transform();
+        else to = go->GetComponent<U>();
+    }
+};
+
+template <class T>
+struct FieldCopy<std::vector<T>> {
+    static void Copy(std::vector<T>& to, const std::vector<T>& from, RefContext& ctx) {
+        if constexpr (kPlainField<T>) {
+            to = from;
+        } else {
+            to.clear();
+            to.resize(from.size());
+            for (size_t i = 0; i < from.size(); ++i) FieldCopy<T>::Copy(to[i], from[i], ctx);
+        }
+    }
+};
+
+// Sprites are shared: a copy draws with its source's, as every object naming a sprite does.
+class Sprite;
+template <>
+struct FieldCopy<std::shared_ptr<Sprite>> {
+    static void Copy(std::shared_ptr<Sprite>& to, const std::shared_ptr<Sprite>& from, RefContext&) { to = from; }
+};
+
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, RefContext&)> read;
     std::function<nlohmann::json(const Component&, RefContext&)> write;
+    std::function<void(Component& to, const Component& from, RefContext&)> copy;
+    // Plain fields only: a value read once (a template's) and assigned to every copy made from it.
+    std::function<std::shared_ptr<const void>(const nlohmann::json&, RefContext&)> parse;
+    std::function<void(Component&, const void*)> assign;
 };
 
 struct MethodInfo {
@@ -139,6 +206,12 @@ struct ClassInfo {
     const MethodInfo* FindMethod(std::string_view method) const;
     const ClassInfo* Base() const;
     bool IsA(std::string_view className) const;
+    // The fields a copy carries over: each name once (a class's own field hides a base's), by name.
+    const std::vector<const FieldInfo*>& CopiedFields() const;
+
+private:
+    mutable std::once_flag copiedOnce;
+    mutable std::vector<const FieldInfo*> copied;
 };
 
 // The table of component classes, filled by registrations at start-up.
@@ -166,7 +239,23 @@ public:
              },
              [member](const Component& c, RefContext& ctx) {
                  return FieldCodec<F>::Write(static_cast<const T&>(c).*member, ctx);
-             }});
+             },
+             [member](Component& to, const Component& from, RefContext& ctx) {
+                 FieldCopy<F>::Copy(static_cast<T&>(to).*member, static_cast<const T&>(from).*member, ctx);
+             },
+             {},
+             {}});
+        if constexpr (kPlainField<F>) {
+            FieldInfo& f = info.fields.back();
+            f.parse = [](const nlohmann::json& j, RefContext& ctx) -> std::shared_ptr<const void> {
+                auto value = std::make_shared<F>();
+                FieldCodec<F>::Read(*value, j, ctx);
+                return value;
+            };
+            f.assign = [member](Component& c, const void* value) {
+                static_cast<T&>(c).*member = *static_cast<const F*>(value);
+            };
+        }
         return *this;
     }
 

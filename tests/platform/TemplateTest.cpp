@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include "EngineFixture.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprites.h"
 
 using namespace qx;
 
@@ -34,6 +36,7 @@ TEST_F(EngineTest, ContentFaultsNameTheFileAndThePath) {
         {"test/bad_ref", "templates/test/bad_ref.json: /: Recorder.other: no object 'missing/child'"},
         {"test/none", "Template not found: test/none"},
         {"test/loop", "templates/test/loop.json: /again: template 'test/loop' contains itself"},
+        {"test/bad_value", "templates/test/bad_value.json: /kid: Recorder.counter: expected a whole number"},
     };
     // Twice: what a template resolves is kept for its next copies, and a fault must stay one.
     for (int attempt = 0; attempt < 2; ++attempt)
@@ -48,6 +51,19 @@ TEST_F(EngineTest, ContentFaultsNameTheFileAndThePath) {
             EXPECT_EQ(engine.ObjectCount(), before) << "partial tree left by " << c.path;
         }
     EXPECT_TRUE(trace().empty());
+}
+
+// A template's values are read once for all its copies; each copy still starts from the content.
+TEST_F(EngineTest, EachCopyOfATemplateStartsFromItsContent) {
+    GameObject* a = engine.Instantiate("test/pair");
+    auto* ra = a->GetComponent<Recorder>();
+    ASSERT_EQ(ra->label, "root");
+    ra->label = "changed";
+    ra->traceSteps = true;
+    auto* rb = engine.Instantiate("test/pair")->GetComponent<Recorder>();
+    EXPECT_EQ(rb->label, "root");
+    EXPECT_FALSE(rb->traceSteps);
+    EXPECT_EQ(ra->label, "changed");
 }
 
 TEST_F(EngineTest, CountsTemplatesInAFolder) {
@@ -193,4 +209,80 @@ TEST_F(EngineTest, ASceneFileChangedOnDiskIsReadAnew) {
         EXPECT_EQ(engine.Roots()[0]->gameObject()->name, name);
     }
     std::filesystem::remove_all(root);
+}
+
+// A copy is made object by object; it must come out as a copy through the tree's content form
+// would: same objects, fields, inner references and wake-up order.
+TEST_F(EngineTest, ACopyMatchesACopyThroughContent) {
+    for (const char* path : {"test/pair", "test/wired", "test/nested"}) {
+        SCOPED_TRACE(path);
+        GameObject* a = engine.Instantiate(path);
+        GameObject* outside = engine.CreateGameObject("outside");
+        auto* rec = a->GetComponent<Recorder>();
+        rec->values = {4, 5};
+        rec->speed = 0.1f;
+        rec->label = "copied";
+        rec->counter = -3;
+        if (Transform* kid = a->transform()->GetChild(0)) {
+            if (auto* r = kid->gameObject()->GetComponent<Recorder>()) r->other = outside;
+            kid->gameObject()->tag = "Player";
+            kid->gameObject()->layer = 5;
+            kid->SetLocalEulerAngles({0, 0, 30});
+        }
+        trace().clear();
+        GameObject* direct = engine.Instantiate(a);
+        const std::vector<std::string> directWake = trace();
+        trace().clear();
+        GameObject* viaText = engine.InstantiateJson(engine.Serialize(a), "copy");
+        EXPECT_EQ(trace(), directWake);
+        EXPECT_FALSE(directWake.empty());
+        EXPECT_EQ(engine.Serialize(direct), engine.Serialize(viaText));
+        EXPECT_EQ(engine.Serialize(direct), engine.Serialize(a));
+    }
+}
+
+TEST_F(EngineTest, ACopyIsIndependentOfItsSource) {
+    GameObject* a = engine.Instantiate("test/wired");
+    auto* sr = a->AddComponent<SpriteRenderer>();
+    auto sprite = Sprite::Create(Texture2D::Create(2, 2, Color::white()), {0, 0, 2, 2});
+    Sprites::Register("copy-test", sprite);
+    sr->sprite = sprite;
+    sr->sharedMaterial = std::make_shared<Material>();
+    sr->sharedMaterial->mainTextureScale = {2, 3};
+    // Copied under the source itself: the source is read before the copy joins it.
+    GameObject* copy = engine.Instantiate(a, a->transform());
+    ASSERT_EQ(a->transform()->childCount(), 2);
+    ASSERT_EQ(copy->transform()->childCount(), 1);
+    auto* copySr = copy->GetComponent<SpriteRenderer>();
+    ASSERT_NE(copySr, nullptr);
+    EXPECT_EQ(copySr->sprite, sprite);  // sprites are shared
+    ASSERT_NE(copySr->sharedMaterial, nullptr);
+    EXPECT_NE(copySr->sharedMaterial, sr->sharedMaterial);  // a material is the renderer's own
+    EXPECT_EQ(copySr->sharedMaterial->mainTextureScale, (Vector2{2, 3}));
+    // The copy's event calls the copy's child, not the source's.
+    auto* dst = a->transform()->Find("dst")->gameObject()->GetComponent<Recorder>();
+    auto* copyDst = copy->transform()->Find("dst")->gameObject()->GetComponent<Recorder>();
+    copy->GetComponent<Recorder>()->onFire.Invoke(1);
+    EXPECT_EQ(copyDst->counter, 6);
+    EXPECT_EQ(dst->counter, 0);
+    copy->GetComponent<Recorder>()->values.push_back(9);
+    EXPECT_TRUE(a->GetComponent<Recorder>()->values.empty());
+    Sprites::Reset();
+}
+
+TEST_F(EngineTest, ACopyOfATreeLosingAChildPointsNowhereForIt) {
+    GameObject* a = engine.Instantiate("test/pair");
+    engine.Destroy(a->transform()->Find("child")->gameObject());
+    GameObject* copy = engine.Instantiate(a);
+    EXPECT_EQ(copy->transform()->childCount(), 0);
+    EXPECT_EQ(copy->GetComponent<Recorder>()->other.get(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Recorder>()->peer.get(), nullptr);
+
+    // An event whose target is gone copies as a call to nothing.
+    GameObject* w = engine.Instantiate("test/wired");
+    engine.DestroyImmediate(w->transform()->Find("dst")->gameObject());
+    GameObject* wc = engine.Instantiate(w);
+    EXPECT_EQ(wc->transform()->childCount(), 0);
+    wc->GetComponent<Recorder>()->onFire.Invoke(1);
+    EXPECT_EQ(wc->GetComponent<Recorder>()->counter, 0);
 }

@@ -32,16 +32,11 @@ struct SourceName {
 
 struct Engine::NodePlace {
     const NodePlace* up = nullptr;  // null at the top of a file's tree
-    std::string name;               // the top's own path ("" or "/<root>"), else the child's name
+    std::string name;               // the top's own path ("" or "/<root>")
     const SourceName* source = nullptr;
+    const nlohmann::json* child = nullptr;  // below the top: the child's node, named only for errors
 
-    std::string Where() const {
-        std::vector<const NodePlace*> chain;
-        for (const NodePlace* p = this; p; p = p->up) chain.push_back(p);
-        std::string path = chain.back()->name;
-        for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) path += "/" + (*it)->name;
-        return source->File() + ": " + (path.empty() ? "/" : path);
-    }
+    std::string Where() const;
 };
 
 struct Engine::PendingFields {
@@ -118,6 +113,18 @@ std::string ChildLabel(const json& child) {
     return "GameObject";
 }
 
+} // namespace
+
+std::string Engine::NodePlace::Where() const {
+    std::vector<const NodePlace*> chain;
+    for (const NodePlace* p = this; p; p = p->up) chain.push_back(p);
+    std::string path = chain.back()->name;
+    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) path.append("/").append(ChildLabel(*(*it)->child));
+    return source->File() + ": " + (path.empty() ? "/" : path);
+}
+
+namespace {
+
 // Reads and parses a content file; faults name the file.
 json ParseContent(const std::string& rel, const std::string& missing) {
     auto text = Content::ReadText(rel);
@@ -185,7 +192,7 @@ std::vector<std::string> Engine::BuildOrder() {
 
 // Templates being expanded around a node: one that contains itself would never end.
 struct TemplateLink {
-    std::string name;
+    std::string_view name;  // the template cache's own key
     const TemplateLink* up;
 };
 
@@ -214,7 +221,10 @@ struct Engine::BuildState {
         return &sources.emplace_back(SourceName{text, isTemplate});
     }
     const NodePlace* Place(const NodePlace* up, std::string name, const SourceName* source) {
-        return &places.emplace_back(NodePlace{up, std::move(name), source});
+        return &places.emplace_back(NodePlace{up, std::move(name), source, nullptr});
+    }
+    const NodePlace* ChildPlace(const NodePlace* up, const json& child) {
+        return &places.emplace_back(NodePlace{up, {}, up->source, &child});
     }
 
     // A cleared state for one build, back to this thread's spares when the lease ends (builds nest:
@@ -287,12 +297,12 @@ GameObject* Engine::BuildNode(const json& node, const NodePlace* place, Transfor
             auto tmpl = n.find("template");
             if (tmpl != n.end()) {
                 if (!tmpl->is_string()) throw fault("a template reference must be a string");
-                std::string tname = tmpl->get<std::string>();
+                const std::string& tname = tmpl->get_ref<const std::string&>();
                 for (const TemplateLink* l = task.templates; l; l = l->up)
                     if (l->name == tname) throw fault("template '" + tname + "' contains itself");
                 if (n.contains("components")) throw fault("a template reference cannot add components");
-                const json& t = LoadTemplate(tname);
-                links.push_back({std::move(tname), task.templates});
+                const auto& [key, t] = TemplateEntry(tname);
+                links.push_back({key, task.templates});
                 const SourceName* source = build.Source(links.back().name, true);
                 GameObject*& made = templateRoots.emplace_back(nullptr);
                 Task rest = task;
@@ -311,7 +321,7 @@ GameObject* Engine::BuildNode(const json& node, const NodePlace* place, Transfor
         if (!children) continue;
         // Pushed last to first so they are built first to last.
         for (auto it = children->rbegin(); it != children->rend(); ++it)
-            stack.push_back({&*it, build.Place(task.place, ChildLabel(*it), task.place->source), go->transform(),
+            stack.push_back({&*it, build.ChildPlace(task.place, *it), go->transform(),
                              task.ctx, task.templates, nullptr, nullptr});
     }
     return top;
@@ -419,6 +429,8 @@ const json* Engine::ApplyNode(GameObject* go, const json& node, const NodePlace*
             } else {
                 local = ReadPlan(*components, fault, nullptr);
             }
+            // One allocation for the object's list rather than one per doubling.
+            go->components.reserve(go->components.size() + plan->size());
             for (const ComponentPlan& c : *plan) {
                 auto comp = c.info->factory();
                 Component* raw = comp.get();

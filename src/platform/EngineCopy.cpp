@@ -117,11 +117,23 @@ class CloneContext : public RefContext {
 public:
     explicit CloneContext(const GameObject* r) : root(r) {}
     const GameObject* root;
-    std::unordered_map<const GameObject*, GameObject*> copies;
     std::vector<GameObject*> encoded;
 
+    void Add(const GameObject* from, GameObject* to) {
+        pairs.emplace_back(from, to);
+        // Most copies are an object or two, looked up faster in a list than in a table.
+        if (pairs.size() == kListed + 1)
+            for (auto& [f, t] : pairs) index.emplace(f, t);
+        else if (pairs.size() > kListed)
+            index.emplace(from, to);
+    }
     GameObject* Map(const GameObject* target) override {
-        if (auto it = copies.find(target); it != copies.end()) return it->second;
+        if (pairs.size() <= kListed) {
+            for (auto& [f, t] : pairs)
+                if (f == target) return t;
+        } else if (auto it = index.find(target); it != index.end()) {
+            return it->second;
+        }
         // Inside the source but not copied (going away): nothing in the copy to point to.
         for (const Transform* t = target->transform(); t; t = t->parent())
             if (t == root->transform()) return nullptr;
@@ -137,6 +149,11 @@ public:
         size_t i = ReadNumber<size_t>(j.at("$ext"));
         return i < encoded.size() ? encoded[i] : nullptr;
     }
+
+private:
+    static constexpr size_t kListed = 16;
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+    std::unordered_map<const GameObject*, GameObject*> index;
 };
 
 } // namespace
@@ -163,7 +180,6 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
     }
     std::vector<GameObject*> made;
     made.reserve(sources.size());
-    ctx.copies.reserve(sources.size());
     std::vector<std::pair<const Component*, Component*>> comps;
     GameObject* root = nullptr;
     try {
@@ -173,7 +189,7 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
             go->building = true;
             if (!root) root = go;
             made.push_back(go);
-            ctx.copies.emplace(from, go);
+            ctx.Add(from, go);
             go->tag = from->tag;
             go->layer = from->layer;
             go->selfActive = from->activeSelf();
@@ -183,6 +199,7 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
             t->localEuler = ft->localEulerAngles();
             t->localScl = ft->localScale();
             t->MarkDirty();
+            go->components.reserve(from->Components().size());
             for (auto& c : from->Components()) {
                 if (c.get() == ft || c->destroying) continue;
                 const ClassInfo* info = CopyableClass(*c);

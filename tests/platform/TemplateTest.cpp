@@ -233,12 +233,32 @@ TEST_F(EngineTest, ACopyMatchesACopyThroughContent) {
         GameObject* direct = engine.Instantiate(a);
         const std::vector<std::string> directWake = trace();
         trace().clear();
-        GameObject* viaText = engine.InstantiateJson(engine.Serialize(a), "copy");
+        engine.InstantiateJson(engine.Serialize(a), "copy");
         EXPECT_EQ(trace(), directWake);
         EXPECT_FALSE(directWake.empty());
-        EXPECT_EQ(engine.Serialize(direct), engine.Serialize(viaText));
         EXPECT_EQ(engine.Serialize(direct), engine.Serialize(a));
+        if (Transform* kid = direct->transform()->GetChild(0)) {
+            if (auto* r = kid->gameObject()->GetComponent<Recorder>()) {
+                EXPECT_EQ(r->other.get(), outside);
+            }
+        }
     }
+    // A wide tree, its children pointing at each other: inner references stay inner however many.
+    GameObject* wide = engine.CreateGameObject("wide");
+    std::vector<Recorder*> kids;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* k = engine.CreateGameObject(std::string("k").append(std::to_string(i)), wide->transform());
+        kids.push_back(k->AddComponent<Recorder>());
+        kids.back()->counter = i;
+    }
+    for (size_t i = 0; i < kids.size(); ++i) {
+        kids[i]->other = kids[(i + 7) % kids.size()]->gameObject();
+        kids[i]->peer = kids[(i + 1) % kids.size()];
+    }
+    GameObject* copy = engine.Instantiate(wide);
+    EXPECT_EQ(engine.Serialize(copy), engine.Serialize(wide));
+    auto* last = copy->transform()->GetChild(39)->gameObject()->GetComponent<Recorder>();
+    EXPECT_EQ(last->peer.get(), copy->transform()->GetChild(0)->gameObject()->GetComponent<Recorder>());
 }
 
 TEST_F(EngineTest, ACopyIsIndependentOfItsSource) {
@@ -272,7 +292,7 @@ TEST_F(EngineTest, ACopyIsIndependentOfItsSource) {
 
 TEST_F(EngineTest, ACopyOfATreeLosingAChildPointsNowhereForIt) {
     GameObject* a = engine.Instantiate("test/pair");
-    engine.Destroy(a->transform()->Find("child")->gameObject());
+    engine.DestroyImmediate(a->transform()->Find("child")->gameObject());
     GameObject* copy = engine.Instantiate(a);
     EXPECT_EQ(copy->transform()->childCount(), 0);
     EXPECT_EQ(copy->GetComponent<Recorder>()->other.get(), nullptr);

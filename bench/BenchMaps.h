@@ -1,9 +1,17 @@
 #pragma once
 // Generated maps the benchmarks load, play and edit.
+#include <filesystem>
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 namespace BenchMaps {
+
+// A data folder of this process's own: two runs at once must not remove each other's maps.
+inline std::filesystem::path RunFolder(const char* name) {
+    return std::filesystem::temp_directory_path() / std::string(name).append("-").append(std::to_string(::getpid()));
+}
 
 // Blocks, tiles, cells, hazards, pickups, push blocks, shift tiles, logic blocks; about a third are
 // children of an earlier record, some have paths, rotations, colours, parameters and expressions.

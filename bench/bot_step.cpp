@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchMaps.h"
 #include "gameplay/PlayerGOscr.h"
 #include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
@@ -45,9 +46,7 @@ std::string MakeLevel(int bots) {
     return text;
 }
 
-std::filesystem::path Folder() {
-    return std::filesystem::temp_directory_path() / "qx-bench-bot-step";
-}
+std::filesystem::path Folder() { return BenchMaps::RunFolder("qx-bench-bot-step"); }
 
 struct Level {
     qx::Engine engine;

@@ -18,7 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::filesystem::path BenchFolder() { return std::filesystem::temp_directory_path() / "qx-bench-editor-map"; }
+std::filesystem::path BenchFolder() { return BenchMaps::RunFolder("qx-bench-editor-map"); }
 
 void Clear(qx::Engine& engine) {
     const std::vector<qx::Transform*> roots = engine.Roots();

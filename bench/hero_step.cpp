@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMaps.h"
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "mapdata/MapFormat.h"
@@ -69,9 +70,7 @@ std::string MakeLevel() {
     return text;
 }
 
-std::filesystem::path Folder() {
-    return std::filesystem::temp_directory_path() / "qx-bench-hero-step";
-}
+std::filesystem::path Folder() { return BenchMaps::RunFolder("qx-bench-hero-step"); }
 
 struct Level {
     qx::Engine engine;

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::filesystem::path BenchFolder() { return std::filesystem::temp_directory_path() / "qx-bench-map-load"; }
+std::filesystem::path BenchFolder() { return BenchMaps::RunFolder("qx-bench-map-load"); }
 
 void WriteMap(const std::string& name, const std::string& text) {
     qx::Storage::WriteFileAtomic(BenchFolder() / "maps" / (name + ".qxmap"),

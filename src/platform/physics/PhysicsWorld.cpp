@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/QuietMoves.h"
 
 namespace qx {
 
@@ -764,6 +765,10 @@ void PhysicsWorld::SetGravity(Vector2 g) {
 
 void PhysicsWorld::Step(float dt) {
     impl->Sync();
+    // New static shapes far from anything dynamic need no pair search (a loaded level's tiles); a
+    // few moved proxies are not worth a look.
+    constexpr size_t kQuietMovesFrom = 32;
+    detail::DropQuietMoves(impl->world, kQuietMovesFrom);
     impl->world.Step(dt, kVelocityIterations, kPositionIterations);
     impl->sleepers = detail::WorldImpl::Sleepers::Unknown;
     impl->WriteBack();

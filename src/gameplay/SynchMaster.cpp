@@ -43,12 +43,30 @@ WorldCensus SynchMaster::Census(qx::Transform* root) {
     census.root = root;
     census.frame = qx::Time::frameCount;
     census.objects = root->gameObject()->engine()->ObjectCount();
-    // An explicit stack: maps nest objects deeper than the call stack should go.
+    // The tree order first, from the transforms alone; an explicit stack: maps nest objects deeper
+    // than the call stack should go.
+    constexpr size_t ahead = 8;
+    std::vector<qx::GameObject*> order;
+    order.reserve(census.objects);
     std::vector<qx::Transform*> stack{root};
     while (!stack.empty()) {
         qx::Transform* t = stack.back();
         stack.pop_back();
-        qx::GameObject* go = t->gameObject();
+        if (stack.size() >= ahead) __builtin_prefetch(stack[stack.size() - ahead]);
+        order.push_back(t->gameObject());
+        const auto& children = t->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(*it);
+    }
+    // Then every component of every object: a map's objects and components lie all over memory, so
+    // the ones a few steps on are fetched while this one is read (object, its list, its components).
+    const size_t n = order.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * ahead < n) __builtin_prefetch(order[i + 2 * ahead]);
+        if (i + ahead < n) __builtin_prefetch(order[i + ahead]->Components().data());
+        if (i + ahead / 2 < n)
+            for (const auto& c : order[i + ahead / 2]->Components()) __builtin_prefetch(c.get());
+        qx::GameObject* go = order[i];
         const bool active = go->activeInHierarchy();
         // One pass over the components: this runs for every object of the map.
         bool mover = false, common = false;
@@ -62,9 +80,6 @@ WorldCensus SynchMaster::Census(qx::Transform* root) {
         }
         if (auto* m = mover ? go->GetComponent<MoveGO>() : nullptr) census.movers.emplace_back(m);
         if (auto* cos = common ? go->GetComponent<CommonObjScr>() : nullptr) census.commons.emplace_back(cos);
-        const auto& children = t->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(*it);
     }
     return census;
 }

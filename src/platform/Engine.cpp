@@ -385,6 +385,70 @@ void MergeStarted(std::vector<Component*>& list, std::vector<Component*>& starte
     if (mid > 0 && Before(list[static_cast<size_t>(mid)], list[static_cast<size_t>(mid) - 1]))
         std::inplace_merge(list.begin(), list.begin() + mid, list.end(), Before);
 }
+
+// The Start queue in (execution order, instance id) order: a map queues hundreds of thousands at
+// once. Few classes share a batch, so entries are dealt into one run per order value.
+struct StartKey {
+    int order;
+    uint64_t id;
+    Component* c;
+};
+void SortStarts(std::vector<Component*>& batch) {
+    constexpr size_t ahead = 16;
+    std::vector<StartKey> keys;
+    keys.reserve(batch.size());
+    std::vector<int> orders;  // the distinct order values, ascending
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (i + ahead < batch.size()) __builtin_prefetch(batch[i + ahead]);
+        Component* c = batch[i];
+        const int order = c->ExecutionOrder();
+        keys.push_back({order, c->InstanceId(), c});
+        if (orders.empty() || orders.back() != order) {
+            auto at = std::lower_bound(orders.begin(), orders.end(), order);
+            if (at == orders.end() || *at != order) orders.insert(at, order);
+        }
+    }
+    if (keys.size() < 256) {
+        std::sort(keys.begin(), keys.end(),
+                  [](const StartKey& a, const StartKey& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
+        for (size_t i = 0; i < keys.size(); ++i) batch[i] = keys[i].c;
+        return;
+    }
+    std::vector<size_t> start(orders.size() + 1, 0);
+    std::vector<uint32_t> run(keys.size());
+    size_t last = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (orders[last] != keys[i].order)
+            last = static_cast<size_t>(std::lower_bound(orders.begin(), orders.end(), keys[i].order) - orders.begin());
+        run[i] = static_cast<uint32_t>(last);
+        ++start[last + 1];
+    }
+    for (size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    std::vector<StartKey> sorted(keys.size());
+    std::vector<size_t> next(start.begin(), start.end() - 1);
+    // Ids are unique and a batch's lie close together: dealt in id order through a table indexed by
+    // id, each run comes out sorted with no comparisons. Spread-out ids sort each run instead.
+    uint64_t low = UINT64_MAX, high = 0;
+    for (const StartKey& k : keys) {
+        low = std::min(low, k.id);
+        high = std::max(high, k.id);
+    }
+    if (high - low < 4 * keys.size()) {
+        std::vector<uint32_t> byId(high - low + 1, 0);  // index into keys + 1; 0 for none
+        for (size_t i = 0; i < keys.size(); ++i) byId[keys[i].id - low] = static_cast<uint32_t>(i + 1);
+        for (uint32_t k : byId)
+            if (k) sorted[next[run[k - 1]]++] = keys[k - 1];
+    } else {
+        for (size_t i = 0; i < keys.size(); ++i) sorted[next[run[i]]++] = keys[i];
+        auto byId = [](const StartKey& a, const StartKey& b) { return a.id < b.id; };
+        for (size_t r = 0; r + 1 < start.size(); ++r) {
+            auto b = sorted.begin() + static_cast<std::ptrdiff_t>(start[r]);
+            auto e = sorted.begin() + static_cast<std::ptrdiff_t>(start[r + 1]);
+            if (!std::is_sorted(b, e, byId)) std::sort(b, e, byId);
+        }
+    }
+    for (size_t i = 0; i < sorted.size(); ++i) batch[i] = sorted[i].c;
+}
 } // namespace
 
 void Engine::RunStarts() {
@@ -392,22 +456,11 @@ void Engine::RunStarts() {
     if (pendingStart.empty() || !startBatch.empty()) return;
     startBatch = std::move(pendingStart);
     pendingStart.clear();
-    // Order and instance id are unique together, so a plain sort is as stable as a stable one;
-    // the keys are copied out so the sort does not chase a pointer per comparison.
-    struct Key {
-        int order;
-        uint64_t id;
-        Component* c;
-    };
-    std::vector<Key> keys;
-    keys.reserve(startBatch.size());
-    for (Component* c : startBatch) keys.push_back({c->ExecutionOrder(), c->InstanceId(), c});
-    std::sort(keys.begin(), keys.end(),
-              [](const Key& a, const Key& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
-    for (size_t i = 0; i < keys.size(); ++i) startBatch[i] = keys[i].c;
+    SortStarts(startBatch);
     // The started join their lists in one merge at the end; a Start that frees dead components
     // (a scene loaded now) clears their entries here first.
     for (size_t i = 0; i < startBatch.size(); ++i) {
+        if (i + 8 < startBatch.size() && startBatch[i + 8]) __builtin_prefetch(startBatch[i + 8], 1);
         Component* c = startBatch[i];
         if (!c) continue;
         c->startQueued = false;

@@ -209,6 +209,43 @@ TEST_F(EngineTest, LaterStartsJoinTheUpdateOrderByClassThenCreation) {
                                 "b.LateUpdate", "c.LateUpdate"}));
 }
 
+TEST_F(EngineTest, ALargeStartBatchRunsByClassThenCreationWhateverOrderItWasQueuedIn) {
+    // Enough for a map's batch; the late class's first half is queued last to first. With a gap, the
+    // ids of the batch lie far apart.
+    constexpr int half = 200;
+    auto named = [](const char* prefix, int i, const char* rest = "") {
+        return std::string(prefix).append(std::to_string(i)).append(rest);
+    };
+    for (const int gap : {0, 3000}) {
+        std::vector<Recorder*> held;
+        for (int i = 0; i < half; ++i) {
+            Recorder* r = AddRecorder(engine, named("r", i));
+            r->SetEnabled(false);
+            held.push_back(r);
+        }
+        engine.Step();
+        for (int i = 0; i < gap; ++i) engine.CreateGameObject("filler");
+        trace().clear();
+        std::vector<std::string> late, early;
+        for (int i = 0; i < half; ++i) late.push_back(named("r", i, ".Start"));
+        for (int i = 0; i < half; ++i) {
+            auto* e = engine.CreateGameObject("e")->AddComponent<EarlyRecorder>();
+            e->label = named("e", i);
+            early.push_back(e->label + ".Start");
+            AddRecorder(engine, named("n", i));
+            late.push_back(named("n", i, ".Start"));
+            held[static_cast<size_t>(half - 1 - i)]->SetEnabled(true);
+        }
+        engine.Step();
+        Strings starts;
+        for (const std::string& s : trace())
+            if (s.ends_with(".Start")) starts.push_back(s);
+        Strings expected = early;
+        expected.insert(expected.end(), late.begin(), late.end());
+        EXPECT_EQ(starts, expected) << "gap " << gap;
+    }
+}
+
 namespace {
 // Starts by destroying its targets, or by loading a scene at once.
 class StartAction : public Component {

@@ -27,6 +27,9 @@ struct Invocation {
 
 namespace {
 Engine* currentEngine = nullptr;
+// Counts additions to and removals from objects' component lists, so a teardown walking a flat copy
+// of them can tell when a callback changed one.
+thread_local uint64_t componentListEdits = 0;
 
 bool Before(const Component* a, const Component* b) {
     if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
@@ -125,6 +128,7 @@ void Engine::AttachRoot(Transform* t) { roots.PushBack(t); }
 void Engine::DetachRoot(Transform* t) { roots.Remove(t); }
 
 void Engine::OnComponentAdded(Component* c) {
+    ++componentListEdits;
     GameObject* go = c->gameObject();
     if (go->building) return;  // the tree builder awakens after fields are set
     if (go->activeInHierarchy()) {
@@ -244,51 +248,95 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         if (!r->stopped && !r->done && r->hostLife->alive) routinesOf[r->host].push_back(r.get());
     for (auto& inv : invokes)
         if (!inv->finished && inv->life->alive) invokesOf[inv->target].push_back(inv.get());
+    const bool anyHosted = !routinesOf.empty() || !invokesOf.empty();
+    auto disable = [&](Component* c) {
+        CallOnDisable(c);
+        if (!anyHosted) return;
+        if (auto it = routinesOf.find(c); it != routinesOf.end())
+            for (RoutineState* r : it->second) r->stopped = true;
+        if (auto it = invokesOf.find(c); it != invokesOf.end())
+            for (Invocation* inv : it->second) inv->finished = true;
+    };
+    // A large tree does not fit the cache: every pass walks a flat list and fetches a few entries
+    // ahead, so it does not stall on each object and component in turn.
+    constexpr size_t ahead = 8;
+    auto fetch = [](const void* p) {
+        __builtin_prefetch(p, 1);
+        __builtin_prefetch(static_cast<const char*>(p) + 63, 1);  // the flags may sit on the next line
+    };
     std::vector<GameObject*> subtree, stack;
-    std::vector<Component*> comps;
+    // Every component of the tree in order, transforms tagged in the low bit; where each object's end.
+    std::vector<uintptr_t> all;
+    std::vector<size_t> ends;
+    std::vector<LifeToken*> lives;  // the objects', then the components'
+    auto at = [&](size_t i) { return reinterpret_cast<Component*>(all[i] & ~uintptr_t{1}); };
+    auto gather = [&] {
+        all.clear();
+        ends.clear();
+        for (size_t i = 0; i < subtree.size(); ++i) {
+            if (i + ahead < subtree.size()) __builtin_prefetch(subtree[i + ahead]->components.data());
+            const GameObject* g = subtree[i];
+            for (auto& c : g->components)
+                all.push_back(reinterpret_cast<uintptr_t>(c.get()) | (c.get() == g->tr ? 1 : 0));
+            ends.push_back(all.size());
+        }
+    };
     for (GameObject* go : tops) {
         if (go->destroying) continue;
         subtree.clear();
+        lives.clear();
         stack.assign(1, go);
         while (!stack.empty()) {
             GameObject* g = stack.back();
             stack.pop_back();
+            if (stack.size() > 2) __builtin_prefetch(stack[stack.size() - 3], 1);
             g->destroying = true;
             subtree.push_back(g);
+            lives.push_back(g->Life().get());
             const auto& kids = g->transform()->Children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
         }
-        comps.clear();
-        for (GameObject* g : subtree) {
-            for (auto& c : g->components) {
-                CallOnDisable(c.get());
-                if (auto it = routinesOf.find(c.get()); it != routinesOf.end())
-                    for (RoutineState* r : it->second) r->stopped = true;
-                if (auto it = invokesOf.find(c.get()); it != invokesOf.end())
-                    for (Invocation* inv : it->second) inv->finished = true;
-            }
-            for (auto& c : g->components) comps.push_back(c.get());
+        gather();
+        const uint64_t edits = componentListEdits;
+        size_t done = 0;
+        for (; done < all.size() && componentListEdits == edits; ++done) {
+            if (done + ahead < all.size()) fetch(at(done + ahead));
+            Component* c = at(done);
+            lives.push_back(c->Life().get());
+            disable(c);
         }
-        // A large tree no longer fits the cache between passes: the later passes walk a flat
-        // list and fetch a few components ahead, so they do not stall on each one in turn.
-        constexpr size_t ahead = 8;
-        for (size_t i = 0; i < comps.size(); ++i) {
-            if (i + ahead < comps.size()) __builtin_prefetch(comps[i + ahead], 1);
-            Component* c = comps[i];
+        if (componentListEdits != edits) {
+            // An OnDisable added or removed a component (rare): the rest goes object by object,
+            // over each list as it is now, and the later passes take the lists anew.
+            size_t j = static_cast<size_t>(std::upper_bound(ends.begin(), ends.end(), done - 1) - ends.begin());
+            auto& own = subtree[j]->components;
+            const Component* last = at(done - 1);
+            size_t k = done - 1 - (j > 0 ? ends[j - 1] : 0);
+            if (auto it = std::find_if(own.begin(), own.end(), [&](auto& c) { return c.get() == last; });
+                it != own.end())
+                k = static_cast<size_t>(it - own.begin()) + 1;
+            for (; j < subtree.size(); ++j, k = 0) {
+                auto& list = subtree[j]->components;
+                for (; k < list.size(); ++k) disable(list[k].get());
+            }
+            gather();
+            lives.resize(subtree.size());
+            for (size_t i = 0; i < all.size(); ++i) lives.push_back(at(i)->Life().get());
+        }
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (i + ahead < all.size()) fetch(at(i + ahead));
+            Component* c = at(i);
             // One destroyed on its own by an earlier callback has had its OnDestroy.
             if (c->destroying) continue;
             c->destroying = true;
-            if (c->awakened && c != c->gameObject()->tr) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awakened && !(all[i] & 1)) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
         }
         if (detach) go->transform()->DetachFromParent();
-        for (size_t i = 0; i < comps.size(); ++i) {
-            if (i + ahead < comps.size()) __builtin_prefetch(comps[i + ahead]->Life().get(), 1);
-            comps[i]->MarkDead();
+        for (size_t i = 0; i < lives.size(); ++i) {
+            if (i + ahead < lives.size()) __builtin_prefetch(lives[i + ahead], 1);
+            lives[i]->alive = false;
         }
-        for (GameObject* g : subtree) {
-            g->MarkDead();
-            --liveObjects;
-        }
+        liveObjects -= subtree.size();
     }
     // What the callbacks above started on the dying hosts ends with them.
     for (auto& r : routines)
@@ -310,6 +358,7 @@ void Engine::DestroyComponentNow(Component* c) {
     c->destroying = true;
     if (c->awakened) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
     c->MarkDead();
+    ++componentListEdits;
     auto& list = c->gameObject()->components;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) {

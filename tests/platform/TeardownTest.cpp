@@ -1,0 +1,145 @@
+#include "EngineFixture.h"
+
+#include <functional>
+#include <memory>
+
+using namespace qx;
+using Strings = std::vector<std::string>;
+
+namespace {
+Recorder* AddRecorder(GameObject* go, const std::string& label) {
+    auto* r = go->AddComponent<Recorder>();
+    r->label = label;
+    return r;
+}
+
+// Notes in its OnDestroy whether a handle to a component of an earlier tree still reads alive.
+class Witness : public Component {
+public:
+    Ref<Recorder> earlier;
+    void OnDestroy() override { Trace(std::string("witness.").append(earlier ? "alive" : "gone")); }
+};
+
+// Its OnDisable changes the dying tree's component lists: adds a recorder to one object and
+// destroys a component of another on its own.
+class Reshaper : public Component {
+public:
+    Ref<GameObject> grow;
+    Ref<Component> cut;
+    Ref<Recorder> grown;
+    void OnDisable() override {
+        Trace("reshaper.OnDisable");
+        if (grow) grown = grow->AddComponent<Recorder>();
+        if (cut) DestroyImmediate(cut.get());
+    }
+};
+
+Strings Ends(const Strings& trace) {
+    Strings out;
+    for (const auto& s : trace)
+        if (s.find(".OnDisable") != std::string::npos || s.find(".OnDestroy") != std::string::npos ||
+            s.rfind("witness.", 0) == 0)
+            out.push_back(s);
+    return out;
+}
+} // namespace
+
+QX_COMPONENT(Witness) {}
+QX_COMPONENT(Reshaper) {}
+
+// Two trees: a (a1 a2) > [b (b1) > c (c1), d (d1)], then e (e1, a witness of a1).
+TEST_F(EngineTest, ATreeEndsWithEveryOnDisableInTreeOrderThenEveryOnDestroyHoweverItGoes) {
+    const Strings expected{"a1.OnDisable", "a2.OnDisable", "b1.OnDisable", "c1.OnDisable", "d1.OnDisable",
+                           "a1.OnDestroy", "a2.OnDestroy", "b1.OnDestroy", "c1.OnDestroy", "d1.OnDestroy",
+                           "e1.OnDisable", "e1.OnDestroy", "witness.gone"};
+    struct Case {
+        const char* how;
+        std::function<void(Engine&, GameObject* a, GameObject* e)> end;
+    };
+    const Case cases[] = {
+        {"destroyed now", [](Engine& en, GameObject* a, GameObject* e) {
+             en.DestroyImmediate(a);
+             en.DestroyImmediate(e);
+         }},
+        {"destroyed at the frame's end", [](Engine& en, GameObject* a, GameObject* e) {
+             en.Destroy(a);
+             en.Destroy(e);
+             en.Step();
+         }},
+        {"scene change", [](Engine& en, GameObject*, GameObject*) { en.LoadSceneNow("One"); }},
+        {"engine end", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
+        TraceLog().clear();
+        auto own = std::make_unique<Engine>();
+        Engine& en = *own;
+        GameObject* a = en.CreateGameObject("a");
+        Recorder* a1 = AddRecorder(a, "a1");
+        AddRecorder(a, "a2");
+        GameObject* b = en.CreateGameObject("b", a->transform());
+        AddRecorder(b, "b1");
+        AddRecorder(en.CreateGameObject("c", b->transform()), "c1");
+        AddRecorder(en.CreateGameObject("d", a->transform()), "d1");
+        GameObject* e = en.CreateGameObject("e");
+        AddRecorder(e, "e1");
+        e->AddComponent<Witness>()->earlier = a1;
+        en.Step();
+        Ref<Recorder> handle = a1;
+        if (k.end) {
+            k.end(en, a, e);
+        } else {
+            own.reset();
+        }
+        EXPECT_EQ(Ends(TraceLog()), expected);
+        EXPECT_FALSE(handle);
+        if (own) {
+            EXPECT_EQ(en.Find("a"), nullptr);
+        }
+    }
+}
+
+TEST_F(EngineTest, AnOnDisableThatAddsOrRemovesComponentsOfTheDyingTreeLeavesNoneBehind) {
+    struct Case {
+        const char* what;
+        bool growOwn;  // the recorder goes to the reshaper's own object, else to a later one
+        bool cut;      // v1 is destroyed on its own
+        Strings expected;
+    };
+    const Case cases[] = {
+        {"later object grows, another loses one", false, true,
+         {"reshaper.OnDisable", "v1.OnDisable", "v1.OnDestroy", "t1.OnDisable", "g1.OnDisable", "grow.OnDisable",
+          "v2.OnDisable", "z.OnDisable", "t1.OnDestroy", "g1.OnDestroy", "grow.OnDestroy", "v2.OnDestroy",
+          "z.OnDestroy"}},
+        {"own object grows", true, false,
+         {"reshaper.OnDisable", "t1.OnDisable", "top.OnDisable", "g1.OnDisable", "v1.OnDisable", "v2.OnDisable",
+          "z.OnDisable", "t1.OnDestroy", "top.OnDestroy", "g1.OnDestroy", "v1.OnDestroy", "v2.OnDestroy",
+          "z.OnDestroy"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        GameObject* top = engine.CreateGameObject("top");
+        auto* reshaper = top->AddComponent<Reshaper>();
+        AddRecorder(top, "t1");
+        GameObject* grow = engine.CreateGameObject("grow", top->transform());
+        AddRecorder(grow, "g1");
+        GameObject* victim = engine.CreateGameObject("victim", top->transform());
+        Recorder* v1 = AddRecorder(victim, "v1");
+        AddRecorder(victim, "v2");
+        AddRecorder(engine.CreateGameObject("tail", top->transform()), "z");
+        reshaper->grow = k.growOwn ? top : grow;
+        if (k.cut) reshaper->cut = v1;
+        engine.Step();
+        TraceLog().clear();
+        Ref<Recorder> cutHandle = v1;
+        engine.DestroyImmediate(top);
+        // The recorder added while its object was still active woke before it went.
+        const std::string added = k.growOwn ? "top." : "grow.";
+        EXPECT_EQ(TraceOf(added + "Awake"), Strings{added + "Awake"});
+        EXPECT_EQ(Ends(TraceLog()), k.expected);
+        EXPECT_FALSE(reshaper->grown);
+        EXPECT_FALSE(cutHandle);
+        engine.Step();
+        EXPECT_EQ(engine.ObjectCount(), 0u);
+    }
+}

@@ -50,9 +50,10 @@ std::optional<std::string> ParameterSlots::PopFront(std::vector<std::string>& li
 
 IParameters* ParameterSlots::FirstOf(const qx::GameObject* go) {
     if (!go) return nullptr;
+    // The type first: a component's life is kept apart from it, and only the one found needs it.
     for (const auto& c : go->Components())
-        if (c->IsAlive())
-            if (auto* p = qx::ComponentCast<IParameters>(c.get())) return p;
+        if (auto* p = qx::ComponentCast<IParameters>(c.get()))
+            if (c->IsAlive()) return p;
     return nullptr;
 }
 

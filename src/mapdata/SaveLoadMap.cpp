@@ -219,8 +219,8 @@ std::shared_ptr<MapLoadContext> SaveLoadMap::MakeContext() {
 }
 
 void SaveLoadMap::Register(std::string_view id, qx::GameObject* go) {
-    worldIndex.emplace(std::string(id), worldList.size());
     worldList.emplace_back(std::string(id), go);
+    worldIndex.Insert(id, worldList.size() - 1, Ids());
 }
 
 bool SaveLoadMap::IsSafeMapName(std::string_view text) {
@@ -235,7 +235,7 @@ bool SaveLoadMap::IsSafeMapName(std::string_view text) {
 void SaveLoadMap::Load() {
     if (!IsSafeMapName(loadMap)) {
         worldList.clear();
-        worldIndex.clear();
+        worldIndex.Clear();
         qx::Log::Warning("SaveLoadMap: refused map name " + Quoted(loadMap));
         return;
     }
@@ -248,7 +248,7 @@ void SaveLoadMap::LoadFile(const std::string& path) {
 
 void SaveLoadMap::LoadText(const std::string& path) {
     worldList.clear();
-    worldIndex.clear();
+    worldIndex.Clear();
     loadedPath = path;
     context = MakeContext();
     const std::optional<std::string> text = ReadMapText(path);
@@ -277,7 +277,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
     std::vector<Pending> pending;
     pending.reserve(map.records.size());
     worldList.reserve(map.records.size());
-    worldIndex.reserve(map.records.size());
+    worldIndex.Reserve(map.records.size(), Ids());
     qx::Transform* worldTr = world ? world->transform() : nullptr;
     int overLimit = 0;
     for (size_t i = 0; i < map.records.size(); ++i) {
@@ -314,7 +314,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
             continue;
         }
         const std::string_view id = main[1];
-        if (auto seen = worldIndex.find(id); seen != worldIndex.end()) {
+        if (worldIndex.Find(id, Ids()) != IdIndex::npos) {
             qx::Log::Warning(where() + "id " + Quoted(id) + " is already taken; skipped");
             skip();
             continue;
@@ -364,7 +364,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
     std::vector<size_t> parentOf(pending.size(), none);
     for (size_t i = 0; i < pending.size(); ++i) {
         if (pending[i].parentId.empty()) continue;
-        if (auto it = worldIndex.find(pending[i].parentId); it != worldIndex.end()) parentOf[i] = it->second;
+        if (const size_t at = worldIndex.Find(pending[i].parentId, Ids()); at != IdIndex::npos) parentOf[i] = at;
     }
     // A parent link the load does not follow: the record stays in its container.
     auto cutParent = [&](size_t i, const std::string& why) {
@@ -421,7 +421,23 @@ void SaveLoadMap::LoadText(const std::string& path) {
         chain.clear();
     }
 
-    for (auto& [id, go] : worldList) {
+    // The objects of a large map lie all over memory: those a few entries on are fetched meanwhile
+    // (handle, object, its list, its components).
+    constexpr size_t ahead = 8;
+    const size_t count = worldList.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * ahead < count) {
+            const qx::Ref<qx::GameObject>& later = worldList[i + 2 * ahead].second;
+            __builtin_prefetch(later.LifeHandle().get());
+            __builtin_prefetch(later.Raw());
+        }
+        if (i + ahead < count)
+            if (const qx::GameObject* later = worldList[i + ahead].second.get())
+                __builtin_prefetch(later->Components().data());
+        if (i + ahead / 2 < count)
+            if (const qx::GameObject* later = worldList[i + ahead / 2].second.get())
+                for (const auto& c : later->Components()) __builtin_prefetch(c.get());
+        const auto& [id, go] = worldList[i];
         if (!go) continue;
         auto* configurable = ParameterSlots::FirstOf(go.get());
         if (!configurable) continue;
@@ -434,8 +450,8 @@ void SaveLoadMap::LoadText(const std::string& path) {
 }
 
 qx::GameObject* SaveLoadMap::GetObject(std::string_view id) const {
-    auto it = worldIndex.find(id);
-    return it == worldIndex.end() ? nullptr : worldList[it->second].second.get();
+    const size_t at = worldIndex.Find(id, Ids());
+    return at == IdIndex::npos ? nullptr : worldList[at].second.get();
 }
 
 std::vector<qx::GameObject*> SaveLoadMap::GetObjects(const std::vector<std::string>& ids) const {

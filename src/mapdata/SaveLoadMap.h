@@ -1,4 +1,5 @@
 #pragma once
+#include "mapdata/IdIndex.h"
 #include "mapdata/MapFormat.h"
 #include "mapdata/MapInfo.h"
 #include "mapdata/MapLoadContext.h"
@@ -191,11 +192,10 @@ private:
     std::string loadedPath; // the file the last load read
 
     std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>> worldList;
-    struct IdHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, size_t, IdHash, std::equal_to<>> worldIndex;
+    IdIndex worldIndex; // over worldList's ids
+    auto Ids() const {
+        return [this](size_t place) -> const std::string& { return worldList[place].first; };
+    }
     std::unique_ptr<MapExpressionWorld> expressionWorld;
     std::shared_ptr<MapLoadContext> context;
     bool loading = false;

@@ -42,7 +42,7 @@ ConstructorObjScr* SaveLoadMap::GetCOS(std::string_view id) const {
 
 void SaveLoadMap::LoadForEdit() {
     worldList.clear();
-    worldIndex.clear();
+    worldIndex.Clear();
     saveBlock.clear();
     progress = 0;
     if (loadMap.empty()) loadMap = ConstructionScr::loadMap;

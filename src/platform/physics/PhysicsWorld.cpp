@@ -227,7 +227,21 @@ void WorldImpl::Flush() {
     std::vector<ColliderRecord*> batch;
     batch.swap(pending);
     spots.Reserve(spots.Size() + batch.size());
-    for (ColliderRecord* r : batch) {
+    // Each attach looks at its object's components (SimulatedOn) and its transform, far apart in
+    // memory after a large load: they are fetched a few colliders ahead, in the hops that lead there.
+    const size_t n = batch.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 12 < n) __builtin_prefetch(&batch[i + 12]->object->Components());
+        if (i + 6 < n) {
+            __builtin_prefetch(batch[i + 6]->object->Components().data());
+            const auto* t = reinterpret_cast<const char*>(batch[i + 6]->transform);
+            for (size_t at = 0; at < sizeof(Transform); at += 64)
+                __builtin_prefetch(t + at);
+        }
+        if (i + 3 < n)
+            for (const auto& comp : batch[i + 3]->object->Components())
+                __builtin_prefetch(comp.get());
+        ColliderRecord* r = batch[i];
         r->pending = false;
         Attach(r, ResolveBody(r, memo));
     }
@@ -628,6 +642,9 @@ Collider2D* WorldImpl::AsCollider(Component* c) const {
 }
 
 void WorldImpl::Sync() {
+    // Every collider attached by this very flush (a level loaded into an empty world): each was
+    // placed from its transform as it stands, so none has moved since and none needs a look.
+    const bool allNew = !pending.empty() && pending.size() == colliders.size();
     Flush();
     std::vector<ColliderRecord*>& moved = syncMoved;
     std::vector<Transform*>& seen = syncSeen;
@@ -641,6 +658,13 @@ void WorldImpl::Sync() {
     std::vector<Transform*>& changed = syncChanged;
     changed.clear();
     changed.swap(changes.items);
+    if (allNew) {
+        for (Transform* t : changed)
+            if (t) t->Unqueue();
+        for (const auto& r : colliders)
+            if (r->transform->hasChanged) seen.push_back(r->transform);
+        changed.clear();
+    }
     for (Transform* t : changed) {
         if (!t) continue;
         t->Unqueue();

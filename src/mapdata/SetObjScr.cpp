@@ -473,7 +473,13 @@ RotationGO* SetObjScr::Rotator() const {
     return GetComponent<RotationGO>();
 }
 
+SetObjScr::Snapshot& SetObjScr::Snap() {
+    if (!snapshot) snapshot = std::make_unique<Snapshot>();
+    return *snapshot;
+}
+
 void SetObjScr::SaveOldTr() {
+    OldInfo& oldInfo = Snap().oldInfo;
     if (oldInfo.recorded) return;
     qx::Transform* t = transform();
     oldInfo.recorded = true;
@@ -490,52 +496,62 @@ void SetObjScr::SaveOldTr() {
     oldInfo.oldSize = lastSize;
 }
 
+const SetObjScr::OldInfo* SetObjScr::RecordedStart() const {
+    return snapshot && snapshot->oldInfo.recorded ? &snapshot->oldInfo : nullptr;
+}
+
 void SetObjScr::RefreshTr() {
-    if (!oldInfo.recorded) return;
+    const OldInfo* oldInfo = RecordedStart();
+    if (!oldInfo) return;
     qx::Transform* t = transform();
     // A recorded parent that is gone leaves the object where it is.
-    if (oldInfo.parrent) t->SetParent(oldInfo.parrent.get(), true);
-    t->SetEulerAngles(oldInfo.oldAngle);
-    t->SetLocalScale(oldInfo.oldScale);
-    t->SetPosition(oldInfo.oldPos);
-    gameObject()->SetActive(oldInfo.oldState);
+    if (oldInfo->parrent) t->SetParent(oldInfo->parrent.get(), true);
+    t->SetEulerAngles(oldInfo->oldAngle);
+    t->SetLocalScale(oldInfo->oldScale);
+    t->SetPosition(oldInfo->oldPos);
+    gameObject()->SetActive(oldInfo->oldState);
 }
 
 void SetObjScr::RefreshPos() {
-    if (oldInfo.recorded) transform()->SetPosition(oldInfo.oldPos);
+    if (const OldInfo* oldInfo = RecordedStart()) transform()->SetPosition(oldInfo->oldPos);
 }
 
 void SetObjScr::RefreshSize() {
-    if (!oldInfo.recorded) return;
-    transform()->SetLocalScale(oldInfo.oldScale);
+    const OldInfo* oldInfo = RecordedStart();
+    if (!oldInfo) return;
+    transform()->SetLocalScale(oldInfo->oldScale);
     // The size given at the start, not the scale: sized blocks and cells keep a scale of 1.
-    setSize(oldInfo.oldSize.x, oldInfo.oldSize.y);
+    setSize(oldInfo->oldSize.x, oldInfo->oldSize.y);
 }
 
 void SetObjScr::RefreshEnable() {
-    if (oldInfo.recorded) gameObject()->SetActive(oldInfo.oldState);
+    if (const OldInfo* oldInfo = RecordedStart()) gameObject()->SetActive(oldInfo->oldState);
 }
 
 void SetObjScr::Resume() {
-    if (!oldInfo.recorded) return;
-    if (RotationGO* rot = Rotator()) rot->speed = oldInfo.rotationSpeed;
-    if (bms) bms->speed = oldInfo.moveSpeed;
+    const OldInfo* oldInfo = RecordedStart();
+    if (!oldInfo) return;
+    if (RotationGO* rot = Rotator()) rot->speed = oldInfo->rotationSpeed;
+    if (bms) bms->speed = oldInfo->moveSpeed;
 }
 
 void SetObjScr::RefreshMoveType() {
-    if (oldInfo.recorded && bms) bms->mode = oldInfo.moveType;
+    const OldInfo* oldInfo = RecordedStart();
+    if (oldInfo && bms) bms->mode = oldInfo->moveType;
 }
 
 void SetObjScr::SaveOldColor() {
     // The first snapshot stays, like that of the transform: a colour setter given this object later
     // in play must not take the colours another one has already changed.
+    std::vector<OldColor>& oldColors = Snap().oldColors;
     if (!oldColors.empty()) return;
     for (qx::SpriteRenderer* sr : gameObject()->GetComponentsInChildren<qx::SpriteRenderer>(true))
         oldColors.push_back({sr, sr->sortingLayerID(), std::string(sr->sortingLayerName()), sr->color});
 }
 
 void SetObjScr::RefreshColor() {
-    for (const OldColor& old : oldColors) {
+    if (!snapshot) return;
+    for (const OldColor& old : snapshot->oldColors) {
         qx::SpriteRenderer* sr = old.sr.get();
         if (!sr) continue;
         sr->SetSortingLayerID(old.oldOrderId);
@@ -545,13 +561,17 @@ void SetObjScr::RefreshColor() {
 }
 
 void SetObjScr::SaveOldParams() {
-    if (paramsRecorded) return;
+    if (snapshot && snapshot->paramsRecorded) return;
     if (auto* configurable = ParameterSlots::FirstOf(obj.get())) {
-        oldParams = configurable->GetParameters();
-        paramsRecorded = true;
+        Snapshot& snap = Snap();
+        snap.oldParams = configurable->GetParameters();
+        snap.paramsRecorded = true;
     }
 }
 
 void SetObjScr::RefreshParams() {
-    if (auto* configurable = ParameterSlots::FirstOf(obj.get())) configurable->SetParameters(oldParams, 0);
+    auto* configurable = ParameterSlots::FirstOf(obj.get());
+    if (!configurable) return;
+    if (snapshot) configurable->SetParameters(snapshot->oldParams, 0);
+    else configurable->SetParameters({}, 0);
 }

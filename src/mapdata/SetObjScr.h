@@ -60,10 +60,10 @@ public:
     static constexpr int MAX_LAYER = 32767;
 
     int type = 0;
-    qx::Ref<qx::GameObject> obj; // what rotation, expressions and parameters act on
-    qx::Ref<MoveGO> bms;
     bool isCell = false;
     bool affectColorToChildren = true;
+    qx::Ref<qx::GameObject> obj; // what rotation, expressions and parameters act on
+    qx::Ref<MoveGO> bms;
     qx::Ref<qx::Transform> child_Gameobject; // where record children of this object go (template)
     qx::Ref<qx::Transform> parent;           // the default container: checkpoints or world
     qx::Color objectColor = qx::Color::white();
@@ -76,10 +76,14 @@ public:
         qx::Color oldColor;
     };
 
-    OldInfo oldInfo;
-    std::vector<OldColor> oldColors;
-    std::vector<std::string> oldParams;
-    bool paramsRecorded = false;
+    // What the setters recorded of the start: made on the first snapshot, since most records are
+    // never a setter's target and a large level would carry it unused on each of them.
+    struct Snapshot {
+        OldInfo oldInfo;
+        std::vector<OldColor> oldColors;
+        std::vector<std::string> oldParams;
+        bool paramsRecorded = false;
+    };
     // File line of the record, for log lines (0 outside a load).
     int recordLine = 0;
 
@@ -119,6 +123,7 @@ public:
 
     // The constant rotator of the record (on obj, else on the object), or null.
     RotationGO* Rotator() const;
+    const Snapshot* Recorded() const { return snapshot.get(); } // null until a snapshot is taken
     // The copies a cell fill made (the object itself is the first cell).
     const std::vector<qx::Ref<qx::GameObject>>& CellCopies() const { return cellCopies; }
 
@@ -130,12 +135,15 @@ private:
     bool FillCells(float w, float h);
     void ClearCells();
     std::string Where() const;
+    Snapshot& Snap();
+    const OldInfo* RecordedStart() const; // null until the transform is snapshotted
 
     int blockId = 0;
+    int cellsCharged = 0; // copies counted against the load's budget
     qx::Ref<SetObjScr> realParent;
     std::shared_ptr<const MapLoadContext> load;
     std::vector<qx::Ref<qx::GameObject>> cellCopies;
-    int cellsCharged = 0; // copies counted against the load's budget
     qx::Vector3 cellShift; // the move of the last cell fill, undone by the next one
     qx::Vector2 lastSize{1, 1};
+    std::unique_ptr<Snapshot> snapshot;
 };

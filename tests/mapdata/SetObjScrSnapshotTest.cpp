@@ -43,9 +43,12 @@ TEST_F(LoadMapTest, RestoringWithoutASnapshotChangesNothing) {
     sos->RefreshTr();
     sos->RefreshSize();
     sos->Resume();
+    sos->RefreshMoveType();
+    sos->RefreshColor();
     EXPECT_EQ(sos->transform()->position(), (qx::Vector3{5, 5, 0}));
     EXPECT_EQ(sos->bms->speed, 8);
     EXPECT_EQ(sos->Rotator()->speed, 3);
+    EXPECT_EQ(sos->Recorded(), nullptr); // restoring alone keeps no snapshot
 }
 
 TEST_F(LoadMapTest, SizeSnapshotsRestoreTheRecordsSize) {
@@ -77,9 +80,11 @@ TEST_F(LoadMapTest, MotionSnapshotsRestoreSpeedsAndMode) {
     SetObjScr* still = Sos("2");
     moving->SaveOldTr();
     still->SaveOldTr();
-    EXPECT_EQ(moving->oldInfo.moveType, 1);
-    EXPECT_EQ(still->oldInfo.moveType, -1);
-    EXPECT_EQ(still->oldInfo.rotationSpeed, 0);
+    ASSERT_NE(moving->Recorded(), nullptr);
+    ASSERT_NE(still->Recorded(), nullptr);
+    EXPECT_EQ(moving->Recorded()->oldInfo.moveType, 1);
+    EXPECT_EQ(still->Recorded()->oldInfo.moveType, -1);
+    EXPECT_EQ(still->Recorded()->oldInfo.rotationSpeed, 0);
 
     moving->bms->speed = 0;
     moving->bms->mode = 3;
@@ -105,7 +110,8 @@ TEST_F(LoadMapTest, PushBlockParametersRoundTrip) {
     EXPECT_EQ(other->GetAngle(), 3);
 
     sos->SaveOldParams();
-    EXPECT_EQ(sos->oldParams, (std::vector<std::string>{"5", "2.5"}));
+    ASSERT_NE(sos->Recorded(), nullptr);
+    EXPECT_EQ(sos->Recorded()->oldParams, (std::vector<std::string>{"5", "2.5"}));
     pusher->SetParameters({"0", "9"}, 0);
     sos->RefreshParams();
     EXPECT_EQ(pusher->GetAngle(), 5);

@@ -19,11 +19,12 @@ inline void from_json(const nlohmann::json& j, SpriteDrawMode& e) { EnumFromJson
 // by its tiling and offset values, over the whole drawn rectangle.
 class SpriteRenderer : public Renderer {
 public:
-    std::shared_ptr<Sprite> sprite;
-    Color color = Color::white();
+    // The small fields first: they fill the renderer's tail padding.
     bool flipX = false;
     bool flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::white();
     Vector2 size{1, 1};
 
     Kind kind() const override { return Kind::Sprite; }

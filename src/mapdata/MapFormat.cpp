@@ -201,7 +201,10 @@ MapFormat::TextLines MapFormat::SplitTextLines(std::string_view text) {
     std::size_t pos = 0;
     int lineNumber = 0;
     while (pos < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        // The next '\n', then a '\r' before it: two scans of a line, where a search for either byte
+        // tests every byte against the pair one call at a time.
+        std::size_t end = std::min(text.find('\n', pos), text.size());
+        end = std::min(text.substr(0, end).find('\r', pos), end);
         const std::string_view line = text.substr(pos, end - pos);
         pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         ++lineNumber;

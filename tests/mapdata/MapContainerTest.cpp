@@ -183,18 +183,21 @@ TEST(MapContainer, SplittingTheTextMap) {
         std::string text;
         std::optional<std::string> header;
         Lines records;
+        std::vector<int> lines; // the file line of each record
     } cases[] = {
-        {"", std::nullopt, {}},
-        {"h", "h", {}},
-        {"h\n", "h", {}},
-        {"\n5;1;", "", {"5;1;"}},
-        {"h\r\na\r\n\r\n \t \nb", "h", {"a", "b"}},
-        {"h\ra\rb\n", "h", {"a", "b"}},
-        {"h\n a;\n", "h", {" a;"}}, // records are not trimmed
+        {"", std::nullopt, {}, {}},
+        {"h", "h", {}, {}},
+        {"h\n", "h", {}, {}},
+        {"\n5;1;", "", {"5;1;"}, {2}},
+        {"h\r\na\r\n\r\n \t \nb", "h", {"a", "b"}, {2, 5}},
+        {"h\ra\rb\n", "h", {"a", "b"}, {2, 3}},
+        {"h\n\r\ra\r\n\nb\r", "h", {"a", "b"}, {4, 6}},
+        {"h\n a;\n", "h", {" a;"}, {2}}, // records are not trimmed
     };
     for (const auto& c : cases) {
         const auto map = MapFormat::SplitTextMap(c.text);
         EXPECT_EQ(map.header, c.header) << c.text;
         EXPECT_EQ(map.records, c.records) << c.text;
+        EXPECT_EQ(map.recordLines, c.lines) << c.text;
     }
 }

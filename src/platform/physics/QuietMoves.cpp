@@ -2,15 +2,17 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qx::detail {
 
 namespace {
 
-// Box2D keeps its moved list private and offers no way to take a proxy off it short of destroying the
-// proxy (which renumbers proxies and so reorders contacts). An explicit instantiation may name private
-// members; it hands their member pointers to these friends.
+// Box2D keeps its moved list (and a fixture's proxies) private and offers no way to take a proxy off
+// the list short of destroying the proxy, which renumbers proxies and so reorders contacts. An
+// explicit instantiation may name private members; it hands their member pointers to these friends.
 template <class Tag, typename Tag::type Member> struct Grant {
     friend typename Tag::type Get(Tag) { return Member; }
 };
@@ -28,7 +30,33 @@ struct TreeOf {
 };
 template struct Grant<MoveBufferOf, &b2BroadPhase::m_moveBuffer>;
 template struct Grant<MoveCountOf, &b2BroadPhase::m_moveCount>;
+struct ProxiesOf {
+    using type = b2FixtureProxy* b2Fixture::*;
+    friend type Get(ProxiesOf);
+};
+struct ProxyCountOf {
+    using type = int32 b2Fixture::*;
+    friend type Get(ProxyCountOf);
+};
 template struct Grant<TreeOf, &b2BroadPhase::m_tree>;
+template struct Grant<ProxiesOf, &b2Fixture::m_proxies>;
+template struct Grant<ProxyCountOf, &b2Fixture::m_proxyCount>;
+
+// A point's place along a Morton curve over cells of one unit.
+uint64_t SpaceKey(b2Vec2 p) {
+    auto spread = [](float v) {
+        float c = std::clamp(v, -1e6f, 1e6f) + 1048576.f;
+        auto x = static_cast<uint64_t>(c);
+        x &= 0x1FFFFF;
+        x = (x | x << 32) & 0x1F00000000FFFFull;
+        x = (x | x << 16) & 0x1F0000FF0000FFull;
+        x = (x | x << 8) & 0x100F00F00F00F00Full;
+        x = (x | x << 4) & 0x10C30C30C30C30C3ull;
+        x = (x | x << 2) & 0x1249249249249249ull;
+        return x;
+    };
+    return spread(p.x) | spread(p.y) << 1;
+}
 
 // Flags by proxy id, grown on demand.
 struct Flags {
@@ -57,20 +85,8 @@ size_t DropQuietMoves(b2World& world, size_t atLeast) {
     b2DynamicTree& tree = broad.*Get(TreeOf{});
 
     Flags flags;
-    // A dynamic fixture's proxy is found by a query with its own box (its fat box holds it); the query
-    // with that fat box then finds every proxy a pair search could pair with it, from either side.
-    struct Finder {
-        const b2BroadPhase* broad;
-        const b2Fixture* fixture;
-        int32 child;
-        int32 found = b2BroadPhase::e_nullProxy;
-        bool QueryCallback(int32 id) {
-            auto* p = static_cast<const b2FixtureProxy*>(broad->GetUserData(id));
-            if (p->fixture != fixture || p->childIndex != child) return true;
-            found = id;
-            return false;
-        }
-    };
+    // A query with a dynamic proxy's fat box finds every proxy a pair search could pair with it, from
+    // either side (the overlap test is symmetric).
     struct Marker {
         Flags* flags;
         bool QueryCallback(int32 id) {
@@ -78,26 +94,28 @@ size_t DropQuietMoves(b2World& world, size_t atLeast) {
             return true;
         }
     } marker{&flags};
-    struct Child {
-        b2Fixture* fixture;
-        int32 index;
-    };
-    std::vector<Child> dynamic;
+    std::vector<int32> dynamic;
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
-            for (int32 c = 0; c < f->GetShape()->GetChildCount(); ++c)
-                dynamic.push_back({f, c});
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const b2FixtureProxy* proxies = f->*Get(ProxiesOf{});
+            for (int32 c = 0, n = f->*Get(ProxyCountOf{}); c < n; ++c)
+                dynamic.push_back(proxies[c].proxyId);
+        }
     }
-    // Two queries per dynamic shape against one saved per quiet entry: worth it only for long lists.
+    // One query per dynamic shape against one saved per quiet entry: worth it only for long lists.
     if (static_cast<size_t>(count) < 4 * dynamic.size()) return 0;
-    for (const Child& d : dynamic) {
-        Finder finder{&broad, d.fixture, d.index};
-        broad.Query(&finder, d.fixture->GetAABB(d.index));
-        if (finder.found == b2BroadPhase::e_nullProxy) return 0; // not as expected: leave the list whole
-        flags.Set(finder.found, kDynamic);
-        broad.Query(&marker, broad.GetFatAABB(finder.found));
+    // In space-filling order, so each query walks the part of the tree the last one left cached
+    // (the marks do not depend on the order).
+    std::vector<std::pair<uint64_t, int32>> order;
+    order.reserve(dynamic.size());
+    for (int32 id : dynamic) {
+        flags.Set(id, kDynamic);
+        order.emplace_back(SpaceKey(broad.GetFatAABB(id).GetCenter()), id);
     }
+    std::sort(order.begin(), order.end());
+    for (const auto& [key, id] : order)
+        broad.Query(&marker, broad.GetFatAABB(id));
     size_t dropped = 0;
     for (int32 i = 0; i < count; ++i) {
         int32 id = moves[i];

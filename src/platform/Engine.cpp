@@ -36,6 +36,30 @@ bool Before(const Component* a, const Component* b) {
     return a->InstanceId() < b->InstanceId();
 }
 
+// Frees objects in list order with each one's memory, components and their tokens fetched a few
+// objects ahead: a large world otherwise stalls on every one of them in turn.
+void FetchLines(const void* p, size_t size) {
+    const auto first = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63};
+    for (uintptr_t line = first; line < reinterpret_cast<uintptr_t>(p) + size; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
+}
+
+void FreeObjects(std::vector<std::unique_ptr<GameObject>>& list) {
+    constexpr size_t step = 4;
+    const size_t n = list.size();
+    auto peek = [&](size_t i) -> const GameObject* { return i < n ? list[i].get() : nullptr; };
+    for (size_t i = 0; i < n; ++i) {
+        if (const GameObject* g = peek(i + 3 * step)) FetchLines(g, sizeof(GameObject));
+        if (const GameObject* g = peek(i + 2 * step)) __builtin_prefetch(g->Components().data());
+        if (const GameObject* g = peek(i + step))
+            for (auto& c : g->Components()) __builtin_prefetch(c.get(), 1);
+        if (const GameObject* g = peek(i + 1))
+            for (auto& c : g->Components()) __builtin_prefetch(c->Life().get(), 1);
+        list[i].reset();
+    }
+    list.clear();
+}
+
 void LoadExecutionOrder() {
     static bool loaded = false;
     if (loaded) return;
@@ -72,7 +96,7 @@ Engine::~Engine() {
     updateList.clear();
     lateList.clear();
     pendingStart.clear();
-    objects.clear();
+    FreeObjects(objects);
     deadComponents.clear();
     modules.clear();
     PlayerPrefs::Save();
@@ -270,8 +294,10 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     std::vector<size_t> ends;
     std::vector<LifeToken*> lives;  // the objects', then the components'
     auto at = [&](size_t i) { return reinterpret_cast<Component*>(all[i] & ~uintptr_t{1}); };
+    if (tops.size() > 1) subtree.reserve(liveObjects);  // a whole scene: no regrowth at each doubling
     auto gather = [&] {
         all.clear();
+        all.reserve(subtree.size() * 4);
         ends.clear();
         for (size_t i = 0; i < subtree.size(); ++i) {
             if (i + ahead < subtree.size()) __builtin_prefetch(subtree[i + ahead]->components.data());
@@ -289,7 +315,9 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         while (!stack.empty()) {
             GameObject* g = stack.back();
             stack.pop_back();
-            if (stack.size() > 2) __builtin_prefetch(stack[stack.size() - 3], 1);
+            // Objects waiting on the stack are fetched a few pops ahead, their child lists a few later.
+            if (stack.size() >= 2 * ahead) FetchLines(stack[stack.size() - 2 * ahead], sizeof(GameObject));
+            if (stack.size() >= ahead) __builtin_prefetch(&stack[stack.size() - ahead]->tr->children);
             g->destroying = true;
             subtree.push_back(g);
             lives.push_back(g->Life().get());
@@ -297,6 +325,7 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
         }
         gather();
+        lives.reserve(subtree.size() + all.size());
         const uint64_t edits = componentListEdits;
         size_t done = 0;
         for (; done < all.size() && componentListEdits == edits; ++done) {
@@ -405,7 +434,7 @@ void Engine::CollectGarbage() {
     for (auto& o : objects)
         if (o->destroying) deadObjects.push_back(std::move(o));
     std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return !o; });
-    deadObjects.clear();
+    FreeObjects(deadObjects);
     deadComponents.clear();
 }
 

@@ -139,3 +139,24 @@ TEST_F(AudioSourceTest, ContentFieldsAndCopies) {
     EXPECT_TRUE(copy->isPlaying());
     qx::AudioClips::Reset();
 }
+
+TEST_F(AudioSourceTest, TheWorldKeepsItsSourcesInOrderAsTheyLeaveAndComeBack) {
+    std::vector<AudioSource*> s;
+    for (int i = 0; i < 6; ++i) s.push_back(Source(1.f));
+    auto& world = engine.Module<qx::AudioWorld>();
+    using List = std::vector<AudioSource*>;
+    EXPECT_EQ(world.Sources(), List(s.begin(), s.end()));
+    // Front first, as a teardown goes, then one from the middle; one comes back at the end.
+    s[0]->SetEnabled(false);
+    s[1]->SetEnabled(false);
+    s[4]->SetEnabled(false);
+    s[0]->SetEnabled(true);
+    EXPECT_EQ(world.Sources(), (List{s[2], s[3], s[5], s[0]}));
+    s[3]->SetEnabled(false);
+    qx::DestroyImmediate(s[2]->gameObject());
+    engine.RunFrames(1);
+    EXPECT_EQ(world.Sources(), (List{s[5], s[0]}));
+    s[5]->SetEnabled(false);
+    s[0]->SetEnabled(false);
+    EXPECT_TRUE(world.Sources().empty());
+}

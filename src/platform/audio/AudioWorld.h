@@ -25,7 +25,10 @@ public:
 
     void Add(AudioSource* s);
     void Remove(AudioSource* s);
-    const std::vector<AudioSource*>& Sources() const { return sources; }
+    const std::vector<AudioSource*>& Sources() const {
+        Compact();
+        return sources;
+    }
 
     void SetOutput(AudioOutput* o);
     AudioOutput* Output() const { return output; }
@@ -33,8 +36,13 @@ public:
     void Advance(float seconds);
 
 private:
+    void Compact() const;
     Engine& engine;
-    std::vector<AudioSource*> sources;
+    // A removed source leaves a gap that closes when the list is next read: a world's teardown
+    // removes thousands, and closing each gap at once shifted the list each time.
+    mutable std::vector<AudioSource*> sources;
+    mutable size_t holes = 0;
+    mutable size_t firstLive = 0;  // every entry before it is a gap
     AudioOutput* output = nullptr;
 };
 

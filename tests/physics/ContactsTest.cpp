@@ -3,6 +3,7 @@
 
 #include "PhysicsFixture.h"
 #include "platform/Log.h"
+#include "platform/physics/PhysicsWorldImpl.h"
 
 using namespace qx;
 using Strings = std::vector<std::string>;
@@ -228,6 +229,29 @@ TEST_F(PhysicsTest, LayerSwitchesReadBack) {
     EXPECT_TRUE(world.GetIgnoreCollision(b, a));
     world.IgnoreCollision(b, a, false);
     EXPECT_FALSE(world.GetIgnoreCollision(a, b));
+}
+
+// A collider going away takes its ignored pairs along and leaves the others' be, both when it is
+// destroyed and when the pair is given back first.
+TEST_F(PhysicsTest, IgnoredPairsGoWithTheirCollider) {
+    auto* a = Tile("a", {0, 0});
+    auto* b = Tile("b", {5, 0});
+    auto* c = Tile("c", {10, 0});
+    world.IgnoreCollision(a, b);
+    world.IgnoreCollision(a, c);
+    world.IgnoreCollision(b, c);
+    world.IgnoreCollision(c, b); // already ignored
+    EXPECT_EQ(world.Impl().ignoredPairs.size(), 3u);
+    world.IgnoreCollision(a, c, false);
+    engine.DestroyImmediate(a->gameObject());
+    EXPECT_EQ(world.Impl().ignoredPairs.size(), 1u);
+    EXPECT_TRUE(world.GetIgnoreCollision(b, c));
+    engine.DestroyImmediate(c->gameObject());
+    EXPECT_TRUE(world.Impl().ignoredPairs.empty());
+    EXPECT_TRUE(world.Impl().ignoredWith.empty());
+    // b ignores nothing now: a new partner collides as any other would.
+    auto* d = Tile("d", {5, 0});
+    EXPECT_FALSE(world.GetIgnoreCollision(b, d));
 }
 
 TEST_F(PhysicsTest, HeroesPassThroughEachOtherOnlyWhileTheRoomSaysSo) {

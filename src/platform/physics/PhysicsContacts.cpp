@@ -347,11 +347,12 @@ void WorldImpl::Dispatch() {
 
 void WorldImpl::ColliderGone(Collider2D* c, bool deliver) {
     if (engine.ShuttingDown()) deliver = false;
-    for (auto it = ignoredPairs.begin(); it != ignoredPairs.end();) {
-        if (it->a == c->InstanceId() || it->b == c->InstanceId())
-            it = ignoredPairs.erase(it);
-        else
-            ++it;
+    // Its own ignored pairs only: a scan of all of them per collider made every destroy cost the
+    // number of pairs ignored anywhere (bullets, one-way platforms).
+    if (auto mine = ignoredWith.find(c->InstanceId()); mine != ignoredWith.end()) {
+        std::vector<uint64_t> partners = std::move(mine->second);
+        ignoredWith.erase(mine);
+        for (uint64_t other : partners) UnlistIgnored(c->InstanceId(), other);
     }
     auto list = std::move(c->pairs);
     c->pairs.clear();
@@ -375,6 +376,14 @@ void WorldImpl::ColliderGone(Collider2D* c, bool deliver) {
                 Deliver(p, was, kExit, side);
         }
     }
+}
+
+void WorldImpl::UnlistIgnored(uint64_t id, uint64_t other) {
+    ignoredPairs.erase(id < other ? PairKey{id, other} : PairKey{other, id});
+    auto it = ignoredWith.find(other);
+    if (it == ignoredWith.end()) return;
+    std::erase(it->second, id);
+    if (it->second.empty()) ignoredWith.erase(it);
 }
 
 void WorldImpl::CompactPairs() {
@@ -430,8 +439,15 @@ uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const {
 void PhysicsWorld::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     if (!a || !b || a == b) return;
     auto key = detail::KeyOf(a, b);
-    bool changed = ignore ? impl->ignoredPairs.insert(key).second : impl->ignoredPairs.erase(key) > 0;
-    if (!changed) return;
+    if (ignore) {
+        if (!impl->ignoredPairs.insert(key).second) return;
+        impl->ignoredWith[key.a].push_back(key.b);
+        impl->ignoredWith[key.b].push_back(key.a);
+    } else {
+        if (!impl->ignoredPairs.count(key)) return;
+        impl->UnlistIgnored(key.a, key.b);
+        impl->UnlistIgnored(key.b, key.a);
+    }
     if (a->record) impl->Refilter(a->record);
     if (b->record) impl->Refilter(b->record);
 }

@@ -189,6 +189,9 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     std::vector<std::unique_ptr<ContactPair>> pairs;
     std::unordered_map<PairKey, ContactPair*, PairKeyHash> pairMap;
     std::unordered_set<PairKey, PairKeyHash> ignoredPairs;
+    // Each collider's partners in ignoredPairs, by instance id.
+    std::unordered_map<uint64_t, std::vector<uint64_t>> ignoredWith;
+    void UnlistIgnored(uint64_t id, uint64_t other); // drops the pair, and id from other's partners
     std::array<uint32_t, 16> matrix{}; // bit b of row a: layers a and b collide
     uint64_t stamp = 0;
     bool anyDeadPair = false;

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -46,10 +47,22 @@ const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view
     return nullptr;
 }
 
-std::unique_ptr<ConstructorObjScr> ReadEntry(const nlohmann::json& node, int code) {
+// What a load reads of a catalogue template, found once for the run: loaded templates stay as they
+// are, so a node's address names it.
+struct CatalogueParts {
+    const nlohmann::json* entry; // its ConstructorObjScr settings
+    const nlohmann::json* help;  // its ConObjHelp, which names the play template
+};
+const CatalogueParts& PartsOf(const nlohmann::json& node) {
+    static std::unordered_map<const nlohmann::json*, CatalogueParts> known;
+    if (auto it = known.find(&node); it != known.end()) return it->second;
+    const CatalogueParts parts{FindComponent(node, "ConstructorObjScr"), FindComponent(node, "ConObjHelp")};
+    return known.emplace(&node, parts).first->second;
+}
+
+std::unique_ptr<ConstructorObjScr> ReadEntry(const nlohmann::json* data, int code) {
     auto entry = std::make_unique<ConstructorObjScr>();
     entry->type = code;
-    const nlohmann::json* data = FindComponent(node, "ConstructorObjScr");
     const qx::ClassInfo* info = qx::Registry::Find("ConstructorObjScr");
     if (!data || !info) return entry;
     NoReferences none;
@@ -148,13 +161,13 @@ void SaveLoadMap::LoadStuff() {
         const std::string path = stuffPath + "/" + std::to_string(code);
         std::string prefab;
         try {
-            const nlohmann::json& node = qx::Engine::LoadTemplate(path);
-            cosList.push_back(ReadEntry(node, code));
-            if (const nlohmann::json* help = FindComponent(node, "ConObjHelp"))
-                prefab = help->value("originalPrefab", "");
+            const CatalogueParts& parts = PartsOf(qx::Engine::LoadTemplate(path));
+            cosList.push_back(ReadEntry(parts.entry, code));
+            if (parts.help) prefab = parts.help->value("originalPrefab", "");
         } catch (const std::exception& e) {
             qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) + ": " + e.what());
-            cosList.push_back(std::make_unique<ConstructorObjScr>());
+            // One entry per code: the list is read by type code.
+            if (cosList.size() == static_cast<size_t>(code)) cosList.push_back(std::make_unique<ConstructorObjScr>());
             cosList.back()->type = code;
         }
         if (prefab.empty())

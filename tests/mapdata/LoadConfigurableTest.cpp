@@ -1,6 +1,7 @@
 // The configuration calls of the play load, watched through a small catalogue of test objects.
 #include <gtest/gtest.h>
 
+#include "editor/ConstructorObjScr.h"
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
 #include "logic/IParameters.h"
@@ -148,4 +149,23 @@ TEST_F(LoadConfigurableTest, ParticlesFollowTheLayerAndMasksFrameThem) {
     // The template keeps its sprites' colours but its particles still take the record's.
     EXPECT_EQ(sprite->color, qx::Color::white());
     EXPECT_EQ(sparks->main.startColor, (qx::Color{1, 0, 0, 1}));
+}
+
+TEST_F(LoadConfigurableTest, ABrokenCatalogueEntryIsLoggedAndTheOthersKeepTheirTypeCodes) {
+    SaveLoadMap::stuffPath = "qxtest/badstuff";
+    // Twice: the second load reads the catalogue as the templates stand loaded.
+    for (int round = 0; round < 2; ++round) {
+        log.Clear();
+        SaveLoadMap& slm = Play({"2;1;1;808080FF;15;;;;;1;0;"});
+        EXPECT_TRUE(log.Contains("catalogue entry 1")) << round;
+        ASSERT_NE(slm.Catalogue(2), nullptr);
+        EXPECT_EQ(slm.Catalogue(2)->type, 2);
+        EXPECT_TRUE(slm.Catalogue(2)->isCell) << round;
+        EXPECT_EQ(slm.Catalogue(3), nullptr);
+        ASSERT_NE(slm.Catalogue(1), nullptr);
+        EXPECT_EQ(slm.Catalogue(1)->type, 1);
+        EXPECT_FALSE(slm.Catalogue(0)->isCell);
+        const std::vector<qx::Transform*> roots = engine.Roots();
+        for (qx::Transform* r : roots) engine.DestroyImmediate(r->gameObject());
+    }
 }

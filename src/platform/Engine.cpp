@@ -51,8 +51,10 @@ void FreeObjects(std::vector<std::unique_ptr<GameObject>>& list) {
     for (size_t i = 0; i < n; ++i) {
         if (const GameObject* g = peek(i + 3 * step)) FetchLines(g, sizeof(GameObject));
         if (const GameObject* g = peek(i + 2 * step)) __builtin_prefetch(g->Components().data());
-        if (const GameObject* g = peek(i + step))
+        if (const GameObject* g = peek(i + step)) {
+            FetchLines(g->transform(), sizeof(Transform));  // the one component whose size is known
             for (auto& c : g->Components()) __builtin_prefetch(c.get(), 1);
+        }
         if (const GameObject* g = peek(i + 1))
             for (auto& c : g->Components()) __builtin_prefetch(c->Life().get(), 1);
         list[i].reset();

@@ -200,10 +200,14 @@ MapFormat::TextLines MapFormat::SplitTextLines(std::string_view text) {
     TextLines map;
     std::size_t pos = 0;
     int lineNumber = 0;
+    // The next '\n' is kept between lines: a file broken by lone '\r's would otherwise scan to its
+    // end once per line.
+    std::size_t nextLf = text.find('\n');
     while (pos < text.size()) {
         // The next '\n', then a '\r' before it: two scans of a line, where a search for either byte
         // tests every byte against the pair one call at a time.
-        std::size_t end = std::min(text.find('\n', pos), text.size());
+        if (nextLf < pos) nextLf = text.find('\n', pos);
+        std::size_t end = std::min(nextLf, text.size());
         end = std::min(text.substr(0, end).find('\r', pos), end);
         const std::string_view line = text.substr(pos, end - pos);
         pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);

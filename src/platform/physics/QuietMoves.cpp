@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,8 @@ template struct Grant<ProxyCountOf, &b2Fixture::m_proxyCount>;
 // A point's place along a Morton curve over cells of one unit.
 uint64_t SpaceKey(b2Vec2 p) {
     auto spread = [](float v) {
-        float c = std::clamp(v, -1e6f, 1e6f) + 1048576.f;
+        // Only an order: a position that is not a number sorts with the origin.
+        float c = (std::isnan(v) ? 0.f : std::clamp(v, -1e6f, 1e6f)) + 1048576.f;
         auto x = static_cast<uint64_t>(c);
         x &= 0x1FFFFF;
         x = (x | x << 32) & 0x1F00000000FFFFull;

@@ -85,7 +85,13 @@ size_t RecordsInTree(qx::Transform* root) {
 } // namespace
 
 void SetObjScr::Awake() {
-    obj = gameObject();
+    objIsCopy = false;
+}
+
+qx::GameObject& SetObjScr::Target() const {
+    qx::GameObject* o = Obj();
+    if (!o) throw std::runtime_error("access through a null or destroyed reference");
+    return *o;
 }
 
 std::string SetObjScr::Where() const {
@@ -117,15 +123,9 @@ void SetObjScr::SetMainInfo(Items items, SetObjScr* parentRecord,
         return 0.f;
     };
     type = MyFunc::ToInt(Item(items, 0));
-    if (load) {
-        qx::Transform* container = type == TypeCode::CHECKPOINT ? load->checkpoints.get() : nullptr;
-        parent = container ? container : load->world.get();
-    } else {
-        parent = transform()->parent();
-    }
     isCell = TypeCode::IsCell(type);
 
-    obj = gameObject();
+    objIsCopy = false;
     gameObject()->name = Item(items, 1);
     blockId = MyFunc::ToInt(Item(items, 1));
 
@@ -155,7 +155,7 @@ void SetObjScr::setSize(float w, float h) {
     }
     lastSize = {w, h};
     if (entry && entry->isScale) {
-        obj->transform()->SetLocalScale({w, h, 0});
+        Target().transform()->SetLocalScale({w, h, 0});
     } else if (type == TypeCode::PUSH_BLOCK) {
         if (auto* tile = qx::GetComponentQuick<ShiftTileScr>(gameObject())) tile->SetSize({w, h});
     } else if (auto* sizer = qx::GetComponentQuick<SynchSRandBC>(gameObject())) {
@@ -169,7 +169,7 @@ void SetObjScr::ClearCells() {
     cellCopies.clear();
     transform()->SetLocalPosition(transform()->localPosition() - cellShift);
     cellShift = {};
-    obj = gameObject();
+    objIsCopy = false;
 }
 
 bool SetObjScr::FillCells(float w, float h) {
@@ -210,11 +210,11 @@ bool SetObjScr::FillCells(float w, float h) {
     for (int i = 0; i < static_cast<int>(columns); ++i) {
         for (int j = 0; j < static_cast<int>(rows); ++j) {
             if (i == 0 && j == 0) continue; // the object itself is the first cell
-            qx::GameObject* copy = qx::Instantiate(obj.get(), transform());
+            qx::GameObject* copy = qx::Instantiate(Obj(), transform());
             copy->transform()->SetLocalPosition({static_cast<float>(i), static_cast<float>(j), 0});
             copy->transform()->SetLocalEulerAngles({0, 0, 0});
             cellCopies.emplace_back(copy);
-            obj = copy;
+            objIsCopy = true;
         }
     }
     return true;
@@ -272,14 +272,15 @@ void SetObjScr::SetMoveInfo(Items items) {
 void SetObjScr::SetRotationInfo(Items items) {
     if (items.empty()) return;
     // A template's own rotator keeps its speed.
-    if (obj->GetComponent<RotationGO>()) return;
+    qx::GameObject& target = Target();
+    if (target.GetComponent<RotationGO>()) return;
     const float speed = MyFunc::ToFloat(items[0]);
-    obj->AddComponent<RotationGO>()->speed = std::isfinite(speed) ? speed : 0.f;
+    target.AddComponent<RotationGO>()->speed = std::isfinite(speed) ? speed : 0.f;
 }
 
 void SetObjScr::SetExpressionsInfo(Items items) {
     if (items.empty()) return;
-    auto* configurable = ParameterSlots::FirstOf(obj.get());
+    auto* configurable = ParameterSlots::FirstOf(Obj());
     if (!configurable) return;
     std::vector<std::string> expressions(items.begin(), items.end());
     // THIS is the record, whichever object of its tree takes the expressions (a push block's pusher
@@ -307,7 +308,7 @@ void SetObjScr::SetExpressionsInfo(Items items) {
 
 void SetObjScr::SetParametersInfo(Items items) {
     if (items.empty()) return;
-    auto* configurable = ParameterSlots::FirstOf(obj.get());
+    auto* configurable = ParameterSlots::FirstOf(Obj());
     if (!configurable) return;
     try {
         configurable->SetParameters(std::vector<std::string>(items.begin(), items.end()), type);
@@ -469,7 +470,7 @@ ShiftTileScr* SetObjScr::AddShiftTile() {
 // ---- snapshots
 
 RotationGO* SetObjScr::Rotator() const {
-    if (auto* r = obj ? obj->GetComponent<RotationGO>() : nullptr) return r;
+    if (auto* r = Obj() ? Obj()->GetComponent<RotationGO>() : nullptr) return r;
     return GetComponent<RotationGO>();
 }
 
@@ -562,7 +563,7 @@ void SetObjScr::RefreshColor() {
 
 void SetObjScr::SaveOldParams() {
     if (snapshot && snapshot->paramsRecorded) return;
-    if (auto* configurable = ParameterSlots::FirstOf(obj.get())) {
+    if (auto* configurable = ParameterSlots::FirstOf(Obj())) {
         Snapshot& snap = Snap();
         snap.oldParams = configurable->GetParameters();
         snap.paramsRecorded = true;
@@ -570,7 +571,7 @@ void SetObjScr::SaveOldParams() {
 }
 
 void SetObjScr::RefreshParams() {
-    auto* configurable = ParameterSlots::FirstOf(obj.get());
+    auto* configurable = ParameterSlots::FirstOf(Obj());
     if (!configurable) return;
     if (snapshot) configurable->SetParameters(snapshot->oldParams, 0);
     else configurable->SetParameters({}, 0);

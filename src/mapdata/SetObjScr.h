@@ -59,13 +59,13 @@ public:
     // Layers shift sorting orders: far beyond this they would overflow.
     static constexpr int MAX_LAYER = 32767;
 
+    // The handles first and together: a level's teardown frees one of these per record, and the
+    // destructor then reads one or two lines of it.
+    qx::Ref<MoveGO> bms;
+    qx::Ref<qx::Transform> child_Gameobject; // where record children of this object go (template)
     int type = 0;
     bool isCell = false;
     bool affectColorToChildren = true;
-    qx::Ref<qx::GameObject> obj; // what rotation, expressions and parameters act on
-    qx::Ref<MoveGO> bms;
-    qx::Ref<qx::Transform> child_Gameobject; // where record children of this object go (template)
-    qx::Ref<qx::Transform> parent;           // the default container: checkpoints or world
     qx::Color objectColor = qx::Color::white();
     int objectLayer = 0;
     // A recorded sprite colour and sorting layer.
@@ -90,6 +90,9 @@ public:
     // The record id read as an integer (the object's name is the id text).
     int BlockID() const { return blockId; }
     SetObjScr* RealParent() const { return realParent.get(); }
+    // What rotation, expressions and parameters act on: the object, or the last copy of a cell fill
+    // (null once that copy is gone).
+    qx::GameObject* Obj() const { return objIsCopy ? cellCopies.back().get() : gameObject(); }
 
     void Awake() override;
 
@@ -137,13 +140,15 @@ private:
     std::string Where() const;
     Snapshot& Snap();
     const OldInfo* RecordedStart() const; // null until the transform is snapshotted
+    qx::GameObject& Target() const;       // Obj(), which must be there
 
-    int blockId = 0;
-    int cellsCharged = 0; // copies counted against the load's budget
     qx::Ref<SetObjScr> realParent;
     std::shared_ptr<const MapLoadContext> load;
     std::vector<qx::Ref<qx::GameObject>> cellCopies;
+    std::unique_ptr<Snapshot> snapshot;
+    int blockId = 0;
+    int cellsCharged = 0; // copies counted against the load's budget
+    bool objIsCopy = false; // Obj() is the last cell copy
     qx::Vector3 cellShift; // the move of the last cell fill, undone by the next one
     qx::Vector2 lastSize{1, 1};
-    std::unique_ptr<Snapshot> snapshot;
 };

@@ -81,10 +81,26 @@ TEST_F(LoadMapTest, CellRecordsFillTheirRectangle) {
             EXPECT_EQ(copy->localPosition(), (qx::Vector3{c.copies[i].x, c.copies[i].y, 0}))
                 << c.record << " copy " << i;
         }
-        EXPECT_EQ(sos->obj.get(), c.copies.empty() ? sos->gameObject() : sos->CellCopies().back().get())
+        EXPECT_EQ(sos->Obj(), c.copies.empty() ? sos->gameObject() : sos->CellCopies().back().get())
             << c.record;
         EXPECT_EQ(SaveLoadMap::instance->WorldList().size(), 1u) << c.record; // copies are not records
     }
+}
+
+TEST_F(LoadMapTest, TheLastCellCopyIsWhatTheRecordActsOnUntilItIsGone) {
+    Play({kHeader, "4;1;0;0;3;1;;"});
+    SetObjScr* sos = Sos("1");
+    ASSERT_NE(sos, nullptr);
+    ASSERT_EQ(sos->CellCopies().size(), 2u);
+    qx::DestroyImmediate(sos->CellCopies().back().get());
+    EXPECT_EQ(sos->Obj(), nullptr) << "a destroyed copy is not acted on";
+    EXPECT_EQ(sos->Rotator(), nullptr);
+    sos->setSize(2, 1); // a refill makes new copies and acts on the last of them
+    ASSERT_EQ(sos->CellCopies().size(), 1u);
+    EXPECT_EQ(sos->Obj(), sos->CellCopies().back().get());
+    sos->setSize(1, 1);
+    EXPECT_TRUE(sos->CellCopies().empty());
+    EXPECT_EQ(sos->Obj(), sos->gameObject());
 }
 
 TEST_F(LoadMapTest, IdsAreFoundByTheirTextAndIntegersByTheirDecimalForm) {

@@ -25,7 +25,7 @@ const char* CallbackName(uint8_t kind, int phase) {
 ContactPair* PairOf(WorldImpl& w, b2Contact* contact) {
     FixtureTag* ta = WorldImpl::TagOf(contact->GetFixtureA());
     FixtureTag* tb = WorldImpl::TagOf(contact->GetFixtureB());
-    if (!ta || !tb) return nullptr;
+    if (!ta || !tb || !ta->owner->collider || !tb->owner->collider) return nullptr; // retired
     auto it = w.pairMap.find(KeyOf(ta->owner->collider, tb->owner->collider));
     return it == w.pairMap.end() ? nullptr : it->second;
 }
@@ -420,6 +420,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     if (before == m[static_cast<size_t>(layerA)]) return;
     for (auto& r : impl->colliders) {
+        if (!r->collider) continue;            // retired in the engine's teardown
         r->layer = detail::LayerOf(r->object); // read live: layers are not watched every step
         if (r->layer == layerA || r->layer == layerB) impl->Refilter(r.get());
     }

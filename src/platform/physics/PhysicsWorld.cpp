@@ -6,12 +6,19 @@
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/physics/B2Private.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/QuietMoves.h"
 
 namespace qx {
 
 namespace detail {
+
+struct BodyListOf {
+    using type = b2Body* b2World::*;
+    friend type Get(BodyListOf);
+};
+template struct Grant<BodyListOf, &b2World::m_bodyList>;
 
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
@@ -76,6 +83,24 @@ WorldImpl::~WorldImpl() {
     // Components are gone by now; Box2D frees its own memory.
     world.SetContactListener(nullptr);
     world.SetDestructionListener(nullptr);
+    // The records lie far apart after a load: each goes with the next few fetched ahead, the heads
+    // of their lists too, where free() looks.
+    constexpr size_t ahead = 8;
+    auto head = [](const void* p) { __builtin_prefetch(static_cast<const char*>(p) - 16, 1); };
+    for (size_t i = 0, n = colliders.size(); i < n; ++i) {
+        if (i + 2 * ahead < n) __builtin_prefetch(colliders[i + 2 * ahead].get(), 1);
+        if (i + ahead < n) {
+            const ColliderRecord* r = colliders[i + ahead].get();
+            head(r);
+            if (r->fixtures.capacity()) head(r->fixtures.data());
+            if (r->tags.capacity()) head(r->tags.data());
+        }
+        colliders[i].reset();
+    }
+    // b2World's destructor visits every fixture of every body only to hand its shape back to the
+    // block allocator, whose chunks are then freed whole. Every shape made here (BuildFixtures:
+    // polygons and circles, one proxy each) lives in those chunks, so the visit is skipped.
+    world.*Get(BodyListOf{}) = nullptr;
 }
 
 BodyRecord* WorldImpl::NewBody(Transform* t, Rigidbody2D* rb, b2Vec2 at) {
@@ -346,10 +371,14 @@ void WorldImpl::Detach(ColliderRecord* r) {
     if (!b) return;
     bool wholeScene = engine.UnloadingScene() || engine.ShuttingDown();
     if (engine.ShuttingDown()) {
-        // The Box2D world goes whole with this module: the fixtures are only cut off from the record.
-        for (b2Fixture* f : r->fixtures)
-            f->GetUserData().pointer = 0;
-        for (ContactPair* p : r->collider->pairs) p->contacts.clear();
+        // The Box2D world goes whole with this module: the fixtures of a collider still enabled are
+        // only cut off from the record, which hides them from queries. A retired record's stay.
+        if (r->collider) {
+            for (b2Fixture* f : r->fixtures)
+                f->GetUserData().pointer = 0;
+            for (ContactPair* p : r->collider->pairs)
+                p->contacts.clear();
+        }
     } else if (b->shared && wholeScene) {
         Doom(r);
     } else {
@@ -388,6 +417,18 @@ void WorldImpl::Doom(ColliderRecord* r) {
     for (ContactPair* p : r->collider->pairs) p->contacts.clear();
 }
 
+// A collider gone in the engine's teardown: its record stays on its body, its fixtures in Box2D and
+// its place in `colliders`, all freed whole with the world. The null collider marks it for what may
+// still read records before then: queries (ColliderOf), contact ends (PairOf), the lists walked by
+// mass, sync and body calls. The contact callbacks that need it live run inside a step only, and no
+// step comes once teardown began.
+void WorldImpl::Retire(ColliderRecord* r) {
+    Unpend(r);
+    for (ContactPair* p : r->collider->pairs)
+        p->contacts.clear();
+    r->collider = nullptr;
+}
+
 void WorldImpl::Reap() {
     std::vector<BodyRecord*> bodiesToReap;
     bodiesToReap.swap(doomedBodies);
@@ -423,6 +464,7 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         ShapeFit fit = piece.kind == ShapePiece::Kind::Polygon ? MakePolygon(piece, r->toBody, poly)
                                                                : MakeCircle(piece, r->toBody, circle);
         if (fit != ShapeFit::Fits) ReportShape(r, fit);
+        // Polygons and circles only: ~WorldImpl counts on no shape holding memory of its own.
         if (fit != ShapeFit::Refused)
             shape = piece.kind == ShapePiece::Kind::Polygon ? static_cast<b2Shape*>(&poly) : &circle;
         if (!shape) continue;
@@ -507,6 +549,7 @@ void WorldImpl::ApplyMass(BodyRecord* b) {
     // asserts on, and it resets the mass on every fixture it destroys.
     double mass = 0, mx = 0, my = 0, inertia = 0;
     for (const ColliderRecord* r : b->colliders) {
+        if (!r->collider) continue; // retired
         float density = SafeDensity(r->collider->density());
         if (density <= 0.f) continue;
         for (const b2Fixture* f : r->fixtures) {
@@ -662,7 +705,7 @@ void WorldImpl::Sync() {
         for (Transform* t : changed)
             if (t) t->Unqueue();
         for (const auto& r : colliders)
-            if (r->transform->hasChanged) seen.push_back(r->transform);
+            if (r->collider && r->transform->hasChanged) seen.push_back(r->transform);
         changed.clear();
     }
     for (Transform* t : changed) {
@@ -701,7 +744,8 @@ void WorldImpl::Sync() {
     // colliders are looked at, not every tile.
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
         for (b2Fixture* f : {c->GetFixtureA(), c->GetFixtureB()})
-            if (FixtureTag* t = TagOf(f); t && LayerOf(t->owner->object) != t->owner->layer) {
+            if (FixtureTag* t = TagOf(f);
+                t && t->owner->collider && LayerOf(t->owner->object) != t->owner->layer) {
                 t->owner->layer = LayerOf(t->owner->object);
                 Refilter(t->owner);
             }
@@ -835,6 +879,13 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
     c->offline = true;
     ColliderRecord* r = c->record;
     if (!r) return;
+    if (impl->engine.ShuttingDown()) {
+        // Each record taken out of its body's list and the world's touches others far apart in
+        // memory; the whole world goes soon anyway.
+        impl->Retire(r);
+        c->record = nullptr;
+        return;
+    }
     impl->Unpend(r);
     impl->Detach(r);
     c->record = nullptr;
@@ -919,13 +970,21 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D* rb) {
     if (!b) return;
     rb->pendingVelocity = detail::V2(b->body->GetLinearVelocity());
     rb->pendingAngular = b->body->GetAngularVelocity() * Mathf::Rad2Deg;
+    if (impl->engine.ShuttingDown()) {
+        // Nothing is moved anywhere: the colliders come off from the back, touching no other record.
+        while (!b->colliders.empty())
+            impl->Detach(b->colliders.back());
+        impl->DestroyBody(b);
+        rb->record = nullptr;
+        return;
+    }
     std::vector<ColliderRecord*> orphans = b->colliders;
     for (ColliderRecord* r : orphans)
         impl->Detach(r);
     impl->DestroyBody(b);
     rb->record = nullptr;
     // Its colliders go with the same scene: nothing to move them to.
-    if (impl->engine.UnloadingScene() || impl->engine.ShuttingDown()) return;
+    if (impl->engine.UnloadingScene()) return;
     detail::WorldImpl::BodyMemo memo;
     for (ColliderRecord* r : orphans) {
         Collider2D* c = r->collider;

@@ -74,7 +74,7 @@ struct FixtureTag {
 };
 
 struct ColliderRecord {
-    Collider2D* collider = nullptr;
+    Collider2D* collider = nullptr; // null: retired in the engine's teardown (WorldImpl::Retire)
     Transform* transform = nullptr; // the collider's, kept at hand for the per-step sync
     GameObject* object = nullptr;
     BodyRecord* body = nullptr;
@@ -227,6 +227,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     void Reap();
     void Doom(ColliderRecord* r);
     void Unpend(ColliderRecord* r);
+    void Retire(ColliderRecord* r);
     void DropFixture(b2Body* body, b2Fixture* f);
     void DropSpot(uint64_t spot);
     bool TakeSpot(b2Body* body, const b2Shape& shape, FixtureTag& tag, ColliderRecord* r);

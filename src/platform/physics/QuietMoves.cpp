@@ -7,16 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/physics/B2Private.h"
+
 namespace qx::detail {
 
-namespace {
-
 // Box2D keeps its moved list (and a fixture's proxies) private and offers no way to take a proxy off
-// the list short of destroying the proxy, which renumbers proxies and so reorders contacts. An
-// explicit instantiation may name private members; it hands their member pointers to these friends.
-template <class Tag, typename Tag::type Member> struct Grant {
-    friend typename Tag::type Get(Tag) { return Member; }
-};
+// the list short of destroying the proxy, which renumbers proxies and so reorders contacts.
 struct MoveBufferOf {
     using type = int32* b2BroadPhase::*;
     friend type Get(MoveBufferOf);
@@ -42,6 +38,8 @@ struct ProxyCountOf {
 template struct Grant<TreeOf, &b2BroadPhase::m_tree>;
 template struct Grant<ProxiesOf, &b2Fixture::m_proxies>;
 template struct Grant<ProxyCountOf, &b2Fixture::m_proxyCount>;
+
+namespace {
 
 // A point's place along a Morton curve over cells of one unit.
 uint64_t SpaceKey(b2Vec2 p) {

@@ -181,7 +181,7 @@ std::vector<Collider2D*> Rigidbody2D::AttachedColliders() const {
     std::vector<Collider2D*> out;
     if (record)
         for (auto* r : record->colliders)
-            out.push_back(r->collider);
+            if (r->collider) out.push_back(r->collider); // null: retired in the engine's teardown
     return out;
 }
 
@@ -189,7 +189,7 @@ bool Rigidbody2D::IsTouchingLayers(uint32_t layerMask) const {
     if (world) world->Impl().Flush();
     if (!record) return false;
     for (auto* r : record->colliders)
-        if (r->collider->IsTouchingLayers(layerMask)) return true;
+        if (r->collider && r->collider->IsTouchingLayers(layerMask)) return true;
     return false;
 }
 

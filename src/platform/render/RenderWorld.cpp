@@ -21,6 +21,7 @@ void RenderWorld::Add(Renderer* r) {
     if (r->world) r->world->Remove(r);
     r->world = this;
     r->listedAsMask = r->kind() == Renderer::Kind::Mask;
+    if (closing) return;
     if (r->listedAsMask) {
         masks.push_back(static_cast<SpriteMask*>(r));
         return;
@@ -33,6 +34,18 @@ void RenderWorld::Add(Renderer* r) {
 void RenderWorld::Remove(Renderer* r) {
     if (r->world != this) return;
     r->world = nullptr;
+    if (engine.ShuttingDown()) {
+        // Every renderer goes now and the lists with this module: taking each out of them is wasted.
+        if (!closing) {
+            closing = true;
+            renderers.clear();
+            masks.clear();
+            order.clear();
+            sorted.clear();
+            membershipChanged = true;
+        }
+        return;
+    }
     if (r->listedAsMask) {
         std::erase_if(masks, [r](const SpriteMask* m) { return static_cast<const Renderer*>(m) == r; });
         return;

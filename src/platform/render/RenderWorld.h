@@ -33,7 +33,7 @@ struct RenderCommand {
 // The engine's renderers, kept as they are enabled and disabled, and the draw list built from them.
 class RenderWorld : public EngineModule {
 public:
-    explicit RenderWorld(Engine&) {}
+    explicit RenderWorld(Engine& e) : engine(e) {}
     static RenderWorld* Of(Engine* engine) { return engine ? &engine->Module<RenderWorld>() : nullptr; }
 
     void Add(Renderer* r);
@@ -62,6 +62,9 @@ public:
     size_t LastCulled() const { return culled; }
 
 private:
+    Engine& engine;
+    // Set at the first removal of the engine's teardown: the lists were dropped then, whole.
+    bool closing = false;
     std::vector<Renderer*> renderers;
     std::vector<const SpriteMask*> masks;
     std::vector<Camera*> cameras;

@@ -1,0 +1,110 @@
+#include <functional>
+#include <memory>
+
+#include "physics/PhysicsFixture.h"
+#include "platform/physics/HingeJoint2D.h"
+
+using namespace qx;
+
+namespace {
+
+// Runs a check when the engine's teardown disables it.
+class TeardownProbe : public Component {
+public:
+    std::function<void()> check;
+    void OnDisable() override {
+        if (check) check();
+    }
+};
+
+} // namespace
+
+// A whole world going: what teardown has disabled is gone for what comes later, what it has not
+// reached is still there, and a body changed by a late callback ends its contacts with colliders
+// already gone. The world holds live collisions and triggers, joints, and a shared region doomed by
+// a scene change that no step reaped; the sanitizer build checks nothing is read after it is freed
+// and nothing leaks.
+TEST_F(PhysicsTest, AWorldTornDownMidPlayLeavesNothingBehindForItsLastCallbacks) {
+    std::vector<std::string> seen;
+    bool ran = false;
+    {
+        auto own = std::make_unique<Engine>();
+        Engine& e = *own;
+        auto make = [&](const std::string& name, Vector2 at) {
+            GameObject* go = e.CreateGameObject(name);
+            go->transform()->SetPosition(at);
+            return go;
+        };
+        auto box = [](GameObject* go, Vector2 size, bool trigger = false) {
+            auto* b = go->AddComponent<BoxCollider2D>();
+            b->SetSize(size);
+            b->SetIsTrigger(trigger);
+            return b;
+        };
+        // Tiles of the level that a scene change takes, on the region of the kept floor.
+        for (int i = 0; i < 4; ++i)
+            box(make(std::string("old").append(std::to_string(i)), {static_cast<float>(i) + 10.5f, -0.5f}),
+                {1, 1});
+        std::vector<GameObject*> kept;
+        for (int i = 0; i < 8; ++i)
+            kept.push_back(
+                make(std::string("floor").append(std::to_string(i)), {static_cast<float>(i) + 0.5f, -0.5f}));
+        for (GameObject* go : kept)
+            box(go, {1, 1});
+        GameObject* sensor = make("sensor", {2.5f, 0.5f});
+        box(sensor, {2, 2}, true);
+        kept.push_back(sensor);
+        // A pendulum on a hinge and a pair on a rod.
+        GameObject* bob = make("bob", {6.5f, 3.f});
+        box(bob, {0.4f, 0.4f});
+        bob->AddComponent<Rigidbody2D>();
+        auto* hinge = bob->AddComponent<HingeJoint2D>();
+        hinge->SetConnectedAnchor({6.5f, 5.f});
+        GameObject* left = make("left", {4.f, 4.f});
+        box(left, {0.4f, 0.4f});
+        auto* leftBody = left->AddComponent<Rigidbody2D>();
+        GameObject* right = make("right", {5.f, 4.f});
+        box(right, {0.4f, 0.4f});
+        right->AddComponent<Rigidbody2D>();
+        right->AddComponent<DistanceJoint2D>()->SetConnectedBody(leftBody);
+        kept.insert(kept.end(), {bob, left, right});
+        // The crate rests on the floor inside the sensor; its probe sits between its collider and
+        // its body, so it runs with the first gone and the second still there.
+        GameObject* crate = make("crate", {2.5f, 0.45f});
+        BoxCollider2D* crateBox = box(crate, {0.9f, 0.9f});
+        auto* probe = crate->AddComponent<TeardownProbe>();
+        auto* crateBody = crate->AddComponent<Rigidbody2D>();
+        kept.push_back(crate);
+        // Created last, so torn down last.
+        GameObject* lamp = make("lamp", {20.5f, 0.5f});
+        BoxCollider2D* lampBox = box(lamp, {1, 1});
+        kept.push_back(lamp);
+        for (GameObject* go : kept)
+            e.DontDestroyOnLoad(go);
+
+        e.RunFrames(30);
+        PhysicsWorld& physics = e.Module<PhysicsWorld>();
+        ASSERT_NE(physics.OverlapPoint({2.5f, -0.5f}), nullptr);
+        ASSERT_TRUE(crateBody->IsTouchingLayers());
+        ASSERT_EQ(crateBody->AttachedColliders(), std::vector<Collider2D*>{crateBox});
+        e.LoadSceneNow("Empty");
+        ASSERT_EQ(physics.OverlapPoint({10.5f, -0.5f}), nullptr);
+
+        probe->check = [&, crateBody, lampBox] {
+            ran = true;
+            PhysicsWorld& w = PhysicsWorld::Get();
+            auto name = [](Collider2D* c) { return c ? c->gameObject()->name : std::string("-"); };
+            seen.push_back(name(w.OverlapPoint({2.5f, -0.5f}))); // the floor, gone before
+            seen.push_back(name(w.OverlapPoint({2.5f, 0.45f}))); // the crate's own box, just gone
+            seen.push_back(name(w.OverlapPoint({20.5f, 0.5f}))); // the lamp, not reached yet
+            seen.push_back(std::to_string(crateBody->AttachedColliders().size()));
+            seen.push_back(crateBody->IsTouchingLayers() ? "touching" : "free");
+            // Weighs and retypes the body: its contacts with the gone end unseen.
+            crateBody->SetMass(3.f);
+            crateBody->SetBodyType(RigidbodyType2D::Kinematic);
+            seen.push_back(name(w.OverlapPoint({20.5f, 0.5f})) == name(lampBox) ? "lamp kept" : "lamp lost");
+        };
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(seen, (std::vector<std::string>{"-", "-", "lamp", "0", "free", "lamp kept"}));
+}

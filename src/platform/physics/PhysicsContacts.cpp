@@ -346,10 +346,14 @@ void WorldImpl::Dispatch() {
 }
 
 void WorldImpl::ColliderGone(Collider2D* c, bool deliver) {
+    // From its destructor in the engine's teardown (after its OnDestroy came here): no callback is
+    // left to ask about its ignored pairs, which go whole with the world (by id, never reused).
+    const bool lastWord = !deliver && engine.ShuttingDown();
     if (engine.ShuttingDown()) deliver = false;
     // Its own ignored pairs only: a scan of all of them per collider made every destroy cost the
     // number of pairs ignored anywhere (bullets, one-way platforms).
-    if (auto mine = ignoredWith.find(c->InstanceId()); mine != ignoredWith.end()) {
+    if (auto mine = lastWord ? ignoredWith.end() : ignoredWith.find(c->InstanceId());
+        mine != ignoredWith.end()) {
         std::vector<uint64_t> partners = std::move(mine->second);
         ignoredWith.erase(mine);
         for (uint64_t other : partners) UnlistIgnored(c->InstanceId(), other);

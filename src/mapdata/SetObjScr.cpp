@@ -71,13 +71,12 @@ double CellsAlong(float w) {
 // Record objects in a tree, its root included, counted without recursing once per level.
 size_t RecordsInTree(qx::Transform* root) {
     size_t records = 0;
-    std::vector<qx::Transform*> open{root};
-    while (!open.empty()) {
-        qx::Transform* t = open.back();
-        open.pop_back();
-        if (qx::GetComponentQuick<SetObjScr>(t->gameObject())) ++records;
-        for (qx::Transform* c : t->Children())
-            open.push_back(c);
+    qx::WalkStack open(root->gameObject());
+    while (!open.Empty()) {
+        const qx::GameObject* g = open.Pop();
+        if (qx::GetComponentQuick<SetObjScr>(g)) ++records;
+        for (qx::Transform* c : g->transform()->Children())
+            open.Push(c->gameObject());
     }
     return records;
 }

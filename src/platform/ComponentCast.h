@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -18,9 +19,33 @@ struct CastSlot {
     std::ptrdiff_t offset = 0;
 };
 constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+
 // The slot that holds the pair, or the free one where it goes; null when this thread's table is full.
 CastSlot* CastSlotFor(const std::type_info& from, const std::type_info& to);
 } // namespace detail
+
+// The open objects of a walk over a tree. A level's trees are small, so they stay inline and a
+// walk allocates nothing of its own; a wider one goes on in a vector above the inline ones.
+class WalkStack {
+public:
+    explicit WalkStack(const GameObject* root) { Push(root); }
+    bool Empty() const { return inlineCount == 0 && spill.empty(); }
+    void Push(const GameObject* g) {
+        if (spill.empty() && inlineCount < inlineSlots.size()) inlineSlots[inlineCount++] = g;
+        else spill.push_back(g);
+    }
+    const GameObject* Pop() {
+        if (spill.empty()) return inlineSlots[--inlineCount];
+        const GameObject* g = spill.back();
+        spill.pop_back();
+        return g;
+    }
+
+private:
+    std::array<const GameObject*, 32> inlineSlots;
+    std::size_t inlineCount = 0;
+    std::vector<const GameObject*> spill;
+};
 
 // c as a T, or null, like a dynamic_cast. Where the T sits inside a component depends only on the
 // component's dynamic type, so one dynamic_cast per pair of types is remembered: walks over a whole
@@ -61,16 +86,18 @@ T* GetComponentQuick(const GameObject* go) {
 template <class T>
 std::vector<T*> GetComponentsInChildrenQuick(const GameObject* go, bool includeInactive = false) {
     std::vector<T*> out;
-    std::vector<const GameObject*> stack{go};
-    while (!stack.empty()) {
-        const GameObject* g = stack.back();
-        stack.pop_back();
+    WalkStack open(go);
+    while (!open.Empty()) {
+        const GameObject* g = open.Pop();
         if (!includeInactive && !g->activeInHierarchy()) continue;
         for (const auto& c : g->Components())
-            if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
+            if (T* t = ComponentCast<T>(c.get())) {
+                if (out.capacity() == 0) out.reserve(4); // most trees hold a few: one block, not three
+                out.push_back(t);
+            }
         const auto& kids = g->transform()->Children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            stack.push_back((*it)->gameObject());
+            open.Push((*it)->gameObject());
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/MyFunc.h"
 #include "gameplay/HeroScr.h"
+#include "platform/ComponentCast.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -132,7 +133,8 @@ void MyColorSwitch::CopyColor() {
 
 void MySpritesState::Awake() {
     if (!mcsList.empty()) return;
-    for (auto* mcs : gameObject()->GetComponentsInChildren<MyColorSwitch>(true)) mcsList.emplace_back(mcs);
+    const auto found = qx::GetComponentsInChildrenQuick<MyColorSwitch>(gameObject(), true);
+    mcsList.assign(found.begin(), found.end());
 }
 
 void MySpritesState::SetState(int state) {
@@ -172,7 +174,8 @@ void MyRandomColorScr::ChangeColor() {
 
 void MySRsControll::Awake() {
     if (!spriteRenderers.empty()) return;
-    for (auto* sr : gameObject()->GetComponentsInChildren<qx::SpriteRenderer>(true)) spriteRenderers.emplace_back(sr);
+    const auto found = qx::GetComponentsInChildrenQuick<qx::SpriteRenderer>(gameObject(), true);
+    spriteRenderers.assign(found.begin(), found.end());
 }
 
 void MySRsControll::SetColor(qx::Color color) {

@@ -47,9 +47,8 @@ void ShiftAfterTouch::Start() {
 void ShiftAfterTouch::Init() {
     aus = GetComponent<qx::AudioSource>();
     sts = GetComponent<ShiftTileScr>();
-    cdList.clear();
-    for (qx::Collider2D* c : qx::GetComponentsInChildrenQuick<qx::Collider2D>(gameObject(), true))
-        cdList.emplace_back(c);
+    const auto colliders = qx::GetComponentsInChildrenQuick<qx::Collider2D>(gameObject(), true);
+    cdList.assign(colliders.begin(), colliders.end());
     SynchMaster* registry = SynchMaster::instance.get();
     for (auto& ref : cdList) {
         qx::Collider2D* c = ref.get();

@@ -5,6 +5,7 @@
 #include "foundation/MyFunc.h"
 #include "gameplay/GameStuffScr.h"
 #include "mapdata/TypeCode.h"
+#include "platform/ComponentCast.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -60,26 +61,29 @@ qx::Transform* ShiftTileScr::ProbeTransform() const {
 }
 
 void ShiftTileScr::BuildProbe() {
-    boxs.clear();
-    circles.clear();
-    for (auto* b : gameObject()->GetComponentsInChildren<qx::BoxCollider2D>()) boxs.emplace_back(b);
-    for (auto* c : gameObject()->GetComponentsInChildren<qx::CircleCollider2D>()) circles.emplace_back(c);
+    const auto foundBoxes = qx::GetComponentsInChildrenQuick<qx::BoxCollider2D>(gameObject());
+    const auto foundCircles = qx::GetComponentsInChildrenQuick<qx::CircleCollider2D>(gameObject());
+    boxs.assign(foundBoxes.begin(), foundBoxes.end());
+    circles.assign(foundCircles.begin(), foundCircles.end());
     if (!polygon) return;
     const qx::Vector3 me = transform()->position();
-    std::vector<std::vector<qx::Vector2>> paths;
+    // Each path is made where it is handed over: no list of paths to build and copy from.
+    int count = 0;
+    for (auto& box : boxs) count += box && SolidOwnPart(box.get());
+    for (auto& circle : circles) count += circle && SolidOwnPart(circle.get());
+    polygon->SetPathCount(count);
+    int index = 0;
     auto add = [&](qx::Vector3 at, qx::Vector2 half) {
         const float cx = at.x - me.x, cy = at.y - me.y;
         const float l = cx - half.x + kInset, r = cx + half.x - kInset;
         const float b = cy - half.y + kInset, t = cy + half.y - kInset;
-        paths.push_back({{l, b}, {l, t}, {r, t}, {r, b}});
+        polygon->SetPath(index++, {{l, b}, {l, t}, {r, t}, {r, b}});
     };
     for (auto& box : boxs)
         if (box && SolidOwnPart(box.get())) add(box->transform()->position(), box->size() * 0.5f);
     for (auto& circle : circles)
         if (circle && SolidOwnPart(circle.get()))
             add(circle->transform()->position(), {circle->radius(), circle->radius()});
-    polygon->SetPathCount(static_cast<int>(paths.size()));
-    for (size_t i = 0; i < paths.size(); ++i) polygon->SetPath(static_cast<int>(i), paths[i]);
 }
 
 void ShiftTileScr::FixedUpdate() {

@@ -69,6 +69,23 @@ TEST_F(EngineTest, RememberedCastsAnswerLikeTheLanguagesOwn) {
     EXPECT_EQ(GetComponentsInChildrenQuick<Tagged>(top).size(), 3u);
 }
 
+TEST_F(EngineTest, WalksOverWideTreesFindTheSameComponentsInTheSameOrder) {
+    // Wider than a walk keeps inline: the open objects spill over and come back in stack order.
+    GameObject* top = engine.CreateGameObject("top");
+    top->AddComponent<Plain>();
+    for (int i = 0; i < 45; ++i) {
+        GameObject* go = engine.CreateGameObject("o", top->transform());
+        if (i % 2 == 0) go->AddComponent<Plain>();
+        for (int j = 0; j < (i % 5 == 0 ? 40 : 2); ++j) {
+            GameObject* leaf = engine.CreateGameObject("leaf", go->transform());
+            if (j % 3 != 1) leaf->AddComponent<Plain>();
+        }
+    }
+    const std::vector<Plain*> expected = top->GetComponentsInChildren<Plain>();
+    EXPECT_EQ(GetComponentsInChildrenQuick<Plain>(top), expected);
+    EXPECT_EQ(expected.size(), 1u + 23u + 9u * 27u + 36u * 1u);
+}
+
 TEST_F(EngineTest, WorldPoseComposesPositionRotationAndMirroredScale) {
     GameObject* p = engine.CreateGameObject("p");
     GameObject* c = engine.CreateGameObject("c", p->transform());

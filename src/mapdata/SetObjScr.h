@@ -59,10 +59,19 @@ public:
     // Layers shift sorting orders: far beyond this they would overflow.
     static constexpr int MAX_LAYER = 32767;
 
-    // The handles first and together: a level's teardown frees one of these per record, and the
-    // destructor then reads one or two lines of it.
+    struct Snapshot;
+    // The handles first and together (the private ones too): a level's teardown frees one of these
+    // per record, and the destructor then reads two lines of it.
     qx::Ref<MoveGO> bms;
     qx::Ref<qx::Transform> child_Gameobject; // where record children of this object go (template)
+
+private:
+    qx::Ref<SetObjScr> realParent;
+    std::shared_ptr<const MapLoadContext> load;
+    std::vector<qx::Ref<qx::GameObject>> cellCopies;
+    std::unique_ptr<Snapshot> snapshot;
+
+public:
     int type = 0;
     bool isCell = false;
     bool affectColorToChildren = true;
@@ -142,10 +151,6 @@ private:
     const OldInfo* RecordedStart() const; // null until the transform is snapshotted
     qx::GameObject& Target() const;       // Obj(), which must be there
 
-    qx::Ref<SetObjScr> realParent;
-    std::shared_ptr<const MapLoadContext> load;
-    std::vector<qx::Ref<qx::GameObject>> cellCopies;
-    std::unique_ptr<Snapshot> snapshot;
     int blockId = 0;
     int cellsCharged = 0; // copies counted against the load's budget
     bool objIsCopy = false; // Obj() is the last cell copy

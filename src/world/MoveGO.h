@@ -16,16 +16,25 @@ class Rigidbody2D;
 // displacement through the mover base. It restarts with the level and is an activation target.
 class MoveGO : public MoveTileScr, public ITileActivateScr, public IRefresh {
 public:
+    // What needs freeing first and together (the private list too): a teardown then reads three
+    // lines of the mover's own, not five.
+    // Path points in the local coordinates of the object's parent; absent until a path is given.
+    std::optional<std::vector<qx::Vector3>> posQueue;
+    qx::Ref<qx::Rigidbody2D> rb;
+    qx::SceneEvent<> inTheEnd;
+    qx::SceneEvent<int> onPointReach;
+
+private:
+    std::vector<qx::Ref<MoveGO>> ancestors; // path movers above this one, nearest first
+
+public:
     float speed = 4;
     float delay = 0;
     float acseleration = 0;
     bool onAwake = true;
     int mode = 0;
     bool fromMyPos = false;
-    // Path points in the local coordinates of the object's parent; absent until a path is given.
-    std::optional<std::vector<qx::Vector3>> posQueue;
     int Index = 0;
-    qx::Ref<qx::Rigidbody2D> rb;
     int index_dir = 1;
     int startIndex = 0;
     int startMode = 0;
@@ -40,8 +49,6 @@ public:
     float angle = 0;
     float startAngle = 0;
     bool isRefresh = true;
-    qx::SceneEvent<> inTheEnd;
-    qx::SceneEvent<int> onPointReach;
     qx::Vector3 nowDeltaShelf; // this mover's own displacement of the step, in world space
     qx::Vector3 oldV;
 
@@ -91,7 +98,6 @@ public:
 
 private:
     bool initialised = false;
-    std::vector<qx::Ref<MoveGO>> ancestors; // path movers above this one, nearest first
     void Publish(qx::Vector3 newLocal);
     void PublishNothing();
     qx::Vector3 MoveTowards(qx::Vector3 current, qx::Vector3 target, float maxDelta);

@@ -20,18 +20,19 @@ class SpriteRenderer;
 // speeding up from rest by `acseleration` a step until it pushes with speedM.
 class ShiftAfterTouch : public qx::Component, public ITileActivateScr, public IRefresh {
 public:
-    qx::Vector2 direction{1, 0};
+    // Handles and lists together: a teardown that frees the tile then reads three lines, not four.
     qx::Ref<qx::SpriteRenderer> arrowSprite;
-    float speedM = 4;
     qx::Ref<MySpritesState> mss;
-    float acseleration = 0.01f;
     qx::Ref<qx::AudioSource> aus;
     std::vector<qx::Ref<qx::Collider2D>> cdList;
-    bool active = false;
     qx::Ref<ShiftTileScr> sts;
-    float nowSpeed = 0;
     qx::Ref<qx::GameObject> makeUp; // the decoration copied per cell; its parent holds the decorations
     std::vector<qx::Ref<MyColorSwitch>> mssList;
+    qx::Vector2 direction{1, 0};
+    float speedM = 4;
+    float acseleration = 0.01f;
+    bool active = false;
+    float nowSpeed = 0;
 
     void Start() override;
     void FixedUpdate() override;

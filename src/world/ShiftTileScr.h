@@ -20,7 +20,17 @@ class PolygonCollider2D;
 // (the built-in pusher of a push block).
 class ShiftTileScr : public MoveTileScr, public IRefresh, public IParameters {
 public:
+    // Handles and lists together (the private one too): a teardown that frees the tile then reads
+    // two lines of its own, not three.
     qx::Ref<qx::PolygonCollider2D> polygon; // the probe, on a child; rebuilt from the tile's solid parts
+    qx::Ref<qx::Transform> child; // first child: the built-in pusher of a push block
+    std::vector<qx::Ref<qx::BoxCollider2D>> boxs;
+    std::vector<qx::Ref<qx::CircleCollider2D>> circles;
+
+private:
+    std::vector<qx::Collider2D*> colist;
+
+public:
     qx::Vector2 direction;
     float ostatok = 0;
     qx::Vector3 startPos;
@@ -30,10 +40,7 @@ public:
     int areaId = -1;
     bool isBlock = false;
     bool isTest = false;
-    qx::Ref<qx::Transform> child; // first child: the built-in pusher of a push block
     qx::ContactFilter2D cf2d{qx::kAllLayers, false};
-    std::vector<qx::Ref<qx::BoxCollider2D>> boxs;
-    std::vector<qx::Ref<qx::CircleCollider2D>> circles;
 
     void Awake() override;
     void Start() override;
@@ -72,7 +79,6 @@ public:
     void Init() override {}
 
 private:
-    std::vector<qx::Collider2D*> colist;
     qx::Transform* ProbeTransform() const;
     // Zeroes nowDelta when something solid that is not the tile's own overlaps the probe there.
     void Probe();

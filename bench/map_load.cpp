@@ -62,7 +62,7 @@ void BM_MapLoadGrowth(benchmark::State& state) {
         warm.Step();
     }
     SaveLoadMap::loadMap = "bench";
-    double loadSeconds = 0, teardownSeconds = 0, objects = 0;
+    double loadSeconds = 0, teardownSeconds = 0, objects = 0, teardownBest = 0;
     for (auto _ : state) {
         auto engine = std::make_unique<qx::Engine>();
         const auto start = Clock::now();
@@ -74,7 +74,9 @@ void BM_MapLoadGrowth(benchmark::State& state) {
         const auto gone = Clock::now();
         const double load = std::chrono::duration<double>(loaded - start).count();
         loadSeconds += load;
-        teardownSeconds += std::chrono::duration<double>(gone - loaded).count();
+        const double teardown = std::chrono::duration<double>(gone - loaded).count();
+        teardownSeconds += teardown;
+        if (teardownBest == 0 || teardown < teardownBest) teardownBest = teardown;
         state.SetIterationTime(load);
     }
     const double perRecord = 1e6 / (static_cast<double>(records) * static_cast<double>(state.iterations()));
@@ -82,6 +84,8 @@ void BM_MapLoadGrowth(benchmark::State& state) {
     state.counters["load_us_per_record"] = loadSeconds * perRecord;
     state.counters["teardown_us_per_record"] = teardownSeconds * perRecord;
     state.counters["teardown_per_load"] = teardownSeconds / loadSeconds;
+    // The fastest teardown of the run: less swayed by other work on a shared machine.
+    state.counters["teardown_best_us_per_record"] = teardownBest * 1e6 / static_cast<double>(records);
     std::filesystem::remove_all(BenchFolder());
 }
 

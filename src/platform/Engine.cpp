@@ -56,11 +56,71 @@ void FreeObjects(std::vector<std::unique_ptr<GameObject>>& list) {
             for (auto& c : g->Components()) __builtin_prefetch(c.get(), 1);
         }
         if (const GameObject* g = peek(i + 1))
-            for (auto& c : g->Components()) __builtin_prefetch(c->Life().get(), 1);
+            for (auto& c : g->Components()) __builtin_prefetch(c->LifeIfMade(), 1);
         list[i].reset();
     }
     list.clear();
 }
+
+// DestroyTrees' working lists, kept from one teardown to the next: fresh ones for a large world
+// land on fresh pages, which the system zeroes first. A teardown started inside another's callback
+// takes lists of its own.
+struct TreeScratch {
+    struct Lists {
+        std::vector<GameObject*> subtree, stack;
+        // Every component of a tree in order, transforms tagged in the low bit; where each object's end.
+        std::vector<uintptr_t> all;
+        std::vector<size_t> ends;
+        std::vector<Object*> lives;  // the objects, then the components
+    };
+    // Lists far larger than any teardown has needed lately are given back.
+    static constexpr size_t kKeepBytes = size_t{1} << 20;
+
+    class Use {
+    public:
+        // Only a teardown of many trees (a scene's, a world's) trims: one object's must not drop
+        // what the next scene change needs.
+        explicit Use(bool mayTrim) : lists(shared.busy ? own : shared.lists), outer(!shared.busy), trim(mayTrim) {
+            shared.busy = true;
+        }
+        ~Use() {
+            if (!outer) return;
+            shared.busy = false;
+            if (!trim) return;
+            Trim(lists.subtree, peak.subtree);
+            Trim(lists.stack, peak.subtree);
+            Trim(lists.all, peak.all);
+            Trim(lists.ends, peak.ends);
+            Trim(lists.lives, peak.lives);
+        }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        // Called after each tree, while the lists hold it.
+        void Note() {
+            peak.subtree = std::max(peak.subtree, lists.subtree.size());
+            peak.all = std::max(peak.all, lists.all.size());
+            peak.ends = std::max(peak.ends, lists.ends.size());
+            peak.lives = std::max(peak.lives, lists.lives.size());
+        }
+        Lists& lists;
+
+    private:
+        template <class V>
+        static void Trim(V& v, size_t used) {
+            if (v.capacity() * sizeof(v[0]) > kKeepBytes && v.capacity() > 8 * used) V().swap(v);
+        }
+        struct {
+            size_t subtree = 0, all = 0, ends = 0, lives = 0;
+        } peak;
+        Lists own;
+        bool outer, trim;
+    };
+
+    Lists lists;
+    bool busy = false;
+    static thread_local TreeScratch shared;
+};
+thread_local TreeScratch TreeScratch::shared;
 
 void LoadExecutionOrder() {
     static bool loaded = false;
@@ -290,13 +350,13 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         __builtin_prefetch(p, 1);
         __builtin_prefetch(static_cast<const char*>(p) + 63, 1);  // the flags may sit on the next line
     };
-    std::vector<GameObject*> subtree, stack;
-    // Every component of the tree in order, transforms tagged in the low bit; where each object's end.
-    std::vector<uintptr_t> all;
-    std::vector<size_t> ends;
-    std::vector<LifeToken*> lives;  // the objects', then the components'
+    TreeScratch::Use use(tops.size() > 1);
+    auto& subtree = use.lists.subtree;
+    auto& stack = use.lists.stack;
+    auto& all = use.lists.all;
+    auto& ends = use.lists.ends;
+    auto& lives = use.lists.lives;
     auto at = [&](size_t i) { return reinterpret_cast<Component*>(all[i] & ~uintptr_t{1}); };
-    if (tops.size() > 1) subtree.reserve(liveObjects);  // a whole scene: no regrowth at each doubling
     auto gather = [&] {
         all.clear();
         all.reserve(subtree.size() * 4);
@@ -322,7 +382,7 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
             if (stack.size() >= ahead) __builtin_prefetch(&stack[stack.size() - ahead]->tr->children);
             g->destroying = true;
             subtree.push_back(g);
-            lives.push_back(g->Life().get());
+            lives.push_back(g);
             const auto& kids = g->transform()->Children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
         }
@@ -333,7 +393,7 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         for (; done < all.size() && componentListEdits == edits; ++done) {
             if (done + ahead < all.size()) fetch(at(done + ahead));
             Component* c = at(done);
-            lives.push_back(c->Life().get());
+            lives.push_back(c);
             disable(c);
         }
         if (componentListEdits != edits) {
@@ -352,7 +412,7 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
             }
             gather();
             lives.resize(subtree.size());
-            for (size_t i = 0; i < all.size(); ++i) lives.push_back(at(i)->Life().get());
+            for (size_t i = 0; i < all.size(); ++i) lives.push_back(at(i));
         }
         for (size_t i = 0; i < all.size(); ++i) {
             if (i + ahead < all.size()) fetch(at(i + ahead));
@@ -364,10 +424,11 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         }
         if (detach) go->transform()->DetachFromParent();
         for (size_t i = 0; i < lives.size(); ++i) {
-            if (i + ahead < lives.size()) __builtin_prefetch(lives[i + ahead], 1);
-            lives[i]->alive = false;
+            if (i + ahead < lives.size()) __builtin_prefetch(lives[i + ahead]->LifeIfMade(), 1);
+            lives[i]->MarkDead();
         }
         liveObjects -= subtree.size();
+        use.Note();
     }
     // What the callbacks above started on the dying hosts ends with them.
     for (auto& r : routines)

@@ -6,8 +6,13 @@ namespace {
 uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : life(std::make_shared<LifeToken>()), instanceId(nextInstanceId++) {}
+Object::Object() : idBits(nextInstanceId++) {}
 
-Object::~Object() { life->alive = false; }
+Object::~Object() { MarkDead(); }
+
+void Object::MakeLife() const {
+    life = std::make_shared<LifeToken>();
+    life->alive = IsAlive();
+}
 
 } // namespace qx

@@ -11,7 +11,9 @@ struct LifeToken {
     bool alive = true;
 };
 
-// Base of scene objects and components: identity and the life token handles watch.
+// Base of scene objects and components: identity and the life token handles watch. The token is
+// made when a handle first asks for it: most objects of a large level never get one, and each costs
+// a block to make, mark and free.
 class Object {
 public:
     Object();
@@ -19,17 +21,28 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::shared_ptr<LifeToken>& Life() const { return life; }
-    bool IsAlive() const { return life->alive; }
+    const std::shared_ptr<LifeToken>& Life() const {
+        if (!life) MakeLife();
+        return life;
+    }
+    // The token when one has been made, else null.
+    LifeToken* LifeIfMade() const { return life.get(); }
+    bool IsAlive() const { return (idBits & kDeadBit) == 0; }
     // Creation order across the whole run; ties in update order are broken by it.
-    uint64_t InstanceId() const { return instanceId; }
+    uint64_t InstanceId() const { return idBits & ~kDeadBit; }
 
 protected:
-    void MarkDead() { life->alive = false; }
+    void MarkDead() {
+        idBits |= kDeadBit;
+        if (life) life->alive = false;
+    }
 
 private:
-    std::shared_ptr<LifeToken> life;
-    uint64_t instanceId;
+    friend class Engine;
+    static constexpr uint64_t kDeadBit = uint64_t{1} << 63;
+    void MakeLife() const;
+    mutable std::shared_ptr<LifeToken> life;
+    uint64_t idBits;  // the instance id, and whether the object is gone in the top bit
 };
 
 // A weak handle to an engine object (or an interface a component implements): reads as null once

@@ -34,6 +34,19 @@ public:
     }
 };
 
+// Takes its first handles to itself and its object only in OnDestroy, and keeps them past the end.
+class LateHandles : public Component {
+public:
+    static inline std::vector<Ref<Object>> kept;
+    void OnDestroy() override {
+        Ref<LateHandles> self = this;
+        Ref<GameObject> owner = gameObject();
+        Trace(std::string("late.").append(self && owner ? "alive" : "gone"));
+        kept.push_back(self);
+        kept.push_back(owner);
+    }
+};
+
 Strings Ends(const Strings& trace) {
     Strings out;
     for (const auto& s : trace)
@@ -46,6 +59,7 @@ Strings Ends(const Strings& trace) {
 
 QX_COMPONENT(Witness) {}
 QX_COMPONENT(Reshaper) {}
+QX_COMPONENT(LateHandles) {}
 
 // Two trees: a (a1 a2) > [b (b1) > c (c1), d (d1)], then e (e1, a witness of a1).
 TEST_F(EngineTest, ATreeEndsWithEveryOnDisableInTreeOrderThenEveryOnDestroyHoweverItGoes) {
@@ -142,4 +156,50 @@ TEST_F(EngineTest, AnOnDisableThatAddsOrRemovesComponentsOfTheDyingTreeLeavesNon
         engine.Step();
         EXPECT_EQ(engine.ObjectCount(), 0u);
     }
+}
+
+// A handle made for the first time late (inside OnDestroy, or from a pointer to a destroyed object
+// whose memory the engine still holds) follows the object's life like one made at its creation.
+TEST_F(EngineTest, AHandleFirstTakenWhileAnObjectGoesReadsAliveUntilItIsGone) {
+    struct Case {
+        const char* how;
+        bool component;  // only the component is destroyed, its object stays
+        std::function<void(Engine&, GameObject*, LateHandles*)> end;
+    };
+    const Case cases[] = {
+        {"object destroyed now", false, [](Engine& en, GameObject* go, LateHandles*) { en.DestroyImmediate(go); }},
+        {"component destroyed now", true, [](Engine& en, GameObject*, LateHandles* c) { en.DestroyImmediate(c); }},
+        {"destroyed at the frame's end", false, [](Engine& en, GameObject* go, LateHandles*) {
+             en.Destroy(go);
+             en.Step();
+         }},
+        {"scene change", false, [](Engine& en, GameObject*, LateHandles*) { en.LoadSceneNow("One"); }},
+        {"engine end", false, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
+        TraceLog().clear();
+        LateHandles::kept.clear();
+        auto own = std::make_unique<Engine>();
+        GameObject* go = own->CreateGameObject("late");
+        auto* c = go->AddComponent<LateHandles>();
+        GameObject* bystander = own->CreateGameObject("bystander");
+        own->Step();
+        if (k.end) {
+            k.end(*own, go, c);
+        } else {
+            own.reset();
+        }
+        EXPECT_EQ(TraceOf("late."), Strings{"late.alive"});
+        ASSERT_EQ(LateHandles::kept.size(), 2u);
+        EXPECT_FALSE(LateHandles::kept[0]);
+        EXPECT_EQ(static_cast<bool>(LateHandles::kept[1]), k.component);
+        if (std::string_view(k.how).ends_with("now")) {
+            // Destroyed but not yet freed: a new handle from the pointer reads null at once.
+            EXPECT_FALSE(Ref<LateHandles>(c));
+            EXPECT_EQ(static_cast<bool>(Ref<GameObject>(go)), k.component);
+            EXPECT_TRUE(Ref<GameObject>(bystander));
+        }
+    }
+    LateHandles::kept.clear();
 }

@@ -71,7 +71,6 @@ struct TreeScratch {
         // Every component of a tree in order, transforms tagged in the low bit; where each object's end.
         std::vector<uintptr_t> all;
         std::vector<size_t> ends;
-        std::vector<Object*> lives;  // the objects, then the components
     };
     // Lists far larger than any teardown has needed lately are given back.
     static constexpr size_t kKeepBytes = size_t{1} << 20;
@@ -91,7 +90,6 @@ struct TreeScratch {
             Trim(lists.stack, peak.subtree);
             Trim(lists.all, peak.all);
             Trim(lists.ends, peak.ends);
-            Trim(lists.lives, peak.lives);
         }
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
@@ -100,7 +98,6 @@ struct TreeScratch {
             peak.subtree = std::max(peak.subtree, lists.subtree.size());
             peak.all = std::max(peak.all, lists.all.size());
             peak.ends = std::max(peak.ends, lists.ends.size());
-            peak.lives = std::max(peak.lives, lists.lives.size());
         }
         Lists& lists;
 
@@ -110,7 +107,7 @@ struct TreeScratch {
             if (v.capacity() * sizeof(v[0]) > kKeepBytes && v.capacity() > 8 * used) V().swap(v);
         }
         struct {
-            size_t subtree = 0, all = 0, ends = 0, lives = 0;
+            size_t subtree = 0, all = 0, ends = 0;
         } peak;
         Lists own;
         bool outer, trim;
@@ -355,7 +352,6 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     auto& stack = use.lists.stack;
     auto& all = use.lists.all;
     auto& ends = use.lists.ends;
-    auto& lives = use.lists.lives;
     auto at = [&](size_t i) { return reinterpret_cast<Component*>(all[i] & ~uintptr_t{1}); };
     auto gather = [&] {
         all.clear();
@@ -372,7 +368,6 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     for (GameObject* go : tops) {
         if (go->destroying) continue;
         subtree.clear();
-        lives.clear();
         stack.assign(1, go);
         while (!stack.empty()) {
             GameObject* g = stack.back();
@@ -382,18 +377,15 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
             if (stack.size() >= ahead) __builtin_prefetch(&stack[stack.size() - ahead]->tr->children);
             g->destroying = true;
             subtree.push_back(g);
-            lives.push_back(g);
             const auto& kids = g->transform()->Children();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
         }
         gather();
-        lives.reserve(subtree.size() + all.size());
         const uint64_t edits = componentListEdits;
         size_t done = 0;
         for (; done < all.size() && componentListEdits == edits; ++done) {
             if (done + ahead < all.size()) fetch(at(done + ahead));
             Component* c = at(done);
-            lives.push_back(c);
             disable(c);
         }
         if (componentListEdits != edits) {
@@ -411,8 +403,6 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
                 for (; k < list.size(); ++k) disable(list[k].get());
             }
             gather();
-            lives.resize(subtree.size());
-            for (size_t i = 0; i < all.size(); ++i) lives.push_back(at(i));
         }
         for (size_t i = 0; i < all.size(); ++i) {
             if (i + ahead < all.size()) fetch(at(i + ahead));
@@ -423,9 +413,12 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
             if (c->awakened && !(all[i] & 1)) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
         }
         if (detach) go->transform()->DetachFromParent();
-        for (size_t i = 0; i < lives.size(); ++i) {
-            if (i + ahead < lives.size()) __builtin_prefetch(lives[i + ahead]->LifeIfMade(), 1);
-            lives[i]->MarkDead();
+        // Gone only now, all together: handles into the tree read alive in every callback above.
+        // One destroyed on its own by a callback has left the lists and is marked already.
+        for (GameObject* g : subtree) g->MarkDead();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (i + ahead < all.size()) __builtin_prefetch(at(i + ahead)->LifeIfMade(), 1);
+            at(i)->MarkDead();
         }
         liveObjects -= subtree.size();
         use.Note();

@@ -16,12 +16,6 @@ class SynchSRandBC : public MySizeScr {
 public:
     enum Mode { Plain = 0, Hazard = 1, Jumper = 2, Conveyor = 3, OneWay = 4, GravityArea = 5, Bumper = 6 };
 
-    // Handles first and together: most map records carry one of these, and its teardown then reads
-    // two lines of it, not three.
-    qx::Ref<qx::SpriteRenderer> sr;     // set in the template, else the object's own, else a child "sr"
-    qx::Ref<qx::BoxCollider2D> bc;      // set in the template, else the object's own
-    qx::Ref<qx::BoxCollider2D> secCold; // a one-way platform's second box (template)
-    std::vector<qx::Ref<qx::SpriteRenderer>> dopSr; // further sprites the authoring rule sizes
     qx::Vector2 timeSize{1, 1}; // the size shown, which may differ from `size` during an animation
     qx::Vector3 startPos;
     qx::Vector2 srSize{1, 1};
@@ -29,7 +23,11 @@ public:
     int mode = -1; // -1: still to be detected
     float dxKill = 0.15f;
     bool disab = false;
+    qx::Ref<qx::SpriteRenderer> sr;     // set in the template, else the object's own, else a child "sr"
+    qx::Ref<qx::BoxCollider2D> bc;      // set in the template, else the object's own
+    qx::Ref<qx::BoxCollider2D> secCold; // a one-way platform's second box (template)
     qx::Vector2 cord_d;                 // authoring snap offset
+    std::vector<qx::Ref<qx::SpriteRenderer>> dopSr; // further sprites the authoring rule sizes
 
     void Awake() override;
     void Start() override;

@@ -47,6 +47,16 @@ public:
     }
 };
 
+// Destroys another object now from its OnDestroy: a teardown inside a teardown.
+class TakesObject : public Component {
+public:
+    Ref<GameObject> target;
+    void OnDestroy() override {
+        Trace("taker.OnDestroy");
+        if (target) DestroyImmediate(target.get());
+    }
+};
+
 Strings Ends(const Strings& trace) {
     Strings out;
     for (const auto& s : trace)
@@ -60,6 +70,7 @@ Strings Ends(const Strings& trace) {
 QX_COMPONENT(Witness) {}
 QX_COMPONENT(Reshaper) {}
 QX_COMPONENT(LateHandles) {}
+QX_COMPONENT(TakesObject) {}
 
 // Two trees: a (a1 a2) > [b (b1) > c (c1), d (d1)], then e (e1, a witness of a1).
 TEST_F(EngineTest, ATreeEndsWithEveryOnDisableInTreeOrderThenEveryOnDestroyHoweverItGoes) {
@@ -198,8 +209,47 @@ TEST_F(EngineTest, AHandleFirstTakenWhileAnObjectGoesReadsAliveUntilItIsGone) {
             // Destroyed but not yet freed: a new handle from the pointer reads null at once.
             EXPECT_FALSE(Ref<LateHandles>(c));
             EXPECT_EQ(static_cast<bool>(Ref<GameObject>(go)), k.component);
+            EXPECT_EQ(static_cast<bool>(Ref<Transform>(go->transform())), k.component);  // its first handle
             EXPECT_TRUE(Ref<GameObject>(bystander));
         }
     }
     LateHandles::kept.clear();
+}
+
+// a (a1, taker, a2) > b (b1), then x (x1): the taker ends x in the middle of a's ends; a's own go
+// on in order afterwards and x is not ended twice.
+TEST_F(EngineTest, AnObjectDestroyedNowInsideATeardownEndsThereAndTheTeardownGoesOn) {
+    const Strings expected{"a1.OnDisable", "a2.OnDisable", "b1.OnDisable", "a1.OnDestroy", "taker.OnDestroy",
+                           "x1.OnDisable", "x1.OnDestroy", "a2.OnDestroy", "b1.OnDestroy"};
+    struct Case {
+        const char* how;
+        std::function<void(Engine&, GameObject* a)> end;
+    };
+    const Case cases[] = {
+        {"destroyed now", [](Engine& en, GameObject* a) { en.DestroyImmediate(a); }},
+        {"scene change", [](Engine& en, GameObject*) { en.LoadSceneNow("One"); }},
+        {"engine end", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
+        TraceLog().clear();
+        auto own = std::make_unique<Engine>();
+        GameObject* a = own->CreateGameObject("a");
+        AddRecorder(a, "a1");
+        auto* taker = a->AddComponent<TakesObject>();
+        AddRecorder(a, "a2");
+        Ref<Recorder> b1 = AddRecorder(own->CreateGameObject("b", a->transform()), "b1");
+        GameObject* x = own->CreateGameObject("x");
+        Ref<Recorder> x1 = AddRecorder(x, "x1");
+        taker->target = x;
+        own->Step();
+        if (k.end) {
+            k.end(*own, a);
+        } else {
+            own.reset();
+        }
+        EXPECT_EQ(Ends(TraceLog()), expected);
+        EXPECT_FALSE(b1);
+        EXPECT_FALSE(x1);
+    }
 }

@@ -68,15 +68,16 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct detail::WorldImpl;
+    // First: every teardown pass reads them, and they share the lines fetched with the object's start.
+    detail::ColliderRecord* record = nullptr;
+    PhysicsWorld* world = nullptr;
+    std::vector<detail::ContactPair*> pairs;
+    bool offline = false; // between OnDisable and the next OnEnable
     Vector2 shapeOffset;
     bool trigger = false;
     float frictionValue = 0.4f;
     float bounce = 0.f;
     float densityValue = 1.f;
-    detail::ColliderRecord* record = nullptr;
-    PhysicsWorld* world = nullptr;
-    std::vector<detail::ContactPair*> pairs;
-    bool offline = false; // between OnDisable and the next OnEnable
 };
 
 class BoxCollider2D final : public Collider2D {

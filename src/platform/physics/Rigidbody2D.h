@@ -70,6 +70,10 @@ public:
 private:
     friend class PhysicsWorld;
     friend struct detail::WorldImpl;
+    // First: every teardown pass reads them, and they share the lines fetched with the object's start.
+    detail::BodyRecord* record = nullptr;
+    PhysicsWorld* world = nullptr;
+    bool offline = false; // between OnDisable and the next OnEnable
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     float gravity = 1.f;
     float massValue = 1.f;
@@ -80,9 +84,6 @@ private:
     // Kept while there is no simulated body, applied when one is made.
     Vector2 pendingVelocity;
     float pendingAngular = 0.f;
-    detail::BodyRecord* record = nullptr;
-    PhysicsWorld* world = nullptr;
-    bool offline = false; // between OnDisable and the next OnEnable
     bool Simulated() const { return !offline && isActiveAndEnabled(); }
 };
 

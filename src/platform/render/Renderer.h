@@ -29,6 +29,11 @@ struct FieldCodec<std::shared_ptr<Material>> {
 // Base of everything the world draws. An enabled renderer on an active object is in its engine's
 // draw list, ordered by sorting layer, then sorting order, then creation.
 class Renderer : public Component {
+    // First of its fields: teardown reads it from every renderer, and it shares the lines fetched
+    // with the object's start.
+    friend class RenderWorld;
+    RenderWorld* world = nullptr;
+
 public:
     enum class Kind { Sprite, Text, Line, Particles, Mask, Mesh };
     virtual Kind kind() const = 0;
@@ -54,8 +59,6 @@ public:
     ~Renderer() override;
 
 private:
-    friend class RenderWorld;
-    RenderWorld* world = nullptr;
     size_t slot = 0;
     bool listedAsMask = false;  // kept, since kind() cannot be asked from the destructor
     bool ownMaterial = false;

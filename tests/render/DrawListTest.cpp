@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "RenderFixture.h"
 
 #include "platform/Log.h"
@@ -169,4 +171,39 @@ TEST_F(RenderTest, EveryRendererIsConfiguredFromTemplateFields) {
     nlohmann::json bad{{"name", "x"}, {"components", {{{"type", "Animator"}, {"controller", "no_such_controller"}}}}};
     engine.InstantiateJson(bad, "test");
     EXPECT_TRUE(log.Contains("no_such_controller"));
+}
+
+namespace {
+// Runs a check when it is disabled.
+class DisableProbe : public qx::Component {
+public:
+    std::function<void()> check;
+    void OnDisable() override {
+        if (check) check();
+    }
+};
+} // namespace
+
+// A teardown's late callbacks see the renderers it has not reached yet, in order, and no others.
+TEST_F(RenderTest, TeardownLeavesTheDrawListToWhatItHasNotReached) {
+    std::vector<std::string> seen;
+    size_t count = 0;
+    {
+        qx::Engine own;
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
+            auto* sr = own.CreateGameObject(name)->AddComponent<qx::SpriteRenderer>();
+            sr->sprite = qx::Sprites::Get("square");
+            sr->sortingOrder = name[0] == 'c' ? 5 : 0;
+        }
+        own.RunFrames(1);
+        auto* probe = qx::GameObject::Find("b")->AddComponent<DisableProbe>();
+        probe->check = [&] {
+            auto& world = qx::Engine::Current()->Module<qx::RenderWorld>();
+            count = world.RendererCount();
+            for (auto* r : world.DrawList())
+                seen.push_back(r->gameObject()->name);
+        };
+    }
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(seen, (std::vector<std::string>{"d", "e", "c"}));
 }

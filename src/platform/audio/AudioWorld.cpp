@@ -19,23 +19,12 @@ AudioWorld::~AudioWorld() {
 void AudioWorld::Add(AudioSource* s) {
     if (s->world == this) return;
     s->world = this;
-    if (!closing) sources.push_back(s);
+    sources.push_back(s);
 }
 
 void AudioWorld::Remove(AudioSource* s) {
     if (s->world != this) return;
     s->world = nullptr;
-    if (engine.ShuttingDown()) {
-        // Every source goes now and the list with this module: searching it for each is wasted.
-        if (!closing) {
-            closing = true;
-            sources.clear();
-            holes = 0;
-            firstLive = 0;
-        }
-        if (output) output->Forget(s);
-        return;
-    }
     // Sources mostly leave in the order they came: the search starts past the gaps at the front.
     auto at = std::find(sources.begin() + static_cast<std::ptrdiff_t>(firstLive), sources.end(), s);
     if (at != sources.end()) {

@@ -44,8 +44,6 @@ private:
     mutable size_t holes = 0;
     mutable size_t firstLive = 0;  // every entry before it is a gap
     AudioOutput* output = nullptr;
-    // Set at the first removal of the engine's teardown: the list was dropped then, whole.
-    bool closing = false;
 };
 
 } // namespace qx

@@ -21,7 +21,6 @@ void RenderWorld::Add(Renderer* r) {
     if (r->world) r->world->Remove(r);
     r->world = this;
     r->listedAsMask = r->kind() == Renderer::Kind::Mask;
-    if (closing) return;
     if (r->listedAsMask) {
         masks.push_back(static_cast<SpriteMask*>(r));
         return;
@@ -34,23 +33,19 @@ void RenderWorld::Add(Renderer* r) {
 void RenderWorld::Remove(Renderer* r) {
     if (r->world != this) return;
     r->world = nullptr;
-    if (engine.ShuttingDown()) {
-        // Every renderer goes now and the lists with this module: taking each out of them is wasted.
-        if (!closing) {
-            closing = true;
-            renderers.clear();
-            masks.clear();
-            order.clear();
-            sorted.clear();
-            membershipChanged = true;
-        }
-        return;
-    }
     if (r->listedAsMask) {
         std::erase_if(masks, [r](const SpriteMask* m) { return static_cast<const Renderer*>(m) == r; });
         return;
     }
     size_t i = r->slot;
+    membershipChanged = true;
+    if (engine.ShuttingDown()) {
+        // Every renderer goes now: its slot is only emptied, not refilled from the back, which
+        // would touch another renderer far off in memory each time.
+        renderers[i] = nullptr;
+        ++holes;
+        return;
+    }
     renderers[i] = renderers.back();
     renderers[i]->slot = i;
     renderers.pop_back();
@@ -78,7 +73,9 @@ const std::vector<Renderer*>& RenderWorld::DrawList(uint32_t cullingMask) {
         return a->InstanceId() < b->InstanceId();
     };
     if (membershipChanged) {
-        order = renderers;
+        order.clear();
+        for (Renderer* r : renderers)
+            if (r) order.push_back(r);
         std::sort(order.begin(), order.end(), before);
         membershipChanged = false;
     } else if (!std::is_sorted(order.begin(), order.end(), before)) {

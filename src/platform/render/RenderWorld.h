@@ -38,7 +38,7 @@ public:
 
     void Add(Renderer* r);
     void Remove(Renderer* r);
-    size_t RendererCount() const { return renderers.size(); }
+    size_t RendererCount() const { return renderers.size() - holes; }
     void AddCamera(Camera* c);
     void RemoveCamera(Camera* c);
     // Enabled cameras in drawing order: by depth, then creation.
@@ -63,9 +63,8 @@ public:
 
 private:
     Engine& engine;
-    // Set at the first removal of the engine's teardown: the lists were dropped then, whole.
-    bool closing = false;
-    std::vector<Renderer*> renderers;
+    std::vector<Renderer*> renderers; // null: a slot emptied in the engine's teardown
+    size_t holes = 0;
     std::vector<const SpriteMask*> masks;
     std::vector<Camera*> cameras;
     // Every renderer in draw order, kept between frames: most frames it is still in order and

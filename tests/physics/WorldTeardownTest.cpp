@@ -1,23 +1,10 @@
-#include <functional>
 #include <memory>
 
 #include "physics/PhysicsFixture.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "support/DisableProbe.h"
 
 using namespace qx;
-
-namespace {
-
-// Runs a check when the engine's teardown disables it.
-class TeardownProbe : public Component {
-public:
-    std::function<void()> check;
-    void OnDisable() override {
-        if (check) check();
-    }
-};
-
-} // namespace
 
 // A whole world going: what teardown has disabled is gone for what comes later, what it has not
 // reached is still there, and a body changed by a late callback ends its contacts with colliders
@@ -72,7 +59,7 @@ TEST_F(PhysicsTest, AWorldTornDownMidPlayLeavesNothingBehindForItsLastCallbacks)
         // its body, so it runs with the first gone and the second still there.
         GameObject* crate = make("crate", {2.5f, 0.45f});
         BoxCollider2D* crateBox = box(crate, {0.9f, 0.9f});
-        auto* probe = crate->AddComponent<TeardownProbe>();
+        auto* probe = crate->AddComponent<DisableProbe>();
         auto* crateBody = crate->AddComponent<Rigidbody2D>();
         kept.push_back(crate);
         // Created last, so torn down last.

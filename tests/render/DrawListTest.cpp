@@ -1,5 +1,3 @@
-#include <functional>
-
 #include "RenderFixture.h"
 
 #include "platform/Log.h"
@@ -8,6 +6,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/TextMesh.h"
+#include "support/DisableProbe.h"
 
 using namespace qx;
 
@@ -172,17 +171,6 @@ TEST_F(RenderTest, EveryRendererIsConfiguredFromTemplateFields) {
     engine.InstantiateJson(bad, "test");
     EXPECT_TRUE(log.Contains("no_such_controller"));
 }
-
-namespace {
-// Runs a check when it is disabled.
-class DisableProbe : public qx::Component {
-public:
-    std::function<void()> check;
-    void OnDisable() override {
-        if (check) check();
-    }
-};
-} // namespace
 
 // A teardown's late callbacks see the renderers it has not reached yet, in order, and no others.
 TEST_F(RenderTest, TeardownLeavesTheDrawListToWhatItHasNotReached) {

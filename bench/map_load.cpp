@@ -62,6 +62,18 @@ void BM_MapLoadGrowth(benchmark::State& state) {
         warm.Step();
     }
     SaveLoadMap::loadMap = "bench";
+    // One untimed round first, so every size is timed on memory the process has held before, as
+    // the smaller sizes' many rounds are: the largest size runs once, and that one cold round timed
+    // the system's first provisioning of its pages (a quarter of it on a fresh machine). The cold
+    // round is reported on its own.
+    double firstLoad = 0;
+    {
+        auto engine = std::make_unique<qx::Engine>();
+        const auto start = Clock::now();
+        engine->LoadSceneNow("LoadMap");
+        engine->Step();
+        firstLoad = std::chrono::duration<double>(Clock::now() - start).count();
+    }
     double loadSeconds = 0, teardownSeconds = 0, objects = 0, teardownBest = 0;
     for (auto _ : state) {
         auto engine = std::make_unique<qx::Engine>();
@@ -81,6 +93,7 @@ void BM_MapLoadGrowth(benchmark::State& state) {
     }
     const double perRecord = 1e6 / (static_cast<double>(records) * static_cast<double>(state.iterations()));
     state.counters["objects"] = objects;
+    state.counters["first_load_s"] = firstLoad;
     state.counters["load_us_per_record"] = loadSeconds * perRecord;
     state.counters["teardown_us_per_record"] = teardownSeconds * perRecord;
     state.counters["teardown_per_load"] = teardownSeconds / loadSeconds;

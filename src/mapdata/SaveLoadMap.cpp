@@ -279,7 +279,9 @@ void SaveLoadMap::LoadText(const std::string& path) {
     std::vector<std::string_view> fields;
     std::vector<MapFormat::GroupSpan> spans;
     struct Pending {
-        qx::Ref<SetObjScr> sos;
+        // A plain pointer, checked against the world list before use: a handle would give every record
+        // a life token that outlives the load.
+        SetObjScr* sos;
         std::uint32_t fieldsBegin;
         std::uint32_t spansBegin;
         std::uint32_t spansEnd;
@@ -387,6 +389,8 @@ void SaveLoadMap::LoadText(const std::string& path) {
         const MapFormat::GroupSpan& mainSpan = spans[pending[i].spansBegin];
         if (mainSpan.count > 6) fields[pending[i].fieldsBegin + mainSpan.begin + 6] = {};
     };
+    // The record of entry i while its object and the component itself are still there.
+    auto liveRecord = [&](size_t i) { return SetObjScr::LiveOn(worldList[i].second.get(), pending[i].sos); };
     std::vector<char> state(pending.size(), 0); // 0 waiting, 1 on the current chain, 2 applied
     std::vector<int> depth(pending.size(), 0);  // parents above each applied record
     std::vector<size_t> chain;
@@ -397,15 +401,16 @@ void SaveLoadMap::LoadText(const std::string& path) {
         depth[i] = parentOf[i] == none ? 0 : depth[parentOf[i]] + 1;
         state[i] = 2;
         Pending& p = pending[i];
-        if (!p.sos) return;
+        SetObjScr* const sos = liveRecord(i);
+        if (!sos) return;
         SetObjScr::Record record;
         const std::string_view* recordFields = fields.data() + p.fieldsBegin;
         for (std::uint32_t s = p.spansBegin; s < p.spansEnd; ++s)
             record.groups[spans[s].tag] = SetObjScr::Items(recordFields + spans[s].begin, spans[s].count);
-        if (parentOf[i] != none) record.parentRecord = pending[parentOf[i]].sos.get();
+        if (parentOf[i] != none) record.parentRecord = liveRecord(parentOf[i]);
         record.position = p.position;
         try {
-            p.sos->SetInfo(record, context);
+            sos->SetInfo(record, context);
         } catch (const std::exception& e) {
             qx::Log::Warning("SaveLoadMap: line " + std::to_string(p.line) +
                              ": record not fully applied: " + e.what());

@@ -137,12 +137,20 @@ void SetObjScr::SetMainInfo(Items items, SetObjScr* parentRecord,
 
     if (items.size() > 6 && !items[6].empty()) {
         realParent = parentRecord;
+        realParentObject = parentRecord ? parentRecord->gameObject() : nullptr;
         if (realParent)
             realParent->setChild(this);
         else
             qx::Log::Info(Where().append(": parent id '").append(items[6]).append("' names no object"));
     }
     SetLayer(0);
+}
+
+SetObjScr* SetObjScr::LiveOn(const qx::GameObject* go, SetObjScr* sos) {
+    if (!go || !sos) return nullptr;
+    for (const auto& c : go->Components())
+        if (c.get() == sos) return sos->IsAlive() ? sos : nullptr;
+    return nullptr;
 }
 
 void SetObjScr::setSize(float w, float h) {

@@ -66,7 +66,9 @@ public:
     qx::Ref<qx::Transform> child_Gameobject; // where record children of this object go (template)
 
 private:
-    qx::Ref<SetObjScr> realParent;
+    // The parent record is held through its object's handle, whose life token the loader's world list
+    // has made already: a handle to the record itself would make one more token per parent.
+    qx::Ref<qx::GameObject> realParentObject;
     std::shared_ptr<const MapLoadContext> load;
     std::vector<qx::Ref<qx::GameObject>> cellCopies;
     std::unique_ptr<Snapshot> snapshot;
@@ -98,7 +100,9 @@ public:
 
     // The record id read as an integer (the object's name is the id text).
     int BlockID() const { return blockId; }
-    SetObjScr* RealParent() const { return realParent.get(); }
+    SetObjScr* RealParent() const { return LiveOn(realParentObject.get(), realParent); }
+    // sos while it is still a live component of go, else null; sos itself is read only then.
+    static SetObjScr* LiveOn(const qx::GameObject* go, SetObjScr* sos);
     // What rotation, expressions and parameters act on: the object, or the last copy of a cell fill
     // (null once that copy is gone).
     qx::GameObject* Obj() const { return objIsCopy ? cellCopies.back().get() : gameObject(); }
@@ -151,6 +155,7 @@ private:
     const OldInfo* RecordedStart() const; // null until the transform is snapshotted
     qx::GameObject& Target() const;       // Obj(), which must be there
 
+    SetObjScr* realParent = nullptr; // read through RealParent() only
     int blockId = 0;
     int cellsCharged = 0; // copies counted against the load's budget
     bool objIsCopy = false; // Obj() is the last cell copy

@@ -46,6 +46,45 @@ TEST_F(LoadMapTest, ParentsMayComeBeforeOrAfterTheirChildren) {
     }
 }
 
+TEST_F(LoadMapTest, ARecordsParentReadsNullOnceTheParentRecordOrItsObjectIsGone) {
+    const struct {
+        const char* what;
+        bool wholeObject; // else only the parent's record component
+        bool atFrameEnd;  // else at once
+    } cases[] = {
+        {"the parent record destroyed at once", false, false},
+        {"the parent record destroyed at the frame's end", false, true},
+        {"the parent object destroyed at once", true, false},
+        {"the parent object destroyed at the frame's end", true, true},
+    };
+    for (const auto& c : cases) {
+        Play({kHeader, "0;1;5;5;1;1;;", "0;2;3;1;1;1;1;", "0;3;7;1;1;1;1;"});
+        SetObjScr* parent = Sos("1");
+        SetObjScr* child = Sos("2");
+        ASSERT_NE(child, nullptr) << c.what;
+        ASSERT_EQ(child->RealParent(), parent) << c.what;
+        // Out from under the parent, so that the child outlives its object.
+        child->transform()->SetParent(World(), true);
+        qx::Object* target = c.wholeObject ? static_cast<qx::Object*>(parent->gameObject()) : parent;
+        if (c.atFrameEnd) {
+            engine.Destroy(target);
+            EXPECT_EQ(child->RealParent(), parent) << "still there until the frame ends: " << c.what;
+            engine.Step();
+        } else {
+            engine.DestroyImmediate(target);
+        }
+        EXPECT_EQ(child->RealParent(), nullptr) << c.what;
+        if (c.wholeObject) {
+            EXPECT_EQ(Obj("3"), nullptr) << "gone with the parent's object: " << c.what;
+            continue;
+        }
+        // The object stays, and so does the other child under it, which reads the same.
+        EXPECT_NE(Obj("1"), nullptr) << c.what;
+        ASSERT_NE(Sos("3"), nullptr) << c.what;
+        EXPECT_EQ(Sos("3")->RealParent(), nullptr) << c.what;
+    }
+}
+
 TEST_F(LoadMapTest, CheckpointsGoToTheirContainerInFileOrder) {
     SaveLoadMap& map = Play({kHeader, "2;10;0;0;1;1;;", "0;11;1;0;1;1;;", "2;5;4;0;1;1;;", "2;7;8;0;1;1;;"});
     ASSERT_NE(map.cp, nullptr);

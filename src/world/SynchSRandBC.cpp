@@ -29,22 +29,22 @@ QX_COMPONENT(SynchSRandBC) {
 void SynchSRandBC::Awake() {
     if (disab) return;
     DefineMode();
-    FindSprite();
-    FindBox();
     timeSize = size;
 }
 
+// Found ones are looked up each time rather than kept: a handle would give the box and the sprite
+// of every sized object a life token, made at load and freed at teardown.
 qx::BoxCollider2D* SynchSRandBC::FindBox() {
-    if (!bc) bc = GetComponent<qx::BoxCollider2D>();
-    return bc.get();
+    if (qx::BoxCollider2D* set = bc.get()) return set;
+    return GetComponent<qx::BoxCollider2D>();
 }
 
 qx::SpriteRenderer* SynchSRandBC::FindSprite() {
-    if (!sr) sr = GetComponent<qx::SpriteRenderer>();
-    if (!sr)
-        if (qx::Transform* child = transform()->Find("sr"))
-            sr = child->gameObject()->GetComponent<qx::SpriteRenderer>();
-    return sr.get();
+    if (qx::SpriteRenderer* set = sr.get()) return set;
+    if (auto* own = GetComponent<qx::SpriteRenderer>()) return own;
+    if (qx::Transform* child = transform()->Find("sr"))
+        return child->gameObject()->GetComponent<qx::SpriteRenderer>();
+    return nullptr;
 }
 
 void SynchSRandBC::Start() {
@@ -140,6 +140,11 @@ void SynchSRandBC::SetSize2(float w, float h) {
     if (gameObject()->GetComponentByName("KillScr")) mode = Hazard;
     const float margin = mode == Hazard ? dxKill : 0;
     if (qx::BoxCollider2D* box = FindBox()) box->SetSize({w - margin, h - margin});
+    // A switched-off sizer never looked for its sprite: only its own one is sized.
+    if (!disab) {
+        if (qx::SpriteRenderer* sprite = FindSprite()) sprite->size = size;
+        return;
+    }
     if (!sr) sr = GetComponent<qx::SpriteRenderer>();
     if (sr) sr->size = size;
 }

@@ -23,8 +23,8 @@ public:
     int mode = -1; // -1: still to be detected
     float dxKill = 0.15f;
     bool disab = false;
-    qx::Ref<qx::SpriteRenderer> sr;     // set in the template, else the object's own, else a child "sr"
-    qx::Ref<qx::BoxCollider2D> bc;      // set in the template, else the object's own
+    qx::Ref<qx::SpriteRenderer> sr;     // set in the template; else FindSprite looks one up
+    qx::Ref<qx::BoxCollider2D> bc;      // set in the template; else FindBox looks one up
     qx::Ref<qx::BoxCollider2D> secCold; // a one-way platform's second box (template)
     qx::Vector2 cord_d;                 // authoring snap offset
     std::vector<qx::Ref<qx::SpriteRenderer>> dopSr; // further sprites the authoring rule sizes
@@ -33,8 +33,9 @@ public:
     void Start() override;
     // Detects the kind once, from the components beside it (later checks win).
     void DefineMode();
-    // The sprite to size (found once when the template names none).
+    // The sprite to size: the template's, else the object's own, else a child "sr"'s.
     qx::SpriteRenderer* FindSprite();
+    // The box to size: the template's, else the object's own.
     qx::BoxCollider2D* FindBox();
     // Refreshable sizes leave `size`, the one the map language reads, as it was.
     void setSize(qx::Vector2 newSize, bool isRefresheble);

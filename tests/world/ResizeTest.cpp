@@ -75,6 +75,50 @@ TEST_F(ResizeTest, EachKindSizesItsBoxAndSpriteWithItsMargins) {
     }
 }
 
+TEST_F(ResizeTest, TheSizedBoxAndSpriteAreTheTemplatesElseTheFirstOnesThereWhenSized) {
+    // Plain objects: the sizer looks up what it sizes each time it sizes.
+    qx::GameObject* go = Plain();
+    auto* first = go->GetComponent<qx::BoxCollider2D>();
+    auto* second = go->AddComponent<qx::BoxCollider2D>();
+    auto* sizer = go->AddComponent<SynchSRandBC>();
+    sizer->setSize(3, 2, false);
+    EXPECT_EQ(first->size(), (qx::Vector2{3, 2}));
+    EXPECT_NE(second->size(), (qx::Vector2{3, 2})) << "only the first box is sized";
+    engine.DestroyImmediate(first);
+    sizer->setSize(4, 1, false);
+    EXPECT_EQ(second->size(), (qx::Vector2{4, 1})) << "the next box, once the first is gone";
+    EXPECT_EQ(sizer->FindBox(), second);
+
+    // Without a sprite of its own, a child named "sr" is drawn at the size.
+    qx::SpriteRenderer* own = go->GetComponent<qx::SpriteRenderer>();
+    EXPECT_EQ(own->size, (qx::Vector2{4, 1}));
+    qx::GameObject* child = engine.CreateGameObject("sr");
+    child->transform()->SetParent(go->transform(), false);
+    auto* childSprite = child->AddComponent<qx::SpriteRenderer>();
+    sizer->setSize(2, 2, false);
+    EXPECT_EQ(own->size, (qx::Vector2{2, 2}));
+    EXPECT_NE(childSprite->size, (qx::Vector2{2, 2})) << "the object's own sprite comes first";
+    engine.DestroyImmediate(own);
+    sizer->setSize(5, 2, false);
+    EXPECT_EQ(childSprite->size, (qx::Vector2{5, 2}));
+
+    // What the template names wins over the object's own, and while it is there only.
+    qx::GameObject* other = engine.CreateGameObject("other");
+    auto* named = other->AddComponent<qx::BoxCollider2D>();
+    auto* namedSprite = other->AddComponent<qx::SpriteRenderer>();
+    sizer->bc = named;
+    sizer->sr = namedSprite;
+    sizer->setSize(6, 3, false);
+    EXPECT_EQ(named->size(), (qx::Vector2{6, 3}));
+    EXPECT_EQ(namedSprite->size, (qx::Vector2{6, 3}));
+    EXPECT_EQ(second->size(), (qx::Vector2{5, 2}));
+    EXPECT_EQ(childSprite->size, (qx::Vector2{5, 2}));
+    engine.DestroyImmediate(other);
+    sizer->setSize(1, 3, false);
+    EXPECT_EQ(second->size(), (qx::Vector2{1, 3}));
+    EXPECT_EQ(childSprite->size, (qx::Vector2{1, 3}));
+}
+
 TEST_F(ResizeTest, TheKindIsFoundFromTheComponentsBesideItLaterOnesWinning) {
     struct Case {
         std::vector<const char*> components;

@@ -66,10 +66,9 @@ void MoveGO::KeepIndexInRange() {
 
 void MoveGO::Init() {
     initialised = true;
-    if (!GetComponent<qx::Rigidbody2D>()) {
-        rb = gameObject()->AddComponent<qx::Rigidbody2D>();
-        rb->SetBodyType(qx::RigidbodyType2D::Kinematic);
-    }
+    // The body is not kept: a handle to it would give it a life token that only a teardown reads.
+    if (!GetComponent<qx::Rigidbody2D>())
+        gameObject()->AddComponent<qx::Rigidbody2D>()->SetBodyType(qx::RigidbodyType2D::Kinematic);
     const qx::Vector3 local = transform()->localPosition();
     startPos = local;
     isActive = onAwake;

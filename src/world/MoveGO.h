@@ -7,10 +7,6 @@
 #include "world/ITileActivateScr.h"
 #include "world/MoveTileScr.h"
 
-namespace qx {
-class Rigidbody2D;
-}
-
 // Moves an object along a list of points every physics step, in one of six modes: one way, loop,
 // back and forth, loop with a jump back (also starting from point 1), and a circle. Riders get its
 // displacement through the mover base. It restarts with the level and is an activation target.
@@ -20,7 +16,6 @@ public:
     // lines of the mover's own, not five.
     // Path points in the local coordinates of the object's parent; absent until a path is given.
     std::optional<std::vector<qx::Vector3>> posQueue;
-    qx::Ref<qx::Rigidbody2D> rb;
     qx::SceneEvent<> inTheEnd;
     qx::SceneEvent<int> onPointReach;
 

@@ -173,3 +173,20 @@ TEST_F(MoveGOTest, AStoppedMoverAndAMarkerPublishNothingAndOwnMotionIsMeasured) 
     Steps(2);
     EXPECT_EQ(handle.get(), nullptr);
 }
+
+TEST_F(MoveGOTest, AMoverWithoutABodyMovesOnAKinematicOneAndKeepsABodyItWasGiven) {
+    MoveGO* bare = Mover({0, 0, 0}, {{0, 0, 0}, {3, 0, 0}}, 0, 6);
+    MoveGO* given = Mover({0, 5, 0}, {{0, 0, 0}, {3, 0, 0}}, 0, 6);
+    auto* own = given->gameObject()->AddComponent<qx::Rigidbody2D>();
+    own->SetBodyType(qx::RigidbodyType2D::Dynamic);
+    own->SetGravityScale(0);
+    Steps(10);
+    const auto bodies = bare->gameObject()->GetComponents<qx::Rigidbody2D>();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]->bodyType(), qx::RigidbodyType2D::Kinematic);
+    EXPECT_GT(Local(bare).x, 0.5f) << "the path moves it";
+    const auto kept = given->gameObject()->GetComponents<qx::Rigidbody2D>();
+    ASSERT_EQ(kept.size(), 1u) << "no second body";
+    EXPECT_EQ(kept[0], own);
+    EXPECT_EQ(own->bodyType(), qx::RigidbodyType2D::Dynamic);
+}

@@ -67,7 +67,8 @@ void FreeObjects(std::vector<std::unique_ptr<GameObject>>& list) {
 // takes lists of its own.
 struct TreeScratch {
     struct Lists {
-        std::vector<GameObject*> subtree, stack;
+        std::vector<GameObject*> subtree;
+        std::vector<Transform*> stack;
         // Every component of a tree in order, transforms tagged in the low bit; where each object's end.
         std::vector<uintptr_t> all;
         std::vector<size_t> ends;
@@ -343,6 +344,8 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     // A large tree does not fit the cache: every pass walks a flat list and fetches a few entries
     // ahead, so it does not stall on each object and component in turn.
     constexpr size_t ahead = 8;
+    // Most components' callbacks are empty or short: the loops that call them fetch further ahead.
+    constexpr size_t calls = 2 * ahead;
     auto fetch = [](const void* p) {
         __builtin_prefetch(p, 1);
         __builtin_prefetch(static_cast<const char*>(p) + 63, 1);  // the flags may sit on the next line
@@ -368,23 +371,42 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     for (GameObject* go : tops) {
         if (go->destroying) continue;
         subtree.clear();
-        stack.assign(1, go);
+        all.clear();
+        ends.clear();
+        stack.assign(1, go->tr);
         while (!stack.empty()) {
-            GameObject* g = stack.back();
+            Transform* t = stack.back();
             stack.pop_back();
-            // Objects waiting on the stack are fetched a few pops ahead, their child lists a few later.
-            if (stack.size() >= 2 * ahead) FetchLines(stack[stack.size() - 2 * ahead], sizeof(GameObject));
-            if (stack.size() >= ahead) __builtin_prefetch(&stack[stack.size() - ahead]->tr->children);
+            // What a pop reads comes in stages from the transforms waiting on the stack: a transform
+            // three strides ahead, its object and child list two ahead, that object's components one.
+            const size_t n = stack.size();
+            if (n >= 3 * ahead) {
+                const Transform* u = stack[n - 3 * ahead];
+                __builtin_prefetch(&u->owner);
+                __builtin_prefetch(&u->children);
+                __builtin_prefetch(reinterpret_cast<const char*>(&u->children) + 32);
+            }
+            if (n >= 2 * ahead) {
+                const Transform* u = stack[n - 2 * ahead];
+                FetchLines(u->owner, sizeof(GameObject));
+                __builtin_prefetch(u->children.Slots().data());
+            }
+            if (n >= ahead) __builtin_prefetch(stack[n - ahead]->owner->components.data());
+            GameObject* g = t->owner;
             g->destroying = true;
             subtree.push_back(g);
-            const auto& kids = g->transform()->Children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+            // Its components are listed while the object is at hand, as gather() would list them.
+            for (auto& c : g->components)
+                all.push_back(reinterpret_cast<uintptr_t>(c.get()) | (c.get() == t ? 1 : 0));
+            ends.push_back(all.size());
+            const auto& kids = t->children.Slots();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                if (*it) stack.push_back(*it);
         }
-        gather();
         const uint64_t edits = componentListEdits;
         size_t done = 0;
         for (; done < all.size() && componentListEdits == edits; ++done) {
-            if (done + ahead < all.size()) fetch(at(done + ahead));
+            if (done + calls < all.size()) fetch(at(done + calls));
             Component* c = at(done);
             disable(c);
         }
@@ -405,7 +427,7 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
             gather();
         }
         for (size_t i = 0; i < all.size(); ++i) {
-            if (i + ahead < all.size()) fetch(at(i + ahead));
+            if (i + calls < all.size()) fetch(at(i + calls));
             Component* c = at(i);
             // One destroyed on its own by an earlier callback has had its OnDestroy.
             if (c->destroying) continue;
@@ -415,10 +437,20 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         if (detach) go->transform()->DetachFromParent();
         // Gone only now, all together: handles into the tree read alive in every callback above.
         // One destroyed on its own by a callback has left the lists and is marked already.
-        for (GameObject* g : subtree) g->MarkDead();
-        for (size_t i = 0; i < all.size(); ++i) {
-            if (i + ahead < all.size()) __builtin_prefetch(at(i + ahead)->LifeIfMade(), 1);
-            at(i)->MarkDead();
+        // One pass, object by object: each component's line is fetched far ahead, its token (when it
+        // has one) nearer, once the line is there to say where the token is.
+        constexpr size_t far = 3 * ahead;
+        for (size_t j = 0, i = 0; j < subtree.size(); ++j) {
+            if (j + ahead < subtree.size()) __builtin_prefetch(subtree[j + ahead], 1);
+            if (j + ahead / 2 < subtree.size())
+                if (LifeToken* l = subtree[j + ahead / 2]->LifeIfMade()) __builtin_prefetch(l, 1);
+            subtree[j]->MarkDead();
+            for (; i < ends[j]; ++i) {
+                if (i + far < all.size()) __builtin_prefetch(at(i + far), 1);
+                if (i + ahead < all.size())
+                    if (LifeToken* l = at(i + ahead)->LifeIfMade()) __builtin_prefetch(l, 1);
+                at(i)->MarkDead();
+            }
         }
         liveObjects -= subtree.size();
         use.Note();

@@ -15,6 +15,9 @@ public:
         Compact();
         return items;
     }
+    // The entries with a null in each emptied slot, left as they are: a walk over a list that goes
+    // with its owner has no use for closing the gaps.
+    const std::vector<Transform*>& Slots() const { return items; }
     size_t Size() const { return items.size() - holes; }
     bool Empty() const { return Size() == 0; }
     void PushBack(Transform* t);

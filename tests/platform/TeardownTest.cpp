@@ -253,3 +253,131 @@ TEST_F(EngineTest, AnObjectDestroyedNowInsideATeardownEndsThereAndTheTeardownGoe
         EXPECT_FALSE(x1);
     }
 }
+
+namespace {
+// In its OnDisable, notes its object's siblings as the parent lists them; in OnDisable and
+// OnDestroy, whether every handle into the dying tree still reads alive.
+class SiblingProbe : public Component {
+public:
+    static inline std::vector<Ref<Object>>* handles = nullptr;
+    void OnDisable() override {
+        std::string seen = "probe.OnDisable";
+        for (Transform* t : transform()->parent()->Children()) seen.append(" ").append(t->gameObject()->name);
+        Trace(seen.append(" at ").append(std::to_string(transform()->GetSiblingIndex())));
+        NoteHandles();
+    }
+    void OnDestroy() override { NoteHandles(); }
+
+private:
+    void NoteHandles() {
+        size_t alive = 0;
+        for (auto& h : *handles) alive += h ? 1 : 0;
+        Trace(std::string("probe.alive.").append(alive == handles->size() ? "all" : "not all"));
+    }
+};
+
+// Depth first, self first, through the public tree: what a teardown must visit, in order.
+void Preorder(Transform* t, std::vector<GameObject*>& out) {
+    out.push_back(t->gameObject());
+    for (int i = 0; i < t->childCount(); ++i) Preorder(t->GetChild(i), out);
+}
+
+Strings Ending(const Strings& trace, const std::string& suffix) {
+    Strings out;
+    for (const auto& s : trace)
+        if (s.ends_with(suffix)) out.push_back(s);
+    return out;
+}
+} // namespace
+
+QX_COMPONENT(SiblingProbe) {}
+
+// A tree wider and deeper than the teardown's fetch distances, whose child lists have gaps (children
+// moved away or destroyed on their own earlier, the last one too), ended whole, with and without an
+// OnDisable that edits two component lists midway.
+TEST_F(EngineTest, AWideTreeWithGapsEndsInTreeOrderWithEveryObjectAndComponentMarkedGone) {
+    for (bool reshape : {false, true}) {
+        SCOPED_TRACE(reshape ? "an OnDisable edits lists" : "no edits");
+        TraceLog().clear();
+        GameObject* top = engine.CreateGameObject("top");
+        GameObject* elsewhere = engine.CreateGameObject("elsewhere");
+        std::vector<GameObject*> kids;
+        for (int i = 0; i < 60; ++i) {
+            GameObject* kid = engine.CreateGameObject(std::string("k").append(std::to_string(i)), top->transform());
+            kids.push_back(kid);
+            for (int r = 0; r < i % 4; ++r) AddRecorder(kid, std::string(kid->name).append(".").append(std::to_string(r)));
+            for (int d = 0; d < i % 3; ++d) {
+                GameObject* sub = engine.CreateGameObject(std::string(kid->name).append("s").append(std::to_string(d)),
+                                                          kid->transform());
+                AddRecorder(sub, sub->name);
+            }
+        }
+        for (size_t i : {3, 17, 18, 40}) kids[i]->transform()->SetParent(elsewhere->transform());
+        for (size_t i : {5, 59}) engine.DestroyImmediate(kids[i]);
+        GameObject* probed = kids[30];
+        probed->AddComponent<SiblingProbe>();
+        Reshaper* reshaper = nullptr;
+        if (reshape) {
+            reshaper = kids[10]->AddComponent<Reshaper>();
+            reshaper->grow = kids[50];
+            reshaper->cut = kids[21]->GetComponent<Recorder>();
+        }
+        engine.Step();
+
+        // What is expected, taken through the public tree before the end.
+        std::vector<GameObject*> order;
+        Preorder(top->transform(), order);
+        std::vector<Ref<Object>> handles;
+        std::vector<Object*> raw;  // about half of them never get a handle
+        Strings disables, destroys;
+        for (GameObject* g : order) {
+            raw.push_back(g);
+            if (raw.size() % 3 == 0) handles.emplace_back(g);
+            for (auto& c : g->Components()) {
+                raw.push_back(c.get());
+                // The cut one goes early by design; every other handle reads alive to the end.
+                if (raw.size() % 2 == 0 && !(reshaper && c.get() == reshaper->cut.get())) handles.emplace_back(c.get());
+                const auto* r = dynamic_cast<Recorder*>(c.get());
+                const std::string label = r ? r->L() : dynamic_cast<SiblingProbe*>(c.get()) ? "probe" : "";
+                if (label.empty()) continue;
+                if (reshape && label == "k21.0") continue;  // cut on its own, ends inside the reshaper's OnDisable
+                disables.push_back(label + ".OnDisable");
+                if (r) destroys.push_back(label + ".OnDestroy");
+                if (reshape && label == "k50.1") {  // the grown recorder, last on its object
+                    disables.push_back("k50.OnDisable");
+                    destroys.push_back("k50.OnDestroy");
+                }
+            }
+            if (reshape && g == kids[10]) {  // the reshaper comes last on its object
+                disables.push_back("reshaper.OnDisable");
+                disables.push_back("k21.0.OnDisable");
+                destroys.insert(destroys.begin(), "k21.0.OnDestroy");
+            }
+        }
+        std::string probeSeen = "probe.OnDisable";
+        for (Transform* t : top->transform()->Children()) probeSeen.append(" ").append(t->gameObject()->name);
+        probeSeen.append(" at ").append(std::to_string(probed->transform()->GetSiblingIndex()));
+        SiblingProbe::handles = &handles;
+        TraceLog().clear();
+        engine.DestroyImmediate(top);
+
+        Strings seenDisables;  // the probe's entry shortened to its callback
+        for (const auto& s : TraceLog())
+            if (s.ends_with(".OnDisable") || s.starts_with("probe.OnDisable "))
+                seenDisables.push_back(s.substr(0, s.find(' ')));
+        EXPECT_EQ(seenDisables, disables);
+        EXPECT_EQ(TraceOf(probeSeen), Strings{probeSeen});
+        EXPECT_EQ(TraceOf("probe.alive."), (Strings{"probe.alive.all", "probe.alive.all"}));
+        EXPECT_EQ(Ending(TraceLog(), ".OnDestroy"), destroys);
+        for (size_t i = 0; i < raw.size(); ++i) EXPECT_FALSE(raw[i]->IsAlive()) << i;
+        for (size_t i = 0; i < handles.size(); ++i) EXPECT_FALSE(handles[i]) << i;
+        if (reshape) {
+            EXPECT_EQ(TraceOf("k50.Awake"), Strings{"k50.Awake"});
+            EXPECT_FALSE(reshaper->grown);
+        }
+        SiblingProbe::handles = nullptr;
+        engine.DestroyImmediate(elsewhere);
+        engine.Step();
+        EXPECT_EQ(engine.ObjectCount(), 0u);
+    }
+}

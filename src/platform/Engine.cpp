@@ -358,11 +358,13 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     auto at = [&](size_t i) { return reinterpret_cast<Component*>(all[i] & ~uintptr_t{1}); };
     auto gather = [&] {
         all.clear();
-        all.reserve(subtree.size() * 4);
+        all.reserve(subtree.size() * 6);  // a level's objects average over four: no regrowth on first use
         ends.clear();
         for (size_t i = 0; i < subtree.size(); ++i) {
+            if (i + 2 * ahead < subtree.size()) FetchLines(subtree[i + 2 * ahead], sizeof(GameObject));
             if (i + ahead < subtree.size()) __builtin_prefetch(subtree[i + ahead]->components.data());
-            const GameObject* g = subtree[i];
+            GameObject* g = subtree[i];
+            g->destroying = true;  // again, after a callback edited a list: a no-op then
             for (auto& c : g->components)
                 all.push_back(reinterpret_cast<uintptr_t>(c.get()) | (c.get() == g->tr ? 1 : 0));
             ends.push_back(all.size());
@@ -373,36 +375,30 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         subtree.clear();
         all.clear();
         ends.clear();
+        // The walk reads transforms only (owner and child list); the objects and their component
+        // lists then come in one flat pass, each fetched a fixed distance ahead.
         stack.assign(1, go->tr);
         while (!stack.empty()) {
             Transform* t = stack.back();
             stack.pop_back();
-            // What a pop reads comes in stages from the transforms waiting on the stack: a transform
-            // three strides ahead, its object and child list two ahead, that object's components one.
             const size_t n = stack.size();
-            if (n >= 3 * ahead) {
-                const Transform* u = stack[n - 3 * ahead];
-                __builtin_prefetch(&u->owner);
-                __builtin_prefetch(&u->children);
-                __builtin_prefetch(reinterpret_cast<const char*>(&u->children) + 32);
-            }
             if (n >= 2 * ahead) {
                 const Transform* u = stack[n - 2 * ahead];
-                FetchLines(u->owner, sizeof(GameObject));
-                __builtin_prefetch(u->children.Slots().data());
+                __builtin_prefetch(&u->owner);
+                __builtin_prefetch(&u->children);
             }
-            if (n >= ahead) __builtin_prefetch(stack[n - ahead]->owner->components.data());
-            GameObject* g = t->owner;
-            g->destroying = true;
-            subtree.push_back(g);
-            // Its components are listed while the object is at hand, as gather() would list them.
-            for (auto& c : g->components)
-                all.push_back(reinterpret_cast<uintptr_t>(c.get()) | (c.get() == t ? 1 : 0));
-            ends.push_back(all.size());
+            if (n >= ahead) __builtin_prefetch(stack[n - ahead]->children.Slots().data());
+            subtree.push_back(t->owner);
             const auto& kids = t->children.Slots();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-                if (*it) stack.push_back(*it);
+                if (Transform* k = *it) {
+                    // Pushed last, popped first: the next few pops are these.
+                    __builtin_prefetch(&k->owner);
+                    __builtin_prefetch(&k->children);
+                    stack.push_back(k);
+                }
         }
+        gather();
         const uint64_t edits = componentListEdits;
         size_t done = 0;
         for (; done < all.size() && componentListEdits == edits; ++done) {

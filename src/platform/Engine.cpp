@@ -373,8 +373,6 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     for (GameObject* go : tops) {
         if (go->destroying) continue;
         subtree.clear();
-        all.clear();
-        ends.clear();
         // The walk reads transforms only (owner and child list); the objects and their component
         // lists then come in one flat pass, each fetched a fixed distance ahead.
         stack.assign(1, go->tr);

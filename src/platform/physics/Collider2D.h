@@ -68,11 +68,14 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct detail::WorldImpl;
-    // First: every teardown pass reads them, and they share the lines fetched with the object's start.
+    // First: every teardown pass reads them, and they share the lines fetched with the object's start
+    // (the flags fill the component's tail padding).
+    bool offline = false; // between OnDisable and the next OnEnable
+    // Set once any pair with it was ignored: spares the others a look in the world's table when they go.
+    bool mayIgnore = false;
     detail::ColliderRecord* record = nullptr;
     PhysicsWorld* world = nullptr;
     std::vector<detail::ContactPair*> pairs;
-    bool offline = false; // between OnDisable and the next OnEnable
     Vector2 shapeOffset;
     bool trigger = false;
     float frictionValue = 0.4f;

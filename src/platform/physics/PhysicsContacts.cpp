@@ -34,8 +34,8 @@ ContactPair* PairOf(WorldImpl& w, b2Contact* contact) {
 // ---------------------------------------------------------------- filtering
 
 bool WorldImpl::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    FixtureTag* ta = TagOf(fixtureA);
-    FixtureTag* tb = TagOf(fixtureB);
+    FixtureTag* ta = LiveTagOf(fixtureA);
+    FixtureTag* tb = LiveTagOf(fixtureB);
     if (!ta || !tb) return true;
     const Collider2D* a = ta->owner->collider;
     const Collider2D* b = tb->owner->collider;
@@ -58,8 +58,8 @@ void WorldImpl::Refilter(ColliderRecord* r) {
 // ---------------------------------------------------------------- Box2D callbacks
 
 void WorldImpl::BeginContact(b2Contact* contact) {
-    FixtureTag* ta = TagOf(contact->GetFixtureA());
-    FixtureTag* tb = TagOf(contact->GetFixtureB());
+    FixtureTag* ta = LiveTagOf(contact->GetFixtureA());
+    FixtureTag* tb = LiveTagOf(contact->GetFixtureB());
     if (!ta || !tb) return;
     Collider2D* x = ta->owner->collider;
     Collider2D* y = tb->owner->collider;
@@ -107,7 +107,7 @@ uint32_t WorldImpl::SolidLayersAt(b2Vec2 worldPoint, b2Fixture* self) {
     b2Body* body = self->GetBody();
     auto take = [&](b2Fixture* f) {
         if (f == self || f->IsSensor()) return;
-        if (FixtureTag* t = TagOf(f); t && f->TestPoint(worldPoint))
+        if (FixtureTag* t = LiveTagOf(f); t && f->TestPoint(worldPoint))
             bits |= 1u << LayerOf(t->owner->collider);
     };
     if (body->GetType() == b2_staticBody) {
@@ -182,8 +182,8 @@ bool WorldImpl::FaceCovered(b2Fixture* f, FixtureTag* tag, b2Vec2 normalOut, int
 void WorldImpl::PreSolve(b2Contact* contact, const b2Manifold*) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
-    FixtureTag* ta = TagOf(fa);
-    FixtureTag* tb = TagOf(fb);
+    FixtureTag* ta = LiveTagOf(fa);
+    FixtureTag* tb = LiveTagOf(fb);
     const b2Manifold* m = contact->GetManifold();
     if (!ta || !tb || m->pointCount == 0) return;
     bool coverA = MayCover(fa, ta), coverB = MayCover(fb, tb);
@@ -352,12 +352,15 @@ void WorldImpl::ColliderGone(Collider2D* c, bool deliver) {
     if (engine.ShuttingDown()) deliver = false;
     // Its own ignored pairs only: a scan of all of them per collider made every destroy cost the
     // number of pairs ignored anywhere (bullets, one-way platforms).
-    if (auto mine = lastWord ? ignoredWith.end() : ignoredWith.find(c->InstanceId());
-        mine != ignoredWith.end()) {
-        std::vector<uint64_t> partners = std::move(mine->second);
-        ignoredWith.erase(mine);
-        for (uint64_t other : partners) UnlistIgnored(c->InstanceId(), other);
+    if (c->mayIgnore && !lastWord) {
+        c->mayIgnore = false;
+        if (auto mine = ignoredWith.find(c->InstanceId()); mine != ignoredWith.end()) {
+            std::vector<uint64_t> partners = std::move(mine->second);
+            ignoredWith.erase(mine);
+            for (uint64_t other : partners) UnlistIgnored(c->InstanceId(), other);
+        }
     }
+    if (c->pairs.empty()) return;
     auto list = std::move(c->pairs);
     c->pairs.clear();
     for (ContactPair* p : list) {
@@ -448,6 +451,7 @@ void PhysicsWorld::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
         if (!impl->ignoredPairs.insert(key).second) return;
         impl->ignoredWith[key.a].push_back(key.b);
         impl->ignoredWith[key.b].push_back(key.a);
+        a->mayIgnore = b->mayIgnore = true;
     } else {
         if (!impl->ignoredPairs.count(key)) return;
         impl->UnlistIgnored(key.a, key.b);

@@ -173,11 +173,20 @@ void WorldImpl::ForgetBody(BodyRecord* b) {
         if (lastShared == b) lastShared = nullptr;
     } else if (!b->rb) {
         staticBodies.erase(b->transform->gameObject());
+    } else if (engine.ShuttingDown()) {
+        rigidBodies[b->rbIndex] = nullptr;
+        ++rigidHoles;
     } else {
         size_t k = b->rbIndex;
         rigidBodies[k] = rigidBodies.back();
         rigidBodies[k]->rbIndex = k;
         rigidBodies.pop_back();
+    }
+    if (engine.ShuttingDown()) {
+        // Its slot stays, record and all, till the world goes: refilling it from the back, as below,
+        // would touch another record far off in memory each time.
+        ++goneBodies;
+        return;
     }
     size_t i = b->index;
     if (i + 1 != bodies.size()) {
@@ -371,13 +380,12 @@ void WorldImpl::Detach(ColliderRecord* r) {
     if (!b) return;
     bool wholeScene = engine.UnloadingScene() || engine.ShuttingDown();
     if (engine.ShuttingDown()) {
-        // The Box2D world goes whole with this module: the fixtures of a collider still enabled are
-        // only cut off from the record, which hides them from queries. A retired record's stay.
-        if (r->collider) {
-            for (b2Fixture* f : r->fixtures)
-                f->GetUserData().pointer = 0;
-            for (ContactPair* p : r->collider->pairs)
+        // The Box2D world goes whole with this module: the record of a collider still enabled is
+        // retired here, which hides its fixtures from queries without a write to each of them.
+        if (Collider2D* c = r->collider) {
+            for (ContactPair* p : c->pairs)
                 p->contacts.clear();
+            r->collider = nullptr;
         }
     } else if (b->shared && wholeScene) {
         Doom(r);
@@ -420,11 +428,12 @@ void WorldImpl::Doom(ColliderRecord* r) {
 // A collider gone in the engine's teardown: its record stays on its body, its fixtures in Box2D and
 // its place in `colliders`, all freed whole with the world. The null collider marks it for what may
 // still read records before then: queries (ColliderOf), contact ends (PairOf), the lists walked by
-// mass, sync and body calls. The contact callbacks that need it live run inside a step only, and no
-// step comes once teardown began.
-void WorldImpl::Retire(ColliderRecord* r) {
-    Unpend(r);
-    for (ContactPair* p : r->collider->pairs)
+// mass, sync and body calls, and the contact callbacks of a step. Its record may be retired already:
+// Detach does so when its body goes first.
+void WorldImpl::Retire(ColliderRecord* r, Collider2D* c) {
+    if (!pending.empty()) Unpend(r);
+    if (!r->collider) return;
+    for (ContactPair* p : c->pairs)
         p->contacts.clear();
     r->collider = nullptr;
 }
@@ -522,7 +531,7 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
     }
     if (!isStatic) {
         body->SetAwake(true);
-    } else if (!r->fixtures.empty() && !rigidBodies.empty()) {
+    } else if (!r->fixtures.empty() && rigidBodies.size() > rigidHoles) {
         // Its own fixtures' box: a shared body spans a whole region.
         b2AABB box = r->fixtures.front()->GetAABB(0);
         for (b2Fixture* f : r->fixtures)
@@ -694,7 +703,7 @@ void WorldImpl::Sync() {
     moved.clear();
     seen.clear();
     for (BodyRecord* b : rigidBodies)
-        if (b->transform->hasChanged) {
+        if (b && b->transform->hasChanged) {
             Teleport(b);
             seen.push_back(b->transform);
         }
@@ -761,7 +770,7 @@ void WorldImpl::Sync() {
     }
     SyncJoints();
     for (BodyRecord* b : rigidBodies) {
-        if (!b->hasMoveTarget) continue;
+        if (!b || !b->hasMoveTarget) continue;
         if (b->body->GetType() != b2_kinematicBody) {
             b->body->SetTransform(B2(b->moveTarget), b->body->GetAngle());
             b->hasMoveTarget = false;
@@ -776,6 +785,7 @@ void WorldImpl::Sync() {
 
 void WorldImpl::WriteBack() {
     for (BodyRecord* b : rigidBodies) {
+        if (!b) continue; // gone in the engine's teardown
         b2Body* body = b->body;
         if (body->GetType() == b2_staticBody || !body->IsAwake()) continue;
         if (b->hasMoveTarget) {
@@ -848,7 +858,7 @@ void PhysicsWorld::SyncTransforms() {
 
 int PhysicsWorld::BodyCount() const {
     impl->Flush();
-    return static_cast<int>(impl->bodies.size());
+    return static_cast<int>(impl->bodies.size() - impl->goneBodies);
 }
 int PhysicsWorld::ColliderCount() const {
     return static_cast<int>(impl->colliders.size());
@@ -882,7 +892,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
     if (impl->engine.ShuttingDown()) {
         // Each record taken out of its body's list and the world's touches others far apart in
         // memory; the whole world goes soon anyway.
-        impl->Retire(r);
+        impl->Retire(r, c);
         c->record = nullptr;
         return;
     }

@@ -74,22 +74,23 @@ struct FixtureTag {
 };
 
 struct ColliderRecord {
+    // What a teardown touches comes first, on as few lines as may be.
     Collider2D* collider = nullptr; // null: retired in the engine's teardown (WorldImpl::Retire)
-    Transform* transform = nullptr; // the collider's, kept at hand for the per-step sync
-    GameObject* object = nullptr;
     BodyRecord* body = nullptr;
+    bool pending = false;   // waiting for the next flush to be attached
+    bool ownStatic = false; // moved once: a static body of its own from then on
+    int layer = 0;          // as last filtered
+    size_t bodyIndex = 0;   // in its BodyRecord::colliders
     std::vector<b2Fixture*> fixtures;
     // One per fixture, same order, held by value (an allocation less per tile); each fixture points
     // at its tag, so a change to the list is followed by WorldImpl::Repoint.
     std::vector<FixtureTag> tags;
-    Affine2 toBody;                                // collider space to body space, as built
-    Transform* parentAtAttach = nullptr;           // reparenting may change the body
-    int layer = 0;                                 // as last filtered
-    bool pending = false;                          // waiting for the next flush to be attached
-    bool ownStatic = false;                        // moved once: a static body of its own from then on
-    size_t pendingIndex = 0;                       // in WorldImpl::pending
-    size_t index = 0;                              // in WorldImpl::colliders
-    size_t bodyIndex = 0;                          // in its BodyRecord::colliders
+    Transform* transform = nullptr;      // the collider's, kept at hand for the per-step sync
+    GameObject* object = nullptr;
+    Affine2 toBody;                      // collider space to body space, as built
+    Transform* parentAtAttach = nullptr; // reparenting may change the body
+    size_t pendingIndex = 0;             // in WorldImpl::pending
+    size_t index = 0;                    // in WorldImpl::colliders
 };
 
 struct BodyRecord {
@@ -169,7 +170,9 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     b2Body* ground = nullptr;
 
     std::vector<std::unique_ptr<BodyRecord>> bodies;
-    std::vector<BodyRecord*> rigidBodies; // the bodies of Rigidbody2D components
+    std::vector<BodyRecord*> rigidBodies; // the bodies of Rigidbody2D components; null: gone in teardown
+    size_t goneBodies = 0;                // records left in `bodies` by the engine's teardown (ForgetBody)
+    size_t rigidHoles = 0;                // nulls in rigidBodies
     TransformChangeQueue changes;         // colliders' transforms that moved since the last sync
     std::unordered_map<const GameObject*, BodyRecord*> staticBodies;
     // Static colliders that never moved share one static body per region and layer: Box2D walks every
@@ -227,7 +230,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     void Reap();
     void Doom(ColliderRecord* r);
     void Unpend(ColliderRecord* r);
-    void Retire(ColliderRecord* r);
+    void Retire(ColliderRecord* r, Collider2D* c);
     void DropFixture(b2Body* body, b2Fixture* f);
     void DropSpot(uint64_t spot);
     bool TakeSpot(b2Body* body, const b2Shape& shape, FixtureTag& tag, ColliderRecord* r);
@@ -290,6 +293,11 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
         return r && r->body ? r->body->rb : nullptr;
     }
     static FixtureTag* TagOf(b2Fixture* f) { return reinterpret_cast<FixtureTag*>(f->GetUserData().pointer); }
+    // The tag of a fixture whose collider is still there: null for a retired record's too.
+    static FixtureTag* LiveTagOf(b2Fixture* f) {
+        FixtureTag* t = TagOf(f);
+        return t && t->owner->collider ? t : nullptr;
+    }
 };
 
 // Shapes for queries and fixtures: a piece mapped through an affine map, its points clamped to

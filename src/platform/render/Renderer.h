@@ -29,10 +29,13 @@ struct FieldCodec<std::shared_ptr<Material>> {
 // Base of everything the world draws. An enabled renderer on an active object is in its engine's
 // draw list, ordered by sorting layer, then sorting order, then creation.
 class Renderer : public Component {
-    // First of its fields: teardown reads it from every renderer, and it shares the lines fetched
-    // with the object's start.
+    // First of its fields, with the rest of what leaving the world reads: teardown reads them from
+    // every renderer, and they share the lines fetched with the object's start (the flag fills the
+    // component's tail padding).
     friend class RenderWorld;
+    bool listedAsMask = false;  // kept, since kind() cannot be asked from the destructor
     RenderWorld* world = nullptr;
+    size_t slot = 0;
 
 public:
     enum class Kind { Sprite, Text, Line, Particles, Mask, Mesh };
@@ -59,8 +62,6 @@ public:
     ~Renderer() override;
 
 private:
-    size_t slot = 0;
-    bool listedAsMask = false;  // kept, since kind() cannot be asked from the destructor
     bool ownMaterial = false;
 };
 

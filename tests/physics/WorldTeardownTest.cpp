@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "physics/PhysicsFixture.h"
@@ -94,4 +95,58 @@ TEST_F(PhysicsTest, AWorldTornDownMidPlayLeavesNothingBehindForItsLastCallbacks)
     }
     EXPECT_TRUE(ran);
     EXPECT_EQ(seen, (std::vector<std::string>{"-", "-", "lamp", "0", "free", "lamp kept"}));
+}
+
+// A body that goes first in a teardown takes its colliders, still enabled, out of every query and
+// contact; the bodies not reached yet still count, sync and answer queries.
+TEST_F(PhysicsTest, ABodyGoneFirstInATeardownHidesItsCollidersAndLeavesTheRestWorking) {
+    std::vector<std::string> seen;
+    {
+        auto own = std::make_unique<Engine>();
+        Engine& e = *own;
+        // Its body comes before the probe, its collider after: the probe runs between the two.
+        GameObject* crate = e.CreateGameObject("crate");
+        crate->transform()->SetPosition({0.f, 0.5f});
+        auto* crateBody = crate->AddComponent<Rigidbody2D>();
+        auto* probe = crate->AddComponent<DisableProbe>();
+        auto* crateBox = crate->AddComponent<BoxCollider2D>();
+        crateBox->SetSize({0.9f, 0.9f});
+        // The floor it rests on goes after it.
+        GameObject* floor = e.CreateGameObject("floor");
+        floor->transform()->SetPosition({0.f, -0.5f});
+        floor->AddComponent<BoxCollider2D>()->SetSize({8, 1});
+        GameObject* late = e.CreateGameObject("late");
+        late->transform()->SetPosition({10.f, 0.f});
+        auto* lateBody = late->AddComponent<Rigidbody2D>();
+        lateBody->SetBodyType(RigidbodyType2D::Kinematic);
+        late->AddComponent<BoxCollider2D>();
+        e.RunFrames(30);
+        PhysicsWorld& physics = e.Module<PhysicsWorld>();
+        ASSERT_EQ(physics.BodyCount(), 3);
+        ASSERT_TRUE(crateBox->IsTouchingLayers());
+        ASSERT_EQ(physics.OverlapPoint({0.f, 0.45f}), crateBox);
+
+        probe->check = [&, crateBody, crateBox, late, lateBody] {
+            PhysicsWorld& w = PhysicsWorld::Get();
+            auto name = [](Collider2D* c) { return c ? c->gameObject()->name : std::string("-"); };
+            seen.push_back(name(w.OverlapPoint({0.f, 0.45f})));
+            seen.push_back(name(w.Raycast({-3.f, 0.45f}, {1, 0}, 6.f).collider));
+            std::vector<Collider2D*> around;
+            ContactFilter2D all;
+            all.useTriggers = true;
+            seen.push_back(std::to_string(crateBox->OverlapCollider(all, around)));
+            seen.push_back(crateBox->IsTouchingLayers() ? "touching" : "free");
+            seen.push_back(name(w.OverlapPoint({0.f, -0.5f})));
+            seen.push_back(std::to_string(crateBody->AttachedColliders().size()));
+            seen.push_back(std::to_string(w.BodyCount()));
+            // The bodies after it in the world's lists still follow their transforms.
+            late->transform()->SetPosition({12.f, 1.f});
+            Physics2D::SyncTransforms();
+            Vector2 at = lateBody->position();
+            seen.push_back(std::to_string(static_cast<int>(std::lround(at.x))) + "," +
+                           std::to_string(static_cast<int>(std::lround(at.y))));
+            seen.push_back(name(w.OverlapPoint({12.f, 1.f})));
+        };
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"-", "-", "0", "free", "floor", "0", "2", "12,1", "late"}));
 }

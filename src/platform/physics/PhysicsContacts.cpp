@@ -426,10 +426,10 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         m[static_cast<size_t>(layerB)] |= 1u << layerA;
     }
     if (before == m[static_cast<size_t>(layerA)]) return;
-    for (auto& r : impl->colliders) {
+    for (detail::ColliderRecord* r : impl->colliders) {
         if (!r->collider) continue;            // retired in the engine's teardown
         r->layer = detail::LayerOf(r->object); // read live: layers are not watched every step
-        if (r->layer == layerA || r->layer == layerB) impl->Refilter(r.get());
+        if (r->layer == layerA || r->layer == layerB) impl->Refilter(r);
     }
 }
 

@@ -83,20 +83,9 @@ WorldImpl::~WorldImpl() {
     // Components are gone by now; Box2D frees its own memory.
     world.SetContactListener(nullptr);
     world.SetDestructionListener(nullptr);
-    // The records lie far apart after a load: each goes with the next few fetched ahead, the heads
-    // of their lists too, where free() looks.
-    constexpr size_t ahead = 8;
-    auto head = [](const void* p) { __builtin_prefetch(static_cast<const char*>(p) - 16, 1); };
-    for (size_t i = 0, n = colliders.size(); i < n; ++i) {
-        if (i + 2 * ahead < n) __builtin_prefetch(colliders[i + 2 * ahead].get(), 1);
-        if (i + ahead < n) {
-            const ColliderRecord* r = colliders[i + ahead].get();
-            head(r);
-            if (r->fixtures.capacity()) head(r->fixtures.data());
-            if (r->tags.capacity()) head(r->tags.data());
-        }
-        colliders[i].reset();
-    }
+    // The collider records go with their pool's chunks; only those whose fixtures outgrew them hold
+    // memory of their own.
+    for (ColliderRecord* r : spilled) r->~ColliderRecord();
     // b2World's destructor visits every fixture of every body only to hand its shape back to the
     // block allocator, whose chunks are then freed whole. Every shape made here (BuildFixtures:
     // polygons and circles, one proxy each) lives in those chunks, so the visit is skipped.
@@ -279,6 +268,11 @@ void WorldImpl::Flush() {
         r->pending = false;
         Attach(r, ResolveBody(r, memo));
     }
+}
+
+void WorldImpl::FreeCollider(ColliderRecord* r) {
+    if (r->listedSpilled) std::erase(spilled, r);
+    colliderPool.Delete(r);
 }
 
 void WorldImpl::Unpend(ColliderRecord* r) {
@@ -496,8 +490,8 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         if (used < r->fixtures.size()) {
             if (isStatic) InvalidateCover(r->fixtures[used]->GetAABB(0));
             DropFixture(body, r->fixtures[used]);
-            r->fixtures.erase(r->fixtures.begin() + static_cast<long>(used));
-            r->tags.erase(r->tags.begin() + static_cast<long>(used));
+            r->fixtures.erase(used);
+            r->tags.erase(used);
             Repoint(r);
         }
         FixtureTag tag;
@@ -511,8 +505,12 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         def.restitution = Bounded(c->bounciness(), kMaxDensity);
         def.isSensor = c->isTrigger();
         b2Fixture* f = body->CreateFixture(&def);
-        r->fixtures.insert(r->fixtures.begin() + static_cast<long>(used), f);
-        r->tags.insert(r->tags.begin() + static_cast<long>(used), tag);
+        r->fixtures.insert(used, f);
+        r->tags.insert(used, tag);
+        if (r->tags.Spilled() && !r->listedSpilled) {
+            r->listedSpilled = true;
+            spilled.push_back(r);
+        }
         Repoint(r);
         if (isStatic) InvalidateCover(f->GetAABB(0));
         ++used;
@@ -713,7 +711,7 @@ void WorldImpl::Sync() {
     if (allNew) {
         for (Transform* t : changed)
             if (t) t->Unqueue();
-        for (const auto& r : colliders)
+        for (const ColliderRecord* r : colliders)
             if (r->collider && r->transform->hasChanged) seen.push_back(r->transform);
         changed.clear();
     }
@@ -870,13 +868,12 @@ uint64_t PhysicsWorld::DispatchStamp() const {
 void PhysicsWorld::AddCollider(Collider2D* c) {
     c->offline = false;
     if (c->record) return;
-    auto rec = std::make_unique<ColliderRecord>();
-    ColliderRecord* r = rec.get();
+    ColliderRecord* r = impl->colliderPool.New();
     r->collider = c;
     r->transform = c->transform();
     r->object = c->gameObject();
     r->index = impl->colliders.size();
-    impl->colliders.push_back(std::move(rec));
+    impl->colliders.push_back(r);
     r->transform->WatchChanges(&impl->changes);
     c->record = r;
     // Attached at the next flush: a level being built reparents and places its objects first.
@@ -902,10 +899,11 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
     auto& list = impl->colliders;
     size_t i = r->index;
     if (i + 1 != list.size()) {
-        list[i] = std::move(list.back());
+        list[i] = list.back();
         list[i]->index = i;
     }
     list.pop_back();
+    impl->FreeCollider(r);
     // No tag is left whose cover could be known.
     if (list.empty()) impl->anyCoverKnown = false;
 }

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -63,6 +65,96 @@ bool SafePose(const Transform* t, b2Vec2& position, float& angle);
 // How a shape came out of the checks.
 enum class ShapeFit { Fits, Clamped, Refused };
 
+// A list that holds its first entry in place: most colliders have one fixture, and it then needs
+// no memory of its own. Entries are plain data; the list stays where it was made (its first entry
+// is pointed at from Box2D), so it is neither copied nor moved.
+template <class T>
+class InlineList {
+public:
+    InlineList() = default;
+    InlineList(const InlineList&) = delete;
+    InlineList& operator=(const InlineList&) = delete;
+    ~InlineList() {
+        if (items != &first) ::operator delete(items);
+    }
+    T* begin() { return items; }
+    T* end() { return items + count; }
+    const T* begin() const { return items; }
+    const T* end() const { return items + count; }
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    T& operator[](size_t i) { return items[i]; }
+    T& front() { return items[0]; }
+    T& back() { return items[count - 1]; }
+    bool Spilled() const { return items != &first; }
+    void clear() { count = 0; }
+    void pop_back() { --count; }
+    void insert(size_t at, const T& value) {
+        if (count == room) {
+            room *= 2;
+            T* grown = static_cast<T*>(::operator new(sizeof(T) * room));
+            std::copy(items, items + count, grown);
+            if (items != &first) ::operator delete(items);
+            items = grown;
+        }
+        std::copy_backward(items + at, items + count, items + count + 1);
+        items[at] = value;
+        ++count;
+    }
+    void erase(size_t at) {
+        std::copy(items + at + 1, items + count, items + at);
+        --count;
+    }
+
+private:
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    T* items = &first;
+    uint32_t count = 0;
+    uint32_t room = 1;
+    T first{};
+};
+
+// Records of one kind in chunks, in the order they are made, reused through a free list: the world
+// frees its chunks whole instead of each record (a record with memory of its own is freed by its
+// owner first).
+template <class T>
+class RecordPool {
+public:
+    RecordPool() = default;
+    RecordPool(const RecordPool&) = delete;
+    RecordPool& operator=(const RecordPool&) = delete;
+    T* New() {
+        void* at;
+        if (freeList) {
+            at = freeList;
+            freeList = freeList->next;
+        } else {
+            if (used == kPerChunk) {
+                chunks.push_back(std::make_unique_for_overwrite<Slot[]>(kPerChunk));
+                used = 0;
+            }
+            at = &chunks.back()[used++];
+        }
+        return new (at) T();
+    }
+    void Delete(T* t) {
+        t->~T();
+        auto* slot = reinterpret_cast<Slot*>(t);
+        slot->next = freeList;
+        freeList = slot;
+    }
+
+private:
+    static constexpr size_t kPerChunk = 512;
+    union Slot {
+        Slot* next;
+        alignas(T) unsigned char bytes[sizeof(T)];
+    };
+    std::vector<std::unique_ptr<Slot[]>> chunks;
+    Slot* freeList = nullptr;
+    size_t used = kPerChunk;
+};
+
 // What each Box2D fixture points back to.
 struct FixtureTag {
     ColliderRecord* owner = nullptr;
@@ -81,10 +173,11 @@ struct ColliderRecord {
     bool ownStatic = false; // moved once: a static body of its own from then on
     int layer = 0;          // as last filtered
     size_t bodyIndex = 0;   // in its BodyRecord::colliders
-    std::vector<b2Fixture*> fixtures;
-    // One per fixture, same order, held by value (an allocation less per tile); each fixture points
+    bool listedSpilled = false; // in WorldImpl::spilled
+    InlineList<b2Fixture*> fixtures;
+    // One per fixture, same order, held by value (a tile's in the record itself); each fixture points
     // at its tag, so a change to the list is followed by WorldImpl::Repoint.
-    std::vector<FixtureTag> tags;
+    InlineList<FixtureTag> tags;
     Transform* transform = nullptr;      // the collider's, kept at hand for the per-step sync
     GameObject* object = nullptr;
     Affine2 toBody;                      // collider space to body space, as built
@@ -187,7 +280,12 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     SpotTable spots;
     std::unordered_set<uint64_t> crowdedSpots; // logged once each
     bool anyCoverKnown = false;                // no seam cover computed yet: nothing to invalidate
-    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    // Its records, made and freed through the pool; those whose fixtures outgrew the record are
+    // also listed in `spilled`, so the world's end frees their lists without a look at the others.
+    RecordPool<ColliderRecord> colliderPool;
+    std::vector<ColliderRecord*> colliders;
+    std::vector<ColliderRecord*> spilled;
+    void FreeCollider(ColliderRecord* r);
     std::vector<std::unique_ptr<JointRecord>> joints;
     std::vector<std::unique_ptr<ContactPair>> pairs;
     std::unordered_map<PairKey, ContactPair*, PairKeyHash> pairMap;

@@ -174,3 +174,45 @@ TEST_F(PhysicsTest, BoundsFollowRotationScaleAndOffset) {
     EXPECT_NEAR(circle->bounds().size.x, 2.f, 1e-4f) << "a circle takes the larger scale";
     EXPECT_EQ(world.OverlapPoint({2.f, 4.9f}), box);
 }
+
+// Colliders destroyed mid-play leave their records to the next ones made: each new collider,
+// whether of one fixture or of several, answers at its own places only, and the world's end frees
+// every record once (the sanitizer build checks nothing leaks or is freed twice).
+TEST_F(PhysicsTest, CollidersMadeAfterOthersWereDestroyedTakeTheirPlaceCleanly) {
+    auto square = [](float x) { return std::vector<Vector2>{{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}}; };
+    auto pieces = [&](const std::string& name, float x, int paths) {
+        auto* poly = Make(name, {0, 0})->AddComponent<PolygonCollider2D>();
+        poly->SetPathCount(paths);
+        for (int i = 0; i < paths; ++i)
+            poly->SetPath(i, square(x + 2.f * static_cast<float>(i)));
+        return poly;
+    };
+    auto tile = [&](const std::string& name, float x) { return Box(Make(name, {x + 0.5f, 0.5f}), {1, 1}); };
+    std::vector<Collider2D*> gone = {pieces("p1", 0, 3), tile("t1", 20), pieces("p2", 40, 2)};
+    Collider2D* kept = pieces("p3", 60, 2);
+    Steps(1);
+    for (Collider2D* c : gone)
+        engine.DestroyImmediate(c->gameObject());
+    Steps(1);
+    Collider2D* wide = pieces("p4", 80, 3);
+    Collider2D* small = tile("t2", 100);
+    Collider2D* pair = pieces("p5", 120, 2);
+    Steps(1);
+    EXPECT_EQ(world.ColliderCount(), 4);
+    struct Case {
+        float x;
+        Collider2D* expected;
+    } cases[] = {{0.5f, nullptr}, {4.5f, nullptr}, {20.5f, nullptr}, {42.5f, nullptr}, {60.5f, kept},
+                 {62.5f, kept},   {80.5f, wide},   {84.5f, wide},    {82.5f, wide},    {100.5f, small},
+                 {120.5f, pair},  {122.5f, pair},  {101.5f, nullptr}, {124.5f, nullptr}};
+    for (const Case& c : cases)
+        EXPECT_EQ(world.OverlapPoint({c.x, 0.5f}), c.expected) << c.x;
+    // Fewer pieces, then more again: the rest of the fixtures stay where they were.
+    static_cast<PolygonCollider2D*>(wide)->SetPathCount(1);
+    EXPECT_EQ(world.OverlapPoint({82.5f, 0.5f}), nullptr);
+    EXPECT_EQ(world.OverlapPoint({80.5f, 0.5f}), wide);
+    static_cast<PolygonCollider2D*>(wide)->SetPath(3, square(86));
+    EXPECT_EQ(world.OverlapPoint({80.5f, 0.5f}), wide);
+    EXPECT_EQ(world.OverlapPoint({86.5f, 0.5f}), wide);
+    EXPECT_EQ(world.OverlapPoint({84.5f, 0.5f}), nullptr) << "paths 1 and 2 are empty";
+}

@@ -129,7 +129,6 @@ void WorldImpl::DestroyBody(BodyRecord* b) {
     }
     if (engine.ShuttingDown()) {
         // The Box2D world goes whole with this module: taking each proxy out of its tree is wasted.
-        b->body->GetUserData().pointer = 0;
         ForgetBody(b);
         return;
     }

@@ -187,23 +187,24 @@ struct ColliderRecord {
 };
 
 struct BodyRecord {
+    // What a teardown reads comes first.
     b2Body* body = nullptr;
-    Transform* transform = nullptr;
     Rigidbody2D* rb = nullptr; // null: the static body of an object that has colliders and no body
     std::vector<ColliderRecord*> colliders;
-    b2Joint* freezeJoint = nullptr;
+    // Fixtures of colliders gone in a whole-scene teardown, cut loose from their records and
+    // destroyed together later (WorldImpl::Reap): one at a time, Box2D searches the body's list.
+    std::vector<b2Fixture*> doomed;
     bool shared = false; // a static body holding the unmoved static colliders of one region and layer
+    size_t rbIndex = 0;  // in WorldImpl::rigidBodies, when rb is set
+    Transform* transform = nullptr;
+    b2Joint* freezeJoint = nullptr;
     uint64_t region = 0; // its key in WorldImpl::sharedBodies
     bool hasMoveTarget = false;
     Vector2 moveTarget;
     b2Vec2 velocityBeforeMove{0, 0};
     b2Vec2 lastPos{0, 0}; // pose last taken from or given to the transform
     float lastAngle = 0.f;
-    size_t index = 0;   // in WorldImpl::bodies
-    size_t rbIndex = 0; // in WorldImpl::rigidBodies, when rb is set
-    // Fixtures of colliders gone in a whole-scene teardown, cut loose from their records and
-    // destroyed together later (WorldImpl::Reap): one at a time, Box2D searches the body's list.
-    std::vector<b2Fixture*> doomed;
+    size_t index = 0; // in WorldImpl::bodies
 };
 
 struct JointRecord {

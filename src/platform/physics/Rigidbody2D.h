@@ -70,10 +70,14 @@ public:
 private:
     friend class PhysicsWorld;
     friend struct detail::WorldImpl;
-    // First: every teardown pass reads them, and they share the lines fetched with the object's start.
+    // First: every teardown pass reads or writes them, and they share the lines fetched with the
+    // object's start (the flag fills the component's tail padding).
+    bool offline = false; // between OnDisable and the next OnEnable
     detail::BodyRecord* record = nullptr;
     PhysicsWorld* world = nullptr;
-    bool offline = false; // between OnDisable and the next OnEnable
+    // Kept while there is no simulated body, applied when one is made.
+    Vector2 pendingVelocity;
+    float pendingAngular = 0.f;
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
     float gravity = 1.f;
     float massValue = 1.f;
@@ -81,9 +85,6 @@ private:
     float linearDrag = 0.f;
     float angDrag = 0.05f;
     int freeze = 0;
-    // Kept while there is no simulated body, applied when one is made.
-    Vector2 pendingVelocity;
-    float pendingAngular = 0.f;
     bool Simulated() const { return !offline && isActiveAndEnabled(); }
 };
 

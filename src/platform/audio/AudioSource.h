@@ -50,13 +50,14 @@ public:
 private:
     friend class AudioWorld;
     std::shared_ptr<AudioClip> playingClip;  // what Play started; another clip in `clip` stops it
+    // With what OnDisable stops: leaving the world then touches no other line.
+    AudioWorld* world = nullptr;
     float position = 0.f;
     bool playing = false;
     bool paused = false;
     bool justStarted = false;
     uint32_t startSerial = 0;
     int plays = 0;
-    AudioWorld* world = nullptr;
 };
 
 } // namespace qx

@@ -120,13 +120,17 @@ TEST_F(PhysicsTest, ABodyGoneFirstInATeardownHidesItsCollidersAndLeavesTheRestWo
         auto* lateBody = late->AddComponent<Rigidbody2D>();
         lateBody->SetBodyType(RigidbodyType2D::Kinematic);
         late->AddComponent<BoxCollider2D>();
+        // A static tile that the probe gives a body of its own.
+        GameObject* lifted = e.CreateGameObject("lifted");
+        lifted->transform()->SetPosition({40.5f, 0.5f});
+        lifted->AddComponent<BoxCollider2D>();
         e.RunFrames(30);
         PhysicsWorld& physics = e.Module<PhysicsWorld>();
-        ASSERT_EQ(physics.BodyCount(), 3);
+        ASSERT_EQ(physics.BodyCount(), 4);
         ASSERT_TRUE(crateBox->IsTouchingLayers());
         ASSERT_EQ(physics.OverlapPoint({0.f, 0.45f}), crateBox);
 
-        probe->check = [&, crateBody, crateBox, late, lateBody] {
+        probe->check = [&, crateBody, crateBox, late, lateBody, lifted] {
             PhysicsWorld& w = PhysicsWorld::Get();
             auto name = [](Collider2D* c) { return c ? c->gameObject()->name : std::string("-"); };
             seen.push_back(name(w.OverlapPoint({0.f, 0.45f})));
@@ -146,7 +150,10 @@ TEST_F(PhysicsTest, ABodyGoneFirstInATeardownHidesItsCollidersAndLeavesTheRestWo
             seen.push_back(std::to_string(static_cast<int>(std::lround(at.x))) + "," +
                            std::to_string(static_cast<int>(std::lround(at.y))));
             seen.push_back(name(w.OverlapPoint({12.f, 1.f})));
+            // A body added now takes over the collider below it, which stays in the queries.
+            lifted->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            seen.push_back(name(w.OverlapPoint({40.5f, 0.5f})));
         };
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"-", "-", "0", "free", "floor", "0", "2", "12,1", "late"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"-", "-", "0", "free", "floor", "0", "3", "12,1", "late", "lifted"}));
 }

@@ -368,17 +368,22 @@ void WorldImpl::Attach(ColliderRecord* r, BodyRecord* b) {
     BuildFixtures(r);
 }
 
-void WorldImpl::Detach(ColliderRecord* r) {
+void WorldImpl::Detach(ColliderRecord* r, bool retire) {
     BodyRecord* b = r->body;
     if (!b) return;
     bool wholeScene = engine.UnloadingScene() || engine.ShuttingDown();
     if (engine.ShuttingDown()) {
-        // The Box2D world goes whole with this module: the record of a collider still enabled is
-        // retired here, which hides its fixtures from queries without a write to each of them.
+        // The Box2D world goes whole with this module: the fixtures of a collider still enabled are
+        // only cut off from the record, which hides them from queries. One whose body goes is
+        // retired instead, which hides them without a write to each. A retired record's stay.
         if (Collider2D* c = r->collider) {
+            if (retire)
+                r->collider = nullptr;
+            else
+                for (b2Fixture* f : r->fixtures)
+                    f->GetUserData().pointer = 0;
             for (ContactPair* p : c->pairs)
                 p->contacts.clear();
-            r->collider = nullptr;
         }
     } else if (b->shared && wholeScene) {
         Doom(r);
@@ -980,7 +985,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D* rb) {
     if (impl->engine.ShuttingDown()) {
         // Nothing is moved anywhere: the colliders come off from the back, touching no other record.
         while (!b->colliders.empty())
-            impl->Detach(b->colliders.back());
+            impl->Detach(b->colliders.back(), true);
         impl->DestroyBody(b);
         rb->record = nullptr;
         return;

@@ -337,7 +337,8 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     void DestroyBody(BodyRecord* b);
     void ForgetBody(BodyRecord* b); // its record only; the Box2D body is gone or goes with the world
     void Attach(ColliderRecord* r, BodyRecord* b);
-    void Detach(ColliderRecord* r);
+    // retire: in the engine's teardown, the collider goes with its body (RemoveRigidbody).
+    void Detach(ColliderRecord* r, bool retire = false);
     void BuildFixtures(ColliderRecord* r);
     void Repoint(ColliderRecord* r);
     void ApplyMass(BodyRecord* b);

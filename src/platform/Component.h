@@ -38,6 +38,7 @@ enum ComponentCallback : uint32_t {
     kCallUpdate = 2,
     kCallLateUpdate = 4,
     kCallContacts = 8,  // any trigger or collision callback
+    kCallTeardown = 16,  // OnDisable or OnDestroy
 };
 
 // Base of every behaviour. The engine calls the virtuals in the documented lifecycle order.
@@ -117,7 +118,7 @@ private:
 };
 
 
-// Which per-step / per-frame callbacks a class overrides, so the engine only walks those.
+// Which per-step / per-frame and teardown callbacks a class overrides, so the engine only walks those.
 template <class T>
 constexpr uint32_t CallbackMaskOf() {
     uint32_t m = 0;
@@ -133,6 +134,9 @@ constexpr uint32_t CallbackMaskOf() {
                   !std::is_same_v<decltype(&T::OnCollisionStay2D), Touch> ||
                   !std::is_same_v<decltype(&T::OnCollisionExit2D), Touch>)
         m |= kCallContacts;
+    if constexpr (!std::is_same_v<decltype(&T::OnDisable), void (Component::*)()> ||
+                  !std::is_same_v<decltype(&T::OnDestroy), void (Component::*)()>)
+        m |= kCallTeardown;
     return m;
 }
 

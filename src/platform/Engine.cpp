@@ -72,6 +72,9 @@ struct TreeScratch {
         // Every component of a tree in order, transforms tagged in the low bit; where each object's end.
         std::vector<uintptr_t> all;
         std::vector<size_t> ends;
+        // The same for the components the callback passes call.
+        std::vector<uintptr_t> calls;
+        std::vector<size_t> callEnds;
     };
     // Lists far larger than any teardown has needed lately are given back.
     static constexpr size_t kKeepBytes = size_t{1} << 20;
@@ -91,6 +94,8 @@ struct TreeScratch {
             Trim(lists.stack, peak.subtree);
             Trim(lists.all, peak.all);
             Trim(lists.ends, peak.ends);
+            Trim(lists.calls, peak.calls);
+            Trim(lists.callEnds, peak.ends);
         }
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
@@ -99,6 +104,7 @@ struct TreeScratch {
             peak.subtree = std::max(peak.subtree, lists.subtree.size());
             peak.all = std::max(peak.all, lists.all.size());
             peak.ends = std::max(peak.ends, lists.ends.size());
+            peak.calls = std::max(peak.calls, lists.calls.size());
         }
         Lists& lists;
 
@@ -108,7 +114,7 @@ struct TreeScratch {
             if (v.capacity() * sizeof(v[0]) > kKeepBytes && v.capacity() > 8 * used) V().swap(v);
         }
         struct {
-            size_t subtree = 0, all = 0, ends = 0;
+            size_t subtree = 0, all = 0, ends = 0, calls = 0;
         } peak;
         Lists own;
         bool outer, trim;
@@ -345,7 +351,7 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     // ahead, so it does not stall on each object and component in turn.
     constexpr size_t ahead = 8;
     // Most components' callbacks are empty or short: the loops that call them fetch further ahead.
-    constexpr size_t calls = 2 * ahead;
+    constexpr size_t callAhead = 2 * ahead;
     auto fetch = [](const void* p) {
         __builtin_prefetch(p, 1);
         __builtin_prefetch(static_cast<const char*>(p) + 63, 1);  // the flags may sit on the next line
@@ -355,19 +361,31 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     auto& stack = use.lists.stack;
     auto& all = use.lists.all;
     auto& ends = use.lists.ends;
+    auto& called = use.lists.calls;
+    auto& callEnds = use.lists.callEnds;
+    auto call = [&](size_t i) { return reinterpret_cast<Component*>(called[i] & ~uintptr_t{1}); };
     auto at = [&](size_t i) { return reinterpret_cast<Component*>(all[i] & ~uintptr_t{1}); };
     auto gather = [&] {
         all.clear();
-        all.reserve(subtree.size() * 6);  // a level's objects average over four: no regrowth on first use
         ends.clear();
+        called.clear();
+        callEnds.clear();
+        // A level's objects average over four components: no regrowth on first use.
+        all.reserve(subtree.size() * 6);
+        called.reserve(subtree.size() * 3);
         for (size_t i = 0; i < subtree.size(); ++i) {
             if (i + 2 * ahead < subtree.size()) FetchLines(subtree[i + 2 * ahead], sizeof(GameObject));
             if (i + ahead < subtree.size()) __builtin_prefetch(subtree[i + ahead]->components.data());
             GameObject* g = subtree[i];
             g->destroying = true;  // again, after a callback edited a list: a no-op then
-            for (auto& c : g->components)
-                all.push_back(reinterpret_cast<uintptr_t>(c.get()) | (c.get() == g->tr ? 1 : 0));
+            const auto& list = g->components;
+            for (size_t k = 0; k < list.size(); ++k) {
+                const uintptr_t entry = reinterpret_cast<uintptr_t>(list[k].get()) | (list[k].get() == g->tr ? 1 : 0);
+                all.push_back(entry);
+                if (g->CalledInTeardown(k)) called.push_back(entry);
+            }
             ends.push_back(all.size());
+            callEnds.push_back(called.size());
         }
     };
     for (GameObject* go : tops) {
@@ -399,34 +417,37 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         gather();
         const uint64_t edits = componentListEdits;
         size_t done = 0;
-        for (; done < all.size() && componentListEdits == edits; ++done) {
-            if (done + calls < all.size()) fetch(at(done + calls));
-            Component* c = at(done);
-            disable(c);
+        for (; done < called.size() && componentListEdits == edits; ++done) {
+            if (done + callAhead < called.size()) fetch(call(done + callAhead));
+            disable(call(done));
         }
         if (componentListEdits != edits) {
             // An OnDisable added or removed a component (rare): the rest goes object by object,
-            // over each list as it is now, and the later passes take the lists anew.
-            size_t j = static_cast<size_t>(std::upper_bound(ends.begin(), ends.end(), done - 1) - ends.begin());
+            // over each list as it is now, and the later passes take the lists anew. Where the last
+            // one called has left its list, its object's list is gone over again: a second OnDisable
+            // call is a no-op.
+            size_t j = static_cast<size_t>(std::upper_bound(callEnds.begin(), callEnds.end(), done - 1) -
+                                           callEnds.begin());
             auto& own = subtree[j]->components;
-            const Component* last = at(done - 1);
-            size_t k = done - 1 - (j > 0 ? ends[j - 1] : 0);
+            const Component* last = call(done - 1);
+            size_t k = 0;
             if (auto it = std::find_if(own.begin(), own.end(), [&](auto& c) { return c.get() == last; });
                 it != own.end())
                 k = static_cast<size_t>(it - own.begin()) + 1;
             for (; j < subtree.size(); ++j, k = 0) {
-                auto& list = subtree[j]->components;
-                for (; k < list.size(); ++k) disable(list[k].get());
+                GameObject* g = subtree[j];
+                for (; k < g->components.size(); ++k)
+                    if (g->CalledInTeardown(k)) disable(g->components[k].get());
             }
             gather();
         }
-        for (size_t i = 0; i < all.size(); ++i) {
-            if (i + calls < all.size()) fetch(at(i + calls));
-            Component* c = at(i);
+        for (size_t i = 0; i < called.size(); ++i) {
+            if (i + callAhead < called.size()) fetch(call(i + callAhead));
+            Component* c = call(i);
             // One destroyed on its own by an earlier callback has had its OnDestroy.
             if (c->destroying) continue;
             c->destroying = true;
-            if (c->awakened && !(all[i] & 1)) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awakened && !(called[i] & 1)) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
         }
         if (detach) go->transform()->DetachFromParent();
         // Gone only now, all together: handles into the tree read alive in every callback above.
@@ -443,7 +464,9 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
                 if (i + far < all.size()) __builtin_prefetch(at(i + far), 1);
                 if (i + ahead < all.size())
                     if (LifeToken* l = at(i + ahead)->LifeIfMade()) __builtin_prefetch(l, 1);
-                at(i)->MarkDead();
+                Component* c = at(i);
+                c->destroying = true;  // those no callback pass called, too
+                c->MarkDead();
             }
         }
         liveObjects -= subtree.size();
@@ -473,8 +496,10 @@ void Engine::DestroyComponentNow(Component* c) {
     auto& list = c->gameObject()->components;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) {
+            const auto index = static_cast<size_t>(it - list.begin());
             deadComponents.push_back(std::move(*it));
             list.erase(it);
+            c->gameObject()->ComponentErased(index);
             break;
         }
     needsCompaction = true;
@@ -713,6 +738,7 @@ RoutineHandle Engine::StartRoutine(Component* host, Routine routine) {
     state->current = handle;
     state->host = host;
     state->hostLife = host->Life();
+    host->gameObject()->CallInTeardown(host);
     handle.promise().state = state.get();
     routines.push_back(state);
     // The first step runs inside the starting call.
@@ -796,6 +822,7 @@ void Engine::AddInvoke(Component* c, std::string_view method, float delay, float
     auto inv = std::make_shared<Invocation>();
     inv->target = c;
     inv->life = c->Life();
+    if (GameObject* g = c->gameObject()) g->CallInTeardown(c);
     inv->method = std::string(method);
     inv->due = Time::time + std::max(delay, 0.f);
     inv->period = period;

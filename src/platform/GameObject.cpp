@@ -18,7 +18,21 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, const ClassInfo* 
     raw->callbacks = raw->classInfo ? raw->classInfo->callbacks : callbacks;
     raw->executionOrder = raw->classInfo ? raw->classInfo->order : 0;
     components.push_back(std::move(c));
+    if (raw->callbacks & kCallTeardown) CallInTeardown(raw);
     if (eng) eng->OnComponentAdded(raw);
+}
+
+void GameObject::CallInTeardown(const Component* c) {
+    for (size_t i = 0; i < components.size() && i < kTeardownBits; ++i)
+        if (components[i].get() == c) teardownCalls |= uint32_t{1} << i;
+}
+
+void GameObject::ComponentErased(size_t index) {
+    if (index >= kTeardownBits) return;
+    const uint32_t below = (uint32_t{1} << index) - 1;
+    // The bits above move down one; the top bit's component (the 33rd) is called, as every later one is.
+    teardownCalls = (teardownCalls & below) | ((teardownCalls >> 1) & ~below) |
+                    (components.size() >= kTeardownBits ? uint32_t{1} << (kTeardownBits - 1) : 0);
 }
 
 Component* GameObject::AddComponent(std::string_view className) {

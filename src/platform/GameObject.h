@@ -94,6 +94,14 @@ private:
     bool hierarchyActive = true;
     bool destroying = false;
     bool building = false;  // under construction from content: callbacks wait for the builder
+    // Which of the first 32 components a teardown calls: their class overrides OnDisable or OnDestroy,
+    // or they have hosted routines or delayed calls, which end at their turn. The rest are only
+    // marked gone with their object: a large level's callback passes skip most components.
+    uint32_t teardownCalls = 0;
+    static constexpr size_t kTeardownBits = 32;
+    bool CalledInTeardown(size_t index) const { return index >= kTeardownBits || ((teardownCalls >> index) & 1) != 0; }
+    void CallInTeardown(const Component* c);
+    void ComponentErased(size_t index);
 };
 
 template <class T, class... Args>

@@ -57,6 +57,29 @@ public:
     }
 };
 
+// The ways two trees end, the first before the second: destroyed now, at the frame's end, by a
+// scene change, with the engine (no function: the test drops the engine).
+struct TwoTreeEnd {
+    const char* how;
+    std::function<void(Engine&, GameObject* first, GameObject* second)> end;
+};
+const std::vector<TwoTreeEnd>& TwoTreeEnds() {
+    static const std::vector<TwoTreeEnd> ends{
+        {"destroyed now", [](Engine& en, GameObject* first, GameObject* second) {
+             en.DestroyImmediate(first);
+             en.DestroyImmediate(second);
+         }},
+        {"destroyed at the frame's end", [](Engine& en, GameObject* first, GameObject* second) {
+             en.Destroy(first);
+             en.Destroy(second);
+             en.Step();
+         }},
+        {"scene change", [](Engine& en, GameObject*, GameObject*) { en.LoadSceneNow("One"); }},
+        {"engine end", nullptr},
+    };
+    return ends;
+}
+
 Strings Ends(const Strings& trace) {
     Strings out;
     for (const auto& s : trace)
@@ -77,24 +100,7 @@ TEST_F(EngineTest, ATreeEndsWithEveryOnDisableInTreeOrderThenEveryOnDestroyHowev
     const Strings expected{"a1.OnDisable", "a2.OnDisable", "b1.OnDisable", "c1.OnDisable", "d1.OnDisable",
                            "a1.OnDestroy", "a2.OnDestroy", "b1.OnDestroy", "c1.OnDestroy", "d1.OnDestroy",
                            "e1.OnDisable", "e1.OnDestroy", "witness.gone"};
-    struct Case {
-        const char* how;
-        std::function<void(Engine&, GameObject* a, GameObject* e)> end;
-    };
-    const Case cases[] = {
-        {"destroyed now", [](Engine& en, GameObject* a, GameObject* e) {
-             en.DestroyImmediate(a);
-             en.DestroyImmediate(e);
-         }},
-        {"destroyed at the frame's end", [](Engine& en, GameObject* a, GameObject* e) {
-             en.Destroy(a);
-             en.Destroy(e);
-             en.Step();
-         }},
-        {"scene change", [](Engine& en, GameObject*, GameObject*) { en.LoadSceneNow("One"); }},
-        {"engine end", nullptr},
-    };
-    for (const Case& k : cases) {
+    for (const TwoTreeEnd& k : TwoTreeEnds()) {
         SCOPED_TRACE(k.how);
         TraceLog().clear();
         auto own = std::make_unique<Engine>();
@@ -379,5 +385,119 @@ TEST_F(EngineTest, AWideTreeWithGapsEndsInTreeOrderWithEveryObjectAndComponentMa
         engine.DestroyImmediate(elsewhere);
         engine.Step();
         EXPECT_EQ(engine.ObjectCount(), 0u);
+    }
+}
+
+namespace {
+// No teardown callbacks of its own: a teardown never calls it, only marks it gone.
+class Quiet : public Component {
+public:
+    static inline int updates = 0;
+    void Update() override { ++updates; }
+};
+
+Routine Forever() {
+    for (;;) co_await NextStep{};
+}
+
+// In its OnDisable, notes whether a routine hosted by a component met earlier still runs and takes
+// the first handle to a quiet component; on a later tree, notes in OnDestroy whether that handle
+// reads gone.
+class RoutineWatch : public Component {
+public:
+    static inline Ref<Quiet> taken;
+    RoutineHandle watched;
+    Quiet* bare = nullptr;
+    bool checkTaken = false;
+    void OnDisable() override {
+        if (checkTaken) return;
+        Trace(std::string("watch.").append(watched.IsRunning() ? "running" : "stopped"));
+        taken = bare;
+    }
+    void OnDestroy() override {
+        if (checkTaken) Trace(std::string("taken.").append(taken ? "alive" : "gone"));
+    }
+};
+} // namespace
+
+QX_COMPONENT(Quiet) {}
+QX_COMPONENT(RoutineWatch) {}
+
+// Components with and without teardown callbacks mixed on objects whose lists lose a component
+// first: every recorder still ends, past the first 32 components too, including one moved down
+// across that boundary by the removal.
+TEST_F(EngineTest, TeardownCallsFollowTheirComponentsWhenAnEarlierOneLeavesTheList) {
+    struct Case {
+        const char* what;
+        int quietBefore;  // quiet components ahead of the recorders
+        int cut;          // index in the list (the transform is 0) destroyed on its own first
+    };
+    const Case cases[] = {
+        {"a recorder leaves", 1, 2},
+        {"a quiet one leaves", 1, 1},
+        {"a long list loses its second", 31, 1},  // the first recorder moves from 32 to 31
+        {"a long list loses one far down", 31, 33},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        GameObject* go = engine.CreateGameObject("long");
+        for (int i = 0; i < k.quietBefore; ++i) go->AddComponent<Quiet>();
+        Strings expected;
+        for (int i = 0; i < 4; ++i) {
+            AddRecorder(go, std::string("r").append(std::to_string(i)));
+            go->AddComponent<Quiet>();
+        }
+        engine.Step();
+        Component* cut = go->Components()[static_cast<size_t>(k.cut)].get();
+        auto* cutRecorder = dynamic_cast<Recorder*>(cut);
+        engine.DestroyImmediate(cut);
+        for (auto& c : go->Components())
+            if (auto* r = dynamic_cast<Recorder*>(c.get())) expected.push_back(r->L().append(".OnDisable"));
+        const size_t disables = expected.size();
+        for (size_t i = 0; i < disables; ++i)
+            expected.push_back(expected[i].substr(0, expected[i].find('.')).append(".OnDestroy"));
+        TraceLog().clear();
+        engine.DestroyImmediate(go);
+        EXPECT_EQ(Ends(TraceLog()), expected);
+        EXPECT_EQ(expected.size(), cutRecorder ? 6u : 8u);
+        engine.Step();
+    }
+}
+
+// However a tree ends, a component the teardown never calls reads gone and runs no more, a routine
+// it hosts stops at its place in the order, as its callbacks would have, and a handle to it first
+// taken in a callback reads gone in the callbacks of the trees that end after it.
+TEST_F(EngineTest, AComponentWithoutTeardownCallbacksStillEndsWithItsTree) {
+    for (const TwoTreeEnd& k : TwoTreeEnds()) {
+        SCOPED_TRACE(k.how);
+        TraceLog().clear();
+        auto own = std::make_unique<Engine>();
+        GameObject* top = own->CreateGameObject("top");
+        Ref<Quiet> plain = top->AddComponent<Quiet>();
+        auto* host = own->CreateGameObject("host", top->transform())->AddComponent<Quiet>();
+        RoutineHandle routine = host->StartCoroutine(Forever());
+        auto* watch = own->CreateGameObject("watch", top->transform())->AddComponent<RoutineWatch>();
+        watch->watched = routine;
+        watch->bare = own->CreateGameObject("bare", top->transform())->AddComponent<Quiet>();
+        own->CreateGameObject("silent", top->transform())->AddComponent<Quiet>();  // never has a handle
+        GameObject* after = own->CreateGameObject("after");
+        after->AddComponent<RoutineWatch>()->checkTaken = true;
+        own->Step();
+        ASSERT_TRUE(routine.IsRunning());
+        if (k.end) {
+            k.end(*own, top, after);
+        } else {
+            own.reset();
+        }
+        EXPECT_EQ(TraceOf("watch."), Strings{"watch.stopped"});
+        EXPECT_EQ(TraceOf("taken."), Strings{"taken.gone"});
+        EXPECT_FALSE(plain);
+        EXPECT_FALSE(RoutineWatch::taken);
+        RoutineWatch::taken.reset();
+        if (!own) continue;
+        const int updates = Quiet::updates;
+        own->Step();
+        own->Step();
+        EXPECT_EQ(Quiet::updates, updates);
     }
 }

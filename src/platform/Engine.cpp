@@ -52,9 +52,15 @@ void FreeObjects(std::vector<std::unique_ptr<GameObject>>& list) {
         if (const GameObject* g = peek(i + 3 * step)) FetchLines(g, sizeof(GameObject));
         if (const GameObject* g = peek(i + 2 * step)) __builtin_prefetch(g->Components().data());
         if (const GameObject* g = peek(i + step)) {
-            FetchLines(g->transform(), sizeof(Transform));  // the one component whose size is known
+            FetchLines(g->transform(), sizeof(Transform));
             for (auto& c : g->Components()) __builtin_prefetch(c.get(), 1);
         }
+        // Each component's class, on the line fetched above, says how far the rest of it reaches: its
+        // destructor reads members all through it.
+        if (const GameObject* g = peek(i + step / 2))
+            for (auto& c : g->Components())
+                if (const ClassInfo* k = c->Class(); k && c.get() != g->transform() && k->size > 64)
+                    FetchLines(reinterpret_cast<const char*>(c.get()) + 64, k->size - 64);
         if (const GameObject* g = peek(i + 1))
             for (auto& c : g->Components()) __builtin_prefetch(c->LifeIfMade(), 1);
         list[i].reset();

@@ -198,6 +198,7 @@ struct ClassInfo {
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract classes
     uint32_t callbacks = 0;
     int order = 0;
+    size_t size = 0;  // of an instance, for fetching one whole ahead of its use
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::optional<std::type_index> base;
@@ -297,6 +298,7 @@ template <class T>
 bool RegisterClass(const char* name, void (*describe)(ClassBuilder<T>&)) {
     ClassInfo& info = Registry::Add(name, typeid(T));
     info.callbacks = CallbackMaskOf<T>();
+    info.size = sizeof(T);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     ClassBuilder<T> b(info);

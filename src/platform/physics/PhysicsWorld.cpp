@@ -270,7 +270,12 @@ void WorldImpl::Flush() {
 }
 
 void WorldImpl::FreeCollider(ColliderRecord* r) {
-    if (r->listedSpilled) std::erase(spilled, r);
+    // Out of the list by its place: a scene of many such colliders leaves it one by one.
+    if (const size_t at = r->spilledAt; at != ColliderRecord::kNotSpilled) {
+        spilled[at] = spilled.back();
+        spilled[at]->spilledAt = at;
+        spilled.pop_back();
+    }
     colliderPool.Delete(r);
 }
 
@@ -511,8 +516,8 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         b2Fixture* f = body->CreateFixture(&def);
         r->fixtures.insert(used, f);
         r->tags.insert(used, tag);
-        if (r->tags.Spilled() && !r->listedSpilled) {
-            r->listedSpilled = true;
+        if (r->tags.Spilled() && r->spilledAt == ColliderRecord::kNotSpilled) {
+            r->spilledAt = spilled.size();
             spilled.push_back(r);
         }
         Repoint(r);

@@ -173,7 +173,8 @@ struct ColliderRecord {
     bool ownStatic = false; // moved once: a static body of its own from then on
     int layer = 0;          // as last filtered
     size_t bodyIndex = 0;   // in its BodyRecord::colliders
-    bool listedSpilled = false; // in WorldImpl::spilled
+    static constexpr size_t kNotSpilled = SIZE_MAX;
+    size_t spilledAt = kNotSpilled; // its place in WorldImpl::spilled, where listed
     InlineList<b2Fixture*> fixtures;
     // One per fixture, same order, held by value (a tile's in the record itself); each fixture points
     // at its tag, so a change to the list is followed by WorldImpl::Repoint.

@@ -15,7 +15,7 @@ namespace qx {
 
 struct Invocation {
     Component* target;
-    std::shared_ptr<LifeToken> life;
+    LifeHold life;
     std::string method;
     double due;
     float period;

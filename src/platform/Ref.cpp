@@ -10,9 +10,10 @@ Object::Object() : idBits(nextInstanceId++) {}
 
 Object::~Object() { MarkDead(); }
 
+void LifeHold::Free(LifeToken* t) { delete t; }
+
 void Object::MakeLife() const {
-    life = std::make_shared<LifeToken>();
-    life->alive = IsAlive();
+    life = LifeHold(new LifeToken{IsAlive(), 0});
 }
 
 } // namespace qx

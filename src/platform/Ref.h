@@ -3,12 +3,60 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace qx {
 
 // Shared by an engine object and every handle to it; cleared when the object is destroyed.
 struct LifeToken {
     bool alive = true;
+    uint32_t holders = 0;
+};
+
+// A counted hold on a life token, which goes with its last holder. Objects and handles live on the
+// main thread only, so the count is plain: a large level makes, copies and drops them by the
+// hundred thousand, and an atomic count cost each of those a locked write.
+class LifeHold {
+public:
+    LifeHold() = default;
+    LifeHold(std::nullptr_t) {}
+    explicit LifeHold(LifeToken* t) : token(t) { Hold(); }
+    LifeHold(const LifeHold& o) : token(o.token) { Hold(); }
+    LifeHold(LifeHold&& o) noexcept : token(std::exchange(o.token, nullptr)) {}
+    LifeHold& operator=(const LifeHold& o) {
+        if (token != o.token) {
+            Drop();
+            token = o.token;
+            Hold();
+        }
+        return *this;
+    }
+    LifeHold& operator=(LifeHold&& o) noexcept {
+        if (this != &o) {
+            Drop();
+            token = std::exchange(o.token, nullptr);
+        }
+        return *this;
+    }
+    ~LifeHold() { Drop(); }
+    void reset() {
+        Drop();
+        token = nullptr;
+    }
+    LifeToken* get() const { return token; }
+    LifeToken* operator->() const { return token; }
+    explicit operator bool() const { return token != nullptr; }
+    bool operator==(std::nullptr_t) const { return token == nullptr; }
+
+private:
+    void Hold() {
+        if (token) ++token->holders;
+    }
+    void Drop() {
+        if (token && --token->holders == 0) Free(token);
+    }
+    static void Free(LifeToken* t);  // out of line: inlined, GCC takes later holds for uses after it
+    LifeToken* token = nullptr;
 };
 
 // Base of scene objects and components: identity and the life token handles watch. The token is
@@ -21,7 +69,7 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::shared_ptr<LifeToken>& Life() const {
+    const LifeHold& Life() const {
         if (!life) MakeLife();
         return life;
     }
@@ -41,7 +89,7 @@ private:
     friend class Engine;
     static constexpr uint64_t kDeadBit = uint64_t{1} << 63;
     void MakeLife() const;
-    mutable std::shared_ptr<LifeToken> life;
+    mutable LifeHold life;
     uint64_t idBits;  // the instance id, and whether the object is gone in the top bit
 };
 
@@ -77,7 +125,7 @@ public:
     void reset() { life.reset(); ptr = nullptr; }
 
     // For conversions between handle types.
-    const std::shared_ptr<LifeToken>& LifeHandle() const { return life; }
+    const LifeHold& LifeHandle() const { return life; }
     T* Raw() const { return ptr; }
 
     template <class U>
@@ -100,7 +148,7 @@ private:
         }
     }
 
-    std::shared_ptr<LifeToken> life;
+    LifeHold life;
     T* ptr = nullptr;
 };
 

@@ -24,7 +24,7 @@ struct RoutineState {
     bool done = false;
     bool stopped = false;
     Component* host = nullptr;
-    std::shared_ptr<LifeToken> hostLife;
+    LifeHold hostLife;
     std::exception_ptr error;
     ~RoutineState();
 };

@@ -165,6 +165,35 @@ TEST_F(EngineTest, DestroyIsDeferredAndImmediateDestroyIsNot) {
     EXPECT_EQ(TraceOf("b."), (Strings{"b.Awake", "b.OnEnable", "b.OnDisable", "b.OnDestroy"}));
 }
 
+// Handles share one counted token per object: every way of copying, moving and dropping them must
+// keep it while one holds it and free it after (the sanitizer builds see a leak or a read after free).
+TEST_F(EngineTest, HandlesCopiedMovedAndAssignedFollowTheirTargetAndOutliveIt) {
+    Recorder* a = AddRecorder(engine, "a");
+    Recorder* b = AddRecorder(engine, "b");
+    Ref<Recorder> x = a;
+    Ref<Recorder> copy = x;
+    Ref<Recorder> moved = std::move(copy);
+    EXPECT_EQ(moved.get(), a);
+    auto& same = x;
+    x = same;  // assigned to itself: still held
+    Ref<Component> wider = moved;
+    Ref<Recorder> other = b;
+    moved = other;
+    EXPECT_EQ(moved.get(), b);
+    other = std::move(moved);
+    EXPECT_EQ(other.get(), b);
+    DestroyImmediate(a->gameObject());
+    EXPECT_FALSE(x);
+    EXPECT_FALSE(wider);
+    EXPECT_EQ(other.get(), b);
+    x.reset();
+    Ref<Recorder> last = other;
+    other.reset();
+    DestroyImmediate(b->gameObject());
+    EXPECT_FALSE(last);  // the token outlives its object while a handle holds it
+    EXPECT_FALSE(wider);
+}
+
 TEST_F(EngineTest, DelayedDestroyWaitsForScaledTime) {
     Recorder* a = AddRecorder(engine, "a");
     a->traceSteps = false;

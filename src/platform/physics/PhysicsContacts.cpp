@@ -371,7 +371,7 @@ void WorldImpl::ColliderGone(Collider2D* c, bool deliver) {
         anyDeadPair = true;
         pairMap.erase(PairKey{p->idA, p->idB});
         Collider2D* other = p->a == c ? p->b : p->a;
-        std::shared_ptr<LifeToken>& otherLife = p->a == c ? p->lifeB : p->lifeA;
+        LifeHold& otherLife = p->a == c ? p->lifeB : p->lifeA;
         if (!otherLife->alive) continue;
         std::erase(other->pairs, p);
         // The other side hears once that the contact is over; this side is going away.

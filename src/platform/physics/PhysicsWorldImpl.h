@@ -224,7 +224,7 @@ struct JointRecord {
 struct ContactPair {
     Collider2D* a = nullptr; // lower instance id
     Collider2D* b = nullptr;
-    std::shared_ptr<LifeToken> lifeA, lifeB;
+    LifeHold lifeA, lifeB;
     uint64_t idA = 0, idB = 0;
     std::vector<b2Contact*> contacts; // touching Box2D contacts
     Vector2 enterVelocity;            // b relative to a when the first contact began

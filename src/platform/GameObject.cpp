@@ -18,13 +18,17 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, const ClassInfo* 
     raw->callbacks = raw->classInfo ? raw->classInfo->callbacks : callbacks;
     raw->executionOrder = raw->classInfo ? raw->classInfo->order : 0;
     components.push_back(std::move(c));
-    if (raw->callbacks & kCallTeardown) CallInTeardown(raw);
+    if ((raw->callbacks & kCallTeardown) && components.size() <= kTeardownBits)
+        teardownCalls |= uint32_t{1} << (components.size() - 1);  // it is the last one
     if (eng) eng->OnComponentAdded(raw);
 }
 
 void GameObject::CallInTeardown(const Component* c) {
     for (size_t i = 0; i < components.size() && i < kTeardownBits; ++i)
-        if (components[i].get() == c) teardownCalls |= uint32_t{1} << i;
+        if (components[i].get() == c) {
+            teardownCalls |= uint32_t{1} << i;
+            return;
+        }
 }
 
 void GameObject::ComponentErased(size_t index) {

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it: on the first sample level, or with the
-# options given (./play.sh --map FILE plays any other map).
+# options given (./play.sh --map FILE plays a map). It uses the Release build in ./build that ./test.sh makes, and
+# makes it when there is none.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
 cmake --build build -j "$(nproc)" --target quorvex
 if [ "$#" -eq 0 ]; then
     set -- --map content/maps/01-first-steps.qxmap

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything in Release (what players build) and runs the test suite,
-# with warnings as errors. When clang is installed the code is also compiled with it (not run), so it
-# stays portable. QX_SANITIZE=1 builds and runs the suite once more under ASan and UBSan.
+# Installs what is missing, builds everything in Release (what players build) in ./build and runs the
+# test suite, with warnings as errors; ./play.sh then starts that build. When clang is installed the code
+# is also compiled with it (not run), so it stays portable. QX_SANITIZE=1 builds and runs the suite once
+# more under ASan and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
@@ -26,17 +27,17 @@ phase() { echo "== $1 ($((SECONDS - started)) s in)"; }
 phase "Release build and suite"
 # The optimised build compiles as a developer's does: with precompiled headers GCC 12 inlines differently
 # and warns falsely on string concatenations that a plain build accepts. The other trees precompile.
-configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
+configure_and_build build -DCMAKE_BUILD_TYPE=Release
 # The clang compile (a portability check, not run) goes on while the suite runs; unoptimised, since
-# only its diagnostics matter.
+# only its diagnostics matter. It sizes its compile and link pools as one of two things running at once.
 clang_pid=""
 if command -v clang++ >/dev/null && command -v clang >/dev/null; then
-  (renice -n 10 "$BASHPID" >/dev/null; configure_and_build build-clang -DQX_PCH=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  (renice -n 10 "$BASHPID" >/dev/null; configure_and_build build-clang -DQX_PCH=ON -DQX_BUILDS_AT_ONCE=2 -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     >build-clang.log 2>&1) &
   clang_pid=$!
 fi
 suite_status=0
-(cd build-release && ctest --output-on-failure -j "$JOBS" --timeout 300) || suite_status=$?
+(cd build && ctest --output-on-failure -j "$JOBS" --timeout 300) || suite_status=$?
 if [ -n "$clang_pid" ]; then
   phase "clang compile"
   if ! wait "$clang_pid"; then

@@ -10,6 +10,7 @@
 #include "platform/Storage.h"
 #include "platform/audio/AudioClip.h"
 #include "support/TempDataFolder.h"
+#include "support/TestsDir.h"
 
 using qx::AsBytes;
 using qx::ClipDecoder;
@@ -100,7 +101,7 @@ TEST(ClipDecoder, OutputIsCapped) {
 
 namespace {
 std::string ReadFixture(const char* name) {
-    auto text = qx::Storage::ReadFile(std::filesystem::path(QX_TESTS_DIR) / "audio" / "data" / name);
+    auto text = qx::Storage::ReadFile(qx::test::TestsDir() / "audio" / "data" / name);
     return text ? *text : std::string();
 }
 } // namespace

@@ -20,6 +20,7 @@
 #include "world/RotationGO.h"
 
 #include <filesystem>
+#include "support/TestsDir.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
     LoadConfigurableTest() {
         Calls().clear();
         qx::Layers::Names(); // the real layer table, before the content root moves
-        qx::Content::OverrideRoot(std::filesystem::path(QX_TESTS_DIR) / "mapdata" / "content");
+        qx::Content::OverrideRoot(qx::test::TestsDir() / "mapdata" / "content");
         SaveLoadMap::stuffPath = "qxtest/stuff";
     }
     ~LoadConfigurableTest() override {

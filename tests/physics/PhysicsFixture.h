@@ -13,6 +13,7 @@
 #include "platform/physics/DistanceJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/TestsDir.h"
 
 // Writes down every contact callback its object receives, as "Kind:other".
 class ContactLog : public qx::Component {
@@ -55,7 +56,7 @@ protected:
 
     struct ContentRoot {
         ContentRoot() {
-            qx::Content::OverrideRoot(std::filesystem::path(QX_TESTS_DIR) / "physics" / "content");
+            qx::Content::OverrideRoot(qx::test::TestsDir() / "physics" / "content");
         }
     } contentRoot;
     qx::Engine engine;

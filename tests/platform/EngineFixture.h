@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Storage.h"
+#include "support/TestsDir.h"
 
 // What test components record, in call order.
 std::vector<std::string>& TraceLog();
@@ -73,7 +74,7 @@ protected:
     ~EngineTest() override { qx::Content::OverrideRoot({}); }
 
     struct ContentRoot {
-        ContentRoot() { qx::Content::OverrideRoot(std::filesystem::path(QX_TESTS_DIR) / "platform" / "content"); }
+        ContentRoot() { qx::Content::OverrideRoot(qx::test::TestsDir() / "platform" / "content"); }
     } contentRoot;
     qx::Engine engine;
 

@@ -5,11 +5,13 @@
 #include "presentation/FogMoveScr.h"
 #include "presentation/FogParalaxScr.h"
 #include "presentation/ParalaxScr.h"
+#include "support/TestsDir.h"
 
 #include "CameraRig.h"
 
 TEST_F(LevelTest, MistyHillsPlaysWithItsParallaxBackgroundAndFog) {
-    auto text = qx::Storage::ReadFile(std::filesystem::path(QX_CONTENT_DIR) / "maps" / "misty_hills.qxmap");
+    auto text =
+        qx::Storage::ReadFile(qx::test::TestsDir().parent_path() / "content" / "maps" / "misty_hills.qxmap");
     ASSERT_TRUE(text);
     Play(*text, false);
     engine.RunFrames(2);

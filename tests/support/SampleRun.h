@@ -9,12 +9,13 @@
 #include "app/Headless.h"
 #include "platform/Engine.h"
 #include "platform/Storage.h"
+#include "support/TestsDir.h"
 
 inline nlohmann::json PlaySample(qx::Engine& engine, const std::string& map, const std::string& input, int steps) {
     HeadlessOptions options;
     options.map = (qx::Content::Root() / "maps" / map).string();
     if (!input.empty())
-        options.input = (std::filesystem::path(QX_TESTS_DIR) / "content" / "inputs" / input).string();
+        options.input = (qx::test::TestsDir() / "content" / "inputs" / input).string();
     options.steps = steps;
     return RunHeadless(engine, options);
 }

@@ -34,7 +34,7 @@ SIZE_KINDS = ("cell", "scale", "scaleWH", "shift", "fixed") + tuple(f"size{k}" f
 
 # Codes the floor preview never draws (logic blocks, camera objects, the checkpoint).
 NO_SCAN = {2, 20, 37, 38, 41, 42, 43, 44, 45, 46, 47, 51, 55, 56, 57, 70, 71, 72, 74, 75, 78, 79, 81,
-           82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 95, 98, 101}
+           82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 95, 98, 101, 113}
 
 ADOPTS_PUSHERS = {13, 14, 15, 16, 19, 28}
 
@@ -575,6 +575,9 @@ entry(111, "Two-hit boss", "bosses/boss_2", "fixed", look=("square", "#6D597A"),
       children=boss_2())
 entry(112, "Four-piece boss", "bosses/boss_3", "fixed", look=("block_round", "#3D405B"), sprite_on="core",
       children=boss_3())
+# Switches pistons, doors, lamps and relays from a map: what a button or a pressure block does by touch.
+entry(113, "Activation setter", "logic/set_activation", "fixed", "action 0 off, 1 on, 2 switch; targets",
+      later=["SetterActivation"])
 
 
 # Pictures come from the sprite table (content/sprites); sized objects fill their size by slicing or
@@ -698,24 +701,98 @@ def no_links(tag):
 
 
 # Setters with one list of targets after their values (the kinds of the values name how many).
-def targets(tag, values, kinds, **extra):
-    return C("ParameterSetter", typeTag=tag, param=values, valueType=kinds, text="Number", **extra)
+def targets(tag, values, kinds, names=(), **extra):
+    return C("ParameterSetter", typeTag=tag, param=values, valueType=kinds, valueNames=list(names), text="Number",
+             **extra)
 
+
+# Objects whose parameters are plain values: the play-time defaults, the kind of each value (0 bool,
+# 1 int, 2 decimal, 3 colour, 4 text, 6 list of ints) and the names the panel shows.
+def values(vals, kinds, names):
+    assert len(vals) == len(kinds) == len(names)
+    return C("ParameterString", param=vals, valueType=kinds, valueNames=names)
+
+
+BOT = values(["5", "11"], [2, 2], ["Speed", "Jump power"])
+POWER_UP = values(["1", "0"], [0, 1], ["Give (1) or take (0)", "Power 0-4"])
+IMPULSE = (["0", "10", "0", "1", "1"], [2, 2, 0, 2, 0], ["x", "y", "Towards the point", "Multiplier", "To the player"])
 
 EDITOR_MODELS = {
+    11: values(["10"], [2], ["Power"]),
+    14: values(["0", "4"], [1, 2], ["Direction 0-7", "Speed"]),
+    15: values(["0", "10"], [1, 2], ["Axis 0-2", "Speed"]),
+    16: values(["0", "10"], [1, 2], ["Axis 0-2", "Speed"]),
+    17: values([""], [4], ["Text"]),
+    18: values(["0"], [1], ["Colour number"]),
+    19: values(["0"], [1], ["Colour number"]),
+    # mode -1 leaves the camera alone until a level maker picks 0 (bounds) or 1 (view width)
+    20: values(["-1", "0", "0", "0", "0", "10", "1", "0"], [1, 2, 2, 2, 2, 2, 0, 0],
+               ["Mode", "min x", "max x", "min y", "max y", "Speed", "For the hero", "For bodies"]),
+    21: values(["3"], [2], ["Speed"]),
+    22: values(["0", "0", "0"], [2, 2, 2], ["Shown (s)", "Hidden (s)", "Phase (s)"]),
+    25: values(["C4", "1"], [4, 2], ["Note", "Volume"]),
+    26: values(["20"], [2], ["Power"]),
+    28: values(["0"], [1], ["Direction 0-2"]),
+    29: values([""], [4], ["Text"]),
+    30: values(["0"], [1], ["Pair"]),
+    31: values(["0"], [1], ["Pair"]),
+    32: POWER_UP,
+    37: C("ParameterTrigger", param=["1", "1"], valueType=[0, 0], valueNames=["For the hero", "For bodies"]),
+    38: targets("TPul", ["1"], [2], ["Period (s)"]),
+    40: values(["1"], [0], ["Clockwise"]),
+    41: targets("TSync", ["0"], [0], ["Team only"]),
+    42: targets("SRefr", [], []),
     43: targets("SPar", [], []),
-    71: targets("SMov", ["-1"], [1]),
-    95: targets("PCol", ["-1"], [1], whitelist=[67]),
+    44: targets("SPos", ["0", "0"], [2, 2], ["x", "y"]),
+    45: targets("SEnbl", ["1"], [0], ["On"]),
+    46: targets("SCol", ["FFFFFFFF", "0"], [3, 1], ["Colour", "Layer"]),
+    47: targets("TPau", ["1"], [2], ["Time (s)"]),
+    48: BOT,
+    49: values(["0", "1", "1"], [1, 0, 0], ["Signal 0-10", "For the hero", "For bots"]),
+    50: values(["-5"], [2], ["Speed"]),
+    51: targets("SRot", ["0"], [2], ["Speed"]),
+    55: targets("SAng", ["0"], [2], ["Angle"]),
+    56: targets("SRel", ["0", "0"], [2, 2], ["dx", "dy"]),
+    57: targets("SSize", ["1", "1"], [2, 2], ["Width", "Height"]),
+    58: C("ParameterControllShift", param=["0", "4"], valueType=[1, 2], valueNames=["Direction 0-7", "Speed"],
+          arrowSprite="Arrow"),
+    59: BOT,
+    60: BOT,
+    61: BOT,
+    62: BOT,
+    66: C("ParameterTrigger", param=["FFFFFFFF"], valueType=[3], valueNames=["Press colour"]),
+    67: values(["FFFFFFFF", "000000FF", "0", ""], [3, 3, 0, 4], ["Primary", "Secondary", "Flip", "Skin"]),
+    68: values(["5", "10"], [2, 2], ["Radius", "Attraction speed"]),
+    70: targets("SSpd", ["1"], [2], ["Speed"]),
+    71: targets("SMov", ["-1"], [1], ["Type -1 to 3"]),
+    72: targets("SSpin", ["0"], [2], ["Speed"]),
     74: two_lists("TRand", ["50"]),
     75: two_lists("TTogl", ["0"]),
+    78: targets("TEvnt", ["0", "1", "0"], [1, 0, 0], ["Control 0-11", "On press", "On release"]),
     79: two_lists("PReach", ["0"], first_triggers=False),
-    88: no_links("SAbil"),
+    80: values(["0"], [0], ["On"]),
+    81: targets("SPnt", ["0", "0", "0", "0"], [1, 2, 2, 0], ["Index", "x", "y", "Insert"]),
+    82: targets("IFGrnd", ["1"], [0], ["On the ground"]),
+    83: targets("SPRem", ["0"], [6], ["Indices"]),
+    84: targets("IF", [""], [4], ["Condition"]),
+    85: targets("SStop", [], []),
+    86: targets("SMove", ["0", "0", "1", "0"], [2, 2, 2, 1], ["vx", "vy", "Time (s)", "Easing"]),
+    87: targets("SAbAct", ["0", "1"], [1, 0], ["Signal 0-10", "Affects the player"]),
+    88: dict(no_links("SAbil"), param=["0", "0", "0"], valueType=[1, 0, 0],
+             valueNames=["Ability 0-5", "Remove", "Hide"]),
+    89: targets("SImp", *IMPULSE),
     # sound number, volume, pitch, loop, start: a placed block starts silent at full volume
     90: dict(no_links("SSnd"), param=["0", "1", "1", "0", "0"]),
-    91: no_links("SGrav"),
-    92: no_links("SSky"),
-    93: no_links("STime"),
-    98: no_links("SCam"),
+    91: dict(no_links("SGrav"), param=["1"], valueType=[2], valueNames=["Gravity"]),
+    92: dict(no_links("SSky"), param=["808080FF"], valueType=[3], valueNames=["Colour"]),
+    93: dict(no_links("STime"), param=["1"], valueType=[2], valueNames=["Factor"]),
+    94: values([""], [4], ["Text"]),
+    95: targets("PCol", ["-1"], [1], whitelist=[67]),
+    98: dict(no_links("SCam"), param=["10", "0", "15", "1"], valueType=[2, 0, 2, 2],
+             valueNames=["Speed", "Change size", "New size", "Size speed"]),
+    101: targets("SImpF", *IMPULSE),
+    109: POWER_UP,
+    113: targets("SAct", ["1"], [1], ["Action 0 off, 1 on, 2 switch"]),
 }
 
 
@@ -787,9 +864,14 @@ def editor_template(e):
     components = [sprite_component(e, True), C("BoxCollider2D"), obj, C("ConMoveScr", mpList=["Move/points/0"]),
                   C("ConObjHelp", originalPrefab=e["path"])]
     if e["code"] in EDITOR_MODELS:
-        components.append(EDITOR_MODELS[e["code"]])
-        children.append(child("Number", [C("TextMesh", text="0", characterSize=0.2, sortingOrder=3)],
-                              position=[0, -0.32, 0]))
+        model = json.loads(json.dumps(EDITOR_MODELS[e["code"]]))
+        components.append(model)
+        if "text" in model:
+            children.append(child("Number", [C("TextMesh", text="0", characterSize=0.2, sortingOrder=3)],
+                                  position=[0, -0.32, 0]))
+        if "arrowSprite" in model:
+            children.append(child(model["arrowSprite"], [C("SpriteRenderer", sprite="arrow", color="#FFFFFF",
+                                                           sortingOrder=1)]))
     elif e["settings"]:
         components.append(C("ConParam"))
     if e["code"] in EDITOR_LOOKS:
@@ -800,6 +882,7 @@ def editor_template(e):
     return prune(node, {"ConstructorObjScr", "DummyConfig", "AbilityControllerState", "ButtonConfig", "ColorChange",
                         "SuperTileLook", "VariableColorChanger", "RecolorConfig", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
                         "ParameterDoubleCatalogSetter", "ParameterSingleAttachment", "ParameterSetter",
+                        "ParameterString", "ParameterTrigger", "ParameterControllShift",
                         "TextMesh", "BoxCollider2D", "MyLine"})
 
 

@@ -8,7 +8,8 @@
 QX_COMPONENT(ConParam) {
     r.field("param", &ConParam::param)
         .field("valueType", &ConParam::valueType)
-        .field("expressions", &ConParam::expressions);
+        .field("expressions", &ConParam::expressions)
+        .field("valueNames", &ConParam::valueNames);
 }
 
 void ConParam::SetParam(std::vector<std::string> list) {

@@ -20,6 +20,7 @@ public:
     std::vector<std::string> param;
     std::vector<int> valueType; // ValueType of each value (5 to 9 are list kinds)
     std::vector<std::string> expressions;
+    std::vector<std::string> valueNames; // what the panel calls each value (the template names them)
 
     virtual void SetParam(std::vector<std::string> list);
     virtual std::vector<std::string> GetParam();

@@ -3,16 +3,28 @@
 #include "editor/ConParam.h"
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
+#include "editor/DownParamsScr.h"
 #include "editor/IFControllerParam.h"
 #include "foundation/MyFunc.h"
 #include "platform/Log.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "platform/Transform.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 
 QX_COMPONENT(DownParamsParent) {
-    r.field("ifclist", &DownParamsParent::ifclist).field("types", &DownParamsParent::types);
+    r.field("ifclist", &DownParamsParent::ifclist)
+        .field("types", &DownParamsParent::types)
+        .field("rowPrefab", &DownParamsParent::rowPrefab)
+        .field("rowsParent", &DownParamsParent::rowsParent)
+        .field("baseHeight", &DownParamsParent::baseHeight)
+        .field("rowHeight", &DownParamsParent::rowHeight);
 }
 
 ConstructorObjScr* DownParamsParent::Selected() {
@@ -34,6 +46,50 @@ std::optional<std::string> DownParamsParent::EntryLabel(const ConstructorObjScr&
 void DownParamsParent::FillRows(const std::vector<std::string>& param) {
     for (size_t i = 0; i < ifclist.size() && i < param.size(); ++i)
         if (ifclist[i]) ifclist[i]->SetValue(param[i]);
+}
+
+std::string DownParamsParent::CurrentValue(int id) const {
+    const ConstructorObjScr* sel = Selected();
+    const ConParam* model = sel ? sel->parameters.get() : nullptr;
+    if (!model || id < 0 || static_cast<size_t>(id) >= model->param.size()) return {};
+    return model->param[static_cast<size_t>(id)];
+}
+
+void DownParamsParent::BuildRows(const ConParam& model) {
+    if (rowPrefab.empty() || !rowsParent) return;
+    const ConParam* looks = &model;
+    if (DownParamsScr::IsObjectSide())
+        if (const ConstructorObjScr* target = DownParamsScr::CopierTarget(); target && target->parameters)
+            looks = target->parameters.get();
+    const size_t count = std::max(looks->valueType.size(), std::min(model.param.size(), looks->param.size()));
+    std::vector<IFControllerParam*> rows;
+    for (qx::Transform* child : rowsParent->Children())
+        if (auto* row = child->gameObject()->GetComponent<IFControllerParam>()) rows.push_back(row);
+    while (rows.size() < count) {
+        qx::GameObject* made = gameObject()->engine()->Instantiate(rowPrefab, rowsParent.get());
+        auto* row = made ? made->GetComponent<IFControllerParam>() : nullptr;
+        if (!row) {
+            qx::Log::Error("the row template " + rowPrefab + " has no IFControllerParam");
+            return;
+        }
+        rows.push_back(row);
+    }
+    ifclist.clear();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        IFControllerParam* row = rows[i];
+        const bool used = i < count;
+        row->gameObject()->SetActive(used);
+        if (!used) continue;
+        row->id = static_cast<int>(i);
+        row->typeIF = i < looks->valueType.size() ? looks->valueType[i] : 4;
+        if (row->label)
+            row->label->text = i < looks->valueNames.size() ? looks->valueNames[i] : "Value " + std::to_string(i);
+        if (auto* rt = row->gameObject()->GetComponent<qx::RectTransform>())
+            rt->anchoredPosition = {rt->anchoredPosition.x, -rowHeight * static_cast<float>(i)};
+        ifclist.emplace_back(row);
+    }
+    if (auto* rt = gameObject()->GetComponent<qx::RectTransform>())
+        rt->sizeDelta = {rt->sizeDelta.x, baseHeight + rowHeight * static_cast<float>(count)};
 }
 
 void DownParamsParent::PaintAdd(qx::Graphic* button, bool adding) {

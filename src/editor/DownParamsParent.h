@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+class ConParam;
 class ConstructorObjScr;
 class IFControllerParam;
 namespace qx {
 class Graphic;
-}
+class Transform;
+} // namespace qx
 
 // Base of the parameter panels of the editor's lower panel: value rows in value order, and the
 // object types the panel serves (the panel host shows the one that serves the selection).
@@ -22,6 +24,12 @@ public:
 
     std::vector<qx::Ref<IFControllerParam>> ifclist;
     std::vector<int> types;
+    // A panel that names a row template makes its rows for the object it reads: one per value under
+    // rowsParent, rowHeight apart, the panel baseHeight tall plus its rows.
+    std::string rowPrefab;
+    qx::Ref<qx::Transform> rowsParent;
+    float baseHeight = 40;
+    float rowHeight = 32;
 
     virtual void ReadParams() {}
     virtual void ChangeParam(int, const std::string&) {}
@@ -32,6 +40,8 @@ public:
     // An edited expression stored on the selected object.
     void ChangeExpr(int index, const std::string& value);
     bool Serves(int type) const;
+    // The selected object's value `id` as it keeps it ("" when it has none).
+    std::string CurrentValue(int id) const;
 
 protected:
     static ConstructorObjScr* Selected();
@@ -40,5 +50,8 @@ protected:
     static std::optional<std::string> EntryLabel(const ConstructorObjScr& linked, bool forTriggers);
     // Each value row gets its value.
     void FillRows(const std::vector<std::string>& param);
+    // With a row template: rows for the values of `model`, named and typed as its template says (as the
+    // copied block's template says while a value copier shows its block's side).
+    void BuildRows(const ConParam& model);
     static void PaintAdd(qx::Graphic* button, bool adding);
 };

@@ -53,6 +53,7 @@ void DownSetterParams::ReadParams() {
             if (linked)
                 if (const auto label = EntryLabel(*linked, forSetters)) catalog->AddButton(*label, linked->gameObject());
     }
+    BuildRows(*model);
     FillRows(model->param);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 
+#include <optional>
 #include <string>
 
 class DownParamsParent;
@@ -11,10 +13,20 @@ class Text;
 } // namespace qx
 
 // One value row of a parameter panel: a text field for the value and one for its expression. An
-// edit that ends goes to the owning panel under the row's value number.
+// edit that ends goes to the owning panel under the row's value number, in the text form of the row's
+// kind: a flag "1" or "0", a whole number, a finite decimal, a colour "RRGGBBAA", a text with its
+// line breaks as "<br>", or list items joined by "‖". A number is kept inside the row's range, or
+// inside the house limits when it has none; an edit that is no value of its kind is refused and the
+// field shows the value the object keeps.
 class IFControllerParam : public qx::Component {
 public:
+    // The house limits of a number without a range of its own.
+    static constexpr double MAX_INT = 1'000'000'000.0;
+    static constexpr double MAX_FLOAT = 1'000'000.0;
+
     int id = 0;
+    int typeIF = 4;         // the value's kind (the ValueType numbers: 0 bool … 9 list of texts)
+    qx::Vector2 minMax{};   // the allowed range, lowest then highest; (0, 0) none
     qx::Ref<qx::InputField> field;
     qx::Ref<qx::InputField> exprField;
     qx::Ref<qx::Text> label;
@@ -26,6 +38,9 @@ public:
     // Bound to the fields' end of edit.
     void EndEdit(std::string text);
     void EndExprEdit(std::string text);
+
+    // The typed text in the stored form of `kind`, or nothing when it is no value of that kind.
+    static std::optional<std::string> Normalise(int kind, const std::string& typed, qx::Vector2 range);
 
 private:
     DownParamsParent* Panel() const;

@@ -13,6 +13,40 @@
 #include "presentation/MyLineScr.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstddef>
+
+void LinkLines::AddBackLink(ConParam& owner, ConstructorObjScr& target) {
+    const qx::Ref<ConParam> me(&owner);
+    if (std::find(target.linkedParams.begin(), target.linkedParams.end(), me) == target.linkedParams.end())
+        target.linkedParams.push_back(me);
+}
+
+ConstructorObjScr* LinkLines::Drop(Targets& targets, Lines& lines, size_t at) {
+    if (at >= targets.size()) return nullptr;
+    ConstructorObjScr* far = targets[at].get();
+    if (at < lines.size()) {
+        if (MyLineScr* line = lines[at].get()) line->Destroy();
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(at));
+    return far;
+}
+
+void LinkLines::DropBackLinks(ConParam& owner, std::initializer_list<const Targets*> lists) {
+    for (const Targets* list : lists)
+        for (const auto& c : *list)
+            if (c) std::erase(c->linkedParams, qx::Ref<ConParam>(&owner));
+}
+
+void LinkLines::Unrotate(qx::Transform* holder) {
+    // The lines of a turned object are drawn unturned.
+    if (holder && holder->eulerAngles().z != 0) holder->SetEulerAngles({0, 0, 0});
+}
+
+void LinkLines::Reaim(MyLineScr& line) {
+    line.RefreshTarget();
+}
 
 bool LinkLines::Wake(ConParam& owner, qx::Ref<qx::Transform>& holder, const char* holderName, int& listenerId) {
     if (qx::Transform* copied = owner.transform()->Find(holderName))
@@ -36,6 +70,40 @@ void LinkLines::WarnMissing(const std::vector<int>& missing) {
     for (int m : missing)
         names.append(names.empty() ? "" : ", ").append(std::to_string(m));
     qx::Log::Warning(std::string("links to objects that are not in the map left out: ").append(names));
+}
+
+std::optional<int> LinkLines::RecordId(const std::string& item) {
+    int value = 0;
+    const char* end = item.data() + item.size();
+    const auto [at, ec] = std::from_chars(item.data(), end, value);
+    if (item.empty() || ec != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+void LinkLines::WarnRefused(const std::vector<std::string>& items) {
+    if (items.empty()) return;
+    std::string names;
+    for (const std::string& item : items)
+        names.append(names.empty() ? "\"" : ", \"").append(item).append("\"");
+    qx::Log::Warning(std::string("link items that are no record id left out: ").append(names));
+}
+
+std::vector<ConstructorObjScr*> LinkLines::Resolve(const std::vector<std::string>& items) {
+    std::vector<int> ids;
+    std::vector<std::string> refused;
+    for (const std::string& item : items) {
+        if (const std::optional<int> value = RecordId(item)) {
+            if (std::find(ids.begin(), ids.end(), *value) == ids.end()) ids.push_back(*value);
+        } else {
+            refused.push_back(item);
+        }
+    }
+    WarnRefused(refused);
+    ConstructionScr* cs = ConstructionScr::instance.get();
+    if (!cs) return {};
+    std::vector<ConstructorObjScr*> found = cs->GetCoss(ids);
+    WarnMissing(ids);
+    return found;
 }
 
 MyLineScr* LinkLines::Create(ConParam& owner, qx::Ref<qx::Transform>& holder, const std::string& holderName,

@@ -2,10 +2,12 @@
 #include "platform/Ref.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 class ConParam;
+class ConstructorObjScr;
 class MyLineScr;
 namespace qx {
 class Transform;
@@ -16,6 +18,27 @@ class Transform;
 class LinkLines {
 public:
     using Lines = std::vector<qx::Ref<MyLineScr>>;
+    using Targets = std::vector<qx::Ref<ConstructorObjScr>>;
+
+    // The owner joins the target's back-links once.
+    static void AddBackLink(ConParam& owner, ConstructorObjScr& target);
+    // Entry `at` of a target list and its parallel line go; the target that was there, or null.
+    static ConstructorObjScr* Drop(Targets& targets, Lines& lines, size_t at);
+    // Every target of the lists leaves the owner out of its back-links.
+    static void DropBackLinks(ConParam& owner, std::initializer_list<const Targets*> lists);
+    // The holder unrotated, and each line re-aimed; `remove(i)` unlinks entry i whose target is gone.
+    template <class Remove> static void Recheck(qx::Transform* holder, Targets& targets, Lines& lines, Remove remove) {
+        Unrotate(holder);
+        for (int i = static_cast<int>(targets.size()) - 1; i >= 0; --i) {
+            const size_t at = static_cast<size_t>(i);
+            if (!targets[at])
+                remove(i);
+            else if (at < lines.size() && lines[at])
+                Reaim(*lines[at]);
+        }
+    }
+    static void Unrotate(qx::Transform* holder);
+    static void Reaim(MyLineScr& line);
 
     // At the model's creation: the lines of a copied object are dropped (its links are its own to
     // make), and in the editor the holder follows the line setting. False outside the editor.
@@ -23,6 +46,13 @@ public:
     static void Sleep(int& listenerId);
     // Stored record ids that name no placed object are left out, and said so.
     static void WarnMissing(const std::vector<int>& missing);
+    // The placed objects that stored id items name, in the editor's order of placed objects and each
+    // once; an item that is no whole number links nothing, and ids no object has are left out (both
+    // said so in the log).
+    static std::vector<ConstructorObjScr*> Resolve(const std::vector<std::string>& items);
+    // A stored id item read as a record id: a whole decimal number and nothing else.
+    static std::optional<int> RecordId(const std::string& item);
+    static void WarnRefused(const std::vector<std::string>& items);
     // A line from the model's object to `p2` in the colours of `column`, the holder made when missing.
     static MyLineScr* Create(ConParam& owner, qx::Ref<qx::Transform>& holder, const std::string& holderName,
                              const std::string& linePref, qx::Transform* p2, size_t column);

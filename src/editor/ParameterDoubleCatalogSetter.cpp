@@ -8,7 +8,6 @@
 #include "editor/DownDoubleCatalogSetterParam.h"
 #include "editor/LinkLines.h"
 #include "foundation/MyConst.h"
-#include "foundation/MyFunc.h"
 #include "mapdata/MapFormat.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -71,14 +70,21 @@ void ParameterDoubleCatalogSetter::Init() {
     for (size_t i = 0; i < values; ++i)
         param[i] = shelf_params[i];
     std::vector<int> ids[2];
+    std::vector<std::string> refused;
     int separators = 0;
     for (size_t i = param.size(); i < shelf_params.size(); ++i) {
         if (shelf_params[i] == MapFormat::dev_in_param) {
             ++separators;
             continue;
         }
-        if (separators < 2) ids[separators].push_back(MyFunc::ToInt(shelf_params[i]));
+        if (separators >= 2) continue;
+        // An item that is no record id links nothing, rather than whatever object has id 0.
+        if (const auto recordId = LinkLines::RecordId(shelf_params[i]))
+            ids[separators].push_back(*recordId);
+        else
+            refused.push_back(shelf_params[i]);
     }
+    LinkLines::WarnRefused(refused);
     shelf_params.clear();
     ConstructionScr* cs = ConstructionScr::instance.get();
     if (!cs) return;
@@ -95,9 +101,7 @@ void ParameterDoubleCatalogSetter::Init() {
 }
 
 void ParameterDoubleCatalogSetter::ApproveDeletion() {
-    for (int t : {0, 1})
-        for (const auto& c : Case(t))
-            if (c) std::erase(c->linkedParams, qx::Ref<ConParam>(this));
+    LinkLines::DropBackLinks(*this, {&firstCase, &secondCase});
 }
 
 void ParameterDoubleCatalogSetter::RemoveTarget(ConstructorObjScr* cos) {
@@ -107,17 +111,8 @@ void ParameterDoubleCatalogSetter::RemoveTarget(ConstructorObjScr* cos) {
 }
 
 void ParameterDoubleCatalogSetter::CheckLines() {
-    if (PTobj && PTobj->eulerAngles().z != 0) PTobj->SetEulerAngles({0, 0, 0});
-    for (int t : {0, 1}) {
-        for (int i = static_cast<int>(Case(t).size()) - 1; i >= 0; --i) {
-            const size_t at = static_cast<size_t>(i);
-            if (!Case(t)[at]) {
-                RemoveCOS(i, t, false);
-            } else if (MyLineScr* line = Lines(t)[at].get()) {
-                line->RefreshTarget();
-            }
-        }
-    }
+    for (int t : {0, 1})
+        LinkLines::Recheck(PTobj.get(), Case(t), Lines(t), [&](int i) { RemoveCOS(i, t, false); });
 }
 
 void ParameterDoubleCatalogSetter::PickCOS(ConstructorObjScr* cos, bool viaParam) {
@@ -148,23 +143,12 @@ void ParameterDoubleCatalogSetter::Link(ConstructorObjScr* cos, int mode) {
     MyLineScr* line = LinkLines::Create(*this, PTobj, HOLDER_NAME, linePref, cos->transform(), column);
     Case(mode).emplace_back(cos);
     Lines(mode).emplace_back(line);
-    if (std::find(cos->linkedParams.begin(), cos->linkedParams.end(), qx::Ref<ConParam>(this)) ==
-        cos->linkedParams.end())
-        cos->linkedParams.emplace_back(this);
+    LinkLines::AddBackLink(*this, *cos);
 }
 
 void ParameterDoubleCatalogSetter::RemoveCOS(int id_cos, int t, bool) {
-    auto& list = Case(t);
-    auto& lines = Lines(t);
-    if (id_cos < 0 || static_cast<size_t>(id_cos) >= list.size()) return;
-    const size_t at = static_cast<size_t>(id_cos);
-    ConstructorObjScr* far = list[at].get();
-    if (at < lines.size()) {
-        if (MyLineScr* line = lines[at].get()) line->Destroy();
-        lines.erase(lines.begin() + id_cos);
-    }
-    list.erase(list.begin() + id_cos);
-    if (far) Unlinked(far);
+    if (id_cos < 0) return;
+    if (ConstructorObjScr* far = LinkLines::Drop(Case(t), Lines(t), static_cast<size_t>(id_cos))) Unlinked(far);
 }
 
 bool ParameterDoubleCatalogSetter::Holds(const ConstructorObjScr* cos) const {

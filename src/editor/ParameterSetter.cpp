@@ -62,8 +62,7 @@ std::vector<std::string> ParameterSetter::GetParam() {
 void ParameterSetter::Init() {
     std::vector<std::string> shelf = std::move(param_shelf);
     param_shelf.clear();
-    ConstructionScr* cs = ConstructionScr::instance.get();
-    std::vector<int> ids;
+    std::vector<std::string> ids;
     if (type == "SPar") {
         param.clear();
         bool targets = false;
@@ -71,13 +70,14 @@ void ParameterSetter::Init() {
             if (item == MapFormat::dev_in_param)
                 targets = true;
             else if (targets)
-                ids.push_back(MyFunc::ToInt(item));
+                ids.push_back(item);
             else
                 param.push_back(item);
         }
     } else if (type == "PCol") {
-        ConstructorObjScr* figure = cs && !shelf.empty() ? cs->GetCos(MyFunc::ToInt(shelf.front())) : nullptr;
-        if (figure && figure->type == TypeCode::DISPLAY_FIGURE) AddCOSForParameter(figure, false);
+        const bool named = !shelf.empty() && shelf.front() != NONE;
+        const auto found = named ? LinkLines::Resolve({shelf.front()}) : std::vector<ConstructorObjScr*>{};
+        if (!found.empty() && found.front()->type == TypeCode::DISPLAY_FIGURE) AddCOSForParameter(found.front(), false);
     } else {
         // A template without value kinds names its values by its initial list.
         const size_t values = valueType.empty() ? param.size() : valueType.size();
@@ -86,17 +86,12 @@ void ParameterSetter::Init() {
             if (i < values)
                 param[i] = shelf[i];
             else
-                ids.push_back(MyFunc::ToInt(shelf[i]));
+                ids.push_back(shelf[i]);
         }
     }
-    std::vector<int> missing;
-    for (int recordId : ids) {
-        if (ConstructorObjScr* c = cs ? cs->GetCos(recordId) : nullptr)
-            AddCOS(c, false);
-        else
-            missing.push_back(recordId);
-    }
-    LinkLines::WarnMissing(missing);
+    // Targets come back in the editor's order of placed objects, whatever order the file kept.
+    for (ConstructorObjScr* c : LinkLines::Resolve(ids))
+        AddCOS(c, false);
     RefreshLook();
 }
 
@@ -158,8 +153,7 @@ MyLineScr* ParameterSetter::CreateLine(qx::Transform* p2, bool) {
 void ParameterSetter::AddCOS(ConstructorObjScr* cos, bool viaParam) {
     if (!Accepts(cos)) return;
     lines.emplace_back(CreateLine(cos->transform(), viaParam));
-    if (std::find(cos->linkedParams.begin(), cos->linkedParams.end(), qx::Ref<ConParam>(this)) == cos->linkedParams.end())
-        cos->linkedParams.emplace_back(this);
+    LinkLines::AddBackLink(*this, *cos);
     objects.emplace_back(cos);
     AfterLink();
 }
@@ -171,14 +165,8 @@ void ParameterSetter::AfterLink() {
 }
 
 void ParameterSetter::RemoveCOS(int id_cos) {
-    if (id_cos < 0 || static_cast<size_t>(id_cos) >= objects.size()) return;
-    const size_t at = static_cast<size_t>(id_cos);
-    ConstructorObjScr* far = objects[at].get();
-    if (at < lines.size()) {
-        if (MyLineScr* line = lines[at].get()) line->Destroy();
-        lines.erase(lines.begin() + id_cos);
-    }
-    objects.erase(objects.begin() + id_cos);
+    if (id_cos < 0) return;
+    ConstructorObjScr* far = LinkLines::Drop(objects, lines, static_cast<size_t>(id_cos));
     if (far && !Holds(far)) std::erase(far->linkedParams, qx::Ref<ConParam>(this));
 }
 
@@ -220,8 +208,7 @@ void ParameterSetter::RemoveCOSForParameter() {
 }
 
 void ParameterSetter::ApproveDeletion() {
-    for (const auto& c : objects)
-        if (c) std::erase(c->linkedParams, qx::Ref<ConParam>(this));
+    LinkLines::DropBackLinks(*this, {&objects});
     if (type == "PCol" && !param.empty() && param[0] != NONE)
         if (ConstructionScr* cs = ConstructionScr::instance.get())
             if (ConstructorObjScr* figure = cs->GetCos(MyFunc::ToInt(param[0])))
@@ -229,7 +216,7 @@ void ParameterSetter::ApproveDeletion() {
 }
 
 void ParameterSetter::CheckLines() {
-    if (PTobj && PTobj->eulerAngles().z != 0) PTobj->SetEulerAngles({0, 0, 0});
+    LinkLines::Unrotate(PTobj.get());
     if (type == "PCol") {
         if (param.empty() || param[0] == NONE) return;
         ConstructionScr* cs = ConstructionScr::instance.get();
@@ -240,11 +227,5 @@ void ParameterSetter::CheckLines() {
         }
         return;
     }
-    for (int i = static_cast<int>(objects.size()) - 1; i >= 0; --i) {
-        const size_t at = static_cast<size_t>(i);
-        if (!objects[at])
-            RemoveCOS(i);
-        else if (at < lines.size() && lines[at])
-            lines[at]->RefreshTarget();
-    }
+    LinkLines::Recheck(PTobj.get(), objects, lines, [&](int i) { RemoveCOS(i); });
 }

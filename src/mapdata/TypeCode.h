@@ -119,7 +119,8 @@ inline constexpr int RETURNING_POWER_UP = 109;
 inline constexpr int THREE_HIT_BOSS = 110;
 inline constexpr int TWO_HIT_BOSS = 111;
 inline constexpr int FOUR_PIECE_BOSS = 112;
-inline constexpr int COUNT = 113;
+inline constexpr int ACTIVATION_SETTER = 113;
+inline constexpr int COUNT = 114;
 
 // How a record's width and height reach the object.
 enum class SizeKind {
@@ -252,6 +253,7 @@ inline constexpr std::array<Traits, COUNT> TRAITS = {{
     {SizeKind::Fixed, -1, false, false}, // 110 THREE_HIT_BOSS
     {SizeKind::Fixed, -1, false, false}, // 111 TWO_HIT_BOSS
     {SizeKind::Fixed, -1, false, false}, // 112 FOUR_PIECE_BOSS
+    {SizeKind::Fixed, -1, true, false}, // 113 ACTIVATION_SETTER
 }};
 
 constexpr bool Known(int code) { return code >= 0 && code < COUNT; }

@@ -144,6 +144,7 @@ TEST_F(EditorLooksTest, BlockLooksFollowTheirValues) {
     ASSERT_NE(onOff, nullptr);
     for (auto [value, on] : {std::pair{"1", true}, std::pair{"0", false}}) {
         enable->SetParameter(Strings{value, "5"});
+        enable->ReSetParams(); // a linking model takes a stored list once every object exists
         EXPECT_EQ(onOff->tmp->text, on ? "On" : "Off");
         EXPECT_TRUE(Near(onOff->sr->color, on ? onOff->onColor : onOff->offColor));
     }
@@ -161,12 +162,14 @@ TEST_F(EditorLooksTest, BlockLooksFollowTheirValues) {
     auto* tint = colour->gameObject()->GetComponent<ColorChange>();
     ASSERT_NE(tint, nullptr);
     colour->SetParameter(Strings{"00FF00FF", "2"});
+    colour->ReSetParams(); // a linking model takes a stored list once every object exists
     EXPECT_TRUE(Near(tint->tmps.at(0)->color, {0, 1, 0, 1}));
 
     ConstructorObjScr* button = Place(TypeCode::BUTTON, {8, 0});
     auto* label = button->gameObject()->GetComponent<ButtonConfig>();
     ASSERT_NE(label, nullptr);
     button->SetParameter(Strings{"FF8800FF", "§", "§"});
+    button->ReSetParams(); // a linking model takes a stored list once every object exists
     EXPECT_EQ(label->text->text, "FF8800FF");
 }
 

@@ -47,8 +47,12 @@ const std::vector<Case> kCases = {
     {"grandchildren are written below their parents",
      {"5;1;0;0;1;1;;", "5;2;1;0;1;1;1;", "5;3;2;0;1;1;2;", "5;4;3;0;1;1;;"},
      {"5;1;0;0;1;1;;", "5;2;1;0;1;1;1;", "5;3;2;0;1;1;2;", "5;4;3;0;1;1;;"}},
-    {"parameters of a setter, targets included", {"44;4;0;0;1;1;;¶;1;2;5;¶;"}, {"44;4;0;0;1;1;;¶;1;2;5;¶;"}},
-    {"a trigger's two lists", {"37;4;0;0;1;1;;¶;1;0;5;6;§;7;§;¶;"}, {"37;4;0;0;1;1;;¶;1;0;5;6;§;7;§;¶;"}},
+    {"parameters of a setter, targets included",
+     {"0;5;0;0;1;1;;", "44;4;0;0;1;1;;¶;1;2;5;¶;"},
+     {"0;5;0;0;1;1;;", "44;4;0;0;1;1;;¶;1;2;5;¶;"}},
+    {"a trigger's two lists",
+     {"0;5;0;0;1;1;;", "0;6;0;0;1;1;;", "0;7;0;0;1;1;;", "37;4;0;0;1;1;;¶;1;0;5;6;§;7;§;¶;"},
+     {"0;5;0;0;1;1;;", "0;6;0;0;1;1;;", "0;7;0;0;1;1;;", "37;4;0;0;1;1;;¶;1;0;5;6;§;7;§;¶;"}},
     {"a value equal to another group's tag stays a value",
      {"44;4;0;0;1;1;;¶;M;C;¶;"},
      {"44;4;0;0;1;1;;¶;M;C;¶;"}},
@@ -56,10 +60,13 @@ const std::vector<Case> kCases = {
     {"one expression writes every slot, trimmed",
      {"44;4;0;0;1;1;;¶;1;2;¶;×; ; THIS+1 ;×;"},
      {"44;4;0;0;1;1;;¶;1;2;¶;×;;THIS+1;×;"}},
-    {"an empty parameter list keeps its two tags", {"44;4;0;0;1;1;;¶;¶;"}, {"44;4;0;0;1;1;;¶;¶;"}},
+    {"an empty parameter list keeps its two tags", {"85;4;0;0;1;1;;¶;¶;"}, {"85;4;0;0;1;1;;¶;¶;"}},
     {"an object with a model and no group writes the empty group",
+     {"85;4;0;0;1;1;;"},
+     {"85;4;0;0;1;1;;¶;¶;"}},
+    {"a model whose template has values writes them when the record has none",
      {"44;4;0;0;1;1;;"},
-     {"44;4;0;0;1;1;;¶;¶;"}},
+     {"44;4;0;0;1;1;;¶;0;0;¶;"}},
 };
 
 TEST_F(EditorTest, RecordsReadAndWrittenAgainKeepTheirFields) {
@@ -126,16 +133,20 @@ TEST_F(EditorTest, TypedValuesThatWouldBreakTheLineAreRefused) {
 }
 
 TEST_F(EditorTest, ValuesThatReachTheWriterAnotherWayAreCleaned) {
-    WriteMap("clean", Lines({kHeader, "44;4;0;0;1;1;;¶;1;¶;"}));
+    // A camera zone: a plain object with eight values.
+    WriteMap("clean", Lines({kHeader, "20;4;0;0;1;1;;¶;1;¶;"}));
     SaveLoadMap& loader = Open("clean");
     ConstructorObjScr* cos = Cos("4");
     ASSERT_NE(cos, nullptr);
     cos->parameters->SetParam(std::vector<std::string>{"x;y", "¶", "a\rb", "c\nd"});
-    EXPECT_EQ(cos->getInfo(), "44;4;0;0;1;1;;¶;x,y;;a b;c d;¶;");
+    EXPECT_EQ(cos->getInfo(), "20;4;0;0;1;1;;¶;x,y;;a b;c d;¶;");
     ASSERT_TRUE(loader.Save());
-    // The line reads back field for field, in the editor and in play.
+    // The line reads back field for field, in the editor and in play (the template fills the rest).
     Open("clean");
-    EXPECT_EQ(Cos("4")->parameters->param, (std::vector<std::string>{"x,y", "", "a b", "c d"}));
+    const std::vector<std::string> reread = Cos("4")->parameters->param;
+    ASSERT_GE(reread.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(reread.begin(), reread.begin() + 4),
+              (std::vector<std::string>{"x,y", "", "a b", "c d"}));
     const MapFormat::Groups groups = MapFormat::SeparateInfo(MyFunc::Separator(SavedRecords("clean")[0], ';'),
                                                              MapFormat::allObjSymb, true);
     EXPECT_EQ(groups.at("¶"), (std::vector<std::string>{"x,y", "", "a b", "c d"}));

@@ -65,7 +65,7 @@ TEST_F(TwoListModelTest, OpeningKeepsTheStoredListsAndSavingWritesThemBack) {
         {"a repeated id fires twice in play, so it stays", "30;7;7;§;§", {7, 7}, {}, {"30", "7", "7", "§", "§"}},
         {"an object in both lists", "30;7;§;7;§", {7}, {7}, {"30", "7", "§", "7", "§"}},
         {"an id no object has is left out", "30;99;7;§;§", {7}, {}, {"30", "7", "§", "§"}},
-        {"text that is no number reads 0", "30;x;§;§", {0}, {}, {"30", "0", "§", "§"}},
+        {"text that is no id links nothing, not object 0", "30;x;§;§", {}, {}, {"30", "§", "§"}},
         {"entries after the second separator are ignored", "30;7;§;3;§;12", {7}, {3}, {"30", "7", "§", "3", "§"}},
         {"no links", "30;§;§", {}, {}, {"30", "§", "§"}},
     };

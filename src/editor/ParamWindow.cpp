@@ -1,0 +1,37 @@
+#include "editor/ParamWindow.h"
+
+#include "editor/ConParam.h"
+#include "editor/ConstructorObjScr.h"
+#include "editor/IFControllerParam.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+
+#include <algorithm>
+
+QX_COMPONENT(ParamWindow) {
+    r.base<DownParamsParent>();
+}
+
+void ParamWindow::Awake() {
+    if (ifclist.empty() && rowPrefab.empty())
+        for (IFControllerParam* row : gameObject()->GetComponentsInChildren<IFControllerParam>(true))
+            ifclist.emplace_back(row);
+    std::stable_sort(ifclist.begin(), ifclist.end(),
+                     [](const auto& a, const auto& b) { return (a ? a->id : 0) < (b ? b->id : 0); });
+}
+
+void ParamWindow::OnEnable() {
+    ReadParams();
+    ReadExpressions();
+}
+
+void ParamWindow::ReadParams() {
+    ConstructorObjScr* sel = Selected();
+    if (!sel || !sel->parameters) return;
+    BuildRows(*sel->parameters);
+    FillRows(sel->parameters->param);
+}
+
+void ParamWindow::ChangeParam(int id, const std::string& value) {
+    if (ConstructorObjScr* sel = Selected()) sel->SetParameter(id, value);
+}

@@ -1,0 +1,254 @@
+// The parameter panels: every object with parameters opens one, its rows are typed by the values'
+// kinds, and what is typed there is what the saved map holds.
+#include "EditorScreen.h"
+
+#include "editor/CatalogScr.h"
+#include "editor/ConParam.h"
+#include "editor/DownParamsParent.h"
+#include "editor/DownParamsScr.h"
+#include "editor/DownShiftObjectController.h"
+#include "editor/DownTriggerParam.h"
+#include "editor/IFControllerParam.h"
+#include "editor/MusicParams.h"
+#include "editor/ParameterControllShift.h"
+#include "editor/ParameterTrigger.h"
+#include "foundation/MyFunc.h"
+#include "mapdata/TypeCode.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+TEST(TypedValueFields, AnEditIsStoredInItsKindsFormOrRefused) {
+    const qx::Vector2 none{0, 0}, zeroToTen{0, 10};
+    const struct {
+        int kind;
+        const char* typed;
+        qx::Vector2 range;
+        std::optional<std::string> stored;
+    } rows[] = {
+        {0, "1", none, "1"},
+        {0, "yes", none, "1"},
+        {0, "2", none, std::nullopt},
+        {1, "12", none, "12"},
+        {1, "12", zeroToTen, "10"},
+        {1, "-4", zeroToTen, "0"},
+        {1, "3.7", none, "3"},
+        {1, "1e12", none, "1000000000"},
+        {1, "abc", none, std::nullopt},
+        {1, "nan", none, std::nullopt},
+        {2, "2,5", none, "2.5"},
+        {2, "12", zeroToTen, "10"},
+        {2, "inf", none, std::nullopt},
+        {2, "1e300", none, MyFunc::ToString(1'000'000.f)},
+        {2, "", none, std::nullopt},
+        {3, "#ff0000", none, "FF0000FF"},
+        {3, "00FF0080", none, "00FF0080"},
+        {3, "12345", none, std::nullopt},
+        {4, "a\nb", none, "a<br>b"},
+        {4, "", none, ""},
+        {6, "3, 1\xE2\x80\x96" "2", none, "3\xE2\x80\x96" "1\xE2\x80\x96" "2"},
+        {6, "1\xE2\x80\x96x", none, std::nullopt},
+        {7, "2.5 10", none, "2.5\xE2\x80\x96" "10"},
+        {6, "", none, ""},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(IFControllerParam::Normalise(r.kind, r.typed, r.range), r.stored) << r.kind << " " << r.typed;
+}
+
+class ParameterPanelsTest : public EditorScreenTest {
+protected:
+    std::vector<DownParamsParent*> ShownPanels() {
+        std::vector<DownParamsParent*> shown;
+        for (qx::Transform* child : DownParamsScr::instance->transform()->Children())
+            if (auto* p = child->gameObject()->GetComponent<DownParamsParent>(); p && child->gameObject()->activeSelf())
+                shown.push_back(p);
+        return shown;
+    }
+    void TypeInto(qx::GameObject* field, std::string_view text) {
+        ASSERT_NE(field, nullptr);
+        finger.Press(*field);
+        for (size_t n = field->GetComponent<qx::InputField>()->text.size(); n > 0; --n)
+            finger.Key(qx::KeyCode::Backspace);
+        qx::Input::FeedText(text);
+        engine.Step();
+        finger.Key(qx::KeyCode::Return);
+    }
+    std::vector<std::string> SavedParameters(int id) {
+        SaveLoadMap::instance->ConfirmSave();
+        EXPECT_TRUE(SaveLoadMap::instance->Save());
+        const std::string mark = "¶;";
+        for (const auto& r : SavedRecords("blank")) {
+            const auto fields = MyFunc::Separator(r, ';');
+            if (fields.size() < 2 || fields[1] != std::to_string(id)) continue;
+            const size_t open = r.find(mark);
+            if (open == std::string::npos) return {};
+            const size_t from = open + mark.size();
+            return MyFunc::Separator(r.substr(from, r.find(mark, from) - from), ';');
+        }
+        ADD_FAILURE() << "no record " << id;
+        return {};
+    }
+    static std::string Typed(int kind, const std::string& now) {
+        switch (kind) {
+        case 0: return now == "0" ? "1" : "0";
+        case 1: return now == "2" ? "3" : "2";
+        case 2: return "2.5";
+        case 3: return now == "FF0000FF" ? "00FF00FF" : "FF0000FF";
+        case 6: return "1\xE2\x80\x96" "2";
+        default: return "typed";
+        }
+    }
+};
+
+// Every object whose editor template carries a parameter model opens exactly one panel, and a value
+// typed into its first row is what the saved map holds.
+TEST_F(ParameterPanelsTest, EveryObjectWithParametersOpensItsPanelAndKeepsWhatIsTyped) {
+    int walked = 0, typed = 0;
+    for (int code = 0; code < TypeCode::COUNT; ++code) {
+        ConstructorObjScr* cos = EditorSceneTest::Place(code, {-6, -3});
+        ASSERT_NE(cos, nullptr) << code;
+        if (!cos->parameters) {
+            cos->Delete();
+            engine.Step();
+            continue;
+        }
+        SCOPED_TRACE("type " + std::to_string(code));
+        ++walked;
+        cs->Select(cos);
+        engine.Step();
+        const auto shown = ShownPanels();
+        ASSERT_EQ(shown.size(), 1u) << "one panel serves each object with parameters";
+        DownParamsParent* panel = shown.front();
+        const ConParam& model = *cos->parameters;
+        const size_t values = std::max(model.valueType.size(), model.param.size());
+        IFControllerParam* row = panel->ifclist.empty() ? nullptr : panel->ifclist.front().get();
+        if (row && values > 0 && code != TypeCode::PARAMETER_SETTER) {
+            const int kind = model.valueType.empty() ? 4 : model.valueType.front();
+            const size_t live = static_cast<size_t>(std::count_if(panel->ifclist.begin(), panel->ifclist.end(),
+                                                                  [](const auto& r) { return r && r->gameObject()->activeSelf(); }));
+            if (!panel->rowPrefab.empty()) {
+                EXPECT_EQ(live, values) << "a row for every value";
+                EXPECT_EQ(row->typeIF, kind);
+                if (!model.valueNames.empty() && row->label) {
+                    EXPECT_EQ(row->label->text, model.valueNames.front());
+                }
+            }
+            const std::string text = Typed(kind, model.param.front());
+            TypeInto(row->field ? row->field->gameObject() : nullptr, text);
+            const auto expected = IFControllerParam::Normalise(row->typeIF, text, row->minMax);
+            ASSERT_TRUE(expected.has_value());
+            const auto saved = SavedParameters(cos->id);
+            ASSERT_FALSE(saved.empty());
+            EXPECT_EQ(saved.front(), *expected);
+            ++typed;
+        }
+        cos->Delete();
+        engine.Step();
+    }
+    EXPECT_GT(walked, 60);
+    EXPECT_GT(typed, 50);
+}
+
+// A level maker wires a trigger through its panel: the on-enter tab, "+", a tap on a setter; the
+// on-exit tab, "+", a tap on another. The saved map holds both lists.
+TEST_F(ParameterPanelsTest, ATriggerIsWiredThroughItsTabsAndButtons) {
+    ConstructorObjScr* onEnter = Place(TypeCode::POSITION_SETTER, {6, -3}, {6, -3});
+    ConstructorObjScr* onExit = Place(TypeCode::ENABLE_SETTER, {9, -3}, {9, -3});
+    ConstructorObjScr* trigger = Place(TypeCode::TRIGGER_BLOCK, {2, -3}, {3, -2});
+    ASSERT_TRUE(onEnter && onExit && trigger);
+    Select({2.5f, -2.5f});
+    auto* model = trigger->ParamAs<ParameterTrigger>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(Widget("Params/Trigger")->activeInHierarchy());
+
+    Press("Params/Trigger/cat0/add");
+    EXPECT_EQ(ConstructionScr::mode, ConstructorMode::Trigger);
+    finger.Tap({6, -3});
+    Press("Params/Trigger/tab1");
+    EXPECT_EQ(ConstructionScr::dcMode, 1);
+    Press("Params/Trigger/cat1/add");
+    finger.Tap({9, -3});
+    ASSERT_EQ(model->onEnter.size(), 1u);
+    ASSERT_EQ(model->onExit.size(), 1u);
+    EXPECT_EQ(model->onEnter[0].get(), onEnter);
+    EXPECT_EQ(model->onExit[0].get(), onExit);
+    auto* panel = DownTriggerParam::instance.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->catOnEnter->buttons.size(), 1u);
+    EXPECT_EQ(panel->catOnExit->buttons.size(), 1u);
+    // Entries of setters show their tag over their number.
+    ASSERT_FALSE(panel->catOnExit->buttons.empty());
+
+    const auto saved = SavedParameters(trigger->id);
+    const std::vector<std::string> expected{"1", "1", std::to_string(onEnter->id), "§", std::to_string(onExit->id), "§"};
+    EXPECT_EQ(saved, expected);
+    Press("Params/Trigger/cat1/add");
+    EXPECT_EQ(ConstructionScr::addT, 0) << "a second press ends the link action";
+}
+
+TEST_F(ParameterPanelsTest, AShiftControllerLinksPushBlocksAndTypesItsDirection) {
+    ConstructorObjScr* block = Place(TypeCode::PUSH_BLOCK, {6, -3}, {6, -3});
+    ConstructorObjScr* shift = Place(TypeCode::SHIFT_CONTROLLER, {2, -3}, {2, -3});
+    ASSERT_TRUE(block && shift);
+    Select({2, -3});
+    auto* model = shift->ParamAs<ParameterControllShift>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(Widget("Params/Shift")->activeInHierarchy());
+    auto* panel = DownShiftObjectController::instance.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->ifclist.size(), 2u);
+    Press("Params/Shift/cat/add");
+    EXPECT_EQ(ConstructionScr::mode, ConstructorMode::Catalog);
+    finger.Tap({6, -3});
+    ASSERT_EQ(model->objects.size(), 1u);
+    EXPECT_EQ(panel->catalog->buttons.size(), 1u);
+    TypeInto(panel->ifclist[0]->field->gameObject(), "10");
+    EXPECT_EQ(model->param.at(0), "0") << "past 7 the direction wraps";
+    TypeInto(panel->ifclist[0]->field->gameObject(), "2");
+    TypeInto(panel->ifclist[1]->field->gameObject(), "abc");
+    EXPECT_EQ(model->param.at(1), "4") << "a speed that is no number is refused";
+    EXPECT_EQ(panel->ifclist[1]->field->text, "4");
+    const std::vector<std::string> expected{"2", "4", std::to_string(block->id)};
+    EXPECT_EQ(SavedParameters(shift->id), expected);
+}
+
+// The song block's note is kept within the notes it can play, written as name and octave.
+TEST_F(ParameterPanelsTest, TheSongPanelKeepsTheNoteInRangeAndTheVolumeForTheNextNote) {
+    ConstructorObjScr* song = Place(TypeCode::SONG_CUBE, {4, -3}, {4, -3});
+    ASSERT_NE(song, nullptr);
+    Select({4, -3});
+    ASSERT_TRUE(Widget("Params/Song")->activeInHierarchy());
+    auto* panel = Widget("Params/Song")->GetComponent<MusicParams>();
+    ASSERT_NE(panel, nullptr);
+    const auto& param = song->parameters->param;
+    const struct {
+        const char* typed;
+        const char* stored;
+    } notes[] = {{"B3", "H3"}, {"C0", "C2"}, {"C9", "C8"}, {"A1", "A1"}, {"G#0", "G#2"}, {"D8", "D8"},
+                 {"D#8", "D#7"}, {"E", "E7"}, {"Q5", "E5"}, {"H4", "H4"}};
+    for (const auto& n : notes) {
+        panel->SetStringNote(n.typed);
+        EXPECT_EQ(param.at(0), n.stored) << n.typed;
+    }
+    panel->SetStringNote("D8");
+    Press("Params/Song/up");
+    EXPECT_EQ(param.at(0), "D#7") << "past the highest note the top octave comes round";
+    Press("Params/Song/n0");
+    EXPECT_EQ(param.at(0), "C7");
+    Press("Params/Song/o3");
+    EXPECT_EQ(param.at(0), "C3");
+    EXPECT_EQ(Widget("Params/Song/note")->GetComponent<qx::InputField>()->text, "C3");
+
+    panel->ChangeParam(1, "0.5");
+    EXPECT_EQ(param.at(1), "1") << "the volume waits for the next note";
+    Press("Params/Song/down");
+    EXPECT_EQ(param.at(0), "H2");
+    EXPECT_EQ(param.at(1), "0.5");
+    const std::vector<std::string> saved = SavedParameters(song->id);
+    EXPECT_EQ(saved, (std::vector<std::string>{"H2", "0.5"}));
+}
+
+} // namespace

@@ -111,7 +111,9 @@ void SaveLoadMap::Awake() {
     }
     LoadStuff();
     cp = transform()->GetChild(0);
-    if (loadMap.empty() && !requestedFile.empty()) {
+    if (!sceneFile.empty()) {
+        LoadFile(sceneFile);
+    } else if (loadMap.empty() && !requestedFile.empty()) {
         LoadFile(requestedFile);
     } else {
         requestedFile.clear();

@@ -75,6 +75,9 @@ public:
     static inline qx::Ref<SaveLoadMap> instance; // the last loader created
     // Relative name of the map to load, without extension, under the maps folder.
     static inline std::string loadMap;
+    // A map file this scene always plays (a challenge level's), set before the loader wakes; it
+    // goes before loadMap and requestedFile, which stay for the scenes after it.
+    std::string sceneFile;
     // Where the catalogue's editor templates are: "<stuffPath>/<type code>".
     static inline std::string stuffPath = "constructor/stuff";
     static inline const std::string SHIFT_TILE_PREFAB = "LoadGame/ShiftObj";

@@ -6,7 +6,7 @@ PKGS=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libbox2d-dev libopenal-dev libstb-dev zlib1g-dev libzip-dev libssl-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libenet-dev libhiredis-dev redis-server
-  libsecret-1-dev libsqlite3-dev libpq-dev postgresql libsodium-dev
+  libsecret-1-dev libsqlite3-dev libpq-dev postgresql libsodium-dev libmicrohttpd-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   libmimalloc-dev  # the allocator the game links (left out under the sanitizers)
   clang libclang-rt-14-dev

@@ -49,32 +49,35 @@ Reply WebService::RegisterGoogle(const Form& f, Connection& db) {
     if (!db.Query("SELECT id FROM accounts WHERE login_key = $1", {Lower(login)}).empty())
         return Text("login_google_error");
     const std::string now = NowText();
+    // The account and its token are made together: a reply that cannot be sent leaves no account behind.
+    Transaction tx(db);
     auto rows = db.Query("INSERT INTO accounts (login, login_key, platform, name, confirmed, create_date, "
                          "update_date) VALUES ($1, $2, 1, $3, 1, $4, $4) RETURNING id",
                          {login, Lower(login), name, now});
     const int64_t id = rows[0].Int(0);
     json j = AccountJson(db.Query(AccountSelect() + "WHERE id = $1", {id})[0], true);
     j["mytok"] = OpenSession(db, id);
-    return {200, j.dump(), "application/json"};
+    std::string reply = j.dump();
+    tx.Commit();
+    return {200, std::move(reply), "application/json"};
 }
 
 Reply WebService::LoginUser(const Form& f, Connection& db) {
     const std::string login = Trim(f.Get("login")), password = f.Get("password");
-    const std::string nameKey = "login:" + Lower(login), addressKey = "addr:" + f.remote;
-    const int64_t wait = std::max(loginFailuresByName.RetryAfter(nameKey), loginFailuresByAddress.RetryAfter(addressKey));
-    if (wait > 0)
-        return Refuse("Too many attempts; try again in " + std::to_string((wait + 59) / 60) + " min");
+    const std::string nameKey = "login:" + Lower(login);
+    // After 5 failures for one login, or 30 from one address, attempts wait out the window. The
+    // attempt is counted before the slow hash and given back on success.
+    const auto attempt = loginLimits.Reserve(db, {{nameKey, 5}, {"addr:" + f.remote, 30}});
+    if (attempt.wait > 0)
+        return Refuse("Too many attempts; try again in " + std::to_string((attempt.wait + 59) / 60) + " min");
     auto rows = db.Query("SELECT id, password_hash, banned, confirmed FROM accounts WHERE login_key = $1 AND "
                          "platform = 0",
                          {Lower(login)});
-    if (rows.empty() || !VerifyPassword(rows[0].Text(1), password)) {
-        loginFailuresByName.Fail(nameKey);
-        loginFailuresByAddress.Fail(addressKey);
-        return Refuse("Wrong login or password");
-    }
+    if (rows.empty() || !VerifyPassword(rows[0].Text(1), password)) return Refuse("Wrong login or password");
+    loginLimits.Release(db, attempt);
     if (rows[0].Int(2) != 0) return Refuse("This account is banned");
     if (rows[0].Int(3) == 0) return Refuse("Confirm your e-mail address first");
-    loginFailuresByName.Clear(nameKey);
+    loginLimits.Clear(db, nameKey);
     const int64_t id = rows[0].Int(0);
     json account = AccountJson(db.Query(AccountSelect() + "WHERE id = $1", {id})[0], true);
     account["mytok"] = OpenSession(db, id);

@@ -108,6 +108,15 @@ CREATE TABLE plays (
     PRIMARY KEY (floor_id, account_id)
 );
 )"},
+    // Sign-in attempts live in the store: every process serving it counts the same ones.
+    {2, R"(
+CREATE TABLE login_attempts (
+    id {ID},
+    attempt_key TEXT NOT NULL,
+    tried_at BIGINT NOT NULL
+);
+CREATE INDEX login_attempts_key ON login_attempts (attempt_key, tried_at);
+)"},
 };
 
 std::string ForDialect(std::string sql, Dialect d) {

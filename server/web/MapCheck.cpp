@@ -8,14 +8,31 @@ namespace {
 constexpr std::string_view kSignature = "\x89QXMap";
 constexpr size_t kMaxMapText = size_t(16) << 20;
 
-// Code points of valid UTF-8, or -1.
+// Code points of valid UTF-8, or -1. Overlong forms, surrogates and values past U+10FFFF are not
+// valid: a text that passes here encodes and compares the same everywhere it is stored or sent.
 long CountUtf8(std::string_view s) {
     long count = 0;
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range
+        if (c < 0x80) len = 1;
+        else if (c >= 0xC2 && c <= 0xDF) len = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;       // below: overlong
+            else if (c == 0xED) hi = 0x9F;  // above: surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;       // below: overlong
+            else if (c == 0xF4) hi = 0x8F;  // above: past U+10FFFF
+        }
         if (len == 0 || i + len > s.size()) return -1;
-        for (size_t k = 1; k < len; ++k)
+        if (len > 1) {
+            const unsigned char second = static_cast<unsigned char>(s[i + 1]);
+            if (second < lo || second > hi) return -1;
+        }
+        for (size_t k = 2; k < len; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return -1;
         i += len;
         ++count;

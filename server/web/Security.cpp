@@ -60,30 +60,4 @@ std::string NowText() {
     return buf;
 }
 
-void RateLimiter::Trim(std::deque<std::chrono::steady_clock::time_point>& q, std::chrono::steady_clock::time_point now) {
-    while (!q.empty() && now - q.front() >= window) q.pop_front();
-}
-
-int64_t RateLimiter::RetryAfter(const std::string& key) {
-    std::lock_guard lock(mutex);
-    auto it = failures.find(key);
-    if (it == failures.end()) return 0;
-    const auto now = std::chrono::steady_clock::now();
-    Trim(it->second, now);
-    if (int(it->second.size()) < limit) return 0;
-    return std::chrono::duration_cast<std::chrono::seconds>(it->second.front() + window - now).count() + 1;
-}
-
-void RateLimiter::Fail(const std::string& key) {
-    std::lock_guard lock(mutex);
-    auto& q = failures[key];
-    Trim(q, std::chrono::steady_clock::now());
-    q.push_back(std::chrono::steady_clock::now());
-}
-
-void RateLimiter::Clear(const std::string& key) {
-    std::lock_guard lock(mutex);
-    failures.erase(key);
-}
-
 } // namespace qxweb

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using nlohmann::json;
 
@@ -30,8 +35,7 @@ std::string Lower(const std::string& text) {
 }
 
 WebService::WebService(Settings s)
-    : settings(std::move(s)), loginFailuresByName(5, std::chrono::minutes(15)),
-      loginFailuresByAddress(30, std::chrono::minutes(15)) {
+    : settings(std::move(s)) {
     const size_t connections = size_t(std::max(1, settings.threads));
     if (settings.postgres.empty()) {
         std::filesystem::create_directories(settings.dataFolder);
@@ -42,11 +46,22 @@ WebService::WebService(Settings s)
     }
     Migrate(*pool->Acquire());
 
-    server.set_payload_max_length(settings.maxUploadBytes + (size_t(64) << 10));
-    // Small replies go out at once instead of waiting for the peer's delayed acknowledgement.
-    server.set_tcp_nodelay(true);
-    server.new_task_queue = [n = settings.threads] { return new httplib::ThreadPool(size_t(n)); };
-    server.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    HttpServer::Options http;
+    http.host = settings.host;
+    http.port = settings.port;
+    http.workers = settings.threads;
+    http.connectionsPerAddress = settings.connectionsPerAddress;
+    http.formLimit = settings.maxFormBytes;
+    http.multipartLimit = settings.maxUploadBytes + (size_t(64) << 10);
+    server = std::make_unique<HttpServer>(
+        http,
+        [](const HttpRequest& req, HttpReply& reply) {
+            if (req.method != "GET" || req.path != "/health") return false;
+            reply = {200, "ok", "text/plain"};
+            return true;
+        },
+        [this](const HttpRequest& req) { return Handle(req); });
+    if (::pipe2(stopPipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the stop signal");
 
     const std::string base = "/game-dev/quorvex-db/";
     Route(base + "account.php", {{"register_user", &WebService::RegisterUser},
@@ -84,44 +99,53 @@ WebService::WebService(Settings s)
     Route(base + "verify_token.php", {});
 }
 
-WebService::~WebService() { Stop(); }
+WebService::~WebService() {
+    server->Stop();
+    ::close(stopPipe[0]);
+    ::close(stopPipe[1]);
+}
 
 bool WebService::Run() {
-    boundPort = settings.port;
-    if (settings.port == 0) {
-        boundPort = server.bind_to_any_port(settings.host);
-        if (boundPort <= 0) return false;
-    } else if (!server.bind_to_port(settings.host, settings.port)) {
-        return false;
-    }
+    if (!server->Start()) return false;
+    boundPort = server->Port();
+    serving = true;
     std::printf("quorvex-web listening on %s:%d\n", settings.host.c_str(), boundPort);
     std::fflush(stdout);
-    return server.listen_after_bind();
+    char byte = 0;
+    while (::read(stopPipe[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    serving = false;
+    server->Stop();
+    return true;
 }
 
-void WebService::Stop() { server.stop(); }
+void WebService::Stop() {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(stopPipe[1], &byte, 1);
+}
 
 void WebService::Route(const std::string& path, std::map<std::string, Action> actions) {
-    server.Post(path, [this, actions = std::move(actions)](const httplib::Request& req, httplib::Response& res) {
-        Reply r = Dispatch(actions, req);
-        res.status = r.status;
-        res.set_content(r.body, r.contentType.c_str());
-    });
+    routes[path] = std::move(actions);
 }
 
-Reply WebService::Dispatch(const std::map<std::string, Action>& actions, const httplib::Request& req) {
+HttpReply WebService::Handle(const HttpRequest& req) {
+    auto it = routes.find(req.path);
+    if (req.method != "POST" || it == routes.end()) return {404, "", ""};
+    Reply r = Dispatch(it->second, req);
+    return {r.status, std::move(r.body), std::move(r.contentType)};
+}
+
+Reply WebService::Dispatch(const std::map<std::string, Action>& actions, const HttpRequest& req) {
     Form form;
-    form.remote = req.remote_addr;
-    if (req.is_multipart_form_data()) {
-        for (const auto& [name, part] : req.files) {
-            if (!part.filename.empty() && name == "file") form.file = part;
-            else form.fields.emplace(name, part.content);
-        }
+    form.remote = req.remote;
+    FormBody body;
+    if (req.contentType.starts_with("multipart/form-data")) {
+        if (!ParseMultipart(req.body, req.contentType, body)) return {400, "", ""};
     } else {
-        httplib::Params params;
-        httplib::detail::parse_query_text(req.body, params);
-        for (auto& [k, v] : params) form.fields.emplace(k, v);
+        ParseUrlEncoded(req.body, body);
     }
+    form.fields = std::move(body.fields);
+    form.file = std::move(body.file);
     auto it = actions.find(form.Get("action"));
     if (it == actions.end()) return Refuse("Unknown action");
     try {
@@ -229,7 +253,9 @@ json WebService::FloorPage(Connection& db, const std::string& where, Params para
     const int n = int(params.size());
     params.push_back(viewer);
     params.push_back(size);
-    params.push_back(page * size);
+    // A page past every row (however far) is an empty page, not an overflow.
+    params.push_back(page > std::numeric_limits<int64_t>::max() / size ? std::numeric_limits<int64_t>::max()
+                                                                        : page * size);
     auto rows = db.Query(FloorSelect(n + 1) + where + " ORDER BY " + order + " LIMIT $" + std::to_string(n + 2) +
                              " OFFSET $" + std::to_string(n + 3),
                          params);

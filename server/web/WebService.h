@@ -1,6 +1,5 @@
 #pragma once
-#include <httplib.h>
-
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Database.h"
+#include "FormBody.h"
+#include "HttpServer.h"
+#include "LoginLimits.h"
 #include "Security.h"
 
 namespace qxweb {
@@ -19,15 +21,18 @@ struct Settings {
     int port = 8080;
     std::string dataFolder = ".";
     std::string postgres;              // conninfo; empty: SQLite in the data folder
-    int threads = 8;
+    int threads = 8;                   // requests handled at once (and database connections)
+    unsigned connectionsPerAddress = 256;  // open connections one address may hold; 0: no cap
     int64_t tokenLifetimeSeconds = 30 * 24 * 3600;
     size_t maxUploadBytes = size_t(4) << 20;
+    // A url-encoded form: the largest the rules allow is a 16 KiB look, every byte escaped.
+    size_t maxFormBytes = size_t(64) << 10;
 };
 
 // One request's fields, from a URL-encoded or a multipart body.
 struct Form {
     std::map<std::string, std::string> fields;
-    std::optional<httplib::MultipartFormData> file;
+    std::optional<FilePart> file;
     std::string remote;
     std::string Get(const std::string& name) const {
         auto it = fields.find(name);
@@ -56,9 +61,10 @@ public:
     ~WebService();
     // Binds and serves until Stop(); false when the port cannot be bound.
     bool Run();
+    // Safe from a signal handler.
     void Stop();
     int BoundPort() const { return boundPort; }
-    bool Serving() const { return server.is_running(); }
+    bool Serving() const { return serving; }
 
     // Replies.
     static Reply Envelope(bool success, const nlohmann::json& data, const std::string& message);
@@ -68,7 +74,8 @@ public:
 private:
     using Action = Reply (WebService::*)(const Form&, Connection&);
     void Route(const std::string& path, std::map<std::string, Action> actions);
-    Reply Dispatch(const std::map<std::string, Action>& actions, const httplib::Request& req);
+    HttpReply Handle(const HttpRequest& req);
+    Reply Dispatch(const std::map<std::string, Action>& actions, const HttpRequest& req);
 
     // Sessions.
     std::optional<Caller> Authorize(Connection& db, const std::string& id, const std::string& token);
@@ -127,13 +134,15 @@ private:
 
     Settings settings;
     std::unique_ptr<Pool> pool;
-    httplib::Server server;
+    std::map<std::string, std::map<std::string, Action>> routes;
+    std::unique_ptr<HttpServer> server;
+    int stopPipe[2] = {-1, -1};
+    std::atomic<bool> serving{false};
     // Totals of floor lists, reused for a moment: counting every listed floor is most of a page's cost.
     void ForgetCounts();
     std::mutex countMutex;
     std::unordered_map<std::string, std::pair<int64_t, std::chrono::steady_clock::time_point>> counts;
-    RateLimiter loginFailuresByName;
-    RateLimiter loginFailuresByAddress;
+    LoginLimits loginLimits{15 * 60};
     int boundPort = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include <sys/resource.h>
+
 #include "WebService.h"
 
 namespace {
@@ -12,7 +14,8 @@ void OnSignal(int) {
     if (running) running->Stop();
 }
 int Usage() {
-    std::fprintf(stderr, "usage: quorvex-web [--port N] [--host ADDR] [--data DIR] [--threads N] [--ban LOGIN]\n"
+    std::fprintf(stderr, "usage: quorvex-web [--port N] [--host ADDR] [--data DIR] [--threads N]\n"
+                         "                   [--connections-per-address N] [--ban LOGIN] [--unban LOGIN]\n"
                          "  $QUORVEX_WEB_DB: a PostgreSQL connection string; without it SQLite in DIR\n");
     return 2;
 }
@@ -26,18 +29,25 @@ int main(int argc, char** argv) {
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* value = nullptr;
         if ((arg == "--port" || arg == "--host" || arg == "--data" || arg == "--threads" || arg == "--ban" ||
-             arg == "--unban") &&
+             arg == "--unban" || arg == "--connections-per-address") &&
             !(value = next()))
             return Usage();
         if (arg == "--port") settings.port = std::atoi(value);
         else if (arg == "--host") settings.host = value;
         else if (arg == "--data") settings.dataFolder = value;
         else if (arg == "--threads") settings.threads = std::max(1, std::atoi(value));
+        else if (arg == "--connections-per-address") settings.connectionsPerAddress = unsigned(std::max(0, std::atoi(value)));
         else if (arg == "--ban") ban = value;
         else if (arg == "--unban") unban = value;
         else return Usage();
     }
     if (const char* db = std::getenv("QUORVEX_WEB_DB"); db && *db) settings.postgres = db;
+    // Every open connection is a descriptor: take all the system allows.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
     try {
         if (!ban.empty() || !unban.empty()) return qxweb::SetBanned(settings, ban.empty() ? unban : ban, !ban.empty());
         qxweb::WebService service(settings);

@@ -18,7 +18,11 @@
 // The real quorvex-web, started on a free loopback port and stopped at the end.
 class WebServerProcess {
 public:
-    WebServerProcess(const std::filesystem::path& data, const std::string& postgres) {
+    WebServerProcess(const std::filesystem::path& data, const std::string& postgres,
+                     const std::vector<std::string>& extra = {}) {
+        // An oversized body is refused unread and its connection closed while the client still
+        // writes: the tests' client must see the error, not die of the signal.
+        ::signal(SIGPIPE, SIG_IGN);
         int out[2];
         if (::pipe(out) != 0) throw std::runtime_error("pipe");
         pid = ::fork();
@@ -27,8 +31,12 @@ public:
             ::close(out[0]);
             if (postgres.empty()) ::unsetenv("QUORVEX_WEB_DB");
             else ::setenv("QUORVEX_WEB_DB", postgres.c_str(), 1);
-            ::execl(QX_WEB_SERVER, QX_WEB_SERVER, "--port", "0", "--threads", "4", "--data", data.c_str(),
-                    static_cast<char*>(nullptr));
+            std::vector<std::string> args{QX_WEB_SERVER, "--port", "0", "--threads", "4", "--data", data.string()};
+            args.insert(args.end(), extra.begin(), extra.end());
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(QX_WEB_SERVER, argv.data());
             ::_exit(127);
         }
         ::close(out[1]);

@@ -1,7 +1,10 @@
 #include "RoomServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 
 #include <enet/enet.h>
 
@@ -16,6 +19,30 @@ void Say(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
 }
+
+// ENet's callback carries no context of its own: the servers of this process by their hosts.
+std::mutex serversMutex;
+std::unordered_map<ENetHost*, RoomServer*>& Servers() {
+    static std::unordered_map<ENetHost*, RoomServer*> map;
+    return map;
+}
+
+int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
+    RoomServer* server = nullptr;
+    {
+        std::lock_guard lock(serversMutex);
+        auto it = Servers().find(host);
+        if (it != Servers().end()) server = it->second;
+    }
+    if (server) server->Inspect(host->receivedData, host->receivedDataLength, host->receivedAddress.host,
+                                host->receivedAddress.port);
+    return 0;  // ENet handles the datagram as usual
+}
+
+bool HalfOpen(const ENetPeer& p) {
+    return p.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || p.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+           p.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
 } // namespace
 
 RoomServer::RoomServer(RoomServerOptions o)
@@ -27,7 +54,66 @@ RoomServer::RoomServer(RoomServerOptions o)
 }
 
 RoomServer::~RoomServer() {
-    if (host) enet_host_destroy(host);
+    if (!host) return;
+    {
+        std::lock_guard lock(serversMutex);
+        Servers().erase(host);
+    }
+    enet_host_destroy(host);
+}
+
+std::string RoomServer::AddressText(uint32_t h, uint16_t port) const {
+    char text[64];
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(&h);  // network order
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u:%u", b[0], b[1], b[2], b[3], unsigned(port));
+    return text;
+}
+
+void RoomServer::Inspect(const uint8_t* data, size_t size, uint32_t fromHost, uint16_t fromPort) {
+    if (size < 2) return;
+    uint16_t peerId = 0;
+    std::memcpy(&peerId, data, 2);
+    peerId = ENET_NET_TO_HOST_16(peerId);
+    if (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return;
+    size_t at = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? sizeof(ENetProtocolHeader) : 2;
+    while (at + sizeof(ENetProtocolCommandHeader) <= size) {
+        ENetProtocolCommandHeader header;
+        std::memcpy(&header, data + at, sizeof header);
+        const uint8_t command = header.command & ENET_PROTOCOL_COMMAND_MASK;
+        const size_t commandSize = enet_protocol_command_size(command);
+        if (commandSize == 0 || at + commandSize > size) return;
+        size_t payload = 0;
+        if (command == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT) {
+            ENetProtocolSendFragment f;
+            std::memcpy(&f, data + at, sizeof f);
+            payload = ENET_NET_TO_HOST_16(f.dataLength);
+            const uint32_t total = ENET_NET_TO_HOST_32(f.totalLength);
+            // Every fragment announces the whole; the first one is counted.
+            if (total > NetCodec::kMaxPacket && ENET_NET_TO_HOST_32(f.fragmentNumber) == 0) {
+                ++oversized;
+                const double now = Now();
+                if (now - lastOversizeLog >= 1.0) {
+                    lastOversizeLog = now;
+                    Say("refused an oversized packet of " + std::to_string(total) + " bytes from " +
+                        AddressText(fromHost, fromPort) + " (limit " + std::to_string(NetCodec::kMaxPacket) + ", " +
+                        std::to_string(oversized) + " so far)");
+                }
+            }
+        } else if (command == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) {
+            ENetProtocolSendReliable r;
+            std::memcpy(&r, data + at, sizeof r);
+            payload = ENET_NET_TO_HOST_16(r.dataLength);
+        } else if (command == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) {
+            ENetProtocolSendUnreliable u;
+            std::memcpy(&u, data + at, sizeof u);
+            payload = ENET_NET_TO_HOST_16(u.dataLength);
+        } else if (command == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) {
+            ENetProtocolSendUnsequenced u;
+            std::memcpy(&u, data + at, sizeof u);
+            payload = ENET_NET_TO_HOST_16(u.dataLength);
+        }
+        at += commandSize + payload;
+    }
 }
 
 double RoomServer::Now() const {
@@ -42,9 +128,17 @@ bool RoomServer::Start() {
     addr.port = enet_uint16(options.port);
     host = enet_host_create(&addr, size_t(options.maxClients), 2, 0, 0);
     if (!host) return false;
-    // ENet itself refuses larger packets before they are assembled.
+    // ENet itself refuses larger packets before they are assembled; Inspect logs them.
     host->maximumPacketSize = NetCodec::kMaxPacket;
-    host->maximumWaitingData = 4 * NetCodec::kMaxPacket;
+    host->maximumWaitingData = 2 * NetCodec::kMaxPacket;
+    host->duplicatePeers = size_t(std::max(1, options.peersPerAddress));
+    host->intercept = Intercept;
+    {
+        std::lock_guard lock(serversMutex);
+        Servers()[host] = this;
+    }
+    halfOpenSince.assign(host->peerCount, -1);
+    halfOpenId.assign(host->peerCount, 0);
     if (!options.redis.empty()) {
         std::string self = options.publicAddress.empty() ? options.bind + ":" + std::to_string(options.port)
                                                          : options.publicAddress;
@@ -59,6 +153,12 @@ void RoomServer::Deliver(RoomServerCore::ClientId id, const netmsg::ServerMsg& m
     auto it = peers.find(id);
     if (it == peers.end()) return;
     std::vector<uint8_t> bytes = NetCodec::Encode(msg);
+    if (bytes.size() > NetCodec::kMaxPacket) {
+        // The room's budgets keep every reply within the limit; one that is not is a fault to see.
+        Say("not sent: a message of kind " + std::to_string(msg.index()) + " and " + std::to_string(bytes.size()) +
+            " bytes to client " + std::to_string(id) + " is over the packet limit");
+        return;
+    }
     bool unreliable = netmsg::IsUnreliable(msg);
     ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), unreliable ? 0 : ENET_PACKET_FLAG_RELIABLE);
     if (enet_peer_send(it->second, unreliable ? 1 : 0, p) != 0) enet_packet_destroy(p);
@@ -108,6 +208,10 @@ void RoomServer::ServiceOnce(int waitMs) {
         got = enet_host_check_events(host, &ev);
     }
     double now = Now();
+    if (now - lastSweep >= 0.1) {
+        lastSweep = now;
+        Sweep(now);
+    }
     if (now - lastTick >= 0.1) {
         lastTick = now;
         core.Tick(now);
@@ -118,6 +222,56 @@ void RoomServer::ServiceOnce(int waitMs) {
         if (directory->Refresh()) core.RemoteRoomsChanged();
     }
     enet_host_flush(host);
+}
+
+void RoomServer::Drop(ENetPeer* peer, const std::string& why) {
+    Say("dropped " + AddressText(peer->address.host, peer->address.port) + ": " + why);
+    if (peer->data) {
+        auto id = RoomServerCore::ClientId(reinterpret_cast<uintptr_t>(peer->data));
+        peers.erase(id);
+        core.Disconnected(id);
+        peer->data = nullptr;
+    }
+    enet_peer_disconnect_now(peer, 2);
+}
+
+void RoomServer::Sweep(double now) {
+    const double handshake = options.handshakeMs / 1000.0;
+    size_t stalled = 0;
+    for (size_t i = 0; i < host->peerCount; ++i) {
+        ENetPeer& p = host->peers[i];
+        if (!HalfOpen(p)) {
+            halfOpenSince[i] = -1;
+            continue;
+        }
+        if (halfOpenSince[i] < 0 || halfOpenId[i] != p.connectID) {
+            halfOpenSince[i] = now;
+            halfOpenId[i] = p.connectID;
+        } else if (now - halfOpenSince[i] >= handshake) {
+            // Never answered: a forged or lost connect. Let the slot go without a word to the sender.
+            enet_peer_reset(&p);
+            halfOpenSince[i] = -1;
+            ++stalled;
+        }
+    }
+    if (stalled > 0) Say("let go of " + std::to_string(stalled) + " connections that never finished their handshake");
+
+    // What each address holds: packets ENet keeps for its peers and the tables the rooms keep.
+    struct Held {
+        size_t bytes = 0;
+        ENetPeer* newest = nullptr;
+    };
+    std::unordered_map<uint32_t, Held> byAddress;
+    for (auto& [id, peer] : peers) {
+        Held& h = byAddress[peer->address.host];
+        h.bytes += peer->totalWaitingData + core.HeldBytes(id);
+        if (!h.newest || reinterpret_cast<uintptr_t>(peer->data) > reinterpret_cast<uintptr_t>(h.newest->data))
+            h.newest = peer;
+    }
+    for (auto& [address, h] : byAddress)
+        if (h.bytes > options.addressMemoryBytes)
+            Drop(h.newest, "its address holds " + std::to_string(h.bytes) + " bytes, over the " +
+                               std::to_string(options.addressMemoryBytes) + " allowed");
 }
 
 void RoomServer::Run() {

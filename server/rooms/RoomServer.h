@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/net/RoomServerCore.h"
 
@@ -20,13 +21,18 @@ struct RoomServerOptions {
     std::string region = "local";
     int maxClients = 4000;
     int peerTimeoutMs = 10000;  // a client silent this long is dropped
+    int peersPerAddress = 32;   // connections (half-open ones too) one address may hold
+    int handshakeMs = 3000;     // a connection not through its handshake by then is dropped
+    size_t addressMemoryBytes = size_t(2) << 20;  // what one address's connections may hold here
     RoomLimits limits;
     std::string redis;          // host:port of the Redis that shares the lobby; empty: this server alone
     std::string publicAddress;  // how other servers send clients here (default bind:port)
 };
 
 // The room server's network side: ENet peers in, the room core's messages out. A packet that is too
-// large or does not decode is dropped and counted; the room of its sender goes on.
+// large or does not decode is dropped, counted and logged; the room of its sender goes on. Forged
+// connects cannot fill the peer table: an address holds a few peers at most, and a peer that never
+// finishes its handshake is let go within seconds.
 class RoomServer {
 public:
     explicit RoomServer(RoomServerOptions options);
@@ -45,9 +51,16 @@ public:
     RoomServerCore& Core() { return core; }
     uint64_t DroppedPackets() const { return dropped; }
 
+    // A datagram as it arrives, before ENet handles it: announced packets over the limit are logged.
+    void Inspect(const uint8_t* data, size_t size, uint32_t host, uint16_t port);
+
 private:
     void Deliver(RoomServerCore::ClientId id, const netmsg::ServerMsg& msg);
+    // Drops stalled handshakes and the newest peers of an address that holds too much.
+    void Sweep(double now);
+    void Drop(ENetPeer* peer, const std::string& why);
     double Now() const;
+    std::string AddressText(uint32_t host, uint16_t port) const;
 
     RoomServerOptions options;
     RoomServerCore core;
@@ -58,6 +71,11 @@ private:
     uint64_t dropped = 0;
     double lastTick = 0;
     double lastDropLog = -1e9;
+    uint64_t oversized = 0;
+    double lastOversizeLog = -1e9;
+    double lastSweep = 0;
+    std::vector<double> halfOpenSince;  // by peer slot; negative when the slot is not half-open
+    std::vector<uint32_t> halfOpenId;   // the connect id seen then, so a reused slot starts over
     std::unique_ptr<RedisDirectory> directory;
     double lastShare = 0;
 };

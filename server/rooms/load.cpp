@@ -153,7 +153,9 @@ int main(int argc, char** argv) {
         CPU_SET(0, &one);
         sched_setaffinity(0, sizeof one, &one);  // the server gets one core
         std::string p = std::to_string(port);
-        execl(bin.c_str(), bin.c_str(), "--port", p.c_str(), static_cast<char*>(nullptr));
+        // Every client of the load comes from this one machine.
+        execl(bin.c_str(), bin.c_str(), "--port", p.c_str(), "--peers-per-address", "4095", "--address-memory-kb",
+              "1048576", static_cast<char*>(nullptr));
         _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -23,7 +23,8 @@ bool IntArg(const char* text, int lo, int hi, int& out) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: quorvex-rooms [--port N] [--bind ADDRESS] [--region NAME] [--max-clients N]\n"
-                 "                     [--timeout-ms N] [--public-address HOST:PORT]\n"
+                 "                     [--timeout-ms N] [--public-address HOST:PORT] [--peers-per-address N]\n"
+                 "                     [--handshake-ms N] [--address-memory-kb N]\n"
                  "$QUORVEX_REDIS=HOST:PORT shares the lobby with the other servers using that Redis\n");
     return 2;
 }
@@ -40,6 +41,14 @@ int main(int argc, char** argv) {
         if (a == "--port" && IntArg(v, 1, 65535, o.port)) continue;
         if (a == "--max-clients" && IntArg(v, 1, 4095, o.maxClients)) continue;
         if (a == "--timeout-ms" && IntArg(v, 500, 600000, o.peerTimeoutMs)) continue;
+        if (a == "--peers-per-address" && IntArg(v, 1, 4095, o.peersPerAddress)) continue;
+        if (a == "--handshake-ms" && IntArg(v, 100, 60000, o.handshakeMs)) continue;
+        if (a == "--address-memory-kb") {
+            int kb = 0;
+            if (!IntArg(v, 64, 1 << 22, kb)) return Usage();
+            o.addressMemoryBytes = size_t(kb) << 10;
+            continue;
+        }
         if (a == "--bind") { o.bind = v; continue; }
         if (a == "--public-address") { o.publicAddress = v; continue; }
         if (a == "--region" && *v) { o.region = v; continue; }

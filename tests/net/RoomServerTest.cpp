@@ -5,65 +5,12 @@
 
 #include <enet/enet.h>
 
-#include "net/NetFixture.h"
-#include "net/RoomServerProcess.h"
+#include "net/ServerFixture.h"
 #include "platform/net/EnetLink.h"
 #include "platform/net/NetCodec.h"
 
 using namespace qx;
 using namespace qx::test;
-
-namespace {
-
-// Headless clients of a real room server process.
-struct ServerFixture : ::testing::Test {
-    std::unique_ptr<RoomServerProcess> server;
-    std::vector<std::shared_ptr<EnetNetService>> clients;
-    std::vector<std::unique_ptr<Recorder>> recs;
-    std::vector<bool> paused;
-
-    void SetUp() override {
-        server = std::make_unique<RoomServerProcess>(std::vector<std::string>{"--timeout-ms", "1500"});
-        ASSERT_TRUE(server->Running()) << RoomServerProcess::Binary();
-    }
-    void TearDown() override {
-        recs.clear();
-        clients.clear();
-        if (HasFailure() && server) std::cerr << server->Output();
-    }
-    EnetNetService& Add(const std::string& nick) {
-        clients.push_back(std::make_shared<EnetNetService>(server->Address()));
-        clients.back()->SetNickName(nick);
-        recs.push_back(std::make_unique<Recorder>(*clients.back()));
-        paused.push_back(false);
-        return *clients.back();
-    }
-    bool Until(const std::function<bool()>& done, double seconds = 5) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            for (size_t i = 0; i < clients.size(); ++i)
-                if (!paused[i]) clients[i]->Poll();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
-    }
-    EnetNetService& Ready(const std::string& nick) {
-        EnetNetService& c = Add(nick);
-        c.Connect("");
-        EXPECT_TRUE(Until([&] { return c.IsConnectedAndReady(); })) << nick;
-        return c;
-    }
-    EnetNetService& InRoom(const std::string& nick, const std::string& room) {
-        EnetNetService& c = Ready(nick);
-        c.JoinOrCreateRoom(room, LevelRoom(room));
-        EXPECT_TRUE(Until([&] { return c.InRoom(); })) << nick;
-        return c;
-    }
-    Recorder& Rec(size_t i) { return *recs[i]; }
-};
-
-} // namespace
 
 TEST_F(ServerFixture, RandomJoinByMapFillsEightThenTheNinthGetsANewRoom) {
     for (int i = 0; i < 9; ++i) {

@@ -348,7 +348,21 @@ std::optional<Msg> DecodeAny(const uint8_t* data, size_t size) {
     return out;
 }
 
+template <class T>
+size_t SizeOf(const T& part) {
+    Writer w;
+    Io(w, const_cast<T&>(part));
+    return w.out.size();
+}
+
 } // namespace
+
+size_t NetCodec::EncodedSize(const NetValue& v) { return SizeOf(v); }
+size_t NetCodec::EncodedSize(const NetProps& props) { return SizeOf(props); }
+size_t NetCodec::EncodedSize(const NetPlayer& player) { return SizeOf(player); }
+size_t NetCodec::EncodedSize(const NetObject& object) { return SizeOf(object); }
+size_t NetCodec::EncodedSize(const NetRoomInfo& info) { return SizeOf(info); }
+size_t NetCodec::EncodedSize(const std::vector<std::string>& texts) { return SizeOf(texts); }
 
 std::vector<uint8_t> NetCodec::Encode(const ClientMsg& msg) { return EncodeAny(msg); }
 std::vector<uint8_t> NetCodec::Encode(const ServerMsg& msg) { return EncodeAny(msg); }

@@ -19,6 +19,14 @@ public:
     static std::vector<uint8_t> Encode(const netmsg::ServerMsg& msg);
     static std::optional<netmsg::ClientMsg> DecodeClient(const uint8_t* data, size_t size);
     static std::optional<netmsg::ServerMsg> DecodeServer(const uint8_t* data, size_t size);
+
+    // Bytes a part takes inside an encoded message: what the room server budgets a room by.
+    static size_t EncodedSize(const NetValue& v);
+    static size_t EncodedSize(const NetProps& props);
+    static size_t EncodedSize(const NetPlayer& player);
+    static size_t EncodedSize(const NetObject& object);
+    static size_t EncodedSize(const NetRoomInfo& info);
+    static size_t EncodedSize(const std::vector<std::string>& texts);
 };
 
 } // namespace qx

@@ -8,6 +8,20 @@ using namespace netmsg;
 
 namespace {
 
+// Room name, flags, numbers and list counts of a join reply, beside its tables.
+constexpr size_t kJoinReplyFrame = 256;
+
+// The values the table holds for the keys of a refused change (null where it has none): sent back to
+// the one who changed them, so its copy matches the server's again.
+NetProps Restore(const NetProps& table, const NetProps& changes) {
+    NetProps out;
+    for (auto& [key, value] : changes) {
+        auto it = table.find(key);
+        out[key] = it == table.end() ? NetValue() : it->second;
+    }
+    return out;
+}
+
 bool Matches(const NetProps& props, const NetProps& expected) {
     for (auto& [key, value] : expected) {
         auto it = props.find(key);
@@ -30,6 +44,35 @@ RoomServerCore::RoomServerCore(SendFn s, RoomLimits l, std::string r)
     : send(std::move(s)), limits(l), region(std::move(r)) {}
 
 void RoomServerCore::Connected(ClientId id) { clients[id]; }
+
+size_t RoomServerCore::Room::StateBytes() const {
+    size_t total = kJoinReplyFrame + propsBytes + objectBytes + sceneBytes;
+    for (auto& [actor, bytes] : playerBytes) total += bytes;
+    return total;
+}
+
+bool RoomServerCore::Fits(const Room& room, size_t removed, size_t added) const {
+    return room.StateBytes() - std::min(removed, room.StateBytes()) + added <= limits.maxRoomStateBytes;
+}
+
+size_t RoomServerCore::PlayerBytes(const NetProps& props) const {
+    // The nickname can change later without a check: its longest form is counted now.
+    return NetCodec::EncodedSize(props) + 16 + limits.maxNameLength;
+}
+
+size_t RoomServerCore::RoomPropsBytes(const NetProps& props, const std::vector<std::string>& lobbyKeys) {
+    return NetCodec::EncodedSize(props) + NetCodec::EncodedSize(lobbyKeys);
+}
+
+size_t RoomServerCore::HeldBytes(ClientId id) const {
+    auto it = clients.find(id);
+    if (it == clients.end()) return 0;
+    const Client& c = it->second;
+    size_t bytes = c.ownedBytes;
+    if (auto r = rooms.find(c.room); r != rooms.end())
+        if (auto p = r->second.playerBytes.find(c.actor); p != r->second.playerBytes.end()) bytes += p->second;
+    return bytes;
+}
 
 void RoomServerCore::Disconnected(ClientId id) {
     auto it = clients.find(id);
@@ -100,7 +143,7 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 if (!c.room.empty()) return Refuse(id, c, "lobby join from a room", now);
                 c.inLobby = true;
                 send(id, LobbyJoined{});
-                send(id, RoomList{true, LobbyRooms()});
+                SendFullList(id);
                 send(id, netmsg::Counts{Counts()});
             },
             [&](const LeaveLobby&) {
@@ -122,7 +165,15 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 if (m.changes.empty() || !PropsAcceptable(m.changes, limits.maxRoomProps) ||
                     !PropsAcceptable(merged, limits.maxRoomProps))
                     return Refuse(id, c, "room properties over the limits", now);
+                const size_t bytes = RoomPropsBytes(merged, room->lobbyKeys);
+                if (bytes > limits.maxRoomPropsBytes || !Fits(*room, room->propsBytes, bytes)) {
+                    // The setter applied the change already: it gets the server's values back.
+                    send(id, RoomPropsChanged{Restore(room->props, m.changes), kNoActor});
+                    return Refuse(id, c, "room properties of " + std::to_string(bytes) + " bytes: over the room's size",
+                                  now);
+                }
                 room->props = std::move(merged);
+                room->propsBytes = bytes;
                 SendRoom(*room, RoomPropsChanged{m.changes, c.actor});
                 bool listed = std::any_of(m.changes.begin(), m.changes.end(), [&](auto& kv) {
                     return std::find(room->lobbyKeys.begin(), room->lobbyKeys.end(), kv.first) != room->lobbyKeys.end();
@@ -138,7 +189,15 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 if (m.changes.empty() || !PropsAcceptable(m.changes, limits.maxPlayerProps) ||
                     !PropsAcceptable(merged, limits.maxPlayerProps))
                     return Refuse(id, c, "player properties over the limits", now);
+                const size_t bytes = PlayerBytes(merged);
+                if (bytes - PlayerBytes({}) > limits.maxPlayerPropsBytes ||
+                    !Fits(*room, room->playerBytes[c.actor], bytes)) {
+                    send(id, PlayerPropsChanged{c.actor, Restore(p.props, m.changes)});
+                    return Refuse(id, c, "player properties of " + std::to_string(bytes) + " bytes: over the room's size",
+                                  now);
+                }
                 p.props = std::move(merged);
+                room->playerBytes[c.actor] = bytes;
                 SendRoom(*room, PlayerPropsChanged{c.actor, m.changes});
             },
             [&](const SetMaster& m) {
@@ -169,6 +228,11 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                     return Refuse(id, c, "instantiate of view " + std::to_string(o.viewId), now);
                 NetObject stored = o;
                 stored.owner = c.actor;
+                const size_t bytes = NetCodec::EncodedSize(stored);
+                if (!Fits(*room, 0, bytes))
+                    return Refuse(id, c, "instantiate of view " + std::to_string(o.viewId) + ": the room is full", now);
+                room->objectBytes += bytes;
+                c.ownedBytes += bytes;
                 room->objects.push_back(stored);
                 SendRoom(*room, Spawned{stored}, c.actor);
             },
@@ -180,6 +244,11 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 if (it == room->objects.end()) return;
                 if (it->owner != c.actor && room->master != c.actor)
                     return Refuse(id, c, "destroy of another's view " + std::to_string(m.viewId), now);
+                const size_t bytes = NetCodec::EncodedSize(*it);
+                room->objectBytes -= std::min(bytes, room->objectBytes);
+                if (auto owner = room->members.find(it->owner); owner != room->members.end())
+                    if (auto oc = clients.find(owner->second); oc != clients.end())
+                        oc->second.ownedBytes -= std::min(bytes, oc->second.ownedBytes);
                 room->objects.erase(it);
                 SendRoom(*room, Despawned{m.viewId}, c.actor);
             },
@@ -201,9 +270,16 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 if (!room || room->master != c.actor) return Refuse(id, c, "scene load by a non-master", now);
                 size_t budget = limits.maxValueItems;
                 if (!ValueAcceptable(m.scene, budget, 0)) return Refuse(id, c, "scene value", now);
+                const size_t bytes = NetCodec::EncodedSize(m.scene);
+                if (!Fits(*room, room->sceneBytes + room->objectBytes, bytes))
+                    return Refuse(id, c, "scene value over the room's size", now);
                 room->scene = m.scene;
+                room->sceneBytes = bytes;
                 // The new scene starts without the old one's objects; every client builds its own again.
                 room->objects.clear();
+                room->objectBytes = 0;
+                for (auto& [actor, member] : room->members)
+                    if (auto mc = clients.find(member); mc != clients.end()) mc->second.ownedBytes = 0;
                 SendRoom(*room, SceneLoad{m.scene, c.actor});
             },
         },
@@ -217,17 +293,23 @@ void RoomServerCore::DoJoin(ClientId id, Client& c, const Join& m, double now) {
     };
     if (!c.room.empty()) return fail(NetJoinError::Refused, "already in a room");
     if (m.name.size() > limits.maxNameLength) return fail(NetJoinError::Refused, "room name too long");
-    if (!PropsAcceptable(m.playerProps, limits.maxPlayerProps)) return fail(NetJoinError::Refused, "player properties");
+    const size_t joinerBytes = PlayerBytes(m.playerProps);
+    if (!PropsAcceptable(m.playerProps, limits.maxPlayerProps) ||
+        joinerBytes - PlayerBytes({}) > limits.maxPlayerPropsBytes)
+        return fail(NetJoinError::Refused, "player properties");
     bool creates = m.mode == JoinMode::Create || m.mode == JoinMode::JoinOrCreate;
     if (creates && (!PropsAcceptable(m.options.props, limits.maxRoomProps) ||
                     int(m.options.lobbyKeys.size()) > limits.maxRoomProps || m.options.maxPlayers < 0 ||
-                    m.options.maxPlayers > limits.maxPlayersPerRoom))
+                    m.options.maxPlayers > limits.maxPlayersPerRoom ||
+                    RoomPropsBytes(m.options.props, m.options.lobbyKeys) > limits.maxRoomPropsBytes))
         return fail(NetJoinError::Refused, "room options");
 
     auto canEnter = [&](Room& r) -> NetJoinError {
         if (!r.isOpen) return NetJoinError::RoomClosed;
         int cap = r.maxPlayers > 0 ? r.maxPlayers : limits.maxPlayersPerRoom;
         if (int(r.members.size()) >= cap) return NetJoinError::RoomFull;
+        // The reply to this join, the joiner's own table with it, must fit one packet.
+        if (!Fits(r, 0, joinerBytes)) return NetJoinError::RoomFull;
         return NetJoinError::None;
     };
     auto create = [&](const std::string& wanted) {
@@ -241,6 +323,7 @@ void RoomServerCore::DoJoin(ClientId id, Client& c, const Join& m, double now) {
         MergeProps(r.props, m.options.props);  // a null value sets nothing
         for (auto& k : m.options.lobbyKeys)
             if (!k.empty() && k.size() <= limits.maxKeyLength) r.lobbyKeys.push_back(k);
+        r.propsBytes = RoomPropsBytes(r.props, r.lobbyKeys);
         EnterRoom(id, c, r, m.playerProps, true);
     };
 
@@ -299,6 +382,8 @@ void RoomServerCore::EnterRoom(ClientId id, Client& c, Room& room, const NetProp
     MergeProps(p.props, playerProps);
     room.members[actor] = id;
     room.players[actor] = p;
+    room.playerBytes[actor] = PlayerBytes(p.props);
+    c.ownedBytes = 0;
     if (room.master == kNoActor) room.master = actor;
 
     Joined j;
@@ -322,6 +407,9 @@ void RoomServerCore::LeaveRoom(ClientId id, Client& c) {
     if (!room) return;
     room->members.erase(actor);
     room->players.erase(actor);
+    room->playerBytes.erase(actor);
+    room->objectBytes -= std::min(c.ownedBytes, room->objectBytes);
+    c.ownedBytes = 0;
     // The leaver's objects go with it.
     std::vector<int> gone;
     for (auto& o : room->objects)
@@ -406,9 +494,25 @@ std::vector<NetRoomInfo> RoomServerCore::LobbyRooms() const {
 }
 
 void RoomServerCore::RemoteRoomsChanged() {
-    RoomList full{true, LobbyRooms()};
     for (auto& [id, c] : clients)
-        if (c.inLobby) send(id, full);
+        if (c.inLobby) SendFullList(id);
+}
+
+void RoomServerCore::SendFullList(ClientId id) {
+    // In parts that each fit a packet: the first replaces the client's list, the rest add to it.
+    RoomList part{true, {}};
+    size_t bytes = 16;
+    for (NetRoomInfo& info : LobbyRooms()) {
+        const size_t n = NetCodec::EncodedSize(info);
+        if (!part.rooms.empty() && bytes + n > limits.maxRoomStateBytes) {
+            send(id, part);
+            part = RoomList{false, {}};
+            bytes = 16;
+        }
+        part.rooms.push_back(std::move(info));
+        bytes += n;
+    }
+    send(id, part);
 }
 
 NetCounts RoomServerCore::Counts() const {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/net/NetCodec.h"
 #include "platform/net/NetProtocol.h"
 
 namespace qx {
@@ -19,6 +20,11 @@ struct RoomLimits {
     size_t maxKeyLength = 64;
     size_t maxNameLength = 64;
     size_t maxValueItems = 4096;     // list items and string bytes of one value, recursively
+    // What tables add up to as sent: a room's properties with its lobby keys, one player's
+    // properties, and everything a join reply carries, which must fit one packet.
+    size_t maxRoomPropsBytes = 16 * 1024;
+    size_t maxPlayerPropsBytes = 8 * 1024;
+    size_t maxRoomStateBytes = NetCodec::kMaxPacket - 1024;
     int maxObjectsPerActor = 64;
     double callsPerSecond = 60;      // remote calls, property changes and other room operations
     double streamsPerSecond = 120;
@@ -60,6 +66,8 @@ public:
     size_t ClientCount() const { return clients.size(); }
     // Every message refused so far (bad sender, over a limit, malformed content).
     uint64_t RefusedCount() const { return refused; }
+    // What the server holds for a client: its player's properties and the objects it owns, as sent.
+    size_t HeldBytes(ClientId id) const;
     // This server's rooms as the lobby lists them.
     std::vector<NetRoomInfo> ListedRooms() const;
     // With the other servers' rooms.
@@ -80,6 +88,7 @@ private:
         int actor = kNoActor;
         Bucket calls, streams;
         double lastRefusalLog = -1e9;
+        size_t ownedBytes = 0;  // objects this client made in its room
     };
     struct Room {
         std::string name;
@@ -95,6 +104,12 @@ private:
         std::map<int, NetPlayer> players;
         std::vector<NetObject> objects;   // creation order
         NetValue scene;
+        // Encoded sizes of what a join reply carries.
+        size_t propsBytes = 0;  // properties and lobby keys
+        std::map<int, size_t> playerBytes;
+        size_t objectBytes = 0;
+        size_t sceneBytes = 0;
+        size_t StateBytes() const;
     };
 
     void Refuse(ClientId id, Client& c, const std::string& what, double now);
@@ -106,6 +121,11 @@ private:
     void NotifyLobby(const Room& room, bool removed);
     NetRoomInfo InfoOf(const Room& room) const;
     bool PropsAcceptable(const NetProps& table, int maxCount) const;
+    // Whether the room's join reply still fits once `removed` bytes go and `added` come.
+    bool Fits(const Room& room, size_t removed, size_t added) const;
+    size_t PlayerBytes(const NetProps& props) const;
+    static size_t RoomPropsBytes(const NetProps& props, const std::vector<std::string>& lobbyKeys);
+    void SendFullList(ClientId id);
     bool ValueAcceptable(const NetValue& v, size_t& budget, int depth) const;
     Room* RoomOf(const Client& c);
     std::string NewRoomName();

@@ -194,7 +194,84 @@ def content():
     write("content", "regress-deep-children", '{"name":"a","children":[' * depth + '{"name":"z"}' + ']}' * depth)
 
 
+# The room protocol's wire form, as far as the seeds need it.
+def varint(n):
+    out = b""
+    while n >= 0x80:
+        out += bytes([(n & 0x7F) | 0x80])
+        n >>= 7
+    return out + bytes([n])
+
+
+def zig(n):
+    return varint((n << 1) ^ (n >> 63) if n >= 0 else ((-n) << 1) - 1)
+
+
+def text(s):
+    b = s.encode("utf-8")
+    return varint(len(b)) + b
+
+
+def value(v):
+    if v is None:
+        return b"\x00"
+    if isinstance(v, int):
+        return b"\x02" + zig(v)
+    if isinstance(v, list):
+        return b"\x08" + varint(len(v)) + b"".join(value(x) for x in v)
+    return b"\x04" + text(v)
+
+
+def props(table):
+    return varint(len(table)) + b"".join(text(k) + value(v) for k, v in table.items())
+
+
+def hello(nick):
+    return b"\x00" + text(nick) + text("")
+
+
+def join(name, mode=2, room_props=None, lobby_keys=(), player_props=None):
+    options = zig(8) + b"\x01\x01" + props(room_props or {}) + varint(len(lobby_keys)) + b"".join(
+        text(k) for k in lobby_keys)
+    return b"\x04" + bytes([mode]) + text(name) + options + props({}) + zig(0) + props(player_props or {})
+
+
+def call(view, method, target=0, args=()):
+    return b"\x09" + zig(view) + text(method) + bytes([target]) + zig(-1) + varint(len(args)) + b"".join(
+        value(a) for a in args)
+
+
+def spawn(view, prefab, data=()):
+    floats = b"\x00" * 16
+    return b"\x0a" + zig(view) + zig(-1) + text(prefab) + floats + varint(len(data)) + b"".join(value(d) for d in data)
+
+
+def record(op, client, packet=b""):
+    return bytes([op, client]) + len(packet).to_bytes(2, "little") + packet
+
+
+def rooms():
+    two = (record(0, 0) + record(3, 0, hello("a")) + record(3, 0, join("r", room_props={"map": "m"},
+                                                                         lobby_keys=("map",)))
+           + record(0, 1) + record(3, 1, hello("b")) + record(3, 1, join("r"))
+           + record(3, 1, call(1, "DoAct", 0, [1, "x"])) + record(3, 0, b"\x06" + props({"stage": 2}))
+           + record(3, 1, b"\x07" + props({"gotMap": 1})) + record(3, 0, spawn(100001, "hero", ["skin"]))
+           + record(3, 0, b"\x0c" + zig(100001) + value([1, 2])) + record(3, 0, b"\x0d" + value("scene"))
+           + record(2, 0) + record(1, 0) + record(3, 1, b"\x05"))
+    write("rooms", "two-players", two)
+    flood = record(0, 0) + record(3, 0, hello("a")) + record(3, 0, join("r"))
+    for i in range(17):
+        flood += record(3, 0, b"\x06" + props({"k%d" % i: "x" * 4000}))
+    flood += record(0, 1) + record(3, 1, hello("b")) + record(3, 1, join("r", player_props={"skin": "y" * 4000}))
+    write("rooms", "property-flood", flood)
+    lobby = (record(0, 2) + record(3, 2, hello("c")) + record(3, 2, b"\x02") + record(0, 3) + record(3, 3, hello("d"))
+             + record(3, 3, join("", mode=0, room_props={"map": "x", "mode": 0}, lobby_keys=("map", "mode")))
+             + record(3, 2, join("", mode=3)) + record(3, 2, b"\x03"))
+    write("rooms", "lobby-and-random", lobby)
+    write("rooms", "before-hello", record(0, 0) + record(3, 0, join("r")) + record(3, 0, b"\xff\x01"))
+
+
 if __name__ == "__main__":
     warnings.simplefilter("ignore")  # duplicate entry names are wanted here
-    for make in (codecs, container, textmap, header, load, expression, prototype, content):
+    for make in (codecs, container, textmap, header, load, expression, prototype, content, rooms):
         make()

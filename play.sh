@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it: on the first sample level, or with the
+# Installs what is missing, builds the game and starts it: on the menu, or with the
 # options given (./play.sh --map FILE plays a map). It uses the Release build in ./build that ./test.sh makes, and
 # makes it when there is none.
 set -euo pipefail
@@ -9,7 +9,4 @@ if [ ! -f build/CMakeCache.txt ]; then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build build -j "$(nproc)" --target quorvex
-if [ "$#" -eq 0 ]; then
-    set -- --map content/maps/01-first-steps.qxmap
-fi
 exec ./build/quorvex "$@"

@@ -13,7 +13,9 @@
 #include "gameplay/HeroScr.h"
 #include "gameplay/HookScr.h"
 #include "gameplay/PlayerGOscr.h"
+#include "foundation/MyConst.h"
 #include "mapdata/SaveLoadMap.h"
+#include "menus/MenuScr.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -40,6 +42,12 @@ json HeroState() {
         hero["hookOut"] = move->hook && move->hook->isLaunched;
     }
     return hero;
+}
+
+std::string GameStateName(GameState s) {
+    static constexpr const char* names[] = {"Hard_level", "Story", "Floor", "Custom_map", "Lift", "Menu"};
+    const auto i = static_cast<size_t>(s);
+    return i < std::size(names) ? names[i] : "?";
 }
 
 // The editor open on a map, once its file has been read (off the main thread) and built.
@@ -132,7 +140,13 @@ nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
     };
     for (auto* r : engine.Roots())
         roots.push_back(describe(r));
-    return json{{"scene", engine.ActiveSceneName()}, {"steps", qx::Time::fixedStepCount},
-                {"frames", qx::Time::frameCount},    {"time", qx::Time::time},
-                {"objects", engine.ObjectCount()},   {"roots", roots}};
+    json summary{{"scene", engine.ActiveSceneName()}, {"steps", qx::Time::fixedStepCount},
+                 {"frames", qx::Time::frameCount},    {"time", qx::Time::time},
+                 {"objects", engine.ObjectCount()},   {"roots", roots},
+                 {"gameState", GameStateName(MyConst::gameState)}, {"mode", GameScr::mode}};
+    // A run through the menu tells where it ended: the window shown, or the level being played.
+    if (MenuScr* menu = MenuScr::instance.get()) summary["window"] = menu->OpenWindowName();
+    if (GameScr::instance) summary["level"] = GameScr::instance->Summary();
+    if (replay) summary["input"] = {{"events", replay->Events().size()}};
+    return summary;
 }

@@ -5,8 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Storage.h"
+#include "platform/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace {
 // In the order of qx::KeyCode.
@@ -100,6 +106,38 @@ std::vector<std::string_view> Words(std::string_view line) {
     }
     return out;
 }
+// The finger a scripted click uses: apart from the pointer lines' finger 0.
+constexpr int CLICK_FINGER = 9;
+
+bool Labelled(const qx::GameObject* go, std::string_view name) {
+    if (go->name == name) return true;
+    for (const qx::Text* t : go->GetComponentsInChildren<qx::Text>())
+        if (t->text == name) return true;
+    return false;
+}
+
+// The first shown button, in scene order, whose object or label is the name.
+qx::Button* FindButton(std::string_view name) {
+    qx::Engine* engine = qx::Engine::Current();
+    if (!engine) return nullptr;
+    for (qx::Button* b : engine->FindObjectsOfType<qx::Button>())
+        if (b->gameObject()->activeInHierarchy() && Labelled(b->gameObject(), name)) return b;
+    return nullptr;
+}
+
+void Click(qx::Button& button) {
+    qx::PointerEventData e;
+    e.pointerId = CLICK_FINGER;
+    if (auto* rt = button.gameObject()->GetComponent<qx::RectTransform>()) {
+        const qx::Rect r = rt->ScreenRect();
+        e.position = e.pressPosition = {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    e.hit = e.pointerPress = e.pointerClick = button.gameObject();
+    e.eligibleForClick = true;
+    button.OnPointerDown(e);
+    button.OnPointerUp(e);
+    button.OnPointerClick(e);
+}
 } // namespace
 
 qx::KeyCode InputScript::KeyFromName(std::string_view name) {
@@ -126,12 +164,22 @@ InputScript InputScript::Parse(std::string_view text) {
                 std::string("input script line ").append(std::to_string(lineNo)).append(": ").append(why));
         };
         const bool pointer = words.size() == 5 && words[2] == "pointer";
-        if (words.size() != 3 && !pointer) refuse("expected STEP down|up KEY or STEP down|move|up pointer X Y");
+        const bool click = words.size() >= 2 && words[1] == "click";
+        if (words.size() != 3 && !pointer && !click)
+            refuse("expected STEP down|up KEY or STEP down|move|up pointer X Y (or STEP click NAME)");
         Event e;
+        e.line = lineNo;
         const auto [ptr, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), e.step);
         if (ec != std::errc() || ptr != words[0].data() + words[0].size() || e.step < 0 || e.step > MAX_STEP)
             refuse(std::string("bad step \"").append(words[0]).append("\""));
-        if (words[1] == "down")
+        if (click) {
+            // The name is the rest of the line: labels have spaces.
+            if (words.size() < 3) refuse("expected the name of a button after click");
+            const size_t from = static_cast<size_t>(words[2].data() - line.data());
+            const size_t to = static_cast<size_t>(words.back().data() + words.back().size() - line.data());
+            e.button = std::string(line.substr(from, to - from));
+            e.down = false;
+        } else if (words[1] == "down")
             e.down = true;
         else if (words[1] == "up")
             e.down = false;
@@ -149,7 +197,7 @@ InputScript InputScript::Parse(std::string_view text) {
                     refuse(std::string("bad coordinate \"").append(w).append("\""));
                 (i == 0 ? e.at.x : e.at.y) = v;
             }
-        } else {
+        } else if (!click) {
             e.key = KeyFromName(words[2]);
             if (e.key == qx::KeyCode::None) refuse(std::string("unknown key \"").append(words[2]).append("\""));
         }
@@ -171,6 +219,17 @@ InputScript InputScript::Load(const std::string& path) {
 void InputScript::Feed(int64_t step) {
     while (next < events.size() && events[next].step <= step) {
         const Event& e = events[next++];
+        if (!e.button.empty()) {
+            qx::Button* button = FindButton(e.button);
+            if (!button)
+                throw std::invalid_argument(std::string("input script line ")
+                                                .append(std::to_string(e.line))
+                                                .append(": no button \"")
+                                                .append(e.button)
+                                                .append("\" is shown"));
+            Click(*button);
+            continue;
+        }
         if (!e.pointer) {
             qx::Input::FeedKey(e.key, e.down);
             continue;

@@ -10,6 +10,7 @@
 // Recorded key presses for a run without a window, one per line:
 //   STEP down|up KEY        e.g. "120 down RightArrow"
 //   STEP down|move|up pointer X Y   finger 0 at a world point, e.g. "30 down pointer 2.5 -1"
+//   STEP click NAME          presses and releases the shown button whose object or label is NAME
 // STEP is the frame that sees the press, counted from 0 at the start of the run (a run without a
 // window has one physics step per frame, before the frame's updates); KEY is a key name as the game knows it
 // (A…Z, Alpha0…Alpha9, Space, Escape, LeftArrow, …). Blank lines and text after "#" are ignored.
@@ -21,6 +22,8 @@ public:
         bool down = true;    // a key or the finger: pressed (or held, for a move)
         bool pointer = false;
         qx::Vector2 at;      // world point of a pointer event
+        std::string button;  // a click: the button's object name or label
+        int line = 0;        // where the event stands in the script
     };
 
     // A script of more lines than this is not a recording but a mistake.
@@ -34,7 +37,8 @@ public:
     static InputScript Load(const std::string& path);
     static qx::KeyCode KeyFromName(std::string_view name);
 
-    // Feeds the presses of this step; call before the frame of that step.
+    // Feeds the presses of this step; call before the frame of that step. A click that finds no
+    // shown button throws std::invalid_argument naming its line.
     void Feed(int64_t step);
     int64_t LastStep() const { return events.empty() ? -1 : events.back().step; }
     const std::vector<Event>& Events() const { return events; }

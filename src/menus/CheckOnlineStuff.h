@@ -16,7 +16,7 @@ public:
     qx::Ref<qx::GameObject> offlineButton;
     qx::Ref<qx::GameObject> reconnectSign;
     int state = -1;
-    std::string shown;  // what the label reads
+    std::string shown; // what the label reads
 
     void Set(int newState);
 };

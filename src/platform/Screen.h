@@ -13,4 +13,9 @@ struct Screen {
     static float aspect() { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.f; }
 };
 
+// The application as a whole: game code asks it to end, the window backend ends it after the frame.
+struct Application {
+    static inline bool quitRequested = false;
+};
+
 } // namespace qx

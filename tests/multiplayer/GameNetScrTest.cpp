@@ -166,7 +166,7 @@ TEST_F(GameNetScrTest, LeaveSequences) {
     a.Keep();
     Frame(4);
     EXPECT_FALSE(a.net->InRoom());
-    EXPECT_TRUE(log.Contains("Scene with build index 1"));
+    EXPECT_EQ(a.engine->ActiveSceneName(), "Menu");
 }
 
 TEST_F(GameNetScrTest, OnlyTheMastersKickIsObeyed) {

@@ -7,8 +7,9 @@ namespace qx {
 
 class NetModule::SceneFollower : public NetCallbacks {
 public:
-    explicit SceneFollower(Engine& e) : engine(e) {}
+    SceneFollower(Engine& e, const bool& on) : engine(e), follow(on) {}
     void OnLoadScene(const NetValue& scene, bool onJoin) override {
+        if (!follow) return;
         if (scene.is(NetValue::Kind::Int)) {
             int index = scene.asInt();
             // A joiner already in the room's scene stays; a load by the master always reloads.
@@ -25,9 +26,10 @@ public:
 
 private:
     Engine& engine;
+    const bool& follow;
 };
 
-NetModule::NetModule(Engine& e) : engine(e), follower(std::make_unique<SceneFollower>(e)) {
+NetModule::NetModule(Engine& e) : engine(e), follower(std::make_unique<SceneFollower>(e, followScenes)) {
     Install(std::make_shared<OfflineNetService>());
     engine.hooks.network = [this] { service->Poll(); };
 }

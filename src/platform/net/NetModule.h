@@ -23,6 +23,9 @@ public:
 
     // The service's settings: the region every connection asks for ("" lets the service choose).
     std::string fixedRegion;
+    // Whether this client follows the room's synchronised scene loads (a solo start turns it off, a
+    // team start on).
+    bool followScenes = true;
 
 private:
     class SceneFollower;

@@ -475,7 +475,7 @@ void SdlBackend::Run() {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = 1.f / 60.f;
-    while (!impl->quit) {
+    while (!impl->quit && !Application::quitRequested) {
         Uint64 start = SDL_GetPerformanceCounter();
         impl->engine.Frame(dt);
         Uint64 done = SDL_GetPerformanceCounter();

@@ -6,7 +6,7 @@
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
 #include "editor/IFControllerParam.h"
-#include "editor/OnClickGOMasScr.h"
+#include "menus/OnClickGOMasScr.h"
 #include "editor/ParameterDoubleCatalogSetter.h"
 #include "platform/Registry.h"
 

@@ -5,7 +5,7 @@
 #include "editor/ConstructionScr.h"
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
-#include "editor/OnClickGOMasScr.h"
+#include "menus/OnClickGOMasScr.h"
 #include "editor/ParameterTrigger.h"
 #include "platform/Registry.h"
 

@@ -1,0 +1,34 @@
+#include "menus/AccountsButtonScr.h"
+
+#include <string>
+
+#include "platform/Registry.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+QX_COMPONENT(AccountsButtonScr) {
+    r.field("loginTMP", &AccountsButtonScr::loginTMP)
+        .field("starsTMP", &AccountsButtonScr::starsTMP)
+        .field("colorGold", &AccountsButtonScr::colorGold)
+        .field("colorSilver", &AccountsButtonScr::colorSilver)
+        .field("colorBronze", &AccountsButtonScr::colorBronze)
+        .method("SetColorType", &AccountsButtonScr::SetColorType);
+}
+
+void AccountsButtonScr::Set(const PlayerAccountInfo& info) {
+    playerAccountInfo = info;
+    if (loginTMP) loginTMP->text = info.login;
+    if (starsTMP) starsTMP->text = std::to_string(info.starsCount);
+}
+
+void AccountsButtonScr::SetColorType(int place) {
+    const qx::Color* c = place == 0 ? &colorGold : place == 1 ? &colorSilver : place == 2 ? &colorBronze : nullptr;
+    if (!c) return;
+    if (loginTMP) loginTMP->color = *c;
+    if (starsTMP) starsTMP->color = *c;
+    // The disabled look stays as it was.
+    if (auto* button = GetComponent<qx::Button>()) {
+        button->normalColor = *c;
+        button->pressedColor = *c;
+    }
+}

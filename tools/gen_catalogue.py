@@ -225,7 +225,9 @@ entry(8, "Kill block", "hazards/kill_block", "size1", own=[C("SynchSRandBC", mod
       body=SOLID)
 entry(9, "Acid zone", "hazards/acid", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"],
       look=("block_striped", "#80ED99"), body=TRIGGER)
-entry(10, "Star", "pickups/star", "fixed", later=["StarScr"], look=("star", "#FFFFFF"), body=ROUND_TRIGGER)
+# The star's picture is a child: taken, it floats up while the star's trigger stays where it was.
+entry(10, "Star", "pickups/star", "fixed", later=[C("AudioSource", clip="star"), "StarScr"], look=("star", "#FFFFFF"),
+      children=[child("picture")], sprite_on="picture", body=ROUND_TRIGGER)
 entry(11, "Jumper", "objects/jumper", "size2", "power", own=[C("SynchSRandBC", mode=2)], later=["JumperScr"],
       look=("block_round", "#06D6A0"), body=TRIGGER)
 entry(12, "Stone block", "objects/stone_block", "scale", look=("square", "#6C757D"), body=SOLID)

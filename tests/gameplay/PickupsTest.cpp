@@ -1,6 +1,10 @@
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/LevelFixture.h"
 #include "menus/MenuCoinScr.h"
+#include "online/PlayGameServices.h"
+#include "platform/render/SpriteRenderer.h"
+#include "story/StoryScr.h"
+#include "world/StarScr.h"
 #include "platform/PlayerPrefs.h"
 #include "world/BonusPointScr.h"
 #include "world/CoinScr.h"
@@ -47,6 +51,37 @@ TEST_F(LevelTest, TheStarAddsTenLivesOnceAndHidesItself) {
     Gs().callTakeStar(Hero().player);
     engine.RunFrames(2);
     EXPECT_EQ(Gs().GetTeamLive(), MyConst::TEAM_LIVES + 10);
+}
+
+TEST_F(LevelTest, AStoryStarFloatsUpFadesAndTheTwentiethUnlocksItsAchievement) {
+    Level(With({"10;10;5;0;1;1;;"}));
+    const int savedType = GameScr::gameType;
+    GameScr::gameType = MyConst::MAP_TYPE_STORY;
+    engine.CreateGameObject("story")->AddComponent<StoryScr>()->level = 19;
+    for (int i = 0; i < 19; ++i) qx::PlayerPrefs::SetInt("story_star" + std::to_string(i), 1);
+    engine.CreateGameObject("PlayGameServices")->AddComponent<PlayGameServices>();
+    engine.Step();
+    qx::GameObject* star = Obj("10");
+    qx::Transform* picture = star->transform()->GetChild(0);
+    ASSERT_NE(picture, nullptr);
+    auto* sprite = picture->gameObject()->GetComponent<qx::SpriteRenderer>();
+    const std::string id = PlayGameServices::AchievementId(PlayGameServices::STORY_STARS);
+
+    MoveHero(5, 0);
+    EXPECT_TRUE(star->GetComponent<StarScr>()->flag);
+    EXPECT_EQ(qx::PlayerPrefs::GetInt("story_star19", 0), 1);
+    auto unlocked = LocalGamesService().Unlocked();
+    EXPECT_TRUE(unlocked.contains(id)) << "the twentieth story star";
+    EXPECT_TRUE(star->activeSelf()) << "a story star stays to be seen leaving";
+    Seconds(0.4f);
+    EXPECT_GT(picture->localPosition().y, 1.f);
+    EXPECT_EQ(sprite->color.a, 1.f);
+    EXPECT_EQ(star->transform()->position().x, 5.f) << "the star itself stays put";
+    Seconds(1.2f);
+    EXPECT_EQ(sprite->color.a, 0.f);
+    Seconds(9);
+    EXPECT_FALSE(star->activeSelf());
+    GameScr::gameType = savedType;
 }
 
 TEST_F(LevelTest, MidAirRefillsAreSpentInTheAirOnlyAndComeBackAtARespawn) {

@@ -12,6 +12,7 @@
 #include "gameplay/SynchMaster.h"
 #include "mapdata/MapInfo.h"
 #include "menus/MenuCoinScr.h"
+#include "menus/TestMenuScr.h"
 #include "multiplayer/GameNetScr.h"
 #include "online/PlayerAccount.h"
 #include "platform/ComponentCast.h"
@@ -58,6 +59,7 @@ void GameScr::Awake() {
     gameEventsScr = GetComponent<GameEventsScr>();
     sts = GetComponent<StoryScr>();
     CheckGameType();
+    if (TestMenuScr::invincible != -1) heroIsInvinceble = TestMenuScr::invincible == 1;
     qx::NetService& net = Net();
     if (const qx::NetRoom* room = net.InRoom() ? net.CurrentRoom() : nullptr) {
         if (auto it = room->props.find("mode"); it != room->props.end()) mode = it->second.asInt(mode);

@@ -12,11 +12,20 @@ QX_COMPONENT(CheckOnlineStuff) {
         .method("Set", &CheckOnlineStuff::Set);
 }
 
+void CheckOnlineStuff::Start() {
+    // Until the keeper's first check the count stands alone.
+    if (state < 0 && label) label->text = OnlineText();
+}
+
+std::string CheckOnlineStuff::OnlineText() const {
+    qx::NetCounts n = qx::NetModule::Of(*gameObject()->engine()).Counts();
+    return "Online " + std::to_string(n.playersInRooms + n.playersOnMaster);
+}
+
 void CheckOnlineStuff::Set(int newState) {
     state = newState;
     if (state == ONLINE) {
-        qx::NetCounts n = qx::NetModule::Of(*gameObject()->engine()).Counts();
-        shown = "Online " + std::to_string(n.playersInRooms + n.playersOnMaster);
+        shown = OnlineText();
     } else {
         shown = state == CONNECTING ? "Reconnect" : "Offline";
     }

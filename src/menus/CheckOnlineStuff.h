@@ -18,5 +18,9 @@ public:
     int state = -1;
     std::string shown; // what the label reads
 
+    void Start() override;
     void Set(int newState);
+
+private:
+    std::string OnlineText() const;
 };

@@ -6,6 +6,7 @@
 #include "gameplay/GameUIScr.h"
 #include "gameplay/SaveManager.h"
 #include "gameplay/TaskManagerScr.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Registry.h"
@@ -71,6 +72,9 @@ void WinScreenScr::OnEnable() {
     if (level)
         level->text =
             std::string(MyConst::HARD_LEVEL_SIGN).append(" ").append(name.size() > 2 ? name.substr(2) : "");
+    // The last level of the build order has no next one to go on to.
+    const int next = gameObject()->engine()->ActiveSceneIndex() + 1;
+    if (nextLevel && next >= static_cast<int>(qx::Engine::BuildOrder().size())) nextLevel->SetActive(false);
     Invoke("RunCounters", COUNTERS_DELAY);
     TaskManagerScr* tasks = TaskManagerScr::instance.get();
     SaveManager::SaveHardLevel(name, tasks ? tasks->IsWinCoin() : true,

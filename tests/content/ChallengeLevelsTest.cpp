@@ -2,17 +2,21 @@
 // shared room under its own name, and is won by a recorded run; the tasks it marks are the ones met.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/Headless.h"
 #include "foundation/MyConst.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
 #include "gameplay/SaveManager.h"
 #include "gameplay/TaskManagerScr.h"
+#include "gameplay/WinScreenScr.h"
 #include "mapdata/SaveLoadMap.h"
 #include "multiplayer/GameNetScr.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
@@ -148,4 +152,35 @@ TEST(ChallengeLevels, TheTimedGateShutsOnAHeroWhoDoesNotDash) {
     EXPECT_FALSE(run.summary["won"].get<bool>());
     EXPECT_EQ(run.summary["deaths"], 0);
     EXPECT_LT(run.summary["hero"]["position"][0].get<double>(), 33.5) << "held before the gate";
+}
+
+TEST(ChallengeLevels, AWonLevelsNextButtonGoesOnUntilTheLast) {
+    const std::vector<std::string> order = qx::Engine::BuildOrder();
+    const auto at = [&order](int id) {
+        return std::find(order.begin(), order.end(), SceneOf(id)) - order.begin();
+    };
+    for (const Level& level : kLevels) {
+        if (level.id == 1) continue;
+        EXPECT_EQ(at(level.id), at(level.id - 1) + 1) << SceneOf(level.id);
+    }
+
+    struct Row {
+        int id;
+        bool next; // the win panel offers the next level
+    };
+    for (const Row row : {Row{1, true}, Row{16, false}}) {
+        SCOPED_TRACE(SceneOf(row.id));
+        LevelRun run(row.id, SceneOf(row.id) + "-win.txt", kLevels[row.id - 1].steps);
+        ASSERT_TRUE(run.summary["won"].get<bool>());
+        WinScreenScr* win = run.engine.FindObjectOfType<WinScreenScr>(true);
+        ASSERT_TRUE(win && win->nextLevel);
+        EXPECT_EQ(win->nextLevel->activeSelf(), row.next);
+        if (!row.next) continue;
+        ASSERT_TRUE(GameUIScr::instance);
+        GameUIScr::instance->clkNextLevel();
+        run.engine.Step();
+        EXPECT_EQ(run.engine.ActiveSceneName(), SceneOf(row.id + 1));
+        ASSERT_TRUE(GameScr::instance);
+        EXPECT_EQ(GameScr::instance->levelName, SceneOf(row.id + 1));
+    }
 }

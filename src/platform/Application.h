@@ -5,9 +5,12 @@
 
 namespace qx {
 
-// The running app: its version text and handing a web address to the desktop's browser.
+// The running app: its end, its version text and handing a web address to the desktop's browser.
 class Application {
 public:
+    // Game code asks the app to end; the window backend ends it after the frame.
+    static inline bool quitRequested = false;
+
     static const std::string& version();
     // Only http and https addresses are handed on (to xdg-open, as one argument, never through a
     // shell); false for anything else or when the browser cannot be started.

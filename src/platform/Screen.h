@@ -1,4 +1,6 @@
 #pragma once
+// The application as a whole lives beside the screen.
+#include "platform/Application.h"
 
 namespace qx {
 
@@ -11,11 +13,6 @@ struct Screen {
     static inline int targetFrameRate = 60;
     static inline bool neverSleep = false;
     static float aspect() { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.f; }
-};
-
-// The application as a whole: game code asks it to end, the window backend ends it after the frame.
-struct Application {
-    static inline bool quitRequested = false;
 };
 
 } // namespace qx

@@ -25,6 +25,7 @@ int Usage() {
     std::fprintf(
         stderr,
         "usage: quorvex [--scene NAME | --map FILE | --edit NAME]\n"
+        "       quorvex [--scene NAME] --frames N [--renderer software|opengl]\n"
         "       quorvex --screenshot FILE.png [--frames N] [--scene NAME] [--size WxH]\n"
         "                  [--renderer software|opengl]\n"
         "       quorvex --headless [--scene NAME | --map FILE | --edit NAME] --steps N [--seed S] [--input SCRIPT]\n"
@@ -33,6 +34,7 @@ int Usage() {
         "                the summary gives its objects, header, objects per type code and the level\n"
         "  --edit        open the map NAME (under the maps folder, no extension) in the level editor;\n"
         "                a name not yet used starts a new map\n"
+        "  --frames      in a window: draw N frames, then end\n"
         "  --screenshot  draw N frames (default 60) offscreen and write the last one as PNG\n"
         "  --headless    run without a window, one fixed step per frame, print a JSON summary\n"
         "  --input       replay recorded key presses, lines of \"STEP down|up KEY\" (\"30 down Space\"),\n"
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string screenshot;
     int frames = 60;
+    bool framesGiven = false, rendererGiven = false;
     int width = 1280, height = 720;
     std::string renderer = "software";
     HeadlessOptions options;
@@ -78,8 +81,10 @@ int main(int argc, char** argv) {
             screenshot = v;
         } else if (a == "--frames" && (v = next())) {
             frames = std::max(1, std::atoi(v));
+            framesGiven = true;
         } else if (a == "--renderer" && (v = next())) {
             renderer = v;
+            rendererGiven = true;
         } else if (a == "--size" && (v = next())) {
             if (std::sscanf(v, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return Usage();
         } else {
@@ -104,9 +109,10 @@ int main(int argc, char** argv) {
             // No display needed: draw offscreen with the software renderer, the same picture anywhere.
             setenv("SDL_VIDEODRIVER", "offscreen", 0);
             win.hidden = true;
+        }
+        if (!screenshot.empty() || rendererGiven)
             win.renderer = renderer == "opengl" ? qx::SdlOptions::RendererKind::OpenGL
                                                 : qx::SdlOptions::RendererKind::Software;
-        }
         qx::SdlBackend backend(engine, win);
         if (!backend.ok()) {
             qx::Log::Error(backend.Error());
@@ -139,6 +145,13 @@ int main(int argc, char** argv) {
                 return 1;
             }
             std::cout << screenshot << " (" << backend.RendererName() << ", " << frames << " frames)\n";
+            return 0;
+        }
+        if (framesGiven) {
+            // A fixed number of frames in the window, then the end (start-up timing, smoke runs).
+            backend.Attach();
+            for (int f = 0; f < frames && !backend.quitRequested(); ++f)
+                backend.Frame(1.f / 60.f);
             return 0;
         }
         // Solo levels meet other players of the same level on the room server when one answers.

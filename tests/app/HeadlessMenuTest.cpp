@@ -4,10 +4,17 @@
 #include "app/InputScript.h"
 #include "foundation/MyConst.h"
 #include "gameplay/GameScr.h"
+#include "menus/MenuScr.h"
+#include "menus/MyLevelButtonScr.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
+#include "platform/ui/Selectable.h"
 #include "support/TempDataFolder.h"
+#include "support/TestsDir.h"
+
+#include <sstream>
 
 namespace {
 nlohmann::json RunMenu(const TempDataFolder& data, const std::string& script, int steps = 0) {
@@ -61,4 +68,52 @@ TEST(HeadlessMenu, ALockedLevelIgnoresItsClick) {
     EXPECT_EQ(summary["scene"], "Menu");
     EXPECT_EQ(summary["window"], "levels");
     EXPECT_EQ(summary["gameState"], "Menu");
+}
+
+namespace {
+// A recorded run moved on by some steps, for a level that starts later than its own recording did.
+std::string Shifted(const std::string& script, int64_t by) {
+    std::istringstream in(script);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t space = line.find(' ');
+        out += std::to_string(std::stoll(line.substr(0, space)) + by) + line.substr(space) + "\n";
+    }
+    return out;
+}
+} // namespace
+
+TEST(HeadlessMenu, ClickIntoTheFirstLevelWinItAndComeBackToTheLevelPage) {
+    TempDataFolder data;
+    qx::LogCapture log;
+    const auto win =
+        qx::Storage::ReadFile(qx::test::TestsDir() / "content" / "inputs" / "challenge" / "cm1-win.txt");
+    ASSERT_TRUE(win);
+    // The level is pressed at step 4 and its scene runs from step 5, when the recording begins.
+    std::string script = "2 click Play\n4 click level1\n" + Shifted(*win, 5);
+    script += "720 click Menu\n";
+    ASSERT_TRUE(qx::Storage::WriteFileAtomic(data.path / "through.txt", script));
+    qx::Engine engine;
+    HeadlessOptions options;
+    options.scene = "Menu";
+    options.input = (data.path / "through.txt").string();
+    options.steps = 724;
+    const auto summary = RunHeadless(engine, options);
+    EXPECT_EQ(summary["scene"], "Menu");
+    EXPECT_EQ(summary["window"], "levels");
+    EXPECT_EQ(summary["gameState"], "Menu");
+    std::vector<MyLevelButtonScr*> buttons;
+    for (auto* b : engine.FindObjectsOfType<MyLevelButtonScr>())
+        buttons.push_back(b);
+    ASSERT_GE(buttons.size(), 3u);
+    auto button = [&](int id) -> MyLevelButtonScr& {
+        for (auto* b : buttons)
+            if (b->id == id) return *b;
+        throw std::runtime_error("no level button " + std::to_string(id));
+    };
+    // Level 1 shows its win (all three tasks met by the recording), level 2 has opened, 3 waits.
+    EXPECT_TRUE(button(1).wall->activeSelf());
+    EXPECT_TRUE(button(2).GetComponent<qx::Button>()->interactable);
+    EXPECT_FALSE(button(3).GetComponent<qx::Button>()->interactable);
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/ConstructionUIScr.h"
 #include "menus/ScreenBridge.h"
 #include "online/WebRecords.h"
 #include "platform/PlayerPrefs.h"
@@ -189,6 +190,14 @@ TEST_F(GameStartTest, TheEditorOpensOnTheOwnFloorOrTheFirstMap) {
         }
         EXPECT_EQ(ConstructionScr::loadMap, map);
         EXPECT_EQ(SaveLoadMap::loadMap, map);
+        // The editor's Exit goes through the start-up scene back to the menu.
+        ASSERT_NE(ConstructionUIScr::instance.get(), nullptr);
+        ConstructionUIScr::instance->clkExit();
+        engine.Step();
+        EXPECT_EQ(engine.ActiveSceneName(), "Starter");
+        engine.Step();
+        EXPECT_EQ(engine.ActiveSceneName(), "Menu");
+        EXPECT_EQ(MenuScr::instance->OpenWindowName(), "menu");
         SaveLoadMap::loadMap.clear();
         ConstructionScr::loadMap.clear();
     }

@@ -2,15 +2,21 @@
 
 #include <filesystem>
 
+#include <cctype>
+
+#include "foundation/DeveloperCheats.h"
 #include "foundation/LocTextScr.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
+#include "menus/InfoFromServerScr.h"
 #include "menus/ScreenBridge.h"
 #include "multiplayer/MyNetCon.h"
+#include "online/PlayGameServices.h"
 #include "online/PlayerAccount.h"
 #include "online/WebRecords.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -136,6 +142,10 @@ void MenuScr::OnEnable() {
 void MenuScr::Update() {
     // The back key leaves the game from the main window only.
     if (qx::Input::GetKeyDown(qx::KeyCode::Escape) && Shown(menu)) qx::Application::quitRequested = true;
+}
+
+void MenuScr::Start() {
+    PlayGameServices::CheckStoryStars();
 }
 
 void MenuScr::OnDestroy() {
@@ -305,7 +315,14 @@ void MenuScr::takeNickName() {
     const std::string nick = _nickName->text;
     qx::PlayerPrefs::SetString("nick", nick);
     Net().SetNickName(nick);
-    // The test nickname's achievement waits for the games service and the server state record.
+    // The operators' test nickname, in a developer run only, while the server state allows it.
+    const auto& state = InfoFromServerScr::stateInfo;
+    if (!state || state->gameMode != 1) return;
+    std::string lower = nick;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == TEST_NICKNAME && DeveloperCheats::Permit("test nickname"))
+        PlayGameServices::Unlock(PlayGameServices::TEST_NICKNAME);
 }
 
 void MenuScr::clkStart() {
@@ -388,13 +405,16 @@ void MenuScr::ClkDeleteDownloadedFloors() {
 }
 
 void MenuScr::clkPrivacyPolicy() {
-    // There is no browser to hand the page to from here: the address is shown instead.
-    SimpleMsg(MyConst::LINK_PRIVACY_POLICY);
+    if (!qx::Application::OpenURL(MyConst::LINK_PRIVACY_POLICY)) errorMsg("The page could not be opened");
 }
 
 void MenuScr::clkAchivements() {
-    // The achievements window comes with the games service.
-    SimpleMsg("Achievements are coming");
+    PlayGameServices* games = PlayGameServices::instance.get();
+    if (!games) return;
+    if (games->isActive)
+        games->ShowAchievements();
+    else
+        games->TryConnect();
 }
 
 void MenuScr::clkCRUK() {

@@ -53,6 +53,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

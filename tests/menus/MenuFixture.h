@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/Storage.h"
 #include "platform/net/NetModule.h"

@@ -185,6 +185,15 @@ TEST_F(MenuTest, SettingHandlers) {
     EXPECT_TRUE(std::filesystem::is_empty(Maps() / "otherfloor"));
     EXPECT_EQ(Boxes("SimpleMsg"), Names{"DOWNWLOADED FLOORS ARE DELETED"});
 
+    std::vector<std::string> opened;
+    qx::Application::SetUrlOpener([&](std::string_view url) {
+        opened.emplace_back(url);
+        return true;
+    });
+    m.clkPrivacyPolicy();
+    qx::Application::SetUrlOpener(nullptr);
+    EXPECT_EQ(opened, Names{MyConst::LINK_PRIVACY_POLICY});
+
     m.clkOffline();
     EXPECT_TRUE(MyConst::WANT_OFFLINE);
     m.clkOffline();

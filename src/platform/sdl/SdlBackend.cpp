@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/Storage.h"
 #include "platform/render/Camera.h"

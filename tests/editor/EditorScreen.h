@@ -48,9 +48,11 @@ protected:
         finger.Tap(at);
     }
     // The field emptied and the text typed, ended by Return.
-    void Type(std::string_view field, std::string_view text) {
-        Press(field);
-        for (size_t n = Widget(field)->GetComponent<qx::InputField>()->text.size(); n > 0; --n)
+    void Type(std::string_view field, std::string_view text) { TypeInto(Widget(field), text); }
+    void TypeInto(qx::GameObject* field, std::string_view text) {
+        ASSERT_NE(field, nullptr);
+        finger.Press(*field);
+        for (size_t n = field->GetComponent<qx::InputField>()->text.size(); n > 0; --n)
             finger.Key(qx::KeyCode::Backspace);
         qx::Input::FeedText(text);
         engine.Step();

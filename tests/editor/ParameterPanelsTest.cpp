@@ -67,15 +67,6 @@ protected:
                 shown.push_back(p);
         return shown;
     }
-    void TypeInto(qx::GameObject* field, std::string_view text) {
-        ASSERT_NE(field, nullptr);
-        finger.Press(*field);
-        for (size_t n = field->GetComponent<qx::InputField>()->text.size(); n > 0; --n)
-            finger.Key(qx::KeyCode::Backspace);
-        qx::Input::FeedText(text);
-        engine.Step();
-        finger.Key(qx::KeyCode::Return);
-    }
     std::vector<std::string> SavedParameters(int id) {
         SaveLoadMap::instance->ConfirmSave();
         EXPECT_TRUE(SaveLoadMap::instance->Save());

@@ -2,9 +2,12 @@
 #include "EditorInput.h"
 
 #include "editor/ConInspectorScr.h"
+#include "editor/DownParamsParent.h"
+#include "editor/IFControllerParam.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 
+#include <initializer_list>
 #include <string_view>
 
 // The "Constructor" scene with its interface, driven by taps on its buttons and on the field.
@@ -49,6 +52,20 @@ protected:
     }
     // The field emptied and the text typed, ended by Return.
     void Type(std::string_view field, std::string_view text) { TypeInto(Widget(field), text); }
+    // Value row `row` of the parameter panel at `panel` typed.
+    void TypeRow(std::string_view panel, size_t row, std::string_view text) {
+        qx::GameObject* go = Widget(panel);
+        auto* p = go ? go->GetComponent<DownParamsParent>() : nullptr;
+        ASSERT_TRUE(p && row < p->ifclist.size() && p->ifclist[row] && p->ifclist[row]->field) << panel << " " << row;
+        TypeInto(p->ifclist[row]->field->gameObject(), text);
+    }
+    // A catalogue's "+", a tap on each object, "+" again to end the link action.
+    void Link(std::string_view addButton, std::initializer_list<qx::Vector2> taps) {
+        Press(addButton);
+        for (qx::Vector2 at : taps)
+            finger.Tap(at);
+        Press(addButton);
+    }
     void TypeInto(qx::GameObject* field, std::string_view text) {
         ASSERT_NE(field, nullptr);
         finger.Press(*field);

@@ -12,26 +12,7 @@
 
 namespace {
 
-class EditorWiringTest : public EditorScreenTest {
-protected:
-    // The field of value row `row` of the panel shown at `panel`.
-    qx::GameObject* RowField(std::string_view panel, size_t row) {
-        auto* p = Widget(panel)->GetComponent<DownParamsParent>();
-        EXPECT_NE(p, nullptr);
-        if (!p || row >= p->ifclist.size() || !p->ifclist[row] || !p->ifclist[row]->field) return nullptr;
-        return p->ifclist[row]->field->gameObject();
-    }
-    void TypeRow(std::string_view panel, size_t row, std::string_view text) {
-        TypeInto(RowField(panel, row), text);
-    }
-    // "+" in a catalogue, a tap on each object, "+" again to end.
-    void Link(std::string_view addButton, std::initializer_list<qx::Vector2> taps) {
-        Press(addButton);
-        for (qx::Vector2 at : taps)
-            finger.Tap(at);
-        Press(addButton);
-    }
-};
+using EditorWiringTest = EditorScreenTest;
 
 // A trigger on the hero's way fires a position setter that moves a block and an activation setter
 // that starts a piston and a shift controller, which pushes a block up.

@@ -17,8 +17,6 @@ public:
     static bool OpenURL(std::string_view url);
     // Tests (and headless runs) see the addresses instead of a browser; empty: the desktop's.
     static void SetUrlOpener(std::function<bool(std::string_view)> opener);
-    // Game code asks the app to end; the window backend ends it after the frame.
-    static inline bool quitRequested = false;
 };
 
 } // namespace qx

@@ -117,6 +117,16 @@ CREATE TABLE login_attempts (
 );
 CREATE INDEX login_attempts_key ON login_attempts (attempt_key, tried_at);
 )"},
+    // The lists order by their column and then by id: an index in that whole order serves a page
+    // without sorting the listed floors.
+    {3, R"(
+DROP INDEX floors_listed_new;
+DROP INDEX floors_listed_likes;
+DROP INDEX floors_listed_downloads;
+CREATE INDEX floors_listed_new ON floors (status, penalty, updated_epoch, id);
+CREATE INDEX floors_listed_likes ON floors (status, penalty, likes_count, id);
+CREATE INDEX floors_listed_downloads ON floors (status, penalty, downloads_count, id);
+)"},
 };
 
 std::string ForDialect(std::string sql, Dialect d) {
@@ -130,6 +140,11 @@ std::string ForDialect(std::string sql, Dialect d) {
 }
 
 } // namespace
+
+void RefreshStatistics(Connection& db) {
+    // The planners choose their indexes by these figures; a store just filled has none yet.
+    db.Script(db.Kind() == Dialect::SQLite ? "ANALYZE" : "ANALYZE floors; ANALYZE accounts; ANALYZE likes");
+}
 
 void Migrate(Connection& db) {
     db.Script("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)");

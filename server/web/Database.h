@@ -107,5 +107,7 @@ private:
 
 // Runs the migrations the store lacks; the schema is the same in both dialects.
 void Migrate(Connection& db);
+// Gathers the figures the store's planner chooses its plans by.
+void RefreshStatistics(Connection& db);
 
 } // namespace qxweb

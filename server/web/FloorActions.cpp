@@ -49,11 +49,24 @@ Reply WebService::AllFloorsBy(const Form& f, Connection& db) {
     const int64_t since = span ? NowSeconds() - span : 0;
     // All time needs no time filter, so the sort's own index serves the page.
     const std::string where = std::string("WHERE ") + kListed + (span ? " AND f.updated_epoch >= $1" : "");
-    return Envelope(true,
-                    FloorPage(db, where, span ? Params{since} : Params{}, order,
-                              ParseId(f.Get("from")).value_or(0), ParseId(f.Get("how_much")).value_or(10),
-                              Viewer(f, "user_id")),
-                    "");
+    const int64_t page = ParseId(f.Get("from")).value_or(0), size = ParseId(f.Get("how_much")).value_or(10);
+    const int64_t viewer = Viewer(f, "user_id");
+    std::string key = std::to_string(sort) + "|" + std::to_string(time) + "|" + std::to_string(page) + "|" +
+                      std::to_string(size) + "|" + std::to_string(viewer);
+    const auto now = std::chrono::steady_clock::now();
+    const int64_t generation = writes;
+    {
+        std::lock_guard lock(countMutex);
+        auto it = pages.find(key);
+        if (it != pages.end() && now - it->second.second < std::chrono::seconds(2)) return {200, it->second.first};
+    }
+    Reply r = Envelope(true, FloorPage(db, where, span ? Params{since} : Params{}, order, page, size, viewer), "");
+    std::lock_guard lock(countMutex);
+    // A write since the page was read makes it stale already.
+    if (writes != generation) return r;
+    if (pages.size() > 1000) pages.clear();
+    pages[key] = {r.body, now};
+    return r;
 }
 
 Reply WebService::FloorsByIdList(const Form& f, Connection& db) {
@@ -61,22 +74,8 @@ Reply WebService::FloorsByIdList(const Form& f, Connection& db) {
     std::stringstream list(f.Get("id_list"));
     for (std::string item; std::getline(list, item, ',') && ids.size() < 100;)
         if (auto id = ParseId(Trim(item))) ids.push_back(*id);
-    json floors = json::array();
-    if (!ids.empty()) {
-        Params params;
-        params.reserve(ids.size() + 1);
-        params.emplace_back(std::in_place_type<int64_t>, Viewer(f, "user_id"));
-        std::string in;
-        for (int64_t id : ids) {
-            params.emplace_back(std::in_place_type<int64_t>, id);
-            in += (in.empty() ? "$" : ", $") + std::to_string(params.size());
-        }
-        auto rows = db.Query(FloorSelect(1) + "WHERE f.status = 1 AND f.id IN (" + in + ")", params);
-        // In the order asked for: the caller sorts by players in rooms.
-        for (int64_t id : ids)
-            for (const Row& r : rows)
-                if (r.Int(0) == id) floors.push_back(FloorJson(r));
-    }
+    // In the order asked for: the caller sorts by players in rooms.
+    json floors = FloorsById(db, ids, Viewer(f, "user_id"), "f.status = 1 AND ");
     return Envelope(true, OnePage("floors", floors, 1), "");
 }
 

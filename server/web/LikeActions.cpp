@@ -28,6 +28,8 @@ void WebService::Mark(Connection& db, const char* table, const char* counter, in
         db.Exec("UPDATE floors SET " + std::string(counter) + " = $1 WHERE id = $2", {total, floorId});
     }
     tx.Commit();
+    // After the commit: a list read before it must not be kept as if it were newer.
+    ForgetCounts();
 }
 
 Reply WebService::RegisterLike(const Form& f, Connection& db) {

@@ -1,5 +1,7 @@
 #include <libpq-fe.h>
 
+#include <unordered_map>
+
 #include "Database.h"
 
 namespace qxweb {
@@ -85,11 +87,27 @@ private:
                 formats[i] = 1; // binary, so any byte goes through
             }
         }
-        PGresult* res = PQexecParams(conn, std::string(sql).c_str(), int(params.size()), nullptr, values.data(),
-                                     lengths.data(), formats.data(), 0);
+        // Each text is parsed and planned once per connection; a request's own cost is then its execution.
+        const std::string text(sql);
+        auto it = prepared.find(text);
+        if (it == prepared.end() && prepared.size() < kMaxPrepared) {
+            std::string name = "q";
+            name += std::to_string(prepared.size());
+            PGresult* made = PQprepare(conn, name.c_str(), text.c_str(), int(params.size()), nullptr);
+            Check(made);
+            PQclear(made);
+            it = prepared.emplace(text, name).first;
+        }
+        PGresult* res = it != prepared.end()
+                            ? PQexecPrepared(conn, it->second.c_str(), int(params.size()), values.data(),
+                                             lengths.data(), formats.data(), 0)
+                            : PQexecParams(conn, text.c_str(), int(params.size()), nullptr, values.data(),
+                                           lengths.data(), formats.data(), 0);
         Check(res);
         return res;
     }
+    static constexpr size_t kMaxPrepared = 512;
+    std::unordered_map<std::string, std::string> prepared;
     void Check(PGresult* res) {
         const ExecStatusType st = PQresultStatus(res);
         if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) return;

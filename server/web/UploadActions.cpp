@@ -54,6 +54,7 @@ Reply WebService::UpdateFloorName(const Form& f, Connection& db) {
     const auto floorId = ParseId(f.Get("floor_id"));
     if (!floorId || db.Exec("UPDATE floors SET name = $1 WHERE id = $2 AND owner_id = $3", {name, *floorId, caller->id}) == 0)
         return Refuse("That floor is not yours");
+    ForgetCounts();
     return Envelope(true, "", "");
 }
 
@@ -66,6 +67,7 @@ Reply WebService::UpdateFloorDescription(const Form& f, Connection& db) {
     if (!floorId ||
         db.Exec("UPDATE floors SET description = $1 WHERE id = $2 AND owner_id = $3", {text, *floorId, caller->id}) == 0)
         return Refuse("That floor is not yours");
+    ForgetCounts();
     return Envelope(true, "", "");
 }
 
@@ -77,6 +79,7 @@ Reply WebService::UpdatePreview(const Form& f, Connection& db) {
     // The player's newest uploaded floor carries the preview.
     db.Exec("UPDATE floors SET preview = $1 WHERE id = (SELECT MAX(id) FROM floors WHERE owner_id = $2 AND status = 1)",
             {preview, caller->id});
+    ForgetCounts();
     return Envelope(true, "", "");
 }
 

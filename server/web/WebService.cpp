@@ -45,6 +45,7 @@ WebService::WebService(Settings s)
         pool = std::make_unique<Pool>(connections, [&] { return OpenPostgres(settings.postgres); });
     }
     Migrate(*pool->Acquire());
+    RefreshStatistics(*pool->Acquire());
 
     HttpServer::Options http;
     http.host = settings.host;
@@ -109,6 +110,8 @@ bool WebService::Run() {
     if (!server->Start()) return false;
     boundPort = server->Port();
     serving = true;
+    maintenanceStop = false;
+    maintenance = std::thread([this] { Maintain(); });
     std::printf("quorvex-web listening on %s:%d\n", settings.host.c_str(), boundPort);
     std::fflush(stdout);
     char byte = 0;
@@ -116,7 +119,39 @@ bool WebService::Run() {
     }
     serving = false;
     server->Stop();
+    {
+        std::lock_guard lock(maintenanceMutex);
+        maintenanceStop = true;
+    }
+    maintenanceWake.notify_all();
+    maintenance.join();
     return true;
+}
+
+void WebService::Maintain() {
+    int64_t seen = writes;
+    std::unique_lock lock(maintenanceMutex);
+    while (!maintenanceWake.wait_for(lock, std::chrono::seconds(1), [&] { return maintenanceStop; })) {
+        lock.unlock();
+        try {
+            auto db = pool->Acquire();
+            // A bulk of new or changed floors moves the figures the list plans rest on. PostgreSQL
+            // counts the changes itself, whichever process (or loader) made them.
+            bool stale = writes - seen >= 500;
+            if (db->Kind() == Dialect::PostgreSQL) {
+                auto rows = db->Query("SELECT n_mod_since_analyze, n_live_tup FROM pg_stat_user_tables "
+                                      "WHERE relname = 'floors'");
+                stale = !rows.empty() && rows[0].Int(0) >= std::max<int64_t>(500, rows[0].Int(1) / 10);
+            }
+            if (stale) {
+                seen = writes;
+                RefreshStatistics(*db);
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quorvex-web: statistics not refreshed: %s\n", e.what());
+        }
+        lock.lock();
+    }
 }
 
 void WebService::Stop() {
@@ -225,8 +260,28 @@ json WebService::AccountJson(const Row& r, bool own) const {
 }
 
 void WebService::ForgetCounts() {
+    ++writes;
     std::lock_guard lock(countMutex);
     counts.clear();
+    pages.clear();
+}
+
+json WebService::FloorsById(Connection& db, const std::vector<int64_t>& ids, int64_t viewer,
+                            const std::string& filter) {
+    json floors = json::array();
+    if (ids.empty()) return floors;
+    Params params{viewer};
+    params.reserve(ids.size() + 1);
+    std::string in;
+    for (int64_t id : ids) {
+        params.emplace_back(std::in_place_type<int64_t>, id);
+        in += (in.empty() ? "$" : ", $") + std::to_string(params.size());
+    }
+    auto rows = db.Query(FloorSelect(1) + "WHERE " + filter + "f.id IN (" + in + ")", params);
+    for (int64_t id : ids)
+        for (const Row& r : rows)
+            if (r.Int(0) == id) floors.push_back(FloorJson(r));
+    return floors;
 }
 
 json WebService::FloorPage(Connection& db, const std::string& where, Params params, const std::string& order,
@@ -256,11 +311,15 @@ json WebService::FloorPage(Connection& db, const std::string& where, Params para
     // A page past every row (however far) is an empty page, not an overflow.
     params.push_back(page > std::numeric_limits<int64_t>::max() / size ? std::numeric_limits<int64_t>::max()
                                                                         : page * size);
-    auto rows = db.Query(FloorSelect(n + 1) + where + " ORDER BY " + order + " LIMIT $" + std::to_string(n + 2) +
-                             " OFFSET $" + std::to_string(n + 3),
-                         params);
-    json floors = json::array();
-    for (const Row& r : rows) floors.push_back(FloorJson(r));
+    // The page's ids first, from the list's index alone, however far the page lies; then only
+    // those floors with their owners and the viewer's likes.
+    params.erase(params.begin() + n);
+    std::string page_sql = "SELECT f.id FROM floors f ";
+    page_sql += where;
+    page_sql += " ORDER BY " + order + " LIMIT $" + std::to_string(n + 1) + " OFFSET $" + std::to_string(n + 2);
+    std::vector<int64_t> ids;
+    for (const Row& r : db.Query(page_sql, params)) ids.push_back(r.Int(0));
+    json floors = FloorsById(db, ids, viewer, "");
     return {{"floors", floors},
             {"pagination", {{"current_page", page}, {"total_pages", (*total + size - 1) / size}, {"total_items", *total}}}};
 }

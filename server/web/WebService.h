@@ -1,5 +1,7 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
+#include <thread>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,6 +89,9 @@ private:
     nlohmann::json AccountJson(const Row& row, bool own) const;
     nlohmann::json FloorPage(Connection& db, const std::string& where, Params params, const std::string& order,
                              int64_t page, int64_t size, int64_t viewer);
+    // The floors of these ids that pass `filter` (SQL ending in "AND ", or empty), in the ids' order.
+    nlohmann::json FloorsById(Connection& db, const std::vector<int64_t>& ids, int64_t viewer,
+                              const std::string& filter);
     // A whole list on one page, under `key`.
     static nlohmann::json OnePage(const char* key, nlohmann::json items, int64_t page);
     static std::string FloorSelect(int viewerParam);
@@ -138,10 +143,21 @@ private:
     std::unique_ptr<HttpServer> server;
     int stopPipe[2] = {-1, -1};
     std::atomic<bool> serving{false};
+    // Statistics kept fit while the store grows: refreshed after many writes, on a thread of its own.
+    void Maintain();
+    std::atomic<int64_t> writes{0};
+    std::thread maintenance;
+    std::mutex maintenanceMutex;
+    std::condition_variable maintenanceWake;
+    bool maintenanceStop = false;
     // Totals of floor lists, reused for a moment: counting every listed floor is most of a page's cost.
+    // Called by every write that changes what a list shows; forgets the totals and pages kept.
     void ForgetCounts();
     std::mutex countMutex;
     std::unordered_map<std::string, std::pair<int64_t, std::chrono::steady_clock::time_point>> counts;
+    // Whole list replies, reused for the same moment as the totals: a page asked for again within it
+    // is answered without the store.
+    std::unordered_map<std::string, std::pair<std::string, std::chrono::steady_clock::time_point>> pages;
     LoginLimits loginLimits{15 * 60};
     int boundPort = 0;
 };

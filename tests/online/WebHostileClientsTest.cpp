@@ -1,6 +1,7 @@
 // Hostile and careless clients against the real quorvex-web: sockets left open or fed a byte at a
 // time, wrong passwords sent all at once (to one process and to two sharing a PostgreSQL database),
-// malformed UTF-8, forms at the rules' own limits and pages past the end of every list.
+// malformed UTF-8, forms at the rules' own limits and pages past the end of every list; and lists,
+// which keep their pages for a moment, showing every change at once.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -336,6 +337,44 @@ TEST_P(WebHostileClientsTest, APageFarPastTheEndIsEmpty) {
             EXPECT_EQ(page["pagination"]["current_page"], std::stoll(from));
             EXPECT_EQ(page["pagination"]["total_items"], 1);
         }
+}
+
+TEST_P(WebHostileClientsTest, ListsShowEveryChangeAtOnce) {
+    auto server = Start();
+    auto [owner, ownerToken] = SignUp(*server, "maker");
+    auto [viewer, viewerToken] = SignUp(*server, "player");
+    json floor = Post(*server, "userdb.php", "action=create_new_floor&user_id=" + owner + "&tokk=" + ownerToken)["data"];
+    const std::string floorId = std::to_string(floor["id"].get<int64_t>());
+    const qx::Bytes gz = qx::Deflate::CompressGZip(qx::AsBytes(std::string("2;1;1;FFFFFFFF;15;;;;;1;0;\nI;1;2;3;\n")));
+    httplib::MultipartFormDataItems items = {
+        {"action", "level_upload", "", ""}, {"map_hash", "0123456789abcdef0123456789abcdef", "", ""},
+        {"user_id", owner, "", ""},         {"tokk", ownerToken, "", ""},
+        {"floor_id", floorId, "", ""},      {"file", std::string(gz.begin(), gz.end()), "1.qxmap", "text/qxmap"}};
+    auto c = Client(*server);
+    auto up = c.Post((kBase + "upload_tokk.php").c_str(), items);
+    ASSERT_TRUE(up && json::parse(up->body)["success"] == true);
+    auto first = [&](const char* sort) {
+        json page = Post(*server, "userdb.php", std::string("action=get_all_floors_by&from=0&how_much=10&sort_mode=") +
+                                                    sort + "&time_mode=0&user_id=" + viewer)["data"]["floors"];
+        return page.empty() ? json() : page[0];
+    };
+    for (const char* sort : {"0", "1", "2"}) {
+        EXPECT_EQ(first(sort)["likes_count"], 0);
+        EXPECT_EQ(first(sort)["player_like"], false);
+    }
+    Post(*server, "map_like.php", "action=register_like&from_user=" + viewer + "&token=" + viewerToken +
+                                      "&floor_id=" + floorId);
+    Post(*server, "upload_tokk.php", "action=update_floor_name&user_id=" + owner + "&tokk=" + ownerToken +
+                                         "&floor_id=" + floorId + "&new_floor_name=Renamed");
+    Post(*server, "map_like.php", "action=register_download&from_user=" + viewer + "&token=" + viewerToken +
+                                      "&floor_id=" + floorId);
+    for (const char* sort : {"0", "1", "2"}) {
+        json f = first(sort);
+        EXPECT_EQ(f["downloads_count"], 1) << sort;
+        EXPECT_EQ(f["likes_count"], 1) << sort;
+        EXPECT_EQ(f["player_like"], true) << sort;
+        EXPECT_EQ(f["name"], "Renamed") << sort;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, WebHostileClientsTest, ::testing::Values("sqlite", "postgres"),

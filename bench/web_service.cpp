@@ -184,7 +184,10 @@ template <class Send> void Measure(benchmark::State& state, int port, Send send)
     client.set_tcp_nodelay(true);
     std::vector<double> micros;
     micros.reserve(1 << 16);
-    std::mt19937 rng(unsigned(state.thread_index()) + 1);
+    // A sequence of its own for every run and thread: a repetition never finds its pages kept
+    // from the one before.
+    static std::atomic<unsigned> runs{0};
+    std::mt19937 rng(++runs);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto res = send(client, rng);

@@ -46,7 +46,8 @@ void ClearTasks(const std::string& level) {
 } // namespace
 
 void TestMenuScr::Awake() {
-    allowed = DeveloperCheats::Permit("developer panel");
+    // Quietly: a normal run never shows the panel at all.
+    allowed = DeveloperCheats::Allowed();
     if (!allowed) gameObject()->SetActive(false);
 }
 

@@ -11,6 +11,7 @@
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
 #include "menus/InfoFromServerScr.h"
+#include "menus/MyErrorMsgScr.h"
 #include "menus/ScreenBridge.h"
 #include "multiplayer/MyNetCon.h"
 #include "online/PlayGameServices.h"
@@ -29,6 +30,7 @@
 #include "platform/Storage.h"
 #include "platform/net/NetModule.h"
 #include "platform/net/NetService.h"
+#include "presentation/sound/MyMusicBox.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -107,6 +109,10 @@ void ShowBox(std::string_view templatePath, const std::string& text) {
     }
     qx::GameObject* box = engine->Instantiate(templatePath, canvas->transform());
     if (!box) return;
+    if (auto* msg = box->GetComponent<MyErrorMsgScr>()) {
+        msg->setText(text, MSG_LIFETIME);
+        return;
+    }
     if (auto* label = box->GetComponentInChildren<qx::Text>()) label->text = text;
     box->SendMessage("act", qx::MethodArgs{nlohmann::json(MSG_LIFETIME)});
 }
@@ -146,6 +152,7 @@ void MenuScr::Update() {
 
 void MenuScr::Start() {
     PlayGameServices::CheckStoryStars();
+    if (MyMusicBox* music = MyMusicBox::instance.get()) music->Refresh();
 }
 
 void MenuScr::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "online/WebRecords.h"
 #include "platform/Input.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Transform.h"
 
 namespace {
 // The names of the windows shown now, among the menu's list windows and the two floor windows.
@@ -161,11 +162,21 @@ TEST_F(MenuTest, TheGameFlagClearsASecondAfterTheMenuStarts) {
 
 TEST_F(MenuTest, SettingHandlers) {
     MenuScr& m = OpenMenu();
+    // Labels switch language, those of hidden windows too.
+    auto label = [&](const char* path) {
+        return engine.Find("MenuUI")->transform()->Find(path)->gameObject()->GetComponent<qx::Text>()->text;
+    };
     m.clkLang(1);
     EXPECT_EQ(qx::PlayerPrefs::GetString("lang"), "ru");
     EXPECT_EQ(qx::Localization::CurrentLanguage(), "ru");
+    EXPECT_EQ(label("menu/buttons/play/label"), "Играть");
+    m.clkStart();
+    EXPECT_EQ(label("levels/panel/back/label"), "Назад");
     m.clkLang(0);
     EXPECT_EQ(qx::PlayerPrefs::GetString("lang"), "en");
+    EXPECT_EQ(label("menu/buttons/play/label"), "Play");
+    EXPECT_EQ(label("levels/panel/back/label"), "Back");
+    m.clkBack();
 
     for (int i = 0; i <= 11; ++i)
         qx::PlayerPrefs::SetInt("cm" + std::to_string(i), 1);

@@ -142,8 +142,9 @@ std::string ForDialect(std::string sql, Dialect d) {
 } // namespace
 
 void RefreshStatistics(Connection& db) {
-    // The planners choose their indexes by these figures; a store just filled has none yet.
-    db.Script(db.Kind() == Dialect::SQLite ? "ANALYZE" : "ANALYZE floors; ANALYZE accounts; ANALYZE likes");
+    // The planners choose their indexes by these figures; a store just filled has none yet. A
+    // vacuum also marks PostgreSQL's pages all-visible, so the lists' index scans skip the table.
+    db.Script(db.Kind() == Dialect::SQLite ? "ANALYZE" : "VACUUM (ANALYZE) floors, accounts, likes");
 }
 
 void Migrate(Connection& db) {

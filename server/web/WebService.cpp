@@ -311,15 +311,14 @@ json WebService::FloorPage(Connection& db, const std::string& where, Params para
     // A page past every row (however far) is an empty page, not an overflow.
     params.push_back(page > std::numeric_limits<int64_t>::max() / size ? std::numeric_limits<int64_t>::max()
                                                                         : page * size);
-    // The page's ids first, from the list's index alone, however far the page lies; then only
-    // those floors with their owners and the viewer's likes.
-    params.erase(params.begin() + n);
-    std::string page_sql = "SELECT f.id FROM floors f ";
-    page_sql += where;
-    page_sql += " ORDER BY " + order + " LIMIT $" + std::to_string(n + 1) + " OFFSET $" + std::to_string(n + 2);
-    std::vector<int64_t> ids;
-    for (const Row& r : db.Query(page_sql, params)) ids.push_back(r.Int(0));
-    json floors = FloorsById(db, ids, viewer, "");
+    // The page's ids come from the list's index alone, however far the page lies; only those
+    // floors are then read with their owners and the viewer's likes. One statement: one round trip.
+    const std::string n2 = std::to_string(n + 2), n3 = std::to_string(n + 3);
+    std::string sql = FloorSelect(n + 1);
+    sql += "WHERE f.id IN (SELECT f.id FROM floors f " + where + " ORDER BY " + order + " LIMIT $" + n2 +
+           " OFFSET $" + n3 + ") ORDER BY " + order;
+    json floors = json::array();
+    for (const Row& r : db.Query(sql, params)) floors.push_back(FloorJson(r));
     return {{"floors", floors},
             {"pagination", {{"current_page", page}, {"total_pages", (*total + size - 1) / size}, {"total_items", *total}}}};
 }

@@ -145,13 +145,21 @@ TEST(ChallengeLevels, ATeamGameKeepsTheRoomsLevelNameAndSharedLives) {
     EXPECT_EQ(summary["hero"]["dead"], false) << "a team scene played without its room keeps its hero";
 }
 
-TEST(ChallengeLevels, TheTimedGateShutsOnAHeroWhoDoesNotDash) {
-    // Level 11 opens its second gate for 1.2 seconds: running alone comes too late, and the gate is ice,
-    // which no wall jump holds on to.
-    const LevelRun run(11, "cm11-no-dash.txt", 600);
-    EXPECT_FALSE(run.summary["won"].get<bool>());
-    EXPECT_EQ(run.summary["deaths"], 0);
-    EXPECT_LT(run.summary["hero"]["position"][0].get<double>(), 33.5) << "held before the gate";
+TEST(ChallengeLevels, TheTimedPartsStopAHeroWhoIgnoresTheirTiming) {
+    {
+        // Level 11 opens its second gate for 1.2 seconds: running alone comes too late, and the gate
+        // is ice, which no wall jump holds on to.
+        const LevelRun run(11, "cm11-no-dash.txt", 600);
+        EXPECT_FALSE(run.summary["won"].get<bool>());
+        EXPECT_EQ(run.summary["deaths"], 0);
+        EXPECT_LT(run.summary["hero"]["position"][0].get<double>(), 33.5) << "held before the gate";
+    }
+    {
+        // Level 15's crushers are out of step with a run that does not wait for them.
+        const LevelRun run(15, "cm15-no-wait.txt", 330);
+        EXPECT_GE(run.summary["deaths"].get<int>(), 1);
+        EXPECT_EQ(run.summary["stage"], 0) << "crushed before the first checkpoint";
+    }
 }
 
 TEST(ChallengeLevels, AWonLevelsNextButtonGoesOnUntilTheLast) {

@@ -163,7 +163,38 @@ void WebService::Route(const std::string& path, std::map<std::string, Action> ac
     routes[path] = std::move(actions);
 }
 
+namespace {
+const char* const MAIN_INFO_PATH = "/game-dev/qx/get_main_info.php";
+constexpr std::uintmax_t MAX_STATE_BYTES = 64 << 10;
+} // namespace
+
+HttpReply WebService::MainInfo() const {
+    namespace fs = std::filesystem;
+    const fs::path file = settings.stateFile.empty() ? fs::path(settings.dataFolder) / "main_info.json"
+                                                     : fs::path(settings.stateFile);
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    // No record set up: the clients apply none.
+    if (ec) return {404, "", ""};
+    if (size > MAX_STATE_BYTES) {
+        std::fprintf(stderr, "quorvex-web: %s is larger than %ju bytes\n", file.c_str(), MAX_STATE_BYTES);
+        return {500, "", ""};
+    }
+    std::string text(size, '\0');
+    FILE* f = std::fopen(file.c_str(), "rb");
+    const bool read = f && std::fread(text.data(), 1, text.size(), f) == text.size();
+    if (f) std::fclose(f);
+    json record = read ? json::parse(text, nullptr, false) : json();
+    if (!record.is_object()) {
+        std::fprintf(stderr, "quorvex-web: %s is not a JSON object\n", file.c_str());
+        return {500, "", ""};
+    }
+    return {200, record.dump(), "application/json"};
+}
+
 HttpReply WebService::Handle(const HttpRequest& req) {
+    if (req.path == MAIN_INFO_PATH)
+        return req.method == "POST" || req.method == "GET" ? MainInfo() : HttpReply{405, "", ""};
     auto it = routes.find(req.path);
     if (req.method != "POST" || it == routes.end()) return {404, "", ""};
     Reply r = Dispatch(it->second, req);

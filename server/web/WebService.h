@@ -29,6 +29,8 @@ struct Settings {
     size_t maxUploadBytes = size_t(4) << 20;
     // A url-encoded form: the largest the rules allow is a 16 KiB look, every byte escaped.
     size_t maxFormBytes = size_t(64) << 10;
+    // The operators' state record for every client's menu; empty: "main_info.json" in the data folder.
+    std::string stateFile;
 };
 
 // One request's fields, from a URL-encoded or a multipart body.
@@ -77,6 +79,8 @@ private:
     using Action = Reply (WebService::*)(const Form&, Connection&);
     void Route(const std::string& path, std::map<std::string, Action> actions);
     HttpReply Handle(const HttpRequest& req);
+    // The state record, read afresh on each request so operators edit it while the service runs.
+    HttpReply MainInfo() const;
     Reply Dispatch(const std::map<std::string, Action>& actions, const HttpRequest& req);
 
     // Sessions.

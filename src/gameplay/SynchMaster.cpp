@@ -8,6 +8,7 @@
 #include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Prefetch.h"
 #include "platform/Registry.h"
 #include "platform/Time.h"
 #include "platform/net/NetModule.h"
@@ -52,7 +53,7 @@ WorldCensus SynchMaster::Census(qx::Transform* root) {
     while (!stack.empty()) {
         qx::Transform* t = stack.back();
         stack.pop_back();
-        if (stack.size() >= ahead) __builtin_prefetch(stack[stack.size() - ahead]);
+        if (stack.size() >= ahead) qx::Prefetch(stack[stack.size() - ahead]);
         order.push_back(t->gameObject());
         const auto& children = t->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -62,10 +63,10 @@ WorldCensus SynchMaster::Census(qx::Transform* root) {
     // the ones a few steps on are fetched while this one is read (object, its list, its components).
     const size_t n = order.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + 2 * ahead < n) __builtin_prefetch(order[i + 2 * ahead]);
-        if (i + ahead < n) __builtin_prefetch(order[i + ahead]->Components().data());
+        if (i + 2 * ahead < n) qx::Prefetch(order[i + 2 * ahead]);
+        if (i + ahead < n) qx::Prefetch(order[i + ahead]->Components().data());
         if (i + ahead / 2 < n)
-            for (const auto& c : order[i + ahead / 2]->Components()) __builtin_prefetch(c.get());
+            for (const auto& c : order[i + ahead / 2]->Components()) qx::Prefetch(c.get());
         qx::GameObject* go = order[i];
         const bool active = go->activeInHierarchy();
         // One pass over the components: this runs for every object of the map.

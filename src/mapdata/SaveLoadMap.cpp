@@ -14,6 +14,7 @@
 #include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Prefetch.h"
 #include "platform/Registry.h"
 #include "platform/Storage.h"
 
@@ -448,15 +449,15 @@ void SaveLoadMap::LoadText(const std::string& path) {
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * ahead < count) {
             const qx::Ref<qx::GameObject>& later = worldList[i + 2 * ahead].second;
-            __builtin_prefetch(later.LifeHandle().get());
-            __builtin_prefetch(later.Raw());
+            qx::Prefetch(later.LifeHandle().get());
+            qx::Prefetch(later.Raw());
         }
         if (i + ahead < count)
             if (const qx::GameObject* later = worldList[i + ahead].second.get())
-                __builtin_prefetch(later->Components().data());
+                qx::Prefetch(later->Components().data());
         if (i + ahead / 2 < count)
             if (const qx::GameObject* later = worldList[i + ahead / 2].second.get())
-                for (const auto& c : later->Components()) __builtin_prefetch(c.get());
+                for (const auto& c : later->Components()) qx::Prefetch(c.get());
         const auto& [id, go] = worldList[i];
         if (!go) continue;
         auto* configurable = ParameterSlots::FirstOf(go.get());

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <nlohmann/json.hpp>
 
 #include "platform/Input.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Prefetch.h"
 #include "platform/Registry.h"
 #include "platform/Storage.h"
 
@@ -38,31 +40,25 @@ bool Before(const Component* a, const Component* b) {
 
 // Frees objects in list order with each one's memory, components and their tokens fetched a few
 // objects ahead: a large world otherwise stalls on every one of them in turn.
-void FetchLines(const void* p, size_t size) {
-    const auto first = reinterpret_cast<uintptr_t>(p) & ~uintptr_t{63};
-    for (uintptr_t line = first; line < reinterpret_cast<uintptr_t>(p) + size; line += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
-}
-
 void FreeObjects(std::vector<std::unique_ptr<GameObject>>& list) {
     constexpr size_t step = 4;
     const size_t n = list.size();
     auto peek = [&](size_t i) -> const GameObject* { return i < n ? list[i].get() : nullptr; };
     for (size_t i = 0; i < n; ++i) {
-        if (const GameObject* g = peek(i + 3 * step)) FetchLines(g, sizeof(GameObject));
-        if (const GameObject* g = peek(i + 2 * step)) __builtin_prefetch(g->Components().data());
+        if (const GameObject* g = peek(i + 3 * step)) PrefetchLinesForWrite(g, sizeof(GameObject));
+        if (const GameObject* g = peek(i + 2 * step)) Prefetch(g->Components().data());
         if (const GameObject* g = peek(i + step)) {
-            FetchLines(g->transform(), sizeof(Transform));
-            for (auto& c : g->Components()) __builtin_prefetch(c.get(), 1);
+            PrefetchLinesForWrite(g->transform(), sizeof(Transform));
+            for (auto& c : g->Components()) PrefetchForWrite(c.get());
         }
         // Each component's class, on the line fetched above, says how far the rest of it reaches: its
         // destructor reads members all through it.
         if (const GameObject* g = peek(i + step / 2))
             for (auto& c : g->Components())
                 if (const ClassInfo* k = c->Class(); k && c.get() != g->transform() && k->size > 64)
-                    FetchLines(reinterpret_cast<const char*>(c.get()) + 64, k->size - 64);
+                    PrefetchLinesForWrite(reinterpret_cast<const char*>(c.get()) + 64, k->size - 64);
         if (const GameObject* g = peek(i + 1))
-            for (auto& c : g->Components()) __builtin_prefetch(c->LifeIfMade(), 1);
+            for (auto& c : g->Components()) PrefetchForWrite(c->LifeIfMade());
         list[i].reset();
     }
     list.clear();
@@ -359,8 +355,8 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
     // Most components' callbacks are empty or short: the loops that call them fetch further ahead.
     constexpr size_t callAhead = 2 * ahead;
     auto fetch = [](const void* p) {
-        __builtin_prefetch(p, 1);
-        __builtin_prefetch(static_cast<const char*>(p) + 63, 1);  // the flags may sit on the next line
+        PrefetchForWrite(p);
+        PrefetchForWrite(static_cast<const char*>(p) + 63);  // the flags may sit on the next line
     };
     TreeScratch::Use use(tops.size() > 1);
     auto& subtree = use.lists.subtree;
@@ -380,8 +376,8 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         all.reserve(subtree.size() * 6);
         called.reserve(subtree.size() * 3);
         for (size_t i = 0; i < subtree.size(); ++i) {
-            if (i + 2 * ahead < subtree.size()) FetchLines(subtree[i + 2 * ahead], sizeof(GameObject));
-            if (i + ahead < subtree.size()) __builtin_prefetch(subtree[i + ahead]->components.data());
+            if (i + 2 * ahead < subtree.size()) PrefetchLinesForWrite(subtree[i + 2 * ahead], sizeof(GameObject));
+            if (i + ahead < subtree.size()) Prefetch(subtree[i + ahead]->components.data());
             GameObject* g = subtree[i];
             g->destroying = true;  // again, after a callback edited a list: a no-op then
             const auto& list = g->components;
@@ -406,17 +402,17 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
             const size_t n = stack.size();
             if (n >= 2 * ahead) {
                 const Transform* u = stack[n - 2 * ahead];
-                __builtin_prefetch(&u->owner);
-                __builtin_prefetch(&u->children);
+                Prefetch(&u->owner);
+                Prefetch(&u->children);
             }
-            if (n >= ahead) __builtin_prefetch(stack[n - ahead]->children.Slots().data());
+            if (n >= ahead) Prefetch(stack[n - ahead]->children.Slots().data());
             subtree.push_back(t->owner);
             const auto& kids = t->children.Slots();
             for (auto it = kids.rbegin(); it != kids.rend(); ++it)
                 if (Transform* k = *it) {
                     // Pushed last, popped first: the next few pops are these.
-                    __builtin_prefetch(&k->owner);
-                    __builtin_prefetch(&k->children);
+                    Prefetch(&k->owner);
+                    Prefetch(&k->children);
                     stack.push_back(k);
                 }
         }
@@ -462,14 +458,14 @@ void Engine::DestroyTrees(const std::vector<GameObject*>& tops, bool detach) {
         // has one) nearer, once the line is there to say where the token is.
         constexpr size_t far = 3 * ahead;
         for (size_t j = 0, i = 0; j < subtree.size(); ++j) {
-            if (j + ahead < subtree.size()) __builtin_prefetch(subtree[j + ahead], 1);
+            if (j + ahead < subtree.size()) PrefetchForWrite(subtree[j + ahead]);
             if (j + ahead / 2 < subtree.size())
-                if (LifeToken* l = subtree[j + ahead / 2]->LifeIfMade()) __builtin_prefetch(l, 1);
+                if (LifeToken* l = subtree[j + ahead / 2]->LifeIfMade()) PrefetchForWrite(l);
             subtree[j]->MarkDead();
             for (; i < ends[j]; ++i) {
-                if (i + far < all.size()) __builtin_prefetch(at(i + far), 1);
+                if (i + far < all.size()) PrefetchForWrite(at(i + far));
                 if (i + ahead < all.size())
-                    if (LifeToken* l = at(i + ahead)->LifeIfMade()) __builtin_prefetch(l, 1);
+                    if (LifeToken* l = at(i + ahead)->LifeIfMade()) PrefetchForWrite(l);
                 Component* c = at(i);
                 c->destroying = true;  // those no callback pass called, too
                 c->MarkDead();
@@ -590,7 +586,7 @@ void SortStarts(std::vector<Component*>& batch) {
     keys.reserve(batch.size());
     std::vector<int> orders;  // the distinct order values, ascending
     for (size_t i = 0; i < batch.size(); ++i) {
-        if (i + ahead < batch.size()) __builtin_prefetch(batch[i + ahead]);
+        if (i + ahead < batch.size()) Prefetch(batch[i + ahead]);
         Component* c = batch[i];
         const int order = c->ExecutionOrder();
         keys.push_back({order, c->InstanceId(), c});
@@ -651,7 +647,7 @@ void Engine::RunStarts() {
     // The started join their lists in one merge at the end; a Start that frees dead components
     // (a scene loaded now) clears their entries here first.
     for (size_t i = 0; i < startBatch.size(); ++i) {
-        if (i + 8 < startBatch.size() && startBatch[i + 8]) __builtin_prefetch(startBatch[i + 8], 1);
+        if (i + 8 < startBatch.size() && startBatch[i + 8]) PrefetchForWrite(startBatch[i + 8]);
         Component* c = startBatch[i];
         if (!c) continue;
         c->startQueued = false;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/Prefetch.h"
 #include "platform/Storage.h"
 #include "platform/physics/B2Private.h"
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -19,6 +21,8 @@ struct BodyListOf {
     friend type Get(BodyListOf);
 };
 template struct Grant<BodyListOf, &b2World::m_bodyList>;
+
+b2Body*& BodyListOfWorld(b2World& world) { return world.*Get(BodyListOf{}); }
 
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
@@ -89,7 +93,7 @@ WorldImpl::~WorldImpl() {
     // b2World's destructor visits every fixture of every body only to hand its shape back to the
     // block allocator, whose chunks are then freed whole. Every shape made here (BuildFixtures:
     // polygons and circles, one proxy each) lives in those chunks, so the visit is skipped.
-    world.*Get(BodyListOf{}) = nullptr;
+    BodyListOfWorld(world) = nullptr;
 }
 
 BodyRecord* WorldImpl::NewBody(Transform* t, Rigidbody2D* rb, b2Vec2 at) {
@@ -253,16 +257,16 @@ void WorldImpl::Flush() {
     // memory after a large load: they are fetched a few colliders ahead, in the hops that lead there.
     const size_t n = batch.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + 12 < n) __builtin_prefetch(&batch[i + 12]->object->Components());
+        if (i + 12 < n) Prefetch(&batch[i + 12]->object->Components());
         if (i + 6 < n) {
-            __builtin_prefetch(batch[i + 6]->object->Components().data());
+            Prefetch(batch[i + 6]->object->Components().data());
             const auto* t = reinterpret_cast<const char*>(batch[i + 6]->transform);
             for (size_t at = 0; at < sizeof(Transform); at += 64)
-                __builtin_prefetch(t + at);
+                Prefetch(t + at);
         }
         if (i + 3 < n)
             for (const auto& comp : batch[i + 3]->object->Components())
-                __builtin_prefetch(comp.get());
+                Prefetch(comp.get());
         ColliderRecord* r = batch[i];
         r->pending = false;
         Attach(r, ResolveBody(r, memo));

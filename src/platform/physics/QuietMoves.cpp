@@ -76,13 +76,20 @@ constexpr uint8_t kNear = 2;    // its fat box meets a dynamic body's
 
 } // namespace
 
-size_t DropQuietMoves(b2World& world, size_t atLeast) {
+BroadPhaseMoves MovesOf(b2World& world) {
     // The world is ours and not const; Box2D only hands its contact manager out read-only.
     b2BroadPhase& broad = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
-    int32* moves = broad.*Get(MoveBufferOf{});
-    int32& count = broad.*Get(MoveCountOf{});
+    return {broad.*Get(MoveBufferOf{}), broad.*Get(MoveCountOf{}), broad.*Get(TreeOf{})};
+}
+
+std::span<const b2FixtureProxy> ProxiesOfFixture(const b2Fixture& fixture) {
+    return {fixture.*Get(ProxiesOf{}), static_cast<size_t>(fixture.*Get(ProxyCountOf{}))};
+}
+
+size_t DropQuietMoves(b2World& world, size_t atLeast) {
+    const b2BroadPhase& broad = world.GetContactManager().m_broadPhase;
+    auto [moves, count, tree] = MovesOf(world);
     if (count <= 0 || static_cast<size_t>(count) < atLeast) return 0;
-    b2DynamicTree& tree = broad.*Get(TreeOf{});
 
     Flags flags;
     // A query with a dynamic proxy's fat box finds every proxy a pair search could pair with it, from
@@ -98,9 +105,7 @@ size_t DropQuietMoves(b2World& world, size_t atLeast) {
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            const b2FixtureProxy* proxies = f->*Get(ProxiesOf{});
-            for (int32 c = 0, n = f->*Get(ProxyCountOf{}); c < n; ++c)
-                dynamic.push_back(proxies[c].proxyId);
+            for (const b2FixtureProxy& proxy : ProxiesOfFixture(*f)) dynamic.push_back(proxy.proxyId);
         }
     }
     // One query per dynamic shape against one saved per quiet entry: worth it only for long lists.

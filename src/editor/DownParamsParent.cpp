@@ -24,7 +24,11 @@ QX_COMPONENT(DownParamsParent) {
         .field("rowPrefab", &DownParamsParent::rowPrefab)
         .field("rowsParent", &DownParamsParent::rowsParent)
         .field("baseHeight", &DownParamsParent::baseHeight)
-        .field("rowHeight", &DownParamsParent::rowHeight);
+        .field("rowHeight", &DownParamsParent::rowHeight)
+        .field("proModeBtn", &DownParamsParent::proModeBtn)
+        .field("activeInBasicMode", &DownParamsParent::activeInBasicMode)
+        .field("activeInProMode", &DownParamsParent::activeInProMode)
+        .method("ToggleMode", &DownParamsParent::ToggleMode);
 }
 
 ConstructorObjScr* DownParamsParent::Selected() {
@@ -90,6 +94,24 @@ void DownParamsParent::BuildRows(const ConParam& model) {
     }
     if (auto* rt = gameObject()->GetComponent<qx::RectTransform>())
         rt->sizeDelta = {rt->sizeDelta.x, baseHeight + rowHeight * static_cast<float>(count)};
+    ApplyMode();
+}
+
+void DownParamsParent::ToggleMode() {
+    if (!proModeBtn) return;
+    proMode = !proMode;
+    ApplyMode();
+}
+
+void DownParamsParent::ApplyMode() {
+    if (!proModeBtn) return;
+    proModeBtn->color = MyFunc::setColor(proMode ? PRO_MODE_COLOR : BASIC_MODE_COLOR);
+    for (const auto& go : activeInBasicMode)
+        if (go) go->SetActive(!proMode);
+    for (const auto& go : activeInProMode)
+        if (go) go->SetActive(proMode);
+    for (const auto& row : ifclist)
+        if (row) row->SetProMode(proMode);
 }
 
 void DownParamsParent::PaintAdd(qx::Graphic* button, bool adding) {

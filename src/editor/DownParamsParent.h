@@ -10,6 +10,7 @@ class ConParam;
 class ConstructorObjScr;
 class IFControllerParam;
 namespace qx {
+class GameObject;
 class Graphic;
 class Transform;
 } // namespace qx
@@ -30,6 +31,13 @@ public:
     qx::Ref<qx::Transform> rowsParent;
     float baseHeight = 40;
     float rowHeight = 32;
+    // The switch between plain values (basic mode) and their formulas (expression mode); the mode
+    // stays while other objects are selected.
+    qx::Ref<qx::Graphic> proModeBtn;
+    bool proMode = false;
+    std::vector<qx::Ref<qx::GameObject>> activeInBasicMode, activeInProMode;
+    static constexpr const char* PRO_MODE_COLOR = "66BF72";
+    static constexpr const char* BASIC_MODE_COLOR = "66AACF";
 
     virtual void ReadParams() {}
     virtual void ChangeParam(int, const std::string&) {}
@@ -39,6 +47,10 @@ public:
     void ReadExpressions();
     // An edited expression stored on the selected object.
     void ChangeExpr(int index, const std::string& value);
+    // Bound to the mode switch: basic mode shows the values, expression mode their formulas.
+    void ToggleMode();
+    // Every row and part of the panel shown as the mode says.
+    void ApplyMode();
     bool Serves(int type) const;
     // The selected object's value `id` as it keeps it ("" when it has none).
     std::string CurrentValue(int id) const;

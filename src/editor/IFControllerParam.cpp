@@ -142,6 +142,12 @@ void IFControllerParam::SetExpression(const std::string& expr) {
     if (exprField) exprField->SetTextWithoutNotify(expr);
 }
 
+void IFControllerParam::SetProMode(bool mode) {
+    if (typeIF == STRING || MyFunc::IsListValueType(typeIF)) return;
+    if (field) field->gameObject()->SetActive(!mode);
+    if (exprField) exprField->gameObject()->SetActive(mode);
+}
+
 std::string IFControllerParam::Value() const {
     return field ? field->text : std::string();
 }

@@ -34,6 +34,8 @@ public:
     // Shows the value and passes it on to the panel, as an edit would.
     void SetValue(const std::string& val);
     void SetExpression(const std::string& expr);
+    // Expression mode shows the formula field in place of the value; texts and lists keep both.
+    void SetProMode(bool mode);
     std::string Value() const;
     // Bound to the fields' end of edit.
     void EndEdit(std::string text);

@@ -206,6 +206,44 @@ TEST_F(ParameterPanelsTest, AShiftControllerLinksPushBlocksAndTypesItsDirection)
     EXPECT_EQ(SavedParameters(shift->id), expected);
 }
 
+// The formula switch shows each number's formula field in place of its value, keeps it for the next
+// object, and a formula typed there is the map's expression of that value.
+TEST_F(ParameterPanelsTest, TheFormulaSwitchShowsFormulasAndKeepsItsModeForTheNextObject) {
+    ConstructorObjScr* first = Place(TypeCode::POSITION_SETTER, {4, -3}, {4, -3});
+    ConstructorObjScr* second = Place(TypeCode::CONDITION_RELAY, {7, -3}, {7, -3});
+    ASSERT_TRUE(first && second);
+    Select({4, -3});
+    auto* panel = Widget("Params/Setter")->GetComponent<DownParamsParent>();
+    ASSERT_TRUE(panel && panel->ifclist.size() == 2);
+    auto shows = [](IFControllerParam* row) {
+        return std::pair(row->field->gameObject()->activeSelf(), row->exprField->gameObject()->activeSelf());
+    };
+    EXPECT_EQ(shows(panel->ifclist[0].get()), std::pair(true, false)) << "values first";
+    Press("Params/Setter/mode");
+    EXPECT_EQ(shows(panel->ifclist[0].get()), std::pair(false, true));
+    TypeInto(panel->ifclist[1]->exprField->gameObject(), "THIS.x+1");
+    EXPECT_EQ(first->parameters->expressions, (std::vector<std::string>{"", "THIS.x+1"}));
+
+    // The condition relay's text row keeps both fields; the mode is still on.
+    Select({7, -3});
+    auto* relay = Widget("Params/Relay")->GetComponent<DownParamsParent>();
+    ASSERT_TRUE(relay && !relay->ifclist.empty());
+    EXPECT_EQ(shows(relay->ifclist[0].get()), std::pair(true, true)) << "a text row keeps its value and its formula";
+    Select({4, -3});
+    EXPECT_TRUE(panel->proMode);
+    EXPECT_EQ(shows(panel->ifclist[0].get()), std::pair(false, true));
+    EXPECT_EQ(panel->ifclist[1]->exprField->text, "THIS.x+1");
+    Press("Params/Setter/mode");
+    EXPECT_EQ(shows(panel->ifclist[0].get()), std::pair(true, false));
+
+    SaveLoadMap::instance->ConfirmSave();
+    ASSERT_TRUE(SaveLoadMap::instance->Save());
+    const auto saved = SavedRecords("blank");
+    EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [](const std::string& r) {
+        return r.rfind("44;", 0) == 0 && r.find("×;;THIS.x+1;×;") != std::string::npos;
+    })) << testing::PrintToString(saved);
+}
+
 // The song block's note is kept within the notes it can play, written as name and octave.
 TEST_F(ParameterPanelsTest, TheSongPanelKeepsTheNoteInRangeAndTheVolumeForTheNextNote) {
     ConstructorObjScr* song = Place(TypeCode::SONG_CUBE, {4, -3}, {4, -3});

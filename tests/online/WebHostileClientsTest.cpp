@@ -339,6 +339,47 @@ TEST_P(WebHostileClientsTest, APageFarPastTheEndIsEmpty) {
         }
 }
 
+TEST_P(WebHostileClientsTest, MultipartBodiesAreReadAsWrittenAndBrokenOnesRefused) {
+    if (!postgres.empty()) GTEST_SKIP() << "the HTTP layer is the same for both stores";
+    auto server = Start();
+    auto c = Client(*server);
+    auto post = [&](const std::string& type, const std::string& body) {
+        return c.Post((kBase + "userdb.php").c_str(), body, type.c_str());
+    };
+    // A quoted boundary holding ';', a preamble, blanks after a delimiter, a repeated field (the
+    // first holds) and a file part that is not the floor file.
+    const std::string body = "ignored preamble\r\n--a;b \r\n"
+                             "Content-Disposition: form-data; name=\"action\"\r\n\r\nget_floors_count\r\n"
+                             "--a;b\r\nContent-Disposition: form-data; name=\"action\"\r\n\r\nnothing\r\n"
+                             "--a;b\r\nContent-Disposition: form-data; name=\"other\"; filename=\"x;y.txt\"\r\n"
+                             "Content-Type: text/plain\r\n\r\nline one\r\nline two\r\n--a;b--\r\n";
+    auto ok = post("multipart/form-data; boundary=\"a;b\"", body);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(json::parse(ok->body, nullptr, false)["success"], true) << ok->body;
+    for (const std::string& broken : {
+             std::string("--a;b\r\nContent-Disposition: form-data; name=\"action\"\r\n\r\nget_floors_count"),  // never closed
+             std::string("--a;b\r\nContent-Disposition: attachment; name=\"action\"\r\n\r\nx\r\n--a;b--"),
+             std::string("--a;b\r\nX-Nothing: 1\r\n\r\nx\r\n--a;b--"),
+             std::string("no delimiter at all")}) {
+        auto r = post("multipart/form-data; boundary=\"a;b\"", broken);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 400) << broken;
+    }
+    auto noBoundary = post("multipart/form-data", body);
+    ASSERT_TRUE(noBoundary);
+    EXPECT_EQ(noBoundary->status, 400);
+    // Url-encoded: '+' and escapes decode, a stray '%' stays, the first of a repeated field holds.
+    auto [id, token] = SignUp(*server, "decoder");
+    json floor = Post(*server, "userdb.php", "action=create_new_floor&user_id=" + id + "&tokk=" + token)["data"];
+    const std::string floorId = std::to_string(floor["id"].get<int64_t>());
+    EXPECT_EQ(Post(*server, "upload_tokk.php",
+                   "action=update_floor_description&user_id=" + id + "&tokk=" + token + "&floor_id=" + floorId +
+                       "&new_floor_description=a+b%41%zz%2&new_floor_description=second")["success"],
+              true);
+    EXPECT_EQ(Post(*server, "userdb.php", "action=get_all_floor_info&floor_id=" + floorId)["data"]["description"],
+              "a bA%zz%2");
+}
+
 TEST_P(WebHostileClientsTest, ListsShowEveryChangeAtOnce) {
     auto server = Start();
     auto [owner, ownerToken] = SignUp(*server, "maker");

@@ -143,6 +143,9 @@ def load():
     write("load", "regress-header-nan-version", lines("NaN;1;1;808080FF;15;;;;;1;0;", "0;1;0;0;1;1;;"))
     # Shapes far past the level's limits once reached the physics engine's own assertions.
     write("load", "regress-ball-huge-size", "\n63;;;;1e38;;")
+    # Every cell of a fill under a ball lands on the ball's one body; each attach summed the body's mass
+    # over all the cells before it.
+    write("load", "regress-ball-cell-fill-child", "\n63;1;0;0;1;1;;\n4;2;0;0;300;300;1;\n")
     write("load", "regress-block-huge-size-turned", "\n0;;;;1e38;1e38;;1;")
     write("load", "bad-records", lines(HEADER, "999;1;0;0;1;1;;", "0;2;0;0;1;", "0;3;NaN;inf;1;1;;",
                                        "0;3;0;0;1;1;;", "0;4;0;0;1;1;99;"))

@@ -1,6 +1,8 @@
 // Maps from other players with sizes no level has: they load and play, logged, never abort.
 #include "mapdata/LoadMapFixture.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/Rigidbody2D.h"
 
 TEST_F(LoadMapTest, MapsWithHugeShapesPlay) {
     const std::vector<std::vector<std::string>> maps = {
@@ -20,4 +22,23 @@ TEST_F(LoadMapTest, MapsWithHugeShapesPlay) {
         const qx::Vector3 p = Obj("1")->transform()->position();
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << lines[1];
     }
+}
+
+TEST_F(LoadMapTest, ACellFillUnderABallAttachesAtACostGrowingWithItsCells) {
+    // Every cell's shape lands on the ball's one moving body. Summing that body's mass again for each
+    // attached cell made the load's work grow with the square of the cells (300 by 300 froze play for
+    // minutes); the load and the first steps now sum each cell's mass a few times at most.
+    constexpr int kSide = 100;
+    Play({kHeader, "63;1;0;0;1;1;;", "4;2;0;0;" + std::to_string(kSide) + ";" + std::to_string(kSide) + ";1;"});
+    engine.RunFrames(3);
+    auto& physics = qx::PhysicsWorld::Get();
+    constexpr uint64_t kCells = kSide * kSide;
+    ASSERT_GE(static_cast<uint64_t>(physics.ColliderCount()), kCells);
+    auto* ball = Obj("1")->GetComponent<qx::Rigidbody2D>();
+    ASSERT_NE(ball, nullptr);
+    size_t onBall = 0;
+    for (const qx::detail::BodyRecord* b : physics.Impl().rigidBodies)
+        if (b && b->rb == ball) onBall = b->colliders.size();
+    EXPECT_GE(onBall, kCells);
+    EXPECT_LE(physics.Impl().massSums, 4 * kCells);
 }

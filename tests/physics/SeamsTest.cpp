@@ -184,13 +184,22 @@ TEST_F(PhysicsTest, ATileDugOutOfARowInPlayOpensItsNeighboursFaces) {
     struct Case {
         const char* name;
         bool immediate;
-    } cases[] = {{"destroyed at once", true}, {"destroyed at the end of the frame", false}};
+        bool onPlatform = false; // the tiles are children of one kinematic body
+    } cases[] = {{"destroyed at once", true},
+                 {"destroyed at the end of the frame", false},
+                 {"tile of a platform body, destroyed at once", true, true}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
+        Transform* holder = nullptr;
+        if (c.onPlatform) {
+            GameObject* platform = e.CreateGameObject("platform");
+            platform->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+            holder = platform->transform();
+        }
         GameObject* dug = nullptr;
         for (int i = 0; i < 40; ++i) {
-            GameObject* t = e.CreateGameObject("tile" + std::to_string(i));
+            GameObject* t = e.CreateGameObject("tile" + std::to_string(i), holder);
             t->transform()->SetPosition({static_cast<float>(i) + 0.5f, -0.5f});
             t->AddComponent<BoxCollider2D>();
             if (i == 20) dug = t;

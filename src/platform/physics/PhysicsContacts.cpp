@@ -50,9 +50,7 @@ void WorldImpl::Refilter(ColliderRecord* r) {
         f->Refilter();
         if (isStatic) InvalidateCover(f->GetAABB(0));
     }
-    if (r->body && !isStatic)
-        for (b2Fixture* f = r->body->body->GetFixtureList(); f; f = f->GetNext())
-            if (FixtureTag* t = TagOf(f)) t->coverKnown = false;
+    if (r->body && !isStatic) ForgetCover(r->body);
 }
 
 // ---------------------------------------------------------------- Box2D callbacks
@@ -133,6 +131,7 @@ uint32_t WorldImpl::SolidLayersAt(b2Vec2 worldPoint, b2Fixture* self) {
 void WorldImpl::ComputeCover(b2Fixture* f, FixtureTag* tag) {
     anyCoverKnown = true;
     tag->coverKnown = true;
+    if (const BodyRecord* b = tag->owner->body) tag->coverEpoch = b->coverEpoch;
     tag->anyCover = false;
     tag->faceCover.fill(0);
     if (f->IsSensor() || f->GetType() != b2Shape::e_polygon) return;
@@ -155,7 +154,7 @@ void WorldImpl::ComputeCover(b2Fixture* f, FixtureTag* tag) {
 
 bool WorldImpl::MayCover(b2Fixture* f, FixtureTag* tag) {
     if (f->IsSensor() || f->GetType() != b2Shape::e_polygon) return false;
-    if (!tag->coverKnown) ComputeCover(f, tag);
+    if (!CoverKnown(tag)) ComputeCover(f, tag);
     return tag->anyCover;
 }
 

@@ -160,6 +160,7 @@ void WorldImpl::DestroyBody(BodyRecord* b) {
 }
 
 void WorldImpl::ForgetBody(BodyRecord* b) {
+    if (b->massDue) std::erase(massDue, b);
     if (b->shared) {
         sharedBodies.erase(b->region);
         if (lastShared == b) lastShared = nullptr;
@@ -250,6 +251,7 @@ void WorldImpl::Flush() {
     if (!doomedBodies.empty()) Reap();
     if (pending.empty()) return;
     BodyMemo memo;
+    MassBatch massBatchScope(*this);
     std::vector<ColliderRecord*> batch;
     batch.swap(pending);
     spots.Reserve(spots.Size() + batch.size());
@@ -402,6 +404,8 @@ void WorldImpl::Detach(ColliderRecord* r, bool retire) {
             if (isStatic) InvalidateCover(f->GetAABB(0));
             DropFixture(b->body, f);
         }
+        // Its neighbours on a moving body lose the cover it gave them.
+        if (!isStatic) ForgetCover(b);
     }
     r->fixtures.clear();
     r->tags.clear();
@@ -415,7 +419,7 @@ void WorldImpl::Detach(ColliderRecord* r, bool retire) {
     if (!b->rb && list.empty())
         DestroyBody(b);
     else
-        ApplyMass(b);
+        MassChanged(b);
 }
 
 // A collider of a shared static body going with its whole scene: its fixtures stay in Box2D, cut off
@@ -550,10 +554,8 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         WakeAround(box);
     }
     // Neighbours on the same moving body cover each other's faces.
-    if (!isStatic)
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-            if (FixtureTag* t = TagOf(f)) t->coverKnown = false;
-    ApplyMass(b);
+    if (!isStatic) ForgetCover(b);
+    MassChanged(b);
 }
 
 void WorldImpl::Repoint(ColliderRecord* r) {
@@ -572,6 +574,7 @@ void WorldImpl::ApplyMass(BodyRecord* b) {
         if (!r->collider) continue; // retired
         float density = SafeDensity(r->collider->density());
         if (density <= 0.f) continue;
+        massSums += r->fixtures.size();
         for (const b2Fixture* f : r->fixtures) {
             b2MassData md;
             f->GetShape()->ComputeMass(&md, density);
@@ -606,6 +609,25 @@ void WorldImpl::ApplyMass(BodyRecord* b) {
     md.center.Set(static_cast<float>(cx), static_cast<float>(cy));
     md.I = centred > 0 ? static_cast<float>(centred + offset) : 0.f;
     body->SetMassData(&md);
+}
+
+void WorldImpl::MassChanged(BodyRecord* b) {
+    if (!massBatch) {
+        ApplyMass(b);
+    } else if (!b->massDue) {
+        b->massDue = true;
+        massDue.push_back(b);
+    }
+}
+
+void WorldImpl::SettleMass() {
+    // Taken one at a time from the back: a body destroyed meanwhile has left the list (ForgetBody).
+    while (!massDue.empty()) {
+        BodyRecord* b = massDue.back();
+        massDue.pop_back();
+        b->massDue = false;
+        ApplyMass(b);
+    }
 }
 
 bool WorldImpl::FirstReport(const GameObject* go) {
@@ -659,8 +681,7 @@ void WorldImpl::ApplySettings(BodyRecord* b) {
         if (wasStatic) InvalidateCover(BodyBox(b));
         body->SetType(type);
         if (type == b2_staticBody) InvalidateCover(BodyBox(b));
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-            if (FixtureTag* t = TagOf(f)) t->coverKnown = false;
+        ForgetCover(b);
     }
     body->SetGravityScale(Bounded(rb->gravity, kMaxSpeed));
     body->SetLinearDamping(SafeDamping(rb->linearDrag));
@@ -708,6 +729,7 @@ void WorldImpl::Sync() {
     // Every collider attached by this very flush (a level loaded into an empty world): each was
     // placed from its transform as it stands, so none has moved since and none needs a look.
     const bool allNew = !pending.empty() && pending.size() == colliders.size();
+    MassBatch massBatchScope(*this);
     Flush();
     std::vector<ColliderRecord*>& moved = syncMoved;
     std::vector<Transform*>& seen = syncSeen;
@@ -779,6 +801,7 @@ void WorldImpl::Sync() {
         Attach(r, ResolveBody(r, memo));
         r->transform->hasChanged = false;
     }
+    massBatchScope.End();
     SyncJoints();
     for (BodyRecord* b : rigidBodies) {
         if (!b || !b->hasMoveTarget) continue;
@@ -940,8 +963,7 @@ void PhysicsWorld::UpdateTrigger(Collider2D* c) {
         f->SetSensor(c->isTrigger());
         if (isStatic) impl->InvalidateCover(f->GetAABB(0));
     }
-    for (b2Fixture* f = r->body->body->GetFixtureList(); f; f = f->GetNext())
-        if (auto* t = detail::WorldImpl::TagOf(f)) t->coverKnown = false;
+    detail::WorldImpl::ForgetCover(r->body);
     impl->ApplyMass(r->body);
 }
 
@@ -976,6 +998,7 @@ void PhysicsWorld::AddRigidbody(Rigidbody2D* rb) {
     if (impl->pending.size() == impl->colliders.size()) return;
     // Colliders below that belonged elsewhere (a static body, a body further up) come over.
     detail::WorldImpl::BodyMemo memo;
+    detail::WorldImpl::MassBatch massBatch(*impl);
     for (Collider2D* c : rb->gameObject()->GetComponentsInChildren<Collider2D>()) {
         ColliderRecord* r = c->record;
         if (!r || !r->body || r->body == b) continue;
@@ -999,6 +1022,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody2D* rb) {
         rb->record = nullptr;
         return;
     }
+    detail::WorldImpl::MassBatch massBatch(*impl);
     std::vector<ColliderRecord*> orphans = b->colliders;
     for (ColliderRecord* r : orphans)
         impl->Detach(r);

@@ -162,6 +162,7 @@ struct FixtureTag {
     std::array<uint32_t, b2_maxPolygonVertices> faceCover{};
     bool coverKnown = false;
     bool anyCover = false;
+    uint32_t coverEpoch = 0; // its body's BodyRecord::coverEpoch when worked out
     uint64_t spot = 0; // the crowding cell it counts in (WorldImpl::spots)
 };
 
@@ -201,6 +202,10 @@ struct BodyRecord {
     b2Joint* freezeJoint = nullptr;
     uint64_t region = 0; // its key in WorldImpl::sharedBodies
     bool hasMoveTarget = false;
+    bool massDue = false; // listed in WorldImpl::massDue
+    // Bumped when every fixture's seam cover on this body may have changed: a new shape on a moving
+    // body forgets them all at once, not by a walk of the body's fixtures.
+    uint32_t coverEpoch = 0;
     Vector2 moveTarget;
     b2Vec2 velocityBeforeMove{0, 0};
     b2Vec2 lastPos{0, 0}; // pose last taken from or given to the transform
@@ -343,6 +348,31 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     void BuildFixtures(ColliderRecord* r);
     void Repoint(ColliderRecord* r);
     void ApplyMass(BodyRecord* b);
+    // Within a batch of attaches (MassBatch), a body's mass is summed once at the batch's end: a
+    // summing per attach makes N shapes on one body cost N squared.
+    void MassChanged(BodyRecord* b);
+    void SettleMass();
+    bool massBatch = false;
+    std::vector<BodyRecord*> massDue;
+    uint64_t massSums = 0; // fixtures visited by ApplyMass: the work a batch of attaches costs
+    struct MassBatch {
+        WorldImpl& w;
+        bool outer;
+        explicit MassBatch(WorldImpl& world) : w(world), outer(!world.massBatch) { w.massBatch = true; }
+        MassBatch(const MassBatch&) = delete;
+        MassBatch& operator=(const MassBatch&) = delete;
+        ~MassBatch() { End(); }
+        void End() {
+            if (!outer) return;
+            outer = false;
+            w.massBatch = false;
+            w.SettleMass();
+        }
+    };
+    static void ForgetCover(BodyRecord* b) { ++b->coverEpoch; }
+    static bool CoverKnown(const FixtureTag* t) {
+        return t->coverKnown && (!t->owner->body || t->coverEpoch == t->owner->body->coverEpoch);
+    }
     void ReportPose(BodyRecord* b);
     void ReportShape(ColliderRecord* r, ShapeFit fit);
     bool FirstReport(const GameObject* go); // one line per object, whatever its troubles

@@ -1,5 +1,11 @@
-// Frame overhead of the object model: N objects with one updating component each, no physics.
+// Frame overhead of the object model: N objects with one updating component each, no physics, against
+// a bare loop over N objects of their own allocation calling the same two virtual methods, stepped in
+// turn in one run.
 #include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -11,6 +17,38 @@ public:
     void FixedUpdate() override { ++ticks; }
     void Update() override { ++ticks; }
 };
+
+// The bare twin: what a game loop with no object model of its own does for the same work.
+struct BareBehaviour {
+    virtual ~BareBehaviour() = default;
+    virtual void FixedUpdate() = 0;
+    virtual void Update() = 0;
+};
+struct BareTicker final : BareBehaviour {
+    int ticks = 0;
+    void FixedUpdate() override { ++ticks; }
+    void Update() override { ++ticks; }
+};
+struct BareLoop {
+    std::vector<std::unique_ptr<BareBehaviour>> objects;
+    explicit BareLoop(int n) {
+        for (int i = 0; i < n; ++i)
+            objects.push_back(std::make_unique<BareTicker>());
+    }
+    void Frame() {
+        for (auto& o : objects)
+            o->FixedUpdate();
+        for (auto& o : objects)
+            o->Update();
+        benchmark::ClobberMemory();
+    }
+};
+
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 } // namespace
 QX_COMPONENT(Ticker) {}
 
@@ -19,10 +57,23 @@ static void BM_FrameWithObjects(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) engine.CreateGameObject("o")->AddComponent<Ticker>();
     engine.Step();
-    for (auto _ : state) engine.Step();
-    state.counters["ns_per_object"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    BareLoop bare(n);
+    constexpr int kBatch = 20;
+    double oursSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        const double t0 = CpuSeconds();
+        for (int i = 0; i < kBatch; ++i) engine.Step();
+        const double t1 = CpuSeconds();
+        for (int i = 0; i < kBatch; ++i) bare.Frame();
+        const double t2 = CpuSeconds();
+        oursSeconds += t1 - t0;
+        bareSeconds += t2 - t1;
+    }
+    const double perObject = 1e9 / (static_cast<double>(state.iterations()) * kBatch * n);
+    state.counters["ns_per_object"] = oursSeconds * perObject;
+    state.counters["bare_ns_per_object"] = bareSeconds * perObject;
+    state.counters["ratio"] = oursSeconds / bareSeconds;
 }
-BENCHMARK(BM_FrameWithObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithObjects)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

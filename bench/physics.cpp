@@ -1,8 +1,15 @@
-// A level-like world stepped headless through our physics layer and through bare Box2D with the same
-// bodies: 2,000 static tiles on five floors, 60 dynamic bodies running to and fro, 20 kinematic
-// movers and 40 trigger zones the runners cross. Then the same with ever more static tiles.
+// A level-like world stepped headless through our physics layer and through bare Box2D built the way
+// our layer builds it: 2,000 static tiles on five floors, 60 dynamic bodies running to and fro, 20
+// kinematic movers and 40 trigger zones the runners cross. Then the same with ever more static tiles.
+// The bare twin is fair: its still tiles and zones share one static body per region of 32 units, as
+// ours do, with the same shapes, friction, solver settings, and a contact filter and listener that do
+// what a game's must (layers checked, touching pairs kept, zone entries counted).
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <ctime>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -97,63 +104,97 @@ struct OurLevel {
     }
 };
 
-// Bare Box2D's one body per tile, and a runner.
-void BareTile(b2World& world, float x, float y) {
-    b2BodyDef def;
-    def.position.Set(x, y);
-    b2PolygonShape s;
-    s.SetAsBox(0.5f, 0.5f);
-    world.CreateBody(&def)->CreateFixture(&s, 1.f)->SetFriction(0.4f);
-}
-b2Body* BareRunner(b2World& world, float x, float y) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.fixedRotation = true;
-    def.position.Set(x, y);
-    b2PolygonShape s;
-    s.SetAsBox(0.4f, 0.4f);
-    b2Body* b = world.CreateBody(&def);
-    b->CreateFixture(&s, 1.f)->SetFriction(0.4f);
-    return b;
-}
+// What a bare game's filter and listener do at the least: pairs of layers checked against a matrix,
+// touching pairs kept for their stay and exit calls, entries into zones counted.
+struct BareContacts final : b2ContactFilter, b2ContactListener {
+    std::array<uint32_t, 16> matrix{};
+    std::unordered_set<b2Contact*> touching;
+    int zoneEntries = 0;
+    BareContacts() { matrix.fill(0xFFFFu); }
+    static int Layer(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer & 15u); }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return (matrix[static_cast<size_t>(Layer(a))] & (1u << Layer(b))) != 0;
+    }
+    void BeginContact(b2Contact* c) override {
+        touching.insert(c);
+        if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) ++zoneEntries;
+    }
+    void EndContact(b2Contact* c) override { touching.erase(c); }
+};
 
 struct BareLevel {
     b2World world{b2Vec2(0, -30)};
+    BareContacts contacts;
+    std::unordered_map<uint64_t, b2Body*> regions;
     std::vector<b2Body*> runners, movers;
     int64_t step = 30;
+    BareLevel(const BareLevel&) = delete;
+    BareLevel& operator=(const BareLevel&) = delete;
     // The growth level's tiles and runners (below, with its layout).
     explicit BareLevel(int tiles);
     BareLevel() {
+        Listen();
         for (int f = 0; f < kFloors; ++f) {
             float y = FloorY(f);
-            for (int t = 0; t < kTilesPerFloor; ++t) {
-                BareTile(world, static_cast<float>(t) + 0.5f, y - 0.5f);
-            }
+            for (int t = 0; t < kTilesPerFloor; ++t)
+                StillBox(static_cast<float>(t) + 0.5f, y - 0.5f, 0.5f, 0.5f, false);
             for (int i = 0; i < kRunnersPerFloor; ++i)
-                runners.push_back(BareRunner(world, RunnerX(i), y + 0.42f));
+                Runner(RunnerX(i), y + 0.42f);
             for (int i = 0; i < kMoversPerFloor; ++i) {
                 b2BodyDef def;
                 def.type = b2_kinematicBody;
                 def.position.Set(MoverX(i), y + 3.f);
                 b2PolygonShape s;
                 s.SetAsBox(1.5f, 0.25f);
-                b2Body* b = world.CreateBody(&def);
-                b->CreateFixture(&s, 1.f);
-                movers.push_back(b);
-            }
-            for (int i = 0; i < kZonesPerFloor; ++i) {
-                b2BodyDef def;
-                def.position.Set(ZoneX(i), y + 1.f);
-                b2PolygonShape s;
-                s.SetAsBox(1, 1);
                 b2FixtureDef fd;
                 fd.shape = &s;
-                fd.isSensor = true;
-                world.CreateBody(&def)->CreateFixture(&fd);
+                fd.friction = 0.4f;
+                b2Body* b = world.CreateBody(&def);
+                b->CreateFixture(&fd);
+                movers.push_back(b);
             }
+            for (int i = 0; i < kZonesPerFloor; ++i)
+                StillBox(ZoneX(i), y + 1.f, 1, 1, true);
         }
         for (int i = 0; i < 30; ++i)
             Step();
+    }
+    void Listen() {
+        world.SetContactFilter(&contacts);
+        world.SetContactListener(&contacts);
+    }
+    // A still box on the static body of its region of 32 units, as our layer groups them.
+    void StillBox(float x, float y, float hx, float hy, bool sensor) {
+        constexpr float kRegion = 32.f;
+        const auto cx = static_cast<int64_t>(std::floor(x / kRegion)), cy = static_cast<int64_t>(std::floor(y / kRegion));
+        b2Body*& body = regions[static_cast<uint64_t>(cx + 4096) << 24 | static_cast<uint64_t>(cy + 4096) << 4];
+        if (!body) {
+            b2BodyDef def;
+            def.position.Set((static_cast<float>(cx) + 0.5f) * kRegion, (static_cast<float>(cy) + 0.5f) * kRegion);
+            body = world.CreateBody(&def);
+        }
+        b2PolygonShape s;
+        s.SetAsBox(hx, hy, body->GetLocalPoint(b2Vec2(x, y)), 0);
+        b2FixtureDef fd;
+        fd.shape = &s;
+        fd.friction = 0.4f;
+        fd.isSensor = sensor;
+        body->CreateFixture(&fd);
+    }
+    void Runner(float x, float y) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.fixedRotation = true;
+        def.position.Set(x, y);
+        b2PolygonShape s;
+        s.SetAsBox(0.4f, 0.4f);
+        b2FixtureDef fd;
+        fd.shape = &s;
+        fd.density = 1.f;
+        fd.friction = 0.4f;
+        b2Body* b = world.CreateBody(&def);
+        b->CreateFixture(&fd);
+        runners.push_back(b);
     }
     void Step() {
         ++step;
@@ -224,8 +265,8 @@ BENCHMARK(BM_LayerOverBare)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- growth with the level's size
 
-// Static tiles on floors of 500, with 60 runners spread over the floors; ours against bare Box2D with
-// one body per tile, stepped in turn in one benchmark so the ratio comes from the same stretch.
+// Static tiles on floors of 500, with 60 runners spread over the floors; ours against its bare twin,
+// stepped in turn in one benchmark so the ratio comes from the same stretch.
 constexpr int kGrowthFloorTiles = 500, kGrowthRunners = 60;
 
 struct GrowthLevel {
@@ -260,11 +301,12 @@ struct OurGrowth {
 };
 
 BareLevel::BareLevel(int tiles) {
+    Listen();
     GrowthLevel g(tiles);
     for (int t = 0; t < tiles; ++t)
-        BareTile(world, g.TileX(t), g.TileY(t));
+        StillBox(g.TileX(t), g.TileY(t), 0.5f, 0.5f, false);
     for (int i = 0; i < kGrowthRunners; ++i)
-        runners.push_back(BareRunner(world, g.RunnerXAt(i), g.RunnerYAt(i)));
+        Runner(g.RunnerXAt(i), g.RunnerYAt(i));
     for (int i = 0; i < 30; ++i)
         Step();
 }
@@ -273,8 +315,7 @@ void BM_StaticTileGrowth(benchmark::State& state) {
     const int tiles = static_cast<int>(state.range(0));
     OurGrowth ours(tiles);
     BareLevel bare(tiles);
-    // How many times faster ours steps than one body per tile.
-    state.counters["ours_over_bare"] = 1.0 / StepInTurn(state, ours, bare, 30);
+    state.counters["ratio"] = StepInTurn(state, ours, bare, 30);
 }
 BENCHMARK(BM_StaticTileGrowth)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 } // namespace

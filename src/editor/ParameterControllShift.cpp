@@ -10,6 +10,7 @@
 #include "presentation/MyLineScr.h"
 
 #include <algorithm>
+#include <utility>
 
 QX_COMPONENT(ParameterControllShift) {
     r.base<ConParam>()
@@ -32,8 +33,10 @@ void ParameterControllShift::OnDestroy() {
 }
 
 void ParameterControllShift::SetParam(std::vector<std::string> list) {
-    param = std::move(list);
-    if (param.size() < VALUES) param.resize(VALUES, "0");
+    // A short list keeps the template's values where it has none.
+    const std::vector<std::string> defaults = std::exchange(param, std::move(list));
+    for (size_t i = param.size(); i < VALUES; ++i)
+        param.push_back(i < defaults.size() ? defaults[i] : "0");
     SetParam(0, param[0]);
 }
 

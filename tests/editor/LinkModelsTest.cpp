@@ -129,6 +129,8 @@ TEST_F(LinkModelsTest, StoredIdsComeBackInEditorOrderWithoutWhatNamesNothing) {
         {"a setter", "44;20;8;0;1;1;;¶;1;2;12;x;3;¶;", {"1", "2", "3", "12"}},
         {"a setter with an id of nothing", "44;20;8;0;1;1;;¶;1;2;4;12;¶;", {"1", "2", "12"}},
         {"a shift controller", "58;20;8;0;1;1;;¶;2;5;12;7;¶;", {"2", "5", "7", "12"}},
+        {"a shift controller stored with its direction only keeps the template's speed", "58;20;8;0;1;1;;¶;3;¶;",
+         {"3", "4"}},
         {"a two-list relay: an item that is no id links nothing", "74;20;8;0;1;1;;¶;30;x;7;§;§;¶;",
          {"30", "7", "§", "§"}},
     };

@@ -5,6 +5,7 @@
 
 #include "gameplay/GameScr.h"
 #include "gameplay/SaveManager.h"
+#include "menus/MenuScr.h"
 #include "menus/MyLevelButtonScr.h"
 #include "menus/SoloRoomKey.h"
 #include "menus/StoryButtonLevelScr.h"
@@ -52,6 +53,15 @@ void LevelSceen::OnEnable() {
 
 void LevelSceen::Start() {
     CollectButtons();
+    // Back from a level, its page is the one shown.
+    const int pages = lastPage + 1;
+    const int level = MenuScr::lastLevelId;
+    if (!masLevelButton.empty() && level >= 1 && level <= static_cast<int>(masLevelButton.size()) &&
+        pages <= static_cast<int>(posForCont.size()) && contentTransform) {
+        const int page = (level - 1) * pages / static_cast<int>(masLevelButton.size());
+        st = -page;
+        contentTransform->anchoredPosition = posForCont[static_cast<size_t>(page)];
+    }
     if (bLeft) bLeft->SetActive(st < 0);
     if (bRight) bRight->SetActive(st > -lastPage);
 }

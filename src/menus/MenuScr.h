@@ -25,6 +25,8 @@ public:
     static inline qx::Ref<MenuScr> instance;
     // An online floor whose window the next menu start opens; -1 none.
     static inline int openFloorId = -1;
+    // The challenge level started last, whose page the level window opens on; 0 none.
+    static inline int lastLevelId = 0;
 
     // Where the packed text assets of the first start are found.
     static constexpr std::string_view MY_FLOOR_ASSET = "texts/MyFloor.txt";

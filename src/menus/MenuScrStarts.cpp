@@ -64,6 +64,7 @@ void MenuScr::StartGame(int levelId) {
         SimpleMsg("Level " + std::to_string(levelId) + " is coming soon");
         return;
     }
+    lastLevelId = levelId;
     qx::NetModule& net = gameObject()->engine()->Module<qx::NetModule>();
     if (GameScr::mode == 0) {
         net.followScenes = false;

@@ -75,6 +75,7 @@ TEST_F(GameStartTest, EveryStartSetsTheStateAndLoadsItsScene) {
             qx::GameObject* button = engine.Find("level3");
             ASSERT_NE(button, nullptr);
             button->SendMessage("click");
+            EXPECT_EQ(MenuScr::lastLevelId, 3) << "the level page opens on its page when the game ends";
         } else {
             c.start(m);
         }

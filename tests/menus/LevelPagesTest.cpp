@@ -182,3 +182,14 @@ TEST_F(LevelPagesTest, ChapterCountsComeFromStoryRooms) {
     for (auto& b : population->buttons)
         EXPECT_EQ(b->players->text, b->id == 2 ? "5" : "") << b->id;
 }
+
+TEST_F(LevelPagesTest, BackFromALevelThePageShowsThatLevel) {
+    for (const auto& [level, page] : std::vector<std::pair<int, int>>{{12, 1}, {8, 0}, {9, 1}, {1, 0}}) {
+        MenuScr::lastLevelId = level;
+        LevelSceen& p = Page("levels");
+        EXPECT_EQ(p.st, -page) << level;
+        EXPECT_EQ(p.contentTransform->anchoredPosition, p.posForCont[static_cast<size_t>(page)]) << level;
+        EXPECT_EQ(Shown(p.bLeft), page > 0) << level;
+        EXPECT_EQ(Shown(p.bRight), page < p.lastPage) << level;
+    }
+}

@@ -60,6 +60,7 @@ protected:
         GameScr::mode = 0;
         MyConst::gameState = GameState::Menu;
         MenuScr::openFloorId = -1;
+        MenuScr::lastLevelId = 0;
         GameUIScr::fromGame = false;
         MyConst::WANT_OFFLINE = false;
         MyConst::QUALITY_LEVEL = 0;

@@ -393,6 +393,9 @@ SdlBackend::SdlBackend(Engine& engine, SdlOptions options) : impl(std::make_uniq
         }
     } else {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The software picture goes to the window's own framebuffer: no OpenGL context is made to
+        // carry it (that alone took most of a start with the software renderer).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!m.renderer) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/MenuWindows.h"
 #include "online/DBManager.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -43,6 +44,11 @@ void FloorMapButtonScr::SetFloorInfo(const FloorInfo& info) {
 
 void FloorMapButtonScr::click() {
     if (SoundBarScr* bank = SoundBarScr::instance.get()) bank->play(0);
+    MenuWindows* windows = MenuWindows::instance.get();
+    if (!windows) return;
+    if (windows->lift) windows->lift->SetActive(false);
+    if (windows->account) windows->account->SetActive(false);
+    if (windows->floor) windows->floor->SetActive(true);
 }
 
 void FloorMapButtonScr::SetPlayers(int n) {

@@ -4,6 +4,9 @@
 #include "menus/FloorMapButtonScr.h"
 #include "menus/ListOfButtons.h"
 #include "menus/MapButtonForFloor.h"
+#include "menus/MenuWindows.h"
+#include "menus/PopulationOfLIftRoom.h"
+#include "platform/net/NetValue.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -139,4 +142,42 @@ TEST_F(ListOfButtonsTest, AccountRowsTakeTheirPlaceColour) {
     rows[3]->SetColorType(3);
     EXPECT_EQ(rows[3]->loginTMP->color, before);
     EXPECT_EQ(rows[3]->GetComponent<Button>()->normalColor, Color::white());
+}
+
+TEST_F(ListOfButtonsTest, FloorRowsShowThePlayersInTheirFloorsRooms) {
+    ListOfButtons* list = MakeList("menu/rows/FloorRow");
+    list->CreateList(std::vector<FloorInfo>{Floor(12, "a", false), Floor(7, "b", false), Floor(120, "c", false)});
+    auto* counter = engine.CreateGameObject("population")->AddComponent<PopulationOfLIftRoom>();
+    for (auto& row : list->GetList()) counter->floorList.emplace_back(row->GetComponent<FloorMapButtonScr>());
+    auto room = [](const std::string& map, int players) {
+        NetRoomInfo r;
+        r.name = map + "_room";
+        r.playerCount = players;
+        r.props["map"] = NetValue(map);
+        return r;
+    };
+    NetRoomInfo noMap;
+    noMap.playerCount = 9;
+    counter->SetButtonsOnlineInfo({room("floor_12", 3), room("floor_7", 5), room("story_7", 8), room("floor_", 4),
+                                   room("floor_7x", 6), room("cm7", 2), noMap});
+    EXPECT_EQ(Label(list->GetList()[0].get(), "players"), "3");
+    EXPECT_EQ(Label(list->GetList()[1].get(), "players"), "5") << "floor_7 is long enough; story and odd names are not floors";
+    EXPECT_EQ(Label(list->GetList()[2].get(), "players"), "");
+}
+
+TEST_F(ListOfButtonsTest, AFloorRowOpensTheFloorWindowInPlaceOfTheBrowser) {
+    GameObject* holder = engine.CreateGameObject("windows");
+    holder->SetActive(false);
+    auto* windows = holder->AddComponent<MenuWindows>();
+    windows->lift = engine.CreateGameObject("lift");
+    windows->account = engine.CreateGameObject("account");
+    windows->floor = engine.CreateGameObject("floor");
+    windows->floor->SetActive(false);
+    holder->SetActive(true);
+    ListOfButtons* list = MakeList("menu/rows/FloorRow");
+    list->CreateList(std::vector<FloorInfo>{Floor(3, "x", false)});
+    list->GetList()[0]->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(windows->lift->activeSelf());
+    EXPECT_FALSE(windows->account->activeSelf());
+    EXPECT_TRUE(windows->floor->activeSelf());
 }

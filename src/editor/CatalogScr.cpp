@@ -23,6 +23,10 @@ QX_COMPONENT(CatalogScr) {
 }
 
 void CatalogScr::Awake() {
+    if (firstColors.size() < buttonImages.size()) TakeColors();
+}
+
+void CatalogScr::TakeColors() {
     firstColors.clear();
     for (const auto& g : buttonImages)
         firstColors.push_back(g ? g->color : qx::Color::white());
@@ -63,6 +67,9 @@ CatalogButton* CatalogScr::AddButton(const std::string& info, qx::GameObject* st
 
 void CatalogScr::SelectButton(int selected) {
     selectedImage = selected;
+    // A panel shown for the first time paints its catalogue before the catalogue has woken: the
+    // buttons' own colours are taken before any is painted over.
+    if (firstColors.size() < buttonImages.size()) TakeColors();
     for (size_t i = 0; i < buttonImages.size(); ++i) {
         if (!buttonImages[i]) continue;
         const qx::Color own = i < firstColors.size() ? firstColors[i] : qx::Color::white();

@@ -40,5 +40,6 @@ public:
 
 private:
     ICatalog* Owner() const;
+    void TakeColors();
     int selectedImage = -1;
 };

@@ -14,6 +14,7 @@
 #include "editor/ParameterTrigger.h"
 #include "foundation/MyFunc.h"
 #include "mapdata/TypeCode.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -154,6 +155,9 @@ TEST_F(ParameterPanelsTest, ATriggerIsWiredThroughItsTabsAndButtons) {
     auto* model = trigger->ParamAs<ParameterTrigger>();
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(Widget("Params/Trigger")->activeInHierarchy());
+    // A panel's first showing paints its catalogue before the catalogue wakes: its buttons keep their
+    // own colours all the same.
+    EXPECT_NEAR(Widget("Params/Trigger/cat0/add")->GetComponent<qx::Graphic>()->color.g, MyFunc::ToColor("6FCF97").g, 1e-3);
 
     Press("Params/Trigger/cat0/add");
     EXPECT_EQ(ConstructionScr::mode, ConstructorMode::Trigger);

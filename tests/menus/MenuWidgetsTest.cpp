@@ -6,6 +6,8 @@
 #include "menus/AllStarsCheck.h"
 #include "menus/BadWordsFilter.h"
 #include "menus/BgInMenu.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "menus/ControllCameraInMenu.h"
 #include "menus/MenuCoinScr.h"
 #include "menus/TestMenuScr.h"
@@ -251,4 +253,45 @@ TEST_F(MenuWidgetsTest, PixelLightFadesWithDistance) {
     EXPECT_FLOAT_EQ(px[1]->color.a, 0.5f);
     EXPECT_FLOAT_EQ(px[2]->color.a, 0);
     EXPECT_EQ(px[1]->color.g, 0.5f);
+}
+
+TEST_F(MenuWidgetsTest, BackgroundDriftEasesAndWinBallsMove) {
+    GameObject* bg = engine.CreateGameObject("bg");
+    bg->SetActive(false);
+    auto* ps = bg->AddComponent<ParticleSystem>();
+    auto* drift = bg->AddComponent<BgInMenu>();
+    bg->SetActive(true);
+    engine.RunFrames(60 * 19);
+    EXPECT_EQ(drift->newDir, Vector2(0, 0)) << "the first drift comes after 20 seconds";
+    engine.RunFrames(62);
+    ASSERT_NE(drift->newDir, Vector2(0, 0));
+    const float gap = (drift->newDir - drift->dir).magnitude();
+    engine.Step();
+    EXPECT_NEAR((drift->newDir - drift->dir).magnitude(), gap - BgInMenu::EASE_STEP, 1e-4f);
+    EXPECT_TRUE(ps->velocityOverLifetime.enabled);
+    EXPECT_EQ(ps->velocityOverLifetime.velocity, drift->dir);
+
+    auto ball = [&](bool isWin, int mode) {
+        GameObject* go = engine.CreateGameObject("ball");
+        go->SetActive(false);
+        auto* body = go->AddComponent<Rigidbody2D>();
+        body->SetGravityScale(0);
+        auto* b = go->AddComponent<WinBallScr>();
+        b->isWin = isWin;
+        b->mode = mode;
+        go->SetActive(true);
+        return body;
+    };
+    Rigidbody2D* still = ball(false, 1);
+    EXPECT_EQ(still->velocity(), Vector2(0, 0));
+    EXPECT_EQ(still->angularVelocity(), 0.f);
+    Rigidbody2D* thrown = ball(false, 0);
+    EXPECT_LE(std::fabs(thrown->velocity().x), 50.f);
+    EXPECT_GT(thrown->velocity().magnitude(), 0.f);
+    Input::FeedAcceleration({0.5f, -0.2f, 0});
+    Rigidbody2D* rolling = ball(true, 0);
+    engine.Step();
+    EXPECT_NEAR(rolling->velocity().x, 25.f, 1e-3f);
+    EXPECT_NEAR(rolling->velocity().y, -10.f, 1e-3f);
+    Input::FeedAcceleration({0, 0, 0});
 }

@@ -18,6 +18,7 @@ struct HttpServer::Pending {
     MHD_Connection* connection = nullptr;
     HttpRequest request;
     size_t limit = 0;
+    size_t reserved = 0;    // bytes counted against the server's buffered limit
     bool answered = false;  // a reply went out before the body was read (too large)
     bool posted = false;
     bool done = false;
@@ -80,6 +81,10 @@ struct HttpCallbacks {
                     p->answered = true;
                     return Send(c, {413, "", ""});
                 }
+                if (!server->Reserve(*p, size_t(declared))) {
+                    p->answered = true;
+                    return Send(c, {503, "", ""});
+                }
                 p->request.body.reserve(size_t(declared));
             }
             return MHD_YES;
@@ -90,7 +95,9 @@ struct HttpCallbacks {
                 return MHD_YES;
             }
             // A body without a declared length that outgrows the limit ends its connection.
-            if (p->request.body.size() + *uploadSize > p->limit) return MHD_NO;
+            const size_t grown = p->request.body.size() + *uploadSize;
+            if (grown > p->limit) return MHD_NO;
+            if (grown > p->reserved && !server->Reserve(*p, grown)) return MHD_NO;
             p->request.body.append(upload, *uploadSize);
             *uploadSize = 0;
             return MHD_YES;
@@ -122,8 +129,10 @@ struct HttpCallbacks {
         return MHD_YES;
     }
 
-    static void Completed(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-        delete static_cast<HttpServer::Pending*>(*state);
+    static void Completed(void* cls, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
+        auto* p = static_cast<HttpServer::Pending*>(*state);
+        if (p) static_cast<HttpServer*>(cls)->buffered -= p->reserved;
+        delete p;
         *state = nullptr;
     }
 };
@@ -132,6 +141,16 @@ HttpServer::HttpServer(Options o, QuickHandler q, Handler h)
     : options(std::move(o)), quick(std::move(q)), handler(std::move(h)) {}
 
 HttpServer::~HttpServer() { Stop(); }
+
+bool HttpServer::Reserve(Pending& p, size_t bytes) {
+    const size_t more = bytes - std::min(bytes, p.reserved);
+    size_t now = buffered.load();
+    do {
+        if (now + more > options.bufferedLimit) return false;
+    } while (!buffered.compare_exchange_weak(now, now + more));
+    p.reserved += more;
+    return true;
+}
 
 size_t HttpServer::BodyLimit(const std::string& contentType) const {
     return contentType.starts_with("multipart/form-data") ? options.multipartLimit : options.formLimit;

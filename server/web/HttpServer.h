@@ -42,6 +42,9 @@ public:
         unsigned idleSeconds = 60;         // a connection silent this long is closed
         size_t formLimit = 64 << 10;       // bodies that are not multipart
         size_t multipartLimit = 4 << 20;
+        // Bodies of all connections together, read or announced: past it new ones are turned away
+        // (503) rather than many slow uploads filling the memory.
+        size_t bufferedLimit = size_t(256) << 20;
     };
     // Answers on the event thread; must be quick and never block.
     using QuickHandler = std::function<bool(const HttpRequest&, HttpReply&)>;
@@ -67,6 +70,8 @@ public:
     struct Pending;
 
 private:
+    // Counts a request's body (to `bytes` in all) against the buffered limit; false when it is full.
+    bool Reserve(Pending& p, size_t bytes);
     void WorkerLoop();
 
     Options options;
@@ -79,6 +84,7 @@ private:
     std::condition_variable wake, idle;
     std::deque<Pending*> queue;
     size_t inFlight = 0;
+    std::atomic<size_t> buffered{0};
     bool stopping = false;
 
     friend struct HttpCallbacks;

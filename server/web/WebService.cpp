@@ -54,6 +54,7 @@ WebService::WebService(Settings s)
     http.connectionsPerAddress = settings.connectionsPerAddress;
     http.formLimit = settings.maxFormBytes;
     http.multipartLimit = settings.maxUploadBytes + (size_t(64) << 10);
+    http.bufferedLimit = settings.maxBufferedBytes;
     server = std::make_unique<HttpServer>(
         http,
         [](const HttpRequest& req, HttpReply& reply) {

@@ -29,6 +29,8 @@ struct Settings {
     size_t maxUploadBytes = size_t(4) << 20;
     // A url-encoded form: the largest the rules allow is a 16 KiB look, every byte escaped.
     size_t maxFormBytes = size_t(64) << 10;
+    // Request bodies being read, all connections together.
+    size_t maxBufferedBytes = size_t(256) << 20;
     // The operators' state record for every client's menu; empty: "main_info.json" in the data folder.
     std::string stateFile;
 };

@@ -15,7 +15,8 @@ void OnSignal(int) {
 }
 int Usage() {
     std::fprintf(stderr, "usage: quorvex-web [--port N] [--host ADDR] [--data DIR] [--threads N]\n"
-                         "                   [--connections-per-address N] [--state FILE] [--ban LOGIN] [--unban LOGIN]\n"
+                         "                   [--connections-per-address N] [--buffered-mb N] [--state FILE]\n"
+                         "                   [--ban LOGIN] [--unban LOGIN]\n"
                          "  $QUORVEX_WEB_DB: a PostgreSQL connection string; without it SQLite in DIR\n");
     return 2;
 }
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* value = nullptr;
         if ((arg == "--port" || arg == "--host" || arg == "--data" || arg == "--threads" || arg == "--state" || arg == "--ban" ||
-             arg == "--unban" || arg == "--connections-per-address") &&
+             arg == "--unban" || arg == "--connections-per-address" || arg == "--buffered-mb") &&
             !(value = next()))
             return Usage();
         if (arg == "--port") settings.port = std::atoi(value);
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         else if (arg == "--threads") settings.threads = std::max(1, std::atoi(value));
         else if (arg == "--connections-per-address") settings.connectionsPerAddress = unsigned(std::max(0, std::atoi(value)));
         else if (arg == "--state") settings.stateFile = value;
+        else if (arg == "--buffered-mb") settings.maxBufferedBytes = size_t(std::max(1, std::atoi(value))) << 20;
         else if (arg == "--ban") ban = value;
         else if (arg == "--unban") unban = value;
         else return Usage();

@@ -191,6 +191,30 @@ TEST_P(WebHostileClientsTest, OneAddressHoldsAtMostItsShareOfConnections) {
     EXPECT_TRUE(answered);
 }
 
+TEST_P(WebHostileClientsTest, SlowUploadsTogetherHoldAtMostTheBufferedLimit) {
+    if (!postgres.empty()) GTEST_SKIP() << "the HTTP layer is the same for both stores";
+    auto server = Start({"--buffered-mb", "1"});
+    // An upload that announces nearly the whole limit and then sends its body slowly.
+    auto hog = std::make_unique<RawSocket>(server->port);
+    hog->Send("POST /game-dev/quorvex-db/upload_tokk.php HTTP/1.1\r\nHost: x\r\n"
+              "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 1000000\r\n\r\n--b\r\n");
+    const std::string form = "action=get_floors_count&pad=" + std::string(60000, 'p');
+    int status = 0;
+    for (int i = 0; i < 100 && status != 503; ++i) Post(*server, "userdb.php", form, &status);
+    EXPECT_EQ(status, 503);
+    // Small requests still fit beside it.
+    EXPECT_EQ(Post(*server, "userdb.php", "action=get_floors_count")["success"], true);
+    // Once the slow upload is gone, its share is free again.
+    hog.reset();
+    bool served = false;
+    for (int i = 0; i < 100 && !served; ++i) {
+        const json after = Post(*server, "userdb.php", form, &status);
+        served = after.is_object() && after.value("success", false);
+        if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(served) << "last status " << status;
+}
+
 TEST_P(WebHostileClientsTest, WrongPasswordsSentAtOnceAreCountedBeforeTheyAreChecked) {
     auto server = Start();
     SignUp(*server, "victim");

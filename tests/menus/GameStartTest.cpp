@@ -8,6 +8,7 @@
 
 #include "editor/ConstructionUIScr.h"
 #include "menus/ScreenBridge.h"
+#include "multiplayer/GameNetScr.h"
 #include "online/WebRecords.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/net/NetHub.h"
@@ -26,7 +27,7 @@ protected:
             client->Poll();
         return client;
     }
-    ContentWithScenes scenes{{"cm3", "cm7", "story0", "story2", "story4"}};
+    ContentWithScenes scenes{{"story0", "story2", "story4"}};
 };
 } // namespace
 
@@ -36,33 +37,35 @@ TEST_F(GameStartTest, EveryStartSetsTheStateAndLoadsItsScene) {
         std::function<void(MenuScr&)> start;
         GameState state;
         std::string scene;
-        int steps; // frames until the scene is there
+        int steps;           // frames until the scene is there
+        std::string roomKey; // of the level's shared solo room, for a level played
     };
     const std::vector<Case> cases = {
         {"challenge solo", [](MenuScr&) { /* pressed below through its button */ }, GameState::Hard_level,
-         "cm3", 1},
+         "cm3", 1, "solocm3"},
         {"story chapter",
          [](MenuScr& m) {
              MyConst::gameState = GameState::Story;
              m.StartStory(2);
          },
-         GameState::Story, "story2", 40},
+         GameState::Story, "story2", 40, ""},
         {"continue",
          [](MenuScr& m) {
              qx::PlayerPrefs::SetInt("now_story_level", 5);
              qx::PlayerPrefs::SetInt("now_cp_id", 3);
              m.ClkContinue();
          },
-         GameState::Story, "story4", 40},
+         GameState::Story, "story4", 40, ""},
         {"continue with nothing saved",
          [](MenuScr& m) {
              qx::PlayerPrefs::DeleteKey("now_story_level");
              qx::PlayerPrefs::DeleteKey("now_cp_id");
              m.ClkContinue();
          },
-         GameState::Story, "story0", 40},
-        {"first story start", [](MenuScr& m) { m.clkStory(); }, GameState::Story, "story0", 40},
-        {"custom map", [](MenuScr& m) { m.clkPlayFirstFloor(); }, GameState::Custom_map, "LoadMap", 1},
+         GameState::Story, "story0", 40, ""},
+        {"first story start", [](MenuScr& m) { m.clkStory(); }, GameState::Story, "story0", 40, ""},
+        {"custom map", [](MenuScr& m) { m.clkPlayFirstFloor(); }, GameState::Custom_map, "LoadMap", 1,
+         "soloMY FIRST FLOOR"},
     };
     for (const Case& c : cases) {
         MyConst::gameState = GameState::Menu;
@@ -89,6 +92,9 @@ TEST_F(GameStartTest, EveryStartSetsTheStateAndLoadsItsScene) {
         EXPECT_EQ(engine.ActiveSceneName(), c.scene) << c.name;
         EXPECT_EQ(MyConst::gameState, c.state) << c.name;
         EXPECT_EQ(GameScr::mode, 0) << c.name;
+        if (!c.roomKey.empty()) {
+            EXPECT_EQ(GameNetScr::LevelKey(), c.roomKey) << c.name;
+        }
     }
 }
 

@@ -121,3 +121,16 @@ TEST_F(MenuTest, StartUpAppliesTheStoredSoundAndLanguageAndOpensTheMenu) {
     EXPECT_EQ(StarterScr::ChooseLanguage("none", "xx"), "en");
     EXPECT_EQ(StarterScr::ChooseLanguage("none", "ru"), "ru");
 }
+
+TEST_F(MenuTest, TheMenuRunsWithoutAWarningAndEveryWindowOpensCleanly) {
+    MenuScr& m = OpenMenu();
+    Steps(60);
+    for (int number = 0; number <= 11; ++number) {
+        m.OpenWindow(number);
+        Steps(5);
+    }
+    m.clkLift();
+    Steps(5);
+    for (const auto& line : log.Lines())
+        EXPECT_LT(line.level, qx::LogLevel::Warning) << line.text;
+}

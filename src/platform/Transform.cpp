@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -26,21 +27,43 @@ Affine2 Affine2::Inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
+namespace {
+// The same three numbers, bit for bit: setting a value a transform holds already moves nothing.
+bool Same(Vector3 a, Vector3 b) {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+} // namespace
+
 void Transform::MarkDirty() {
-    if (children.Items().empty()) { // most objects: no list to walk
-        worldDirty = true;
-        hasChanged = true;
-        Queue();
-        return;
-    }
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
+    worldDirty = true;
+    hasChanged = true;
+    Queue();
+    if (children.Items().empty()) return; // most objects: no list to walk
+    // Depth first, on a stack that lives here while the subtree is shallow: a mover with riders moves
+    // every step, and a list made on the heap each time cost more than marking them.
+    constexpr size_t kInline = 64;
+    Transform* inlineStack[kInline];
+    std::vector<Transform*> deep;
+    size_t top = 0;
+    auto push = [&](Transform* t) {
+        if (top < kInline)
+            inlineStack[top++] = t;
+        else
+            deep.push_back(t);
+    };
+    auto pop = [&]() -> Transform* {
+        if (deep.empty()) return inlineStack[--top];
+        Transform* t = deep.back();
+        deep.pop_back();
+        return t;
+    };
+    for (Transform* c : children.Items()) push(c);
+    while (top > 0 || !deep.empty()) {
+        Transform* t = pop();
         t->worldDirty = true;
         t->hasChanged = true;
         t->Queue();
-        for (Transform* c : t->children.Items()) stack.push_back(c);
+        for (Transform* c : t->children.Items()) push(c);
     }
 }
 
@@ -80,6 +103,7 @@ const Affine2& Transform::World() const {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+    if (Same(p, localPos)) return;
     localPos = p;
     MarkDirty();
 }
@@ -99,6 +123,7 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 e) {
+    if (Same(e, localEuler)) return;
     localEuler = e;
     MarkDirty();
 }
@@ -119,6 +144,7 @@ void Transform::SetEulerAngles(Vector3 e) {
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (Same(s, localScl)) return;
     localScl = s;
     MarkDirty();
 }

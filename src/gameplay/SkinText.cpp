@@ -21,7 +21,8 @@ void Note(std::string_view what, std::size_t n) {
 } // namespace
 
 std::string SkinText::OwnSkin() {
-    const std::string slot = qx::PlayerPrefs::GetString("nowSkin", "skin0");
+    const std::string slot = qx::PlayerPrefs::GetString("nowSkin", "");
+    if (slot.empty()) return "";
     return qx::PlayerPrefs::GetString(slot, "");
 }
 

@@ -1,0 +1,114 @@
+#include "menus/AccessorySaveManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "foundation/MyConst.h"
+#include "foundation/MyFunc.h"
+#include "gameplay/SkinText.h"
+#include "menus/HeroSkinAndBodyColor.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+namespace {
+bool ReadId(std::string_view piece, int& id) {
+    if (piece.empty() || piece.front() < '0' || piece.front() > '9') return false;
+    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+    return ec == std::errc() && end == piece.data() + piece.size();
+}
+
+bool Known(const CosmeticTable& table, int id) {
+    return std::any_of(table.begin(), table.end(), [id](const auto& e) { return e.first == id; });
+}
+} // namespace
+
+CosmeticTable AccessoryHelper::ParseCosmeticString(std::string_view text, bool* clean) {
+    CosmeticTable table;
+    bool ok = text.size() <= kMaxListText;
+    std::string_view rest = ok ? text : std::string_view();
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(';'), rest.size());
+        std::string_view item = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (item.empty()) continue;
+        const std::vector<std::string> pieces =
+            MyFunc::Separator(std::string(item) + AccessorySaveManager::customColorSeparator,
+                              AccessorySaveManager::customColorSeparator);
+        int id = 0;
+        bool itemOk = ReadId(pieces.front(), id) && !Known(table, id);
+        std::vector<qx::Color32> colors;
+        for (std::size_t i = 1; itemOk && i < pieces.size(); ++i) {
+            const auto c = HeroSkinAndBodyColor::ReadColor(pieces[i]);
+            itemOk = c.has_value();
+            if (c) colors.push_back(qx::Color32::From(*c));
+        }
+        if (itemOk)
+            table.emplace_back(id, std::move(colors));
+        else
+            ok = false;
+    }
+    if (!ok)
+        qx::Log::Warning(std::string("Accessory list damaged, unreadable items left out: ")
+                             .append(SkinText::ForLog(text)));
+    if (clean) *clean = ok;
+    return table;
+}
+
+std::string AccessoryHelper::ToCosmeticString(const CosmeticTable& table) {
+    std::string text;
+    for (const auto& [id, colors] : table) {
+        text += std::to_string(id);
+        for (const qx::Color32& c : colors) {
+            text += AccessorySaveManager::customColorSeparator;
+            text += MyFunc::ToString(c.ToColor());
+        }
+        text += MyConst::DEVIDE_SYMBOL;
+    }
+    return text;
+}
+
+void AccessorySaveManager::Init() {
+    ownedCosmetics.clear();
+    for (const auto& entry : AccessoryHelper::ParseCosmeticString(qx::PlayerPrefs::GetString(ownedKey, "0")))
+        ownedCosmetics.push_back(entry.first);
+    equippedCosmetics = AccessoryHelper::ParseCosmeticString(qx::PlayerPrefs::GetString(equippedKey, ""));
+    init = true;
+}
+
+std::vector<int>& AccessorySaveManager::GetOwned() {
+    if (!init) Init();
+    return ownedCosmetics;
+}
+
+CosmeticTable& AccessorySaveManager::GetEquipped() {
+    if (!init) Init();
+    return equippedCosmetics;
+}
+
+void AccessorySaveManager::GrantAccessory(int id) {
+    if (id < 0) {
+        qx::Log::Warning(std::string("Accessory id refused: ").append(std::to_string(id)));
+        return;
+    }
+    std::vector<int>& owned = GetOwned();
+    if (std::find(owned.begin(), owned.end(), id) != owned.end()) return;
+    owned.push_back(id);
+    SaveOwned();
+}
+
+void AccessorySaveManager::SaveOwned() {
+    std::string text;
+    for (int id : GetOwned())
+        text.append(std::to_string(id)).append(MyConst::DEVIDE_SYMBOL);
+    qx::PlayerPrefs::SetString(ownedKey, text);
+}
+
+void AccessorySaveManager::SaveEquipped() {
+    qx::PlayerPrefs::SetString(equippedKey, AccessoryHelper::ToCosmeticString(GetEquipped()));
+}
+
+void AccessorySaveManager::Forget() {
+    init = false;
+    ownedCosmetics.clear();
+    equippedCosmetics.clear();
+}

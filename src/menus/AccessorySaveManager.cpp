@@ -7,6 +7,7 @@
 #include "foundation/MyFunc.h"
 #include "gameplay/SkinText.h"
 #include "menus/HeroSkinAndBodyColor.h"
+#include "multiplayer/RoomProps.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
@@ -15,6 +16,23 @@ bool ReadId(std::string_view piece, int& id) {
     if (piece.empty() || piece.front() < '0' || piece.front() > '9') return false;
     auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
     return ec == std::errc() && end == piece.data() + piece.size();
+}
+
+// One colour from three channel properties; none when the red one is missing.
+qx::Color FromProps(const qx::NetProps& props, const std::string& r, const std::string& g,
+                    const std::string& b, qx::Color fallback) {
+    if (!props.contains(r)) return fallback;
+    auto read = [&](const std::string& key, float& v) {
+        auto it = props.find(key);
+        if (it == props.end()) return;
+        const float read = it->second.asFloat(v);
+        v = read >= 0.f ? std::min(read, 1.f) : 0.f; // NaN too
+    };
+    read(r, fallback.r);
+    read(g, fallback.g);
+    read(b, fallback.b);
+    fallback.a = 1;
+    return fallback;
 }
 
 bool Known(const CosmeticTable& table, int id) {
@@ -65,6 +83,24 @@ std::string AccessoryHelper::ToCosmeticString(const CosmeticTable& table) {
         text += MyConst::DEVIDE_SYMBOL;
     }
     return text;
+}
+
+std::pair<qx::Color, qx::Color> AccessoryHelper::GetPlayerColors(const qx::NetProps& props) {
+    return {FromProps(props, RoomProps::BODY_R, RoomProps::BODY_G, RoomProps::BODY_B, qx::Color::white()),
+            FromProps(props, RoomProps::PANTS_R, RoomProps::PANTS_G, RoomProps::PANTS_B, qx::Color::black())};
+}
+
+std::optional<CosmeticTable> AccessoryHelper::GetPlayerCosmetics(const qx::NetProps& props) {
+    auto it = props.find(RoomProps::EQUIPPED_COSMETICS);
+    if (it == props.end()) return CosmeticTable{};
+    if (!it->second.is(qx::NetValue::Kind::String)) {
+        qx::Log::Warning("A player's accessories are no text: left as they were");
+        return std::nullopt;
+    }
+    bool clean = true;
+    CosmeticTable table = ParseCosmeticString(it->second.asString(), &clean);
+    if (!clean) return std::nullopt;
+    return table;
 }
 
 void AccessorySaveManager::Init() {

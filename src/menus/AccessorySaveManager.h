@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include <optional>
+
+#include "platform/Math.h"
+#include "platform/net/NetValue.h"
 #include "platform/render/Texture2D.h"
 
 // Accessory ids with their custom colours, in the order of their text.
@@ -23,6 +27,13 @@ public:
     static CosmeticTable ParseCosmeticString(std::string_view text, bool* clean = nullptr);
     // The writer's form of a table: the reverse of the parser.
     static std::string ToCosmeticString(const CosmeticTable& table);
+
+    // A room player's body and trousers colours from its properties, alpha 1: opaque white without
+    // "body_r", opaque black without "pants_r"; a missing green or blue channel keeps that default's.
+    static std::pair<qx::Color, qx::Color> GetPlayerColors(const qx::NetProps& props);
+    // A room player's equipped accessories: nothing without the property; none (wear what was worn)
+    // when the property is no text or any item of it is damaged.
+    static std::optional<CosmeticTable> GetPlayerCosmetics(const qx::NetProps& props);
 };
 
 // The local player's owned and equipped accessories, read from the preferences on first use and

@@ -7,6 +7,7 @@
 #include "gameplay/SkinText.h"
 #include "menus/HeroSkinAndBodyColor.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 
 qx::Color32 SkinPicture::GetPixel(int x, int y) const {
     return Inside(x, y) ? pixels[static_cast<std::size_t>(x + SkinWidth * y)] : emptyColor;
@@ -18,6 +19,16 @@ void SkinPicture::SetPixel(int x, int y, qx::Color32 c) {
 
 void SkinPicture::ClearSkin() {
     pixels.assign(kCells, emptyColor);
+}
+
+void SkinPicture::Open(int slot) {
+    ClearSkin();
+    const std::string key = SlotKey(slot);
+    if (qx::PlayerPrefs::HasKey(key)) LoadSkin(qx::PlayerPrefs::GetString(key));
+}
+
+void SkinPicture::Save(int slot) const {
+    qx::PlayerPrefs::SetString(SlotKey(slot), PixelsToString());
 }
 
 std::string SkinPicture::PixelsToString() const {

@@ -24,6 +24,13 @@ public:
     void SetPixel(int x, int y, qx::Color32 c);
     void ClearSkin();
 
+    // The preference key of skin slot n: "skin" + n.
+    static std::string SlotKey(int slot) { return "skin" + std::to_string(slot); }
+    // Clears the picture and loads the slot's stored skin when there is one.
+    void Open(int slot);
+    // Stores the picture in the slot; the skin worn ("nowSkin") stays as it was.
+    void Save(int slot) const;
+
     // 360 "RRGGBBAA;" items, top row first.
     std::string PixelsToString() const;
     // Takes the first 360 items of a pixel skin text; false, and the picture unchanged, when the

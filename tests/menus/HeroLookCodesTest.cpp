@@ -153,3 +153,33 @@ TEST_F(HeroLookCodesTest, OwnedAndEquippedListsLiveInThePreferences) {
     EXPECT_EQ(AccessorySaveManager::GetOwned(), (std::vector<int>{0, 5}));
     EXPECT_EQ(PlayerPrefs::GetString(AccessorySaveManager::ownedKey), "0;x;5;5;");
 }
+
+TEST_F(HeroLookCodesTest, APeersPropertiesGiveItsColoursAndAccessories) {
+    using Colors = std::pair<qx::Color, qx::Color>;
+    const struct {
+        qx::NetProps props;
+        Colors colors;
+    } cases[] = {
+        {{}, {{1, 1, 1, 1}, {0, 0, 0, 1}}},
+        {{{"body_r", 0.5f},
+          {"body_g", 0.25f},
+          {"body_b", 0.f},
+          {"pants_r", 1.f},
+          {"pants_g", 1.f},
+          {"pants_b", 0.5f}},
+         {{0.5f, 0.25f, 0, 1}, {1, 1, 0.5f, 1}}},
+        {{{"body_g", 0.f}, {"pants_r", 2.f}, {"pants_b", -1.f}}, {{1, 1, 1, 1}, {1, 0, 0, 1}}},
+        {{{"body_r", 0}, {"body_b", "text"}}, {{0, 1, 1, 1}, {0, 0, 0, 1}}},
+    };
+    for (const auto& c : cases) {
+        const Colors got = AccessoryHelper::GetPlayerColors(c.props);
+        EXPECT_EQ(got.first, c.colors.first);
+        EXPECT_EQ(got.second, c.colors.second);
+    }
+
+    EXPECT_EQ(AccessoryHelper::GetPlayerCosmetics({}), CosmeticTable{}) << "no property wears nothing";
+    EXPECT_EQ(AccessoryHelper::GetPlayerCosmetics({{"equippedCosmetics", "3?FF0000FF;9;"}}),
+              (CosmeticTable{{3, {{255, 0, 0, 255}}}, {9, {}}}));
+    for (const qx::NetValue& bad : {qx::NetValue("3;3;"), qx::NetValue("3;x;"), qx::NetValue(7)})
+        EXPECT_FALSE(AccessoryHelper::GetPlayerCosmetics({{"equippedCosmetics", bad}}).has_value());
+}

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "foundation/MyFileManager.h"
+#include "menus/HeroSkinAndBodyColor.h"
 #include "menus/SkinPicture.h"
+#include "platform/PlayerPrefs.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 constexpr qx::Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClear{0, 0, 0, 0};
@@ -149,4 +152,27 @@ TEST(SkinEditorTest, HoldingAFilledSlotOpensTheEditorAfterFourTenths) {
     EXPECT_EQ(hold.Update(1.41f), A::Edit);
     EXPECT_EQ(hold.Update(1.5f), A::None) << "once";
     EXPECT_EQ(hold.Up(true), A::Choose) << "the release after a hold still chooses";
+}
+
+TEST(SkinEditorTest, SlotsStoreTheirPictureWithoutChangingTheWornSkin) {
+    TempDataFolder data;
+    qx::PlayerPrefs::SetString("nowSkin", "skin1");
+    SkinPicture pic;
+    pic.SetPixel(0, 17, kRed);
+    pic.Save(2);
+    EXPECT_EQ(qx::PlayerPrefs::GetString("nowSkin"), "skin1");
+    EXPECT_EQ(HeroSkinAndBodyColor::GetNowSkin(), "") << "slot 1 is still empty";
+    qx::PlayerPrefs::SetString("nowSkin", "skin2");
+    EXPECT_EQ(HeroSkinAndBodyColor::GetNowSkin(), pic.PixelsToString());
+
+    SkinPicture editor;
+    editor.SetPixel(5, 5, kBlue);
+    editor.Open(2);
+    EXPECT_EQ(editor.pixels, pic.pixels) << "the stored skin, nothing left of the last picture";
+    editor.Open(7);
+    EXPECT_EQ(Count(editor, kClear), SkinPicture::kCells) << "an empty slot starts clear";
+    qx::PlayerPrefs::SetString("skin3", "FF0000FF;");
+    editor.SetPixel(5, 5, kBlue);
+    editor.Open(3);
+    EXPECT_EQ(Count(editor, kClear), SkinPicture::kCells) << "a damaged slot starts clear";
 }

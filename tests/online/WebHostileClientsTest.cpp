@@ -297,7 +297,7 @@ TEST_P(WebHostileClientsTest, FormsAsLargeAsTheRulesAllowReachTheRules) {
     auto [id, token] = SignUp(*server, "writer");
     json floor = Post(*server, "userdb.php", "action=create_new_floor&user_id=" + id + "&tokk=" + token)["data"];
     const std::string floorId = std::to_string(floor["id"].get<int64_t>());
-    auto describe = [&](const std::string& text, int* status) {
+    auto describe = [&, id = id, token = token](const std::string& text, int* status) {
         return Post(*server, "upload_tokk.php",
                     "action=update_floor_description&user_id=" + id + "&tokk=" + token + "&floor_id=" + floorId +
                         "&new_floor_description=" + Escape(text),
@@ -418,7 +418,7 @@ TEST_P(WebHostileClientsTest, ListsShowEveryChangeAtOnce) {
     auto c = Client(*server);
     auto up = c.Post((kBase + "upload_tokk.php").c_str(), items);
     ASSERT_TRUE(up && json::parse(up->body)["success"] == true);
-    auto first = [&](const char* sort) {
+    auto first = [&, viewer = viewer](const char* sort) {
         json page = Post(*server, "userdb.php", std::string("action=get_all_floors_by&from=0&how_much=10&sort_mode=") +
                                                     sort + "&time_mode=0&user_id=" + viewer)["data"]["floors"];
         return page.empty() ? json() : page[0];

@@ -29,7 +29,7 @@ void AbilityActivator::ReplaceConstantsWithExpressions() {
 
 void AbilityActivator::Init() {
     std::vector<qx::Ref<qx::GameObject>> found;
-    ParameterSlots::AppendObjects(param, found);
+    ParameterSlots::AppendObjects(*this, param, found);
     objects.clear();
     for (const auto& go : found)
         if (go)

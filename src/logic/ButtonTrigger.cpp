@@ -38,9 +38,9 @@ void ButtonTrigger::ReplaceConstantsWithExpressions() {
 }
 
 void ButtonTrigger::Init() {
-    auto setters = [](const std::vector<std::string>& ids, std::vector<qx::Ref<ISetter>>& out) {
+    auto setters = [this](const std::vector<std::string>& ids, std::vector<qx::Ref<ISetter>>& out) {
         std::vector<qx::Ref<qx::GameObject>> objects;
-        ParameterSlots::AppendObjects(ids, objects);
+        ParameterSlots::AppendObjects(*this, ids, objects);
         out.clear();
         for (const auto& go : objects)
             if (ISetter* s = SetterFiring::SetterOf(go.get())) out.emplace_back(s);

@@ -12,7 +12,7 @@ QX_COMPONENT(ExpressionRefresher) {
 }
 
 void ExpressionRefresher::Init() {
-    ParameterSlots::AppendObjects(par, gameObjects);
+    ParameterSlots::AppendObjects(*this, par, gameObjects);
 }
 
 void ExpressionRefresher::DoIt() {

@@ -28,7 +28,7 @@ void IFGroundChecker::ReplaceConstantsWithExpressions() {
 }
 
 void IFGroundChecker::Init() {
-    ParameterSlots::AppendObjects(par, gameObjects);
+    ParameterSlots::AppendObjects(*this, par, gameObjects);
 }
 
 void IFGroundChecker::DoIt() {

@@ -3,7 +3,7 @@
 #include "logic/ParameterSlots.h"
 #include "logic/SetterFiring.h"
 #include "mapdata/ExpressionChars.h"
-#include "mapdata/SaveLoadMap.h"
+#include "mapdata/MapLoadContext.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -22,16 +22,17 @@ void IFTrigger::SetParameters(std::vector<std::string> par_f, int) {
 }
 
 void IFTrigger::Init() {
-    ParameterSlots::AppendObjects(par, gameObjects);
+    ParameterSlots::AppendObjects(*this, par, gameObjects);
 }
 
 bool IFTrigger::Holds() {
     if (ParameterSlots::IsBlank(expr)) return true;
-    SaveLoadMap* loader = SaveLoadMap::instance.get();
-    if (!loader) return true;
+    const MapLoadContext* map = MapLoadContext::Of(*this);
+    if (!map) return true;
     try {
         // Not a number counts as true: only an exact 0 stops the firing.
-        return loader->mparser.Parse(expr, *this) != 0;
+        const std::optional<double> value = map->evaluate(expr, gameObject()->name);
+        return !value || *value != 0;
     } catch (const std::exception& e) {
         if (!reported) {
             reported = true;

@@ -59,7 +59,7 @@ void Impulse::ReplaceConstantsWithExpressions() {
 void Impulse::Init() {
     if (param.empty()) return;
     objects.clear();
-    ParameterSlots::AppendObjects(param, objects);
+    ParameterSlots::AppendObjects(*this, param, objects);
 }
 
 qx::Vector2 Impulse::PushAt(qx::Vector3 at) const {

@@ -33,7 +33,7 @@ void ObjectSetter::Init() {
 }
 
 void ObjectSetter::Resolve() {
-    goList = SetterTargets::Objects(param);
+    goList = SetterTargets::Objects(*this, param);
 }
 
 void ObjectSetter::Checked() {

@@ -36,9 +36,9 @@ std::string ParameterSlots::Trim(std::string_view text) {
 std::optional<double> ParameterSlots::Evaluate(const std::vector<std::string>& exprs, size_t slot,
                                                const qx::Component& self) {
     if (slot >= exprs.size() || IsBlank(exprs[slot])) return std::nullopt;
-    SaveLoadMap* loader = SaveLoadMap::instance.get();
-    if (!loader) return std::nullopt;
-    return loader->mparser.Parse(exprs[slot], self.gameObject()->name);
+    const MapLoadContext* map = MapLoadContext::Of(self);
+    if (!map) return std::nullopt;
+    return map->evaluate(exprs[slot], self.gameObject()->name);
 }
 
 std::optional<std::string> ParameterSlots::PopFront(std::vector<std::string>& list) {
@@ -87,11 +87,11 @@ void ParameterSlots::SplitValuesAndIds(const std::vector<std::string>& entries,
     ids.assign(sep == entries.end() ? sep : sep + 1, entries.end());
 }
 
-void ParameterSlots::AppendObjects(const std::vector<std::string>& ids,
+void ParameterSlots::AppendObjects(const qx::Component& self, const std::vector<std::string>& ids,
                                    std::vector<qx::Ref<qx::GameObject>>& out) {
-    const SaveLoadMap* loader = SaveLoadMap::instance.get();
-    if (!loader) return;
-    for (qx::GameObject* go : loader->GetObjects(ids))
+    const MapLoadContext* map = MapLoadContext::Of(self);
+    if (!map) return;
+    for (qx::GameObject* go : map->Objects(ids))
         out.emplace_back(go);
 }
 

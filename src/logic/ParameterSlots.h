@@ -48,9 +48,10 @@ public:
     // Values up to the first separator, then the ids after it (the separator dropped).
     static void SplitValuesAndIds(const std::vector<std::string>& entries, std::vector<std::string>& values,
                                   std::vector<std::string>& ids);
-    // Target resolution: appends one entry per id through the scene's map loader, in order, null
-    // where no object has that id (such entries never fire). Nothing without a map loader.
-    static void AppendObjects(const std::vector<std::string>& ids, std::vector<qx::Ref<qx::GameObject>>& out);
+    // Target resolution: appends one entry per id through the map self plays in, in order, null
+    // where no object has that id (such entries never fire). Nothing outside a map.
+    static void AppendObjects(const qx::Component& self, const std::vector<std::string>& ids,
+                              std::vector<qx::Ref<qx::GameObject>>& out);
     // Items joined by the double pipe, empty pieces kept.
     static std::vector<std::string> SplitPipe(std::string_view entry);
 

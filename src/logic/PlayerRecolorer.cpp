@@ -11,7 +11,7 @@
 #include "gameplay/SkinText.h"
 #include "logic/Dummy.h"
 #include "logic/ParameterSlots.h"
-#include "mapdata/SaveLoadMap.h"
+#include "mapdata/MapLoadContext.h"
 #include "mapdata/SetObjScr.h"
 #include "menus/HeroSkinBodyInGame.h"
 #include "platform/Engine.h"
@@ -54,9 +54,9 @@ void PlayerRecolorer::SetParameters(std::vector<std::string> par, int) {
 
 void PlayerRecolorer::Init() {
     target = nullptr;
-    const SaveLoadMap* loader = SaveLoadMap::instance.get();
-    if (dummyId != "-1" && loader)
-        if (qx::GameObject* go = loader->GetObject(dummyId)) target = go->GetComponent<Dummy>();
+    const MapLoadContext* map = MapLoadContext::Of(*this);
+    if (dummyId != "-1" && map)
+        if (qx::GameObject* go = map->object(dummyId)) target = go->GetComponent<Dummy>();
     if (const auto* sos = GetComponent<SetObjScr>()) selfId = sos->BlockID();
 }
 

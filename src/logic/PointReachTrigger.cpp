@@ -44,13 +44,13 @@ void PointReachTrigger::SetParameters(std::vector<std::string> par, int) {
 
 void PointReachTrigger::Init() {
     std::vector<qx::Ref<qx::GameObject>> watched;
-    ParameterSlots::AppendObjects(paramObserve, watched);
+    ParameterSlots::AppendObjects(*this, paramObserve, watched);
     observe.clear();
     for (const auto& go : watched)
         if (go)
             if (auto* mover = go->GetComponent<MoveGO>()) observe.emplace_back(mover);
     activateObj.clear();
-    ParameterSlots::AppendObjects(paramActivate, activateObj);
+    ParameterSlots::AppendObjects(*this, paramActivate, activateObj);
     TakeSetters();
     Subscribe();
 }

@@ -51,7 +51,7 @@ void PulseTriggerBlock::ReplaceConstantsWithExpressions() {
 }
 
 void PulseTriggerBlock::Init() {
-    ParameterSlots::AppendObjects(param_setters, setters);
+    ParameterSlots::AppendObjects(*this, param_setters, setters);
 }
 
 void PulseTriggerBlock::Refresh() {

@@ -9,7 +9,7 @@ QX_COMPONENT(RecordSetter) {
 }
 
 void RecordSetter::Resolve() {
-    records = SetterTargets::Records(param);
+    records = SetterTargets::Records(*this, param);
 }
 
 void RecordSetter::Snapshot() {

@@ -32,7 +32,7 @@ void SetterActivation::ReplaceConstantsWithExpressions() {
 
 void SetterActivation::Init() {
     goList.clear();
-    ParameterSlots::AppendObjects(param, goList);
+    ParameterSlots::AppendObjects(*this, param, goList);
     std::erase_if(goList, [](const qx::Ref<qx::GameObject>& go) { return !go; });
 }
 

@@ -30,7 +30,7 @@ void SetterParam::SetParameters(std::vector<std::string> par, int) {
 }
 
 void SetterParam::Init() {
-    if (!param_shelf.empty()) goList = SetterTargets::Objects(param_shelf);
+    if (!param_shelf.empty()) goList = SetterTargets::Objects(*this, param_shelf);
 }
 
 void SetterParam::DoIt() {

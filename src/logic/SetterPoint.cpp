@@ -76,7 +76,7 @@ bool SetterPoint::Evaluate() {
 
 void SetterPoint::Init() {
     goList.clear();
-    RecordTargets::Append(param, goList);
+    RecordTargets::Append(*this, param, goList);
 }
 
 void SetterPoint::PutPoint(MoveGO& mover, int index, qx::Vector3 p, bool insertBefore,

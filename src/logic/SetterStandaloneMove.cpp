@@ -36,7 +36,7 @@ void SetterStandaloneMove::SetParameters(std::vector<std::string> par, int) {
 
 void SetterStandaloneMove::Init() {
     goList.clear();
-    ParameterSlots::AppendObjects(param, goList);
+    ParameterSlots::AppendObjects(*this, param, goList);
     std::erase_if(goList, [](const qx::Ref<qx::GameObject>& go) { return !go; });
 }
 

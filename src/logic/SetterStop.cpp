@@ -23,7 +23,7 @@ void SetterStop::SetParameters(std::vector<std::string> parameters, int) {
 }
 
 void SetterStop::Init() {
-    RecordTargets::Append(par, gameObjects);
+    RecordTargets::Append(*this, par, gameObjects);
 }
 
 void SetterStop::DoIt() {

@@ -1,25 +1,27 @@
 #include "logic/SetterTargets.h"
 
-#include "mapdata/SaveLoadMap.h"
+#include "mapdata/MapLoadContext.h"
 #include "mapdata/SetObjScr.h"
 #include "platform/GameObject.h"
 #include "world/MoveGO.h"
 
-std::vector<qx::Ref<qx::GameObject>> SetterTargets::Objects(const std::vector<std::string>& ids) {
+std::vector<qx::Ref<qx::GameObject>> SetterTargets::Objects(const qx::Component& self,
+                                                            const std::vector<std::string>& ids) {
     std::vector<qx::Ref<qx::GameObject>> out;
-    const SaveLoadMap* loader = SaveLoadMap::instance.get();
-    if (!loader) return out;
-    for (qx::GameObject* go : loader->GetObjects(ids))
+    const MapLoadContext* map = MapLoadContext::Of(self);
+    if (!map) return out;
+    for (qx::GameObject* go : map->Objects(ids))
         if (go) out.emplace_back(go);
     return out;
 }
 
-std::vector<qx::Ref<SetObjScr>> SetterTargets::Records(const std::vector<std::string>& ids) {
+std::vector<qx::Ref<SetObjScr>> SetterTargets::Records(const qx::Component& self,
+                                                       const std::vector<std::string>& ids) {
     std::vector<qx::Ref<SetObjScr>> out;
-    const SaveLoadMap* loader = SaveLoadMap::instance.get();
-    if (!loader) return out;
+    const MapLoadContext* map = MapLoadContext::Of(self);
+    if (!map) return out;
     for (const std::string& id : ids)
-        if (SetObjScr* sos = loader->GetSOS(id)) out.emplace_back(sos);
+        if (SetObjScr* sos = map->record(id)) out.emplace_back(sos);
     return out;
 }
 

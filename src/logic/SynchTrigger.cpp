@@ -74,5 +74,5 @@ void SynchTrigger::ReplaceConstantsWithExpressions() {
 void SynchTrigger::Init() {
     if (param.empty()) return;
     goList.clear();
-    ParameterSlots::AppendObjects(param, goList);
+    ParameterSlots::AppendObjects(*this, param, goList);
 }

@@ -3,7 +3,7 @@
 #include "logic/GetterCount.h"
 #include "logic/ParameterSlots.h"
 #include "logic/TriggerBlock.h"
-#include "mapdata/SaveLoadMap.h"
+#include "mapdata/MapLoadContext.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -76,10 +76,12 @@ void TextObj::SetParameters(std::vector<std::string> par, int) {
 }
 
 void TextObj::ReplaceConstantsWithExpressions() {
-    SaveLoadMap* loader = SaveLoadMap::instance.get();
-    if (!loader) return;
+    const MapLoadContext* map = MapLoadContext::Of(*this);
+    if (!map) return;
     try {
-        textHere = loader->mparser.ParseTextWithExpressions(sourceText, *this);
+        std::optional<std::string> filled = map->fillText(sourceText, gameObject()->name);
+        if (!filled) return;
+        textHere = std::move(*filled);
     } catch (const std::exception& e) {
         qx::Log::Warning(ParameterSlots::Where(*this).append(": text not evaluated: ").append(e.what()));
         return;

@@ -34,10 +34,10 @@ void TriggerBlock::Awake() {
     howMuchCanActivate_shelf = howMuchCanActivate;
 }
 
-bool TriggerBlock::StoresConstants() {
-    const SaveLoadMap* loader = SaveLoadMap::instance.get();
-    if (!loader) return false;
-    float version = loader->mapInfo.version;
+bool TriggerBlock::StoresConstants() const {
+    const MapLoadContext* map = MapLoadContext::Of(*this);
+    if (!map) return false;
+    float version = map->version();
     if (version == 1) version = 0; // version 1 maps wrote ids only
     return version >= 1;
 }
@@ -61,8 +61,8 @@ void TriggerBlock::ReplaceConstantsWithExpressions() {
 }
 
 void TriggerBlock::Init() {
-    ParameterSlots::AppendObjects(paramOnEnter, OnEnter);
-    ParameterSlots::AppendObjects(paramOnExit, OnExit);
+    ParameterSlots::AppendObjects(*this, paramOnEnter, OnEnter);
+    ParameterSlots::AppendObjects(*this, paramOnExit, OnExit);
     ReplaceConstantsWithExpressions();
 }
 

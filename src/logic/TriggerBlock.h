@@ -54,7 +54,7 @@ public:
     void SetCount(int n) { count = n; }
 
 private:
-    static bool StoresConstants();
+    bool StoresConstants() const;
     bool PassesSide(const qx::Collider2D* other) const;
     void OnCollider(qx::Collider2D* other, bool enter);
     void React(bool enter);

@@ -45,7 +45,7 @@ void TriggerEventPublic::ReplaceConstantsWithExpressions() {
 void TriggerEventPublic::Init() {
     if (param.empty()) return;
     goList.clear();
-    ParameterSlots::AppendObjects(param, goList);
+    ParameterSlots::AppendObjects(*this, param, goList);
     ReplaceConstantsWithExpressions();
     Subscribe();
 }

@@ -55,5 +55,5 @@ void TriggerPause::ReplaceConstantsWithExpressions() {
 void TriggerPause::Init() {
     if (param.empty()) return;
     goList.clear();
-    ParameterSlots::AppendObjects(param, goList);
+    ParameterSlots::AppendObjects(*this, param, goList);
 }

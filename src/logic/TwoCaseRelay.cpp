@@ -15,6 +15,6 @@ void TwoCaseRelay::SetParameters(std::vector<std::string> par, int) {
 }
 
 void TwoCaseRelay::Init() {
-    ParameterSlots::AppendObjects(paramFirstCase, firstCase);
-    ParameterSlots::AppendObjects(paramSecondCase, secondCase);
+    ParameterSlots::AppendObjects(*this, paramFirstCase, firstCase);
+    ParameterSlots::AppendObjects(*this, paramSecondCase, secondCase);
 }

@@ -231,7 +231,34 @@ std::shared_ptr<MapLoadContext> SaveLoadMap::MakeContext() {
     };
     c->shiftTilePrefab = shiftTilePrefab;
     c->budget = std::make_shared<ObjectBudget>(maxMapObjects);
+    c->version = [self]() { return self ? self->mapInfo.version : 0.f; };
+    c->object = [self](std::string_view id) { return self ? self->GetObject(id) : nullptr; };
+    c->record = [self](std::string_view id) { return self ? self->GetSOS(id) : nullptr; };
+    c->evaluate = [self](std::string_view expression, std::string_view name) -> std::optional<double> {
+        if (!self) return std::nullopt;
+        return self->mparser.Parse(expression, name);
+    };
+    c->fillText = [self](std::string_view text, std::string_view name) -> std::optional<std::string> {
+        if (!self) return std::nullopt;
+        return self->mparser.ParseTextWithExpressions(text, name);
+    };
     return c;
+}
+
+const MapLoadContext* MapLoadContext::Of(const qx::Component&) {
+    SaveLoadMap* loader = SaveLoadMap::instance.get();
+    if (!loader) return nullptr;
+    // A scene's loader serves its objects before and between loads too (the editor loads none).
+    if (!loader->context) loader->context = loader->MakeContext();
+    return loader->context.get();
+}
+
+std::vector<qx::GameObject*> MapLoadContext::Objects(const std::vector<std::string>& ids) const {
+    std::vector<qx::GameObject*> out;
+    out.reserve(ids.size());
+    for (const std::string& id : ids)
+        out.push_back(object ? object(id) : nullptr);
+    return out;
 }
 
 void SaveLoadMap::Register(std::string_view id, qx::GameObject* go) {

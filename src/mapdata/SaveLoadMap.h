@@ -187,6 +187,7 @@ private:
     void BlockSave(std::string why);
     void LoadText(const std::string& path);
     void Register(std::string_view id, qx::GameObject* go);
+    friend struct MapLoadContext;
     std::shared_ptr<MapLoadContext> MakeContext();
 
     // The file PlayMapFile plays: kept for the level's restarts (they reload the scene), forgotten

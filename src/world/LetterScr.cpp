@@ -5,7 +5,7 @@
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
 #include "mapdata/MathParserProxy.h"
-#include "mapdata/SaveLoadMap.h"
+#include "mapdata/MapLoadContext.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
@@ -127,9 +127,10 @@ void LetterScr::SetParameters(std::vector<std::string> par, int) {
     if (par.empty()) return;
     sourceConstructorText = par[0];
     std::string shown = sourceConstructorText;
-    if (SaveLoadMap* map = SaveLoadMap::instance.get()) {
+    if (const MapLoadContext* map = MapLoadContext::Of(*this)) {
         try {
-            shown = map->mparser.ParseTextWithExpressions(sourceConstructorText, *this);
+            if (std::optional<std::string> filled = map->fillText(sourceConstructorText, gameObject()->name))
+                shown = std::move(*filled);
         } catch (const std::exception& e) {
             // A sign whose expression cannot be read shows its text as written.
             qx::Log::Warning(std::string("sign ").append(gameObject()->name).append(": ").append(e.what()));

@@ -1,6 +1,6 @@
 #include "world/ScuffedScr.h"
 
-#include "mapdata/SaveLoadMap.h"
+#include "mapdata/MapLoadContext.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -17,7 +17,7 @@ QX_COMPONENT(ScuffedScr) {
 
 void ScuffedScr::Awake() {
     // Map levels bring their own looks; only hand-made scenes are decorated.
-    if (!SaveLoadMap::instance) Decorate();
+    if (!MapLoadContext::Of(*this)) Decorate();
 }
 
 void ScuffedScr::Decorate() {

@@ -1,7 +1,7 @@
 #include "world/ShiftController.h"
 
 #include "foundation/MyFunc.h"
-#include "mapdata/SaveLoadMap.h"
+#include "mapdata/MapLoadContext.h"
 #include "mapdata/SetObjScr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -71,9 +71,9 @@ void ShiftController::ReplaceConstantsWithExpressions() {
 }
 
 void ShiftController::Init() {
-    const SaveLoadMap* loader = SaveLoadMap::instance.get();
-    if (param.empty() || !loader) return;
-    const std::vector<qx::GameObject*> targets = loader->GetObjects(param);
+    const MapLoadContext* map = MapLoadContext::Of(*this);
+    if (param.empty() || !map) return;
+    const std::vector<qx::GameObject*> targets = map->Objects(param);
     for (size_t i = 0; i < targets.size(); ++i) {
         SetObjScr* sos = targets[i] ? targets[i]->GetComponent<SetObjScr>() : nullptr;
         ShiftTileScr* tile = sos ? sos->AddShiftTile() : nullptr;

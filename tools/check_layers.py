@@ -117,7 +117,6 @@ presentation/CamZone.cpp -> logic/ParameterSlots.h
 presentation/CamZone.h -> logic/IParameters.h
 presentation/ChangeCameraMinMaxScr.cpp -> gameplay/GameScr.h
 presentation/ChangeCameraMinMaxScr.cpp -> gameplay/HeroScr.h
-presentation/ChangeCameraMinMaxScr.cpp -> gameplay/PlayerGOscr.h
 presentation/ChangeCameraScr.cpp -> gameplay/GameScr.h
 presentation/MyColorScr.cpp -> gameplay/HeroScr.h
 presentation/MyLineDrawMouseScr.cpp -> gameplay/GameScr.h

@@ -2,7 +2,6 @@
 
 #include "gameplay/GameScr.h"
 #include "gameplay/HeroScr.h"
-#include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "BenchMaps.h"
 #include "gameplay/PlayerGOscr.h"
@@ -29,6 +32,16 @@ double CpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Memory the process holds now, in bytes.
+double ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 double Quantile(std::vector<double> v, double q) {
@@ -52,11 +65,17 @@ void BM_StepGrowth(benchmark::State& state) {
     double loadSeconds = 0;
     std::vector<double> perRecord; // microseconds of processor time per record and step, per round
     {
+        const double residentBefore = ResidentBytes();
         qx::Engine engine;
         const auto start = std::chrono::steady_clock::now();
         engine.LoadSceneNow("LoadMap");
         engine.Step();
         loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // What the level added to the process, per record, the first time a process loads a level:
+        // later loads reuse what earlier ones freed (run one size per process for each figure).
+        static double firstResident = 0;
+        if (firstResident == 0) firstResident = (ResidentBytes() - residentBefore) / 1024.0 / records;
+        state.counters["first_load_resident_kb_per_record"] = firstResident;
         engine.RunFrames(60); // crates and riders settle
         for (auto _ : state) {
             const double t0 = CpuSeconds();

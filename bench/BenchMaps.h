@@ -52,7 +52,9 @@ inline std::string MakeLevel(int records) {
         text += std::to_string(type) + ";" + std::to_string(id) + ";" + num(x) + ";" + num(y) + ";" + size + rest + "\n";
         return id;
     };
-    for (int section = 0; id < records; ++section) {
+    // line() counts the records, out of the loop test's sight.
+    for (int section = 0;; ++section) {
+        if (id >= records) break;
         const float x0 = static_cast<float>(section * kSectionWidth);
         line(2, x0 + 2, 1, "1;1;;");                                  // checkpoint
         for (int run = 0; run < 8 && id < records; ++run)            // ground: runs of 20 cells

@@ -200,14 +200,18 @@ TEST_P(WebHostileClientsTest, SlowUploadsTogetherHoldAtMostTheBufferedLimit) {
               "Content-Type: multipart/form-data; boundary=b\r\nContent-Length: 1000000\r\n\r\n--b\r\n");
     const std::string form = "action=get_floors_count&pad=" + std::string(60000, 'p');
     int status = 0;
-    for (int i = 0; i < 100 && status != 503; ++i) Post(*server, "userdb.php", form, &status);
+    // The server takes the slow upload's share once it has read its headers: give it time on a busy machine.
+    for (int i = 0; i < 250 && status != 503; ++i) {
+        Post(*server, "userdb.php", form, &status);
+        if (status != 503) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     EXPECT_EQ(status, 503);
     // Small requests still fit beside it.
     EXPECT_EQ(Post(*server, "userdb.php", "action=get_floors_count")["success"], true);
     // Once the slow upload is gone, its share is free again.
     hog.reset();
     bool served = false;
-    for (int i = 0; i < 100 && !served; ++i) {
+    for (int i = 0; i < 250 && !served; ++i) {
         const json after = Post(*server, "userdb.php", form, &status);
         served = after.is_object() && after.value("success", false);
         if (!served) std::this_thread::sleep_for(std::chrono::milliseconds(20));

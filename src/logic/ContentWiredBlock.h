@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 
 // A block whose settings come with its scene or template: map records and respawns that reach it

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "logic/IParameters.h"
 #include "logic/ParameterSlots.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 
 // Pulls every rigid body with a collider in its radius, on its layers, towards its centre each

@@ -1,8 +1,8 @@
 #include "logic/ParameterSlots.h"
 
 #include "foundation/MyFunc.h"
-#include "logic/IParameters.h"
 #include "mapdata/ExpressionChars.h"
+#include "mapdata/IParameters.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/ComponentCast.h"
 #include "platform/GameObject.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
 #include "logic/ISetter.h"
 #include "logic/ParameterSlots.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"

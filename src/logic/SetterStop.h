@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
 #include "logic/ISetter.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

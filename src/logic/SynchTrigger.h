@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
 #include "logic/ISetter.h"
 #include "logic/ParameterSlots.h"
+#include "mapdata/IParameters.h"
 #include "platform/Ref.h"
 #include "world/CommonObjScr.h"
 

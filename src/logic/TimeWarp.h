@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
 #include "logic/ISetter.h"
 #include "logic/ParameterSlots.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 
 // Sets the engine's time scale when fired, slowing or speeding up the whole game. A respawn puts the

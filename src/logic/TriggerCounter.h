@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "logic/IParameters.h"
 #include "logic/ParameterSlots.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Events.h"
 #include "platform/Ref.h"

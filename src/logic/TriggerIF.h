@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
 #include "logic/ISetter.h"
 #include "logic/InequalitySign.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Events.h"
 #include "platform/Ref.h"

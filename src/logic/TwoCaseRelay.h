@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "logic/IParameters.h"
 #include "logic/ISetter.h"
 #include "logic/ParameterSlots.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

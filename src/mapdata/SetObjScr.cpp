@@ -2,10 +2,10 @@
 
 #include "editor/ConstructorObjScr.h"
 #include "foundation/MyFunc.h"
-#include "logic/IParameters.h"
 #include "logic/ParameterSlots.h"
 #include "mapdata/EvaluationError.h"
 #include "mapdata/ExpressionChars.h"
+#include "mapdata/IParameters.h"
 #include "mapdata/MapFormat.h"
 #include "mapdata/MathParserProxy.h"
 #include "mapdata/SaveLoadMap.h"

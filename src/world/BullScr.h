@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "foundation/MyConst.h"
-#include "logic/IParameters.h"
 #include "logic/ParameterSlots.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "world/CommonObjScr.h"

@@ -7,7 +7,7 @@
 #include "foundation/MyEvents.h"
 #include "gameplay/IDialog.h"
 #include "gameplay/IUsable.h"
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "platform/Ref.h"
 #include "world/CommonObjScr.h"
 

@@ -4,7 +4,7 @@
 
 #include "foundation/IRefresh.h"
 #include "gameplay/IUsable.h"
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"

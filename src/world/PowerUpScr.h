@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

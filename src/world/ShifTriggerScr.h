@@ -1,5 +1,5 @@
 #pragma once
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"

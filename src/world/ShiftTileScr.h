@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
-#include "logic/IParameters.h"
-#include "platform/physics/Physics2D.h"
+#include "mapdata/IParameters.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
+#include "platform/physics/Physics2D.h"
 #include "world/MoveTileScr.h"
 
 namespace qx {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"

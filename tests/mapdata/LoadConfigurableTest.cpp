@@ -4,7 +4,7 @@
 #include "editor/ConstructorObjScr.h"
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
-#include "logic/IParameters.h"
+#include "mapdata/IParameters.h"
 #include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/SetObjScr.h"

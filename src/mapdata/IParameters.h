@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-// How every configurable map object takes its settings. The map loader hands a record's expression
-// list and then a copy of its parameter list to the first component of the object that implements
-// this, and calls Init once every object of the map exists.
+// How every configurable map object, world object or logic block, takes its settings. The map loader
+// hands a record's expression list and then a copy of its parameter list to the first component of
+// the object that implements this, and calls Init once every object of the map exists.
 class IParameters {
 public:
     virtual ~IParameters() = default;

@@ -294,8 +294,7 @@ void HeroMoveScr::WalkStep() {
         DashStep();
         return;
     }
-    const float s = GravitySign();
-    myYspeed = s * std::max(v.y * s, minYspeed);
+    myYspeed = LimitedYSpeed(v.y, minYspeed);
 
     if (moveMode == MOVE_ON_GROUND) {
         if (onGround)
@@ -311,6 +310,12 @@ void HeroMoveScr::WalkStep() {
     if (moveMode == MOVE_TO_HOOK || moveMode == SPIN_ON_CLOCK || moveMode == SPIN_ON_COUNTER_CLOCK) HookRule();
     Decay();
     wasGround = onGround;
+}
+
+float HeroMoveScr::LimitedYSpeed(float vy, float limit) const {
+    const float s = GravitySign();
+    const float g = rb ? rb->StepGravity().y : 0.f;
+    return s * std::max((vy + g) * s, limit) - g;
 }
 
 void HeroMoveScr::Carry(TransformDeltaScr* platform, bool wholeDisplacement) {
@@ -356,8 +361,7 @@ void HeroMoveScr::AirRule() {
         if (canDashAfterCrawling) dashCount = MaxDash;
         jumpCount = MyConst::START_JUMPS_COUNT;
         isCrawling = true;
-        const float s = GravitySign();
-        myYspeed = s * std::max(MyConst::CRAWLING_SPEED, myYspeed * s);
+        myYspeed = LimitedYSpeed(myYspeed, MyConst::CRAWLING_SPEED);
         for (qx::Collider2D* c : colistF)
             if (TransformDeltaScr* wall = c->gameObject()->GetComponent<TransformDeltaScr>()) {
                 bms = wall;

@@ -53,6 +53,8 @@ public:
     // ---- input and motion
     qx::Vector2 arrowPress;
     float mySpeed = 0;
+    // The vertical speed this step writes; the physics adds its gravity after it, so a limited fall
+    // is written one step of gravity short of the limit.
     float myYspeed = 0;
     qx::Vector2 addingSpeed;
     float breakingSpeed = 0;
@@ -184,6 +186,8 @@ private:
 
     float Facing() const { return GetTurn().x >= 0 ? 1.f : -1.f; }
     float GravitySign() const { return gravity < 0 ? -1.f : 1.f; }
+    // vy limited to `limit` in the direction of gravity, as the coming physics step will leave it.
+    float LimitedYSpeed(float vy, float limit) const;
     uint32_t Touching(const qx::BoxCollider2D* sensor, std::vector<qx::Collider2D*>& list);
     void RefreshContacts();
     qx::BoxCollider2D* FrontSensor() const;

@@ -98,11 +98,12 @@ TEST_F(HeroRig, FallingSettlesAtTheSpeedLimitForEitherGravity) {
         Spawn(0, 100 * g, false);
         hero->SetGravityScale(g);
         Steps(120);
-        EXPECT_FLOAT_EQ(hero->myYspeed, -20 * g);
-        // Each step starts from the limit; the physics then adds one step of gravity.
+        // The step's own gravity comes after the limit is written and does not carry past it.
+        EXPECT_NEAR(Vel().y, -20 * g, 1e-3f);
         const float y = Pos().y;
         Steps(1);
-        EXPECT_NEAR((Pos().y - y) / kStep, -20.5f * g, 0.05f);
+        EXPECT_NEAR((Pos().y - y) / kStep, -20 * g, 1e-3f);
+        EXPECT_NEAR(Vel().y, -20 * g, 1e-3f);
         engine.DestroyImmediate(hero->transform()->parent()->gameObject());
     }
 }
@@ -135,10 +136,14 @@ TEST_F(HeroRig, WallsClingAndJumpByTheirLayer) {
         Steps(10);
         EXPECT_EQ(hero->isCrawling, c.clings);
         if (c.clings) {
-            EXPECT_FLOAT_EQ(hero->myYspeed, MyConst::CRAWLING_SPEED);
             EXPECT_EQ(hero->dashCount, 1);
-            // Only the step's own gravity shows: about half a unit per second.
-            EXPECT_GT(Vel().y, -0.6f);
+            // The slide down the wall, the step's gravity included, is 0.05 units a second at most.
+            const float y = Pos().y;
+            Steps(1);
+            EXPECT_TRUE(hero->isCrawling);
+            EXPECT_GE(Vel().y, MyConst::CRAWLING_SPEED - 1e-4f);
+            EXPECT_GE((Pos().y - y) / kStep, MyConst::CRAWLING_SPEED - 1e-4f);
+            EXPECT_LE(Pos().y, y);
         } else {
             EXPECT_LT(Vel().y, -2);
             EXPECT_EQ(hero->dashCount, 0);

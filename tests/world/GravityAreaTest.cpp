@@ -53,9 +53,9 @@ TEST_F(GravityAreaTest, AFallingHeroSinksSlowlyInsideAndGetsItsMovementBackOnLea
         }
     }
     ASSERT_TRUE(wasInside);
-    // The floor holds at the start of a step; the step's own gravity adds half a unit.
-    EXPECT_GE(slowest, -3.5001f) << "never faster than the floor inside";
-    EXPECT_LT(slowest, -3.4f) << "fell at the floor";
+    // The floor holds for what the step leaves, its own gravity included.
+    EXPECT_GE(slowest, -3.0001f) << "never faster than the floor inside";
+    EXPECT_LT(slowest, -2.99f) << "fell at the floor";
     EXPECT_LT(hero->transform()->position().y, -2.5f) << "got through";
     EXPECT_FLOAT_EQ(hero->minYspeed, MyConst::MIN_Y_SPEED);
     EXPECT_FLOAT_EQ(hero->speed, MyConst::RUN_SPEED) << "run speed restored on leaving";

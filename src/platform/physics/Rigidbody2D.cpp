@@ -1,6 +1,7 @@
 #include "platform/physics/Rigidbody2D.h"
 
 #include "platform/Engine.h"
+#include "platform/Time.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
 namespace qx {
@@ -49,6 +50,11 @@ void Rigidbody2D::SetVelocity(Vector2 v) {
         b->SetLinearVelocity(B2(v));
         if (v.sqrMagnitude() > 0.f) b->SetAwake(true);
     }
+}
+
+Vector2 Rigidbody2D::StepGravity() const {
+    if (!world || type != RigidbodyType2D::Dynamic) return {};
+    return world->gravity() * (Bounded(gravity, kMaxSpeed) * Time::fixedDeltaTime);
 }
 
 float Rigidbody2D::angularVelocity() const {

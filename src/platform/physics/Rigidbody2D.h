@@ -27,6 +27,9 @@ public:
     // Negative scales pull the body up.
     float gravityScale() const { return gravity; }
     void SetGravityScale(float scale);
+    // What one fixed step's gravity adds to the velocity, for this body's scale. A velocity written
+    // before the step is changed by it.
+    Vector2 StepGravity() const;
 
     // The body's mass, whatever the collider sizes (as long as useAutoMass is off).
     float mass() const;

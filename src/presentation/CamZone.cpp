@@ -44,8 +44,6 @@ MyCameraScr* CamZone::View() const {
 }
 
 void CamZone::Awake() {
-    templateMinMax = changeMinMax;
-    templateSize = changeSize;
     // Only the editor shows the zone.
     if (auto* sr = GetComponent<qx::SpriteRenderer>()) sr->SetEnabled(false);
 }
@@ -143,15 +141,13 @@ void CamZone::ReplaceConstantsWithExpressions() {
     auto value = [&](size_t slot) { return ParameterSlots::Evaluate(exprs, slot, *this); };
     switch (MyFunc::DoubleToInt(*mode)) {
     case 1:
+        // Neither mode switches the other off: a zone may change both bounds and width.
         changeSize = true;
-        // A bounds mode the list chose gives way: a zone is one kind or the other.
-        changeMinMax = templateMinMax;
         if (auto v = value(1)) newSize = static_cast<float>(*v);
         if (auto v = value(2)) sizeSpeed = static_cast<float>(*v);
         break;
     case 0: {
         changeMinMax = true;
-        changeSize = templateSize;
         auto maxX = value(2), maxY = value(4);
         if (maxX && maxY) newMaxXandY = {static_cast<float>(*maxX), static_cast<float>(*maxY)};
         auto minX = value(1), minY = value(3);

@@ -59,9 +59,4 @@ public:
 private:
     CameraFollowScr* Camera() const;
     MyCameraScr* View() const;
-
-    // The template's mode switches: an expression that picks one mode gives the other switch back
-    // its template value, so a zone never runs the mode its list chose and the expression's both.
-    bool templateMinMax = false;
-    bool templateSize = false;
 };

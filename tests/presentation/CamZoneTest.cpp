@@ -161,10 +161,10 @@ TEST_F(CamZoneTest, ExpressionsChooseTheModeOnlyWithANonBlankFirstOne) {
     };
     const Case cases[] = {
         {"blank expression 0 ignores the rest", "20;5;10;0;4;4;;¶;0;1;2;3;4;1000;1;0;¶;×;;30;×;", true, false, 10},
-        // The list chose bounds, the expression size: the zone becomes a size zone only.
-        {"expression mode 1 replaces list mode 0", "20;5;10;0;4;4;;¶;0;1;2;3;4;1000;1;0;¶;×;1;30;1000;×;", false,
+        // The list chose bounds, the expression size: the zone becomes a size zone as well.
+        {"expression mode 1 adds to list mode 0", "20;5;10;0;4;4;;¶;0;1;2;3;4;1000;1;0;¶;×;1;30;1000;×;", true,
          true, 30},
-        {"expression mode 0 replaces list mode 1", "20;5;10;0;4;4;;¶;1;22;1;¶;×;0;-1;8;-2;9;×;", true, false, 22},
+        {"expression mode 0 adds to list mode 1", "20;5;10;0;4;4;;¶;1;22;1;¶;×;0;-1;8;-2;9;×;", true, true, 22},
         {"an unknown mode reads nothing more", "20;5;10;0;4;4;;¶;1;22;1;¶;×;7;40;×;", false, true, 22},
     };
     for (const Case& c : cases) {
@@ -175,12 +175,13 @@ TEST_F(CamZoneTest, ExpressionsChooseTheModeOnlyWithANonBlankFirstOne) {
         EXPECT_EQ(z.changeSize, c.size);
         EXPECT_FLOAT_EQ(z.newSize, c.newSize);
     }
-    // The replaced mode does not run: the bounds stay, the width changes.
+    // Neither mode switches the other off: the list's bounds and the expression's width both change.
     Level(ZoneLevel({cases[1].record}));
     Cam().changeMinMax(-100, 100, -100, 100, true);
     MoveHero(10, 0);
     Frames(2);
-    EXPECT_TRUE(Near(Cam().maxXAndY, {100, 100}));
+    EXPECT_TRUE(Near(Cam().maxXAndY, {2, 4}));
+    EXPECT_TRUE(Near(Cam().minXAndY, {1, 3}));
     EXPECT_NEAR(View().needWidth, 30, 1e-3f);
     // Mode 0 expressions take the bounds in pairs.
     Level(ZoneLevel({cases[2].record}));

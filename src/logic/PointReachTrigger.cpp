@@ -37,9 +37,19 @@ void PointReachTrigger::SetParameters(std::vector<std::string> par, int) {
         for (const std::string& piece : ParameterSlots::SplitPipe(*filter))
             pointIds.push_back(std::max(0, MyFunc::ToInt(piece)));
     }
-    paramObserve.clear();
-    paramActivate.clear();
-    ParameterSlots::SortTwoLists(par, paramObserve, paramActivate);
+    // Ids add to the lists: a setter that hands only a new filter keeps the watched movers and targets,
+    // and one that names them again does not double them.
+    std::vector<std::string> observeIds, activateIds;
+    ParameterSlots::SortTwoLists(par, observeIds, activateIds);
+    auto append = [](std::vector<std::string>& list, const std::vector<std::string>& ids) {
+        const size_t had = list.size();
+        for (const std::string& id : ids)
+            if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(had), id) ==
+                list.begin() + static_cast<std::ptrdiff_t>(had))
+                list.push_back(id);
+    };
+    append(paramObserve, observeIds);
+    append(paramActivate, activateIds);
 }
 
 void PointReachTrigger::Init() {

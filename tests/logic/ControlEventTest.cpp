@@ -4,6 +4,7 @@
 #include "logic/ButtonTrigger.h"
 #include "logic/LogicFixture.h"
 #include "logic/PointReachTrigger.h"
+#include "logic/SetterParam.h"
 #include "logic/TriggerEventPublic.h"
 #include "platform/Input.h"
 #include "platform/render/Camera.h"
@@ -132,6 +133,37 @@ TEST_F(LogicTest, APointReachTriggerReappliedOrDestroyedLeavesNoExtraSubscriptio
     EXPECT_EQ(a->onPointReach.ListenerCount(), listeners - 1);
     a->onPointReach.Invoke(1);
     EXPECT_EQ(probe->fired, 2);
+}
+
+TEST_F(LogicTest, AParameterSetterHandingOnlyAFilterKeepsTheWatchedMoversAndTargets) {
+    // Setter 60 hands the filter "3" alone; setter 61 a filter and the watched mover's id again.
+    Logic({"1;50;0;10;1;1;;M;0;5;0;10;3;10;M;", "79;30;30;30;1;1;;¶;1;50;§;40;§;¶;",
+           "47;40;30;30;1;1;;¶;0;100;¶;", Decoration(100), "43;60;30;30;1;1;;¶;3;§;30;¶;",
+           "43;61;30;30;1;1;;¶;2‖4;50;§;30;¶;"});
+    FireProbe* probe = Probe("100");
+    auto* trigger = Block<PointReachTrigger>("30");
+    auto* mover = Obj("50")->GetComponent<MoveGO>();
+    ASSERT_NE(mover, nullptr);
+    auto firedAt = [&] {
+        std::vector<int> fired;
+        for (int point = 0; point <= 5; ++point) {
+            const int was = probe->fired;
+            mover->onPointReach.Invoke(point);
+            if (probe->fired > was) fired.push_back(point);
+            EXPECT_LE(probe->fired - was, 1) << point;
+        }
+        return fired;
+    };
+    EXPECT_EQ(firedAt(), std::vector<int>{1});
+    Block<SetterParam>("60")->DoIt();
+    EXPECT_EQ(trigger->observe.size(), 1u);
+    EXPECT_EQ(trigger->activate.size(), 1u);
+    EXPECT_EQ(trigger->Subscriptions(), 1u);
+    EXPECT_EQ(firedAt(), std::vector<int>{3});
+    Block<SetterParam>("61")->DoIt();
+    EXPECT_EQ(trigger->Subscriptions(), 1u);
+    EXPECT_EQ(trigger->activate.size(), 1u);
+    EXPECT_EQ(firedAt(), (std::vector<int>{2, 4}));
 }
 
 TEST_F(LogicTest, AButtonPressedAndReleasedFiresItsListsAndShowsThePressColourInBetween) {

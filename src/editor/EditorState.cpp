@@ -32,8 +32,9 @@ void EditorState::AssignToState(std::string_view text) {
     take(0, position.x);
     take(1, position.y);
     take(2, size);
-    // The view comes with maps from other players: a size past what zoom can reach is cut to it.
-    size = std::clamp(size, MIN_SIZE, MAX_SIZE);
+    // A stored view may be wider than the capture keeps (an older or another editor's): only too
+    // small a size is raised.
+    size = std::max(size, MIN_SIZE);
 }
 
 float EditorState::Get(int index) const {

@@ -16,7 +16,7 @@ public:
     // From the main camera: its x, y and orthographic size within MIN_SIZE..MAX_SIZE.
     void AssignToState();
     // Up to three ";"-separated decimals; a value is taken when it is not 0 or its text starts with "0",
-    // and the size is kept within MIN_SIZE..MAX_SIZE. An empty text changes nothing.
+    // and the size is at least MIN_SIZE (no upper limit). An empty text changes nothing.
     void AssignToState(std::string_view text);
     // Moves the main camera to the position (z kept) and gives the view the size, now when the view
     // exists, else as soon as it is created.

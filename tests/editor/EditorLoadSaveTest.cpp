@@ -137,7 +137,7 @@ TEST_F(EditorTest, TheViewIsRestoredFromTheMapAndSavedWithIt) {
     const std::vector<Row> rows = {
         {"3;4;9", 3, 4, 9},      {"-2.5;0;12", -2.5f, 0, 12},
         {"1;2;0.1", 1, 2, 0.5f}, // never smaller than half a tile
-        {"1;2;500", 1, 2, 40},   // nor larger than the editor zooms
+        {"1;2;500", 1, 2, 500},  // a stored wide view is kept as it was
         {"", 0, 0, 7},           // an empty text keeps the default view
         {"x;y;z", 0, 0, 7},      // unreadable values too
     };

@@ -16,9 +16,9 @@ TEST(EditorStateCodec, UnreadablePiecesKeepTheOldValue) {
     };
     // Read over a view at (3, 3) with size 7.
     const Row rows[] = {
-        {"", 3, 3, 7},          {"5;;", 5, 3, 7},           {"0;0;0", 0, 0, 0.5f}, {"1,5;2;100", 1.5f, 2, 40},
+        {"", 3, 3, 7},          {"5;;", 5, 3, 7},           {"0;0;0", 0, 0, 0.5f}, {"1,5;2;100", 1.5f, 2, 100},
         {"-0;4", 3, 4, 7},      {"x;y;z", 3, 3, 7},         {"0.0;-2.5", 0, -2.5f, 7},
-        {"1;2;3;4", 1, 2, 3},   {"nan;inf;1e40", 3, 3, 7},
+        {"1;2;3;4", 1, 2, 3},   {"nan;inf;1e40", 3, 3, 7}, {";;2500", 3, 3, 2500},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);

@@ -10,6 +10,8 @@ QX_COMPONENT(OptimizationController) {}
 QX_COMPONENT(OptimizationSruff) {}
 QX_COMPONENT(BotRotateScr) {}
 QX_COMPONENT(NotHero) {}
+QX_COMPONENT(BigBullerScr) {}
+QX_COMPONENT(BulletTeleportScr) {}
 QX_COMPONENT(ChangeSpriteBy) {
     r.field("def_sprite", &ChangeSpriteBy::def_sprite).field("sec_sprite", &ChangeSpriteBy::sec_sprite);
 }

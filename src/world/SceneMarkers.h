@@ -15,6 +15,9 @@ class OptimizationController : public qx::Component {};
 class OptimizationSruff : public qx::Component {};
 class BotRotateScr : public qx::Component {};
 class NotHero : public qx::Component {};
+// Kept on some bullet templates.
+class BigBullerScr : public qx::Component {};
+class BulletTeleportScr : public qx::Component {};
 
 class ChangeSpriteBy : public qx::Component {
 public:

@@ -19,6 +19,7 @@
 #include "world/BulletRandomRec.h"
 #include "world/BulletScr.h"
 #include "world/GunScr.h"
+#include "world/SceneMarkers.h"
 
 // A bot body that only records the damage it takes.
 class DamagedBody : public qx::Component, public IBody {
@@ -450,4 +451,15 @@ TEST_F(GunsTest, TheLevelSceneHoldsTheBlastPool) {
                         EXPECT_NE(copy, nullptr);
                     }
     EXPECT_EQ(found, 1);
+}
+
+TEST_F(GunsTest, BulletTemplatesMayCarryTheTwoMarkerComponents) {
+    const nlohmann::json node = {
+        {"name", "marked bullet"},
+        {"components", {{{"type", "BulletScr"}}, {{"type", "BigBullerScr"}}, {{"type", "BulletTeleportScr"}}}}};
+    qx::GameObject* go = engine.InstantiateJson(node, "test");
+    ASSERT_NE(go, nullptr);
+    EXPECT_NE(go->GetComponent<BulletScr>(), nullptr);
+    EXPECT_NE(go->GetComponent<BigBullerScr>(), nullptr);
+    EXPECT_NE(go->GetComponent<BulletTeleportScr>(), nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
 
 #include "foundation/MyConst.h"
 #include "gameplay/CallShape.h"
@@ -30,6 +31,15 @@ constexpr int STAR_LIVES = 10;
 // A player's own boss hits: a shot may destroy a few pieces at once, but never many in a second.
 constexpr size_t kBossHitBurst = 4;
 constexpr double kBossHitWindow = 1.0;
+// Seconds before one player's restart counts again.
+constexpr double kRestartWindow = 3.0;
+
+// Sender → when its last restart was taken. An engine module, so that it outlives the reload a
+// restart causes.
+struct RestartTimes : qx::EngineModule {
+    explicit RestartTimes(qx::Engine&) {}
+    std::map<int, double> bySender;
+};
 
 qx::NetValue PlayerArg(int actor) {
     return qx::NetPlayerRef{actor};
@@ -284,7 +294,7 @@ void GameScr::GoCheckPoint(int checkpoint, int actor, int sender) {
         }
         return;
     }
-    qx::Log::Info("GoCheckPoint");
+    qx::Log::Debug("GoCheckPoint");
     if (PlayerGOscr* p = GetPlayerGo(actor)) p->RefreshGraveAndLive();
 }
 
@@ -341,10 +351,20 @@ void GameScr::goRestart() {
 }
 
 void GameScr::rpcRestart(int sender) {
-    if (sender != MasterActor()) {
-        Refuse("rpcRestart", sender, "not from the master");
+    // Any player of the room may restart it; one who is not in it may not, nor may one player
+    // restart the room over and over.
+    if (!Net().FindPlayer(sender)) {
+        Refuse("rpcRestart", sender, "not a player of the room");
         return;
     }
+    std::map<int, double>& times = gameObject()->engine()->Module<RestartTimes>().bySender;
+    const double now = qx::Time::unscaledTime;
+    std::erase_if(times, [now](const auto& e) { return now < e.second || now - e.second >= kRestartWindow; });
+    if (times.contains(sender)) {
+        Refuse("rpcRestart", sender, "restarted a moment ago");
+        return;
+    }
+    times[sender] = now;
     ReloadScene();
 }
 
@@ -360,7 +380,7 @@ void GameScr::TakeStar(int actor, int sender) {
     if (starTaked) return;
     const qx::NetPlayer* who = Net().FindPlayer(actor);
     const std::string name = who ? who->nickName : std::string("Player");
-    qx::Log::Info(name + " take the star!");
+    qx::Log::Debug(name + " take the star!");
     if (GameUIScr* ui = GameUIScr::instance.get()) ui->takeStar(name);
     if (gameType == MyConst::MAP_TYPE_STORY) return;
     starTaked = true;

@@ -1,6 +1,7 @@
 #include "gameplay/SynchMaster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "foundation/IRefresh.h"
@@ -178,7 +179,7 @@ void SynchMaster::ApplySync(const SyncState& s) {
 }
 
 void SynchMaster::OnPlayerEnteredRoom(const qx::NetPlayer& entered) {
-    qx::Log::Info("OnPlayerEnteredRoom");
+    qx::Log::Debug("OnPlayerEnteredRoom");
     COSSync(entered.actor);
 }
 
@@ -215,18 +216,28 @@ void SynchMaster::goSyncCOS(const qx::NetArgs& args, int sender) {
     using Kind = qx::NetValue::Kind;
     const Kind kinds[] = {Kind::Vec3, Kind::Int, Kind::Int, Kind::Int};
     if (args.size() != 4) return refuse("wrong arguments");
+    size_t n = COSlist.size();
+    bool sameLength = true;
     for (size_t a = 0; a < 4; ++a) {
         if (!args[a].is(Kind::List)) return refuse("wrong arguments");
         const auto& list = args[a].asList();
-        // A joiner whose level differs from the master's would put states on the wrong objects.
-        if (list.size() != COSlist.size())
-            return refuse(std::to_string(list.size()) + " entries for " + std::to_string(COSlist.size()) +
-                          " objects");
-        for (const qx::NetValue& v : list)
+        for (const qx::NetValue& v : list) {
             if (!v.is(kinds[a])) return refuse("wrong arguments");
+            if (a == 0) {
+                const qx::Vector3 p = v.asVec3();
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+                    return refuse("a position that is not finite");
+            }
+        }
+        n = std::min(n, list.size());
+        sameLength = sameLength && list.size() == COSlist.size();
     }
+    // Lists of another length than this level's apply to the objects both have.
+    if (!sameLength)
+        qx::Log::Debug("SynchMaster: late-join state from " + std::to_string(sender) + " applied to " +
+                      std::to_string(n) + " of " + std::to_string(COSlist.size()) + " objects");
     SyncState s;
-    for (size_t i = 0; i < COSlist.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         s.positions.push_back(args[0].asList()[i].asVec3());
         s.actIds.push_back(args[1].asList()[i].asInt());
         s.states.push_back(args[2].asList()[i].asInt());

@@ -91,7 +91,7 @@ TEST_F(HubLevelTest, ForgedCallsAreRefusedChangeNothingAndSayWhoSentThem) {
         {"DoAct", GameScr::VIEW_ID, T::Master(), {1, 0, B}},            // an argument short
         {"DoAct", GameScr::VIEW_ID, T::Master(), {"1", 0, B, zero}},    // a text for a number
         {"allDie", GameScr::VIEW_ID, T::All(), {-1, 0}},
-        {"rpcRestart", GameScr::VIEW_ID, T::All(), {}},
+        {"rpcRestart", GameScr::VIEW_ID, T::All(), {0}},                // an argument too many
         {"TakeStar", GameScr::VIEW_ID, T::All(), {A}},
         {"GoCheckPoint", GameScr::VIEW_ID, T::All(), {2, A}},
         {"WinTheGame", GameScr::VIEW_ID, T::All(), {A}},
@@ -114,10 +114,83 @@ TEST_F(HubLevelTest, ForgedCallsAreRefusedChangeNothingAndSayWhoSentThem) {
             EXPECT_EQ(cl->gs->playerList.size(), 3u);
         }
     }
-    // The master's own sync with entries that do not match the level is refused as well.
+    // The master's own sync with a position that is no point is refused as well.
     a.net->Rpc(SynchMaster::VIEW_ID, "goSyncCOS", T::Player(3),
-               {qx::NetValue::List{zero}, qx::NetValue::List{0}, qx::NetValue::List{0}, qx::NetValue::List{2}});
+               {qx::NetValue::List{qx::Vector3{NAN, 0, 0}}, qx::NetValue::List{0}, qx::NetValue::List{0},
+                qx::NetValue::List{2}});
     Frame(2);
     EXPECT_TRUE(log.Contains("refused \"goSyncCOS\" from " + std::to_string(a.Actor())));
     EXPECT_EQ(c.Door(0).act_id, -1);
+}
+
+TEST_F(HubLevelTest, ALateJoinStateOfAnotherLengthAppliesTheEntriesBothListsHave) {
+    Client& a = Join();
+    Join();
+    Client& c = Join();
+    ASSERT_GE(c.sm->COSlist.size(), 2u);
+    const qx::Vector3 door1 = c.Door(1).transform()->position();
+    using L = qx::NetValue::List;
+    // One entry for a level of more objects: the first object takes it, the rest keep theirs.
+    a.net->Rpc(SynchMaster::VIEW_ID, "goSyncCOS", qx::NetTarget::Player(c.Actor()),
+               {L{qx::Vector3{3, 4, 0}}, L{0}, L{5}, L{a.Actor()}});
+    Frame(2);
+    EXPECT_EQ(c.Door(0).act_id, 0);
+    EXPECT_EQ(c.Door(0).state, 5);
+    EXPECT_EQ(c.Door(0).player, a.Actor());
+    EXPECT_EQ(c.Door(0).transform()->position(), (qx::Vector3{3, 4, 0}));
+    EXPECT_EQ(c.Door(1).act_id, -1);
+    EXPECT_EQ(c.Door(1).transform()->position(), door1);
+    // Lists of unequal lengths: only the entries below the shortest one count.
+    L positions, acts, states, players;
+    for (size_t i = 0; i < c.sm->COSlist.size() + 3; ++i) {
+        positions.emplace_back(qx::Vector3{static_cast<float>(i), 7, 0});
+        acts.emplace_back(0);
+        states.emplace_back(9);
+    }
+    players.emplace_back(a.Actor());
+    players.emplace_back(a.Actor());
+    a.net->Rpc(SynchMaster::VIEW_ID, "goSyncCOS", qx::NetTarget::Player(c.Actor()), {positions, acts, states, players});
+    Frame(2);
+    EXPECT_EQ(c.Door(1).act_id, 0);
+    EXPECT_EQ(c.Door(1).state, 9);
+    EXPECT_EQ(c.Door(1).transform()->position(), (qx::Vector3{1, 7, 0}));
+    for (size_t i = 2; i < c.sm->COSlist.size(); ++i) EXPECT_NE(c.sm->COSlist[i]->state, 9) << i;
+}
+
+TEST_F(HubLevelTest, AnyRoomPlayerRestartsTheRoomButNotOverAndOverAndNoOneFromOutside) {
+    Client& a = Join();
+    Client& b = Join();
+    ASSERT_TRUE(a.net->IsMasterClient());
+    struct Loads : qx::NetCallbacks {
+        int n = 0;
+        void OnLoadScene(const qx::NetValue&, bool onJoin) override { n += onJoin ? 0 : 1; }
+    } loads;
+    qx::NetSubscription sub = b.net->Subscribe(loads);
+    // A press by the player who is not the master reloads the room's scene for everyone.
+    b.Use();
+    b.gs->goRestart();
+    Frame(3);
+    Poll(2, nullptr);
+    EXPECT_EQ(loads.n, 1);
+    EXPECT_FALSE(log.Contains("refused \"rpcRestart\""));
+    // Pressed again at once: refused, and nothing reloads.
+    b.Use();
+    b.gs->goRestart();
+    Frame(3);
+    Poll(2, nullptr);
+    EXPECT_EQ(loads.n, 1);
+    EXPECT_TRUE(log.Contains("refused \"rpcRestart\" from " + std::to_string(b.Actor()) + ": restarted a moment ago"));
+    // A sender the room does not hold is refused whoever relays it.
+    a.Use();
+    a.gs->OnRemoteCall(qx::NetCall{GameScr::VIEW_ID, "rpcRestart", {}, 4242});
+    Poll(2, nullptr);
+    EXPECT_TRUE(log.Contains("refused \"rpcRestart\" from 4242: not a player of the room"));
+    EXPECT_EQ(loads.n, 1);
+    // A few seconds later the same player may restart again.
+    Frame(200);
+    b.Use();
+    b.gs->goRestart();
+    Frame(3);
+    Poll(2, nullptr);
+    EXPECT_EQ(loads.n, 2);
 }

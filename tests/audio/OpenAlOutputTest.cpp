@@ -1,6 +1,8 @@
 #include "platform/audio/OpenAlOutput.h"
 
 #include <cmath>
+#include <dlfcn.h>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +85,21 @@ TEST_F(OpenAlOutputTest, PausedSourcesHoldAndResume) {
     s->UnPause();
     Frame();
     EXPECT_GT(Rms(Frame()), 0.05);
+}
+
+TEST(AlsaErrors, AFailedProbeOfTheSoundSystemWritesNothingOnceQuieted) {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) GTEST_SKIP() << "no ALSA library on this machine";
+    using Open = int (*)(void**, const char*, int, int);
+    auto open = reinterpret_cast<Open>(dlsym(alsa, "snd_pcm_open"));
+    ASSERT_NE(open, nullptr);
+    auto probe = [&] {
+        void* pcm = nullptr;
+        testing::internal::CaptureStderr();
+        EXPECT_LT(open(&pcm, "qx_no_such_device", 0, 0), 0);
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_NE(probe().find("qx_no_such_device"), std::string::npos) << "ALSA reports a failed probe by itself";
+    ASSERT_TRUE(qx::OpenAlOutput::QuietAlsa());
+    EXPECT_EQ(probe(), "");
 }

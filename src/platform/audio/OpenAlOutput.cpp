@@ -1,6 +1,7 @@
 #include "platform/audio/OpenAlOutput.h"
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <unordered_map>
 
 #include <AL/al.h>
@@ -26,7 +27,22 @@ struct Buffer {
     ALuint buffer = 0;
 };
 
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
+
+bool OpenAlOutput::QuietAlsa() {
+    // Looked up at run time: a machine without the library needs nothing.
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (set) set(&SilentAlsaError);
+        return set != nullptr;
+    }();
+    return done;
+}
 
 struct OpenAlOutput::Impl {
     ALCdevice* device = nullptr;
@@ -98,6 +114,7 @@ OpenAlOutput::OpenAlOutput(Engine& e, Mode mode) : engine(e), impl(std::make_uni
                                 ALC_FREQUENCY, LOOPBACK_FREQUENCY, 0};
         if (impl->device) impl->context = alcCreateContext(impl->device, attrs);
     } else {
+        QuietAlsa();
         impl->device = alcOpenDevice(nullptr);
         // A short mixing period keeps effects close to what triggers them.
         const ALCint attrs[] = {ALC_REFRESH, 100, 0};

@@ -34,6 +34,11 @@ public:
 
     struct Impl;
 
+    // ALSA writes every failed probe of a missing sound card to stderr by itself, several lines
+    // before OpenAL gives up on it; this keeps them off (the game says once that it plays without
+    // sound). Opening a device does it; false when the machine has no ALSA library.
+    static bool QuietAlsa();
+
 private:
     Engine& engine;
     std::unique_ptr<Impl> impl;

@@ -16,6 +16,7 @@
 #include "foundation/MyConst.h"
 #include "mapdata/SaveLoadMap.h"
 #include "menus/MenuScr.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -89,6 +90,15 @@ void Run(qx::Engine& engine, const HeadlessOptions& options, InputScript* script
 } // namespace
 
 nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
+    // Unless asked to keep them, the run's changes to the preferences end with it.
+    struct KeepPrefs {
+        bool save;
+        bool was = qx::PlayerPrefs::SetInMemoryOnly(!save);
+        ~KeepPrefs() {
+            qx::PlayerPrefs::SetInMemoryOnly(was);
+            if (!save) qx::PlayerPrefs::Reload();
+        }
+    } keep{options.saveProgress};
     qx::Random::Seed(options.seed);
     std::optional<InputScript> script;
     if (!options.input.empty()) {

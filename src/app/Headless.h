@@ -17,6 +17,9 @@ struct HeadlessOptions {
     std::string map{}; // a map file played in the "LoadMap" scene; the summary describes the map
     std::string input{}; // recorded key presses (InputScript); without --steps the run ends a step after the last
     std::string edit{};  // a map name opened in the editor ("Constructor"); the summary describes the editor
+    // Whether what the run earns (coins, stars, times, story progress) is written to the player's
+    // preferences; off, the run sees its own changes and the file stays as it was.
+    bool saveProgress = false;
 };
 
 // Runs the engine one fixed step per frame and returns a summary of the world. Throws

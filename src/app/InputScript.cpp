@@ -1,6 +1,8 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -140,10 +142,36 @@ void Click(qx::Button& button) {
 }
 } // namespace
 
+// Names people write for keys the game names otherwise.
+static constexpr std::pair<std::string_view, qx::KeyCode> kKeyAliases[] = {
+    {"Left", qx::KeyCode::LeftArrow},     {"Right", qx::KeyCode::RightArrow}, {"Up", qx::KeyCode::UpArrow},
+    {"Down", qx::KeyCode::DownArrow},     {"Enter", qx::KeyCode::Return},     {"Esc", qx::KeyCode::Escape},
+    {"Shift", qx::KeyCode::LeftShift},    {"Ctrl", qx::KeyCode::LeftControl}, {"Control", qx::KeyCode::LeftControl},
+    {"Alt", qx::KeyCode::LeftAlt},        {"Del", qx::KeyCode::Delete},       {"0", qx::KeyCode::Alpha0},
+    {"1", qx::KeyCode::Alpha1},           {"2", qx::KeyCode::Alpha2},         {"3", qx::KeyCode::Alpha3},
+    {"4", qx::KeyCode::Alpha4},           {"5", qx::KeyCode::Alpha5},         {"6", qx::KeyCode::Alpha6},
+    {"7", qx::KeyCode::Alpha7},           {"8", qx::KeyCode::Alpha8},         {"9", qx::KeyCode::Alpha9},
+};
+
+static bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 qx::KeyCode InputScript::KeyFromName(std::string_view name) {
     for (size_t i = 1; i < std::size(kKeyNames); ++i)
-        if (kKeyNames[i] == name) return static_cast<qx::KeyCode>(i);
+        if (SameName(kKeyNames[i], name)) return static_cast<qx::KeyCode>(i);
+    for (const auto& [alias, key] : kKeyAliases)
+        if (SameName(alias, name)) return key;
     return qx::KeyCode::None;
+}
+
+std::string InputScript::KeyNames() {
+    return "A-Z, Alpha0-Alpha9 (or 0-9), Space, Return (Enter), Escape (Esc), Backspace, Delete (Del), Tab, "
+           "LeftShift (Shift), RightShift, LeftControl (Ctrl), RightControl, LeftAlt (Alt), RightAlt, "
+           "UpArrow (Up), DownArrow (Down), LeftArrow (Left), RightArrow (Right), Home, End, PageUp, PageDown, "
+           "F1-F12, Plus, Minus, Mouse0-Mouse2; any letter case";
 }
 
 InputScript InputScript::Parse(std::string_view text) {
@@ -199,7 +227,8 @@ InputScript InputScript::Parse(std::string_view text) {
             }
         } else if (!click) {
             e.key = KeyFromName(words[2]);
-            if (e.key == qx::KeyCode::None) refuse(std::string("unknown key \"").append(words[2]).append("\""));
+            if (e.key == qx::KeyCode::None)
+                refuse(std::string("unknown key \"").append(words[2]).append("\"; keys are ").append(KeyNames()));
         }
         if (script.events.size() >= MAX_EVENTS) refuse("too many events");
         script.events.push_back(e);

@@ -12,8 +12,8 @@
 //   STEP down|move|up pointer X Y   finger 0 at a world point, e.g. "30 down pointer 2.5 -1"
 //   STEP click NAME          presses and releases the shown button whose object or label is NAME
 // STEP is the frame that sees the press, counted from 0 at the start of the run (a run without a
-// window has one physics step per frame, before the frame's updates); KEY is a key name as the game knows it
-// (A…Z, Alpha0…Alpha9, Space, Escape, LeftArrow, …). Blank lines and text after "#" are ignored.
+// window has one physics step per frame, before the frame's updates); KEY is a key name (KeyNames()).
+// Blank lines and text after "#" are ignored.
 class InputScript {
 public:
     struct Event {
@@ -35,7 +35,11 @@ public:
     static InputScript Parse(std::string_view text);
     // Parse of a file; a file that cannot be read throws std::invalid_argument too.
     static InputScript Load(const std::string& path);
+    // A key's name as the game knows it, or a common alias ("Right", "Enter", "Esc", "5"…), in any
+    // letter case; None for anything else.
     static qx::KeyCode KeyFromName(std::string_view name);
+    // The accepted names, for messages.
+    static std::string KeyNames();
 
     // Feeds the presses of this step; call before the frame of that step. A click that finds no
     // shown button throws std::invalid_argument naming its line.

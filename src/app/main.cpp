@@ -14,6 +14,7 @@
 #include "platform/net/EnetLink.h"
 #include "platform/net/NetModule.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/audio/OpenAlOutput.h"
 #ifdef QX_HAVE_SDL
@@ -29,6 +30,7 @@ int Usage() {
         "       quorvex --screenshot FILE.png [--frames N] [--scene NAME] [--size WxH]\n"
         "                  [--renderer software|opengl]\n"
         "       quorvex --headless [--scene NAME | --map FILE | --edit NAME] --steps N [--seed S] [--input SCRIPT]\n"
+        "                  [--save-progress]\n"
         "  (no option)   open the window on the first scene of the build order\n"
         "  --map         play a map file: the loading panel, then the \"LoadMap\" scene; headless,\n"
         "                the summary gives its objects, header, objects per type code and the level\n"
@@ -39,7 +41,9 @@ int Usage() {
         "  --headless    run without a window, one fixed step per frame, print a JSON summary\n"
         "  --input       replay recorded key presses, lines of \"STEP down|up KEY\" (\"30 down Space\"),\n"
         "                and the pointer at world points, \"STEP down|move|up pointer X Y\";\n"
-        "                without --steps the run ends one step after the last press\n");
+        "                without --steps the run ends one step after the last press\n"
+        "  --save-progress  with --headless or --screenshot: keep the coins, stars and progress the run\n"
+        "                earns (by default such a run leaves the saved preferences as they were)\n");
     return 2;
 }
 
@@ -85,6 +89,8 @@ int main(int argc, char** argv) {
         } else if (a == "--renderer" && (v = next())) {
             renderer = v;
             rendererGiven = true;
+        } else if (a == "--save-progress") {
+            options.saveProgress = true;
         } else if (a == "--size" && (v = next())) {
             if (std::sscanf(v, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return Usage();
         } else {
@@ -98,6 +104,7 @@ int main(int argc, char** argv) {
     if (!sound.ok()) qx::Log::Warning("no sound: " + sound.Error());
     try {
         if (headless) {
+            qx::PlayerPrefs::SetInMemoryOnly(!options.saveProgress);
             std::cout << RunHeadless(engine, options).dump(1) << "\n";
             return 0;
         }
@@ -129,6 +136,7 @@ int main(int argc, char** argv) {
             engine.LoadSceneNow(FirstScene(options.scene));
         }
         if (!screenshot.empty()) {
+            qx::PlayerPrefs::SetInMemoryOnly(!options.saveProgress);
             backend.Attach();
             // A recorded play shows the level in motion; its clock starts when the loading panel is done.
             std::optional<InputScript> script;

@@ -1,5 +1,7 @@
 #include "platform/PlayerPrefs.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
@@ -13,6 +15,8 @@ struct PrefsState {
     bool dirty = false;
     nlohmann::json values = nlohmann::json::object();
 };
+
+bool inMemoryOnly = false;
 
 PrefsState& Raw() {
     static PrefsState s;
@@ -83,9 +87,13 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     auto& s = State();
-    if (!s.dirty) return;
+    if (!s.dirty || inMemoryOnly) return;
     if (Storage::WriteFileAtomic(Storage::DataFolder() / "prefs.json", s.values.dump(1)))
         s.dirty = false;
+}
+
+bool PlayerPrefs::SetInMemoryOnly(bool inMemory) {
+    return std::exchange(inMemoryOnly, inMemory);
 }
 
 void PlayerPrefs::Reload() {

@@ -21,6 +21,9 @@ public:
     static void Save();
     // Forgets the loaded state so the next read loads the file again (tests, data folder change).
     static void Reload();
+    // While set, changes are seen by this run only and Save writes nothing (runs without a player,
+    // which must not touch the player's progress). Returns the previous setting.
+    static bool SetInMemoryOnly(bool inMemory);
 };
 
 } // namespace qx

@@ -4,6 +4,7 @@
 #include "gameplay/GameUIScr.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
 #include "platform/Time.h"
 #include "support/TempDataFolder.h"
@@ -53,4 +54,25 @@ TEST(HeadlessInput, AScriptThatCannotBeReadEndsTheRunBeforeItStarts) {
     EXPECT_THROW(RunHeadless(engine, options), std::invalid_argument);
     options.input = (data.path / "missing.txt").string();
     EXPECT_THROW(RunHeadless(engine, options), std::invalid_argument);
+}
+
+TEST(HeadlessInput, ARunLeavesTheSavedProgressAloneUnlessAskedToKeepIt) {
+    // The hero starts on a coin: the run takes it at once.
+    const std::string map = std::string(kFloor) + "6;20;0;0;1;1;;\n";
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        TempDataFolder data;
+        qx::PlayerPrefs::SetInt("coin", 4);
+        qx::PlayerPrefs::Save();
+        ASSERT_TRUE(qx::Storage::WriteFileAtomic(data.path / "coin.qxmap", map));
+        qx::Engine engine;
+        HeadlessOptions options;
+        options.map = (data.path / "coin.qxmap").string();
+        options.steps = 30;
+        options.saveProgress = keep;
+        const nlohmann::json summary = RunHeadless(engine, options);
+        EXPECT_EQ(summary["level"]["coins"], 1);
+        qx::PlayerPrefs::Reload(); // what the file holds
+        EXPECT_EQ(qx::PlayerPrefs::GetInt("coin"), keep ? 5 : 4);
+    }
 }

@@ -26,12 +26,27 @@ TEST(InputScript, ReadsTimedPressesInStepOrder) {
     EXPECT_EQ(InputScript::KeyFromName("None"), KeyCode::None);
 }
 
+TEST(InputScript, TakesTheCommonNamesOfKeysInAnyCase) {
+    const std::pair<const char*, KeyCode> names[] = {
+        {"Right", KeyCode::RightArrow}, {"left", KeyCode::LeftArrow}, {"UP", KeyCode::UpArrow},
+        {"Down", KeyCode::DownArrow},   {"space", KeyCode::Space},    {"Enter", KeyCode::Return},
+        {"esc", KeyCode::Escape},       {"x", KeyCode::X},            {"5", KeyCode::Alpha5},
+        {"rightarrow", KeyCode::RightArrow}, {"Ctrl", KeyCode::LeftControl}, {"f3", KeyCode::F3},
+    };
+    for (auto [name, key] : names) EXPECT_EQ(InputScript::KeyFromName(name), key) << name;
+    for (const char* unknown : {"", "Righ", "Arrow", "10", "Spacebar", "None"})
+        EXPECT_EQ(InputScript::KeyFromName(unknown), KeyCode::None) << unknown;
+    const auto script = InputScript::Parse("0 down Right\n10 up right\n");
+    ASSERT_EQ(script.Events().size(), 2u);
+    EXPECT_EQ(script.Events()[1].key, KeyCode::RightArrow);
+}
+
 TEST(InputScript, RefusesLinesItCannotReadAndSaysWhere) {
     const std::pair<const char*, const char*> bad[] = {
         {"0 down Space\nx down Space\n", "line 2: bad step"},
         {"-1 down Space", "bad step"},
         {"10 press Space", "expected down or up"},
-        {"10 down Spacebar", "unknown key \"Spacebar\""},
+        {"10 down Spacebar", "unknown key \"Spacebar\"; keys are A-Z"},
         {"10 down", "expected STEP down|up KEY"},
         {"99999999999999999999 down A", "bad step"},
         {"5.5 down A", "bad step"},

@@ -11,6 +11,7 @@
 #include "gameplay/SaveManager.h"
 #include "gameplay/SynchMaster.h"
 #include "mapdata/MapInfo.h"
+#include "mapdata/SaveLoadMap.h"
 #include "menus/MenuCoinScr.h"
 #include "menus/TestMenuScr.h"
 #include "multiplayer/GameNetScr.h"
@@ -112,8 +113,8 @@ void GameScr::Start() {
         CreateOfflinePlayer();
         if (!OnlyOffline) tryJoinRoom();
     } else if (mode == 0) {
-        qx::Log::Info("go connect");
-        qx::Log::Info(std::string("in a room: ") + (InRoom() ? "1" : "0") + ", restart: " + (isRestart ? "1" : "0"));
+        qx::Log::Debug("go connect");
+        qx::Log::Debug(std::string("in a room: ") + (InRoom() ? "1" : "0") + ", restart: " + (isRestart ? "1" : "0"));
         if (!InRoom() || isRestart) {
             CreateOfflinePlayer();
             tryJoinRoom();
@@ -176,7 +177,11 @@ void GameScr::CheckGameType() {
         return;
     }
     gameType = MyConst::MAP_TYPE_CASTOM;
-    if (!loadMapInfo) return;
+    // A map opened from a file has no floor record: its file name names the level.
+    if (!loadMapInfo) {
+        if (levelName.empty()) levelName = SaveLoadMap::PlayedMapName();
+        return;
+    }
     levelName = loadMapInfo->name;
     if (PlayerAccount::IsLogin() && PlayerAccount::owner->login == loadMapInfo->creator)
         gameType = MyConst::MAP_TYPE_MY_FLOOR;
@@ -186,7 +191,7 @@ void GameScr::CheckGameType() {
 
 void GameScr::CreateOfflinePlayer() {
     if (checkPointsList.empty()) return;
-    qx::Log::Info("CreateOfflinePlayer");
+    qx::Log::Debug("CreateOfflinePlayer");
     CheckPointScr* at = CheckPoint(stage);
     if (!at) at = checkPointsList.front().get();
     qx::GameObject* go = nullptr;
@@ -206,7 +211,7 @@ void GameScr::CreateOfflinePlayer() {
 
 void GameScr::CreateOnlinePlayer() {
     if (checkPointsList.empty()) return;
-    qx::Log::Info("CreateOnlinePlayer");
+    qx::Log::Debug("CreateOnlinePlayer");
     CheckPointScr* at = CheckPoint(stage);
     if (!at) at = checkPointsList.front().get();
     qx::NetObject record = Net().Instantiate(PLAYER_TEMPLATE, at->getPos(), 0, {});
@@ -216,14 +221,14 @@ void GameScr::CreateOnlinePlayer() {
 
 void GameScr::tryJoinRoom() {
     // The room controller does nothing in team mode or when offline play was asked for.
-    qx::Log::Info("tryJoinRoom");
+    qx::Log::Debug("tryJoinRoom");
     if (!InRoom())
         if (GameNetScr* gns = GameNetScr::instance.get()) gns->TryConnect();
 }
 
 void GameScr::ReplaceHeroForOnline() {
     if (checkPointsList.empty()) return;
-    qx::Log::Info("ReplaceHeroForOnline");
+    qx::Log::Debug("ReplaceHeroForOnline");
     PlayerGOscr* local = PlayerGOscr::instance.get();
     if (!player || !local || !local->hs) {
         SpawnNetworkedAtStage();
@@ -242,7 +247,7 @@ void GameScr::ReplaceHeroForOnline() {
 
 void GameScr::ReplaceHeroForOffline() {
     if (checkPointsList.empty()) return;
-    qx::Log::Info("ReplaceHeroForOffline");
+    qx::Log::Debug("ReplaceHeroForOffline");
     if (!player) {
         SpawnNetworkedAtStage();
         return;
@@ -387,7 +392,7 @@ void GameScr::checkHeroes() {
 
 void GameScr::GameOver() {
     isGameOver = true;
-    qx::Log::Info("GameOver");
+    qx::Log::Debug("GameOver");
     if (GameUIScr* ui = GameUIScr::instance.get()) ui->GameOver();
 }
 
@@ -433,7 +438,7 @@ void GameScr::goRespawnFrom(int from) {
 void GameScr::Win(int actor) {
     if (sts) {
         // The chapter's own win comes with the story mode.
-        qx::Log::Info("GameScr: chapter won");
+        qx::Log::Debug("GameScr: chapter won");
         return;
     }
     if (isOffline() || mode == 0) soloWinGame();

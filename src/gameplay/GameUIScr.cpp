@@ -407,7 +407,7 @@ void GameUIScr::RemoveUse(IUsable* usable) {
 void GameUIScr::clkSpeak(int n) {
     OnEmot.Invoke(n);
     OnEmotion.Invoke(n);
-    qx::Log::Info(std::to_string(n));
+    qx::Log::Debug(std::to_string(n));
     if (blockForMind) return;
     blockForMind = true;
     if (n == -1) {
@@ -439,6 +439,8 @@ void GameUIScr::clkPause() {
         if (!GameScr::isOffline() && gs) {
             const qx::NetRoom* current = gs->Net().CurrentRoom();
             room.append(GameScr::mode == 1 ? (current ? current->name : std::string()) : std::string("NO"));
+        } else {
+            room.append("offline");
         }
     }
     if (ttmLevel) ttmLevel->text = level;

@@ -114,7 +114,7 @@ TEST_F(UiLevelTest, PauseStopsTheStepsOfASoloGameAndResumeRestartsThem) {
     EXPECT_EQ(qx::Time::timeScale, 0.f);
     EXPECT_TRUE(ui.goPause->activeSelf());
     EXPECT_EQ(ui.ttmLevel->text, "Level: First steps");
-    EXPECT_EQ(ui.ttmRoom->text, "Room: ") << "offline there is no room";
+    EXPECT_EQ(ui.ttmRoom->text, "Room: offline") << "offline there is no room";
     const auto steps = qx::Time::fixedStepCount;
     const double time = qx::Time::time;
     engine.RunFrames(30);

@@ -7,6 +7,7 @@
 #include "gameplay/Dialog.h"
 #include "gameplay/GameNetUIScr.h"
 #include "gameplay/IDialog.h"
+#include "gameplay/LastWord.h"
 #include "gameplay/PauseTimerScr.h"
 #include "gameplay/TaskManagerScr.h"
 #include "gameplay/WinScreenScr.h"
@@ -102,6 +103,22 @@ TEST_F(UiLevelTest, WinningAMapFromAFileShowsAndStoresTheTimeWithoutANextLevel) 
     Seconds(1.8f + 1.1f);
     EXPECT_EQ(win.time->text, MyFunc::Time(win.timeInSec));
     EXPECT_EQ(win.death->text, "0") << "a map from a file counts only its time";
+}
+
+TEST_F(UiLevelTest, AWonMapShowsItsNameAndClosingTextAndThePauseSaysWhatIsPlayed) {
+    Level(FlatLevel(kHeader + "L;See you on the next floor!;L;"));
+    Ui().clkPause();
+    EXPECT_EQ(Ui().ttmLevel->text, "Level: test"); // the map file's name
+    EXPECT_EQ(Ui().ttmRoom->text, "Room: offline");
+    Ui().clkResume();
+    Gs().Win(-1);
+    GameUIScr& ui = Ui();
+    ASSERT_TRUE(ui.goWin->activeSelf());
+    EXPECT_EQ(ui.goWin->GetComponent<WinScreenScr>()->level->text, "test");
+    LastWord* words = ui.goWin->GetComponentInChildren<LastWord>(true);
+    ASSERT_NE(words, nullptr);
+    EXPECT_TRUE(words->gameObject()->activeInHierarchy());
+    EXPECT_EQ(words->GetComponent<qx::Text>()->text, "See you on the next floor!");
 }
 
 TEST_F(UiLevelTest, ATeamWinShowsMinutesAndSecondsWithoutALeadingZero) {

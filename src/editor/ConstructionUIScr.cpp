@@ -300,7 +300,7 @@ bool ConstructionUIScr::SelCosTypeIs(int n) const {
 // ---- commands
 
 void ConstructionUIScr::clkBuild() {
-    qx::Log::Info(std::string("mode ").append(std::to_string(static_cast<int>(ConstructionScr::mode))));
+    qx::Log::Debug(std::string("mode ").append(std::to_string(static_cast<int>(ConstructionScr::mode))));
     if (ConstructionScr::mode != ConstructorMode::Build) {
         ColourStuffButtons(-1);
         setMode(ConstructorMode::Build);
@@ -434,7 +434,7 @@ void ConstructionUIScr::clkCopy() {
 void ConstructionUIScr::clkPaste() {
     if (!copy) return;
     Unselect();
-    qx::Log::Info("i somehow went here");
+    qx::Log::Debug("i somehow went here");
     const float step = cis ? cis->halfMode : 1.f;
     qx::Vector3 at;
     if (qx::Camera* cam = qx::Camera::main()) {

@@ -124,7 +124,7 @@ void DownParamsParent::ReadExpressions() {
     const std::vector<std::string> exprs = sel->parameters->GetExpressions();
     for (size_t i = 0; i < ifclist.size(); ++i)
         if (ifclist[i]) ifclist[i]->SetExpression(i < exprs.size() ? exprs[i] : std::string());
-    qx::Log::Info(std::string("Expression count: ").append(std::to_string(exprs.size())));
+    qx::Log::Debug(std::string("Expression count: ").append(std::to_string(exprs.size())));
 }
 
 void DownParamsParent::ChangeExpr(int index, const std::string& value) {

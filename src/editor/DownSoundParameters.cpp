@@ -67,7 +67,7 @@ void DownSoundParameters::ReadParams() {
     const std::vector<std::string>& values = sel->parameters->param;
     const std::string number = values.empty() ? std::string("0") : values.front();
     ShowLabel(number);
-    qx::Log::Info(std::string("Sound id: ").append(std::to_string(MyFunc::ToInt(number))));
+    qx::Log::Debug(std::string("Sound id: ").append(std::to_string(MyFunc::ToInt(number))));
 }
 
 void DownSoundParameters::OnEnable() {

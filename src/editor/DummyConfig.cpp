@@ -54,7 +54,7 @@ void DummyConfig::Refresh() {
 }
 
 void DummyConfig::DecodeSkin(std::string_view str, qx::SpriteRenderer* skin, bool isSelf) {
-    qx::Log::Info(std::string("Skin: ").append(SkinText::ForLog(str)));
+    qx::Log::Debug(std::string("Skin: ").append(SkinText::ForLog(str)));
     std::string text(str);
     if (!isSelf) {
         std::optional<std::string> plain = SkinText::Inflate(text);

@@ -111,7 +111,7 @@ void SoundPicker::SelectedIndex(int value) {
 }
 
 void SoundPicker::Select() {
-    qx::Log::Info(std::string("Selected sound index: ").append(std::to_string(_ind)));
+    qx::Log::Debug(std::string("Selected sound index: ").append(std::to_string(_ind)));
     if (DownSoundParameters* panel = DownSoundParameters::instance.get())
         panel->ChangeParam(0, std::to_string(_ind));
     Stop();

@@ -24,7 +24,7 @@ void MyDebugText::OnDestroy() {
 }
 
 void MyDebugText::Print(const std::string& line) {
-    qx::Log::Info(line);
+    qx::Log::Debug(line);
     // The overlay shows the same log as the label, newest first.
     str = std::string(line).append("\n").append(str);
     if (text) text->text = std::string(line).append("\n").append(text->text);

@@ -365,7 +365,7 @@ std::map<std::string, std::vector<std::string>> MyFunc::SeparateInfo(const std::
                 // A tag seen before opens nothing: what follows it is dropped up to the next new tag.
                 if (result.try_emplace(current).second) inside = true;
             } else {
-                qx::Log::Info("unexpect symbol");
+                qx::Log::Debug("unexpect symbol");
             }
             continue;
         }

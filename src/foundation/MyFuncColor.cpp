@@ -97,7 +97,7 @@ std::string MyFunc::ToString(qx::Color clr) {
 qx::Color MyFunc::ToColor(std::string_view color) {
     std::string text = Normalise(color);
     if (auto parsed = ParseHashColor(text)) return *parsed;
-    qx::Log::Info(text);
+    qx::Log::Debug(text);
     return {0, 0, 0, 0};
 }
 

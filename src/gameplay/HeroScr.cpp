@@ -66,7 +66,7 @@ void HeroScr::Awake() {
 void HeroScr::OnViewKnown() {
     ConvertRemoteCopy();
     if (heroSkinBodyInGame) heroSkinBodyInGame->InitAndPaint(pgs ? pgs->player : qx::kNoActor);
-    qx::Log::Info(std::string("game type ").append(std::to_string(GameScr::gameType)));
+    qx::Log::Debug(std::string("game type ").append(std::to_string(GameScr::gameType)));
 }
 
 void HeroScr::Start() {

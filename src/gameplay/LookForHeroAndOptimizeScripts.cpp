@@ -43,11 +43,11 @@ void LookForHeroAndOptimizeScripts::CheckDistance() {
 }
 
 void LookForHeroAndOptimizeScripts::Check() {
-    qx::Log::Info("Check");
+    qx::Log::Debug("Check");
 }
 
 void LookForHeroAndOptimizeScripts::Refresh() {
-    qx::Log::Info("Refresh");
+    qx::Log::Debug("Refresh");
     CancelInvoke();
     if (enableAfterRefresh) {
         SwitchAll(true);

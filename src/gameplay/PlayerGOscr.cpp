@@ -152,7 +152,7 @@ void PlayerGOscr::Start() {
 }
 
 void PlayerGOscr::setCamera(bool glide) {
-    qx::Log::Info("setCamera to Hero");
+    qx::Log::Debug("setCamera to Hero");
     CameraFollowScr* cam = PlayCamera();
     if (!cam || !hero) return;
     if (!glide) {
@@ -171,7 +171,7 @@ void PlayerGOscr::OnDisable() {
 }
 
 void PlayerGOscr::OnDestroy() {
-    qx::Log::Info("PlayerDestrroy");
+    qx::Log::Debug("PlayerDestrroy");
     viewSub.Reset();
     if (GameScr* gs = GameScr::instance.get())
         std::erase_if(gs->playerList,
@@ -241,7 +241,7 @@ void PlayerGOscr::HeroDie(qx::Vector3 position, int teamLive) {
             if (hs) hs->setPosTo(position);
             gs->checkHeroes();
         } else {
-            qx::Log::Info("HeroDie");
+            qx::Log::Debug("HeroDie");
             if (local) {
                 if (CameraFollowScr* cam = PlayCamera()) cam->Stop();
                 StartCoroutine(SoloRespawn(RESPAWN_WAIT, teamLive, position));
@@ -263,7 +263,7 @@ void PlayerGOscr::HeroDie(qx::Vector3 position, int teamLive) {
 qx::Routine PlayerGOscr::SoloRespawn(float wait, int token, qx::Vector3 deathAt) {
     isDead = true;
     HideHero();
-    qx::Log::Info("WaitAndDo");
+    qx::Log::Debug("WaitAndDo");
     if (GameScr* gs = GameScr::instance.get())
         if (CheckPointScr* cp = gs->CheckPoint(token != 0 ? stage : 0))
             if (hs) hs->setPosTo(cp->getPos());
@@ -368,7 +368,7 @@ void PlayerGOscr::ReviveSelf(qx::Vector3 position) {
 }
 
 void PlayerGOscr::RefreshGraveAndLive() {
-    qx::Log::Info("RefreshGraveAndLive");
+    qx::Log::Debug("RefreshGraveAndLive");
     if (pvIsMine() || GameScr::isOffline())
         if (GameScr* gs = GameScr::instance.get()) gs->SetTeamLive(1);
     if (graveScr) graveScr->Hide(true);

@@ -149,7 +149,7 @@ void PlayerGOscr::goRevivePlace(qx::Vector3 place, int sender) {
         if (pvIsMine()) {
             if (pss) pss->playSound(3, false);
             if (sender == player) {
-                qx::Log::Info("goRevivePlace");
+                qx::Log::Debug("goRevivePlace");
                 RefreshGraveAndLive();
                 return;
             }

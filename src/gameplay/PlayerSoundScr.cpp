@@ -41,7 +41,7 @@ qx::AudioSource* PlayerSoundScr::At(int n) const {
 
 void PlayerSoundScr::playSound(int n, bool onlyInCamera) {
     if (n < 0 || n >= SOUND_COUNT) {
-        qx::Log::Info("no sound");
+        qx::Log::Debug("no sound");
         return;
     }
     if (!MyConst::isSound) return;
@@ -59,7 +59,7 @@ void PlayerSoundScr::playSound(int n, bool onlyInCamera) {
 
 void PlayerSoundScr::StopSound(int n) {
     if (n < 0 || n > LAST_STOPPABLE) {
-        qx::Log::Info("no sound");
+        qx::Log::Debug("no sound");
         return;
     }
     if (qx::AudioSource* s = At(n)) s->Stop();

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kLogChars = 120;
 
 void Note(std::string_view what, std::size_t n) {
-    qx::Log::Info(std::string(what).append(std::to_string(n)));
+    qx::Log::Debug(std::string(what).append(std::to_string(n)));
 }
 } // namespace
 
@@ -37,13 +37,13 @@ std::string SkinText::ForLog(std::string_view text) {
 
 std::optional<std::string> SkinText::Inflate(std::string_view text) {
     if (!text.starts_with(kPrefix)) return std::nullopt;
-    qx::Log::Info(std::string("Skin encoded: ").append(ForLog(text)));
+    qx::Log::Debug(std::string("Skin encoded: ").append(ForLog(text)));
     text.remove_prefix(kPrefix.size());
-    qx::Log::Info(std::string("Skin with removed qxSkin1: ").append(ForLog(text)));
+    qx::Log::Debug(std::string("Skin with removed qxSkin1: ").append(ForLog(text)));
     try {
         qx::Bytes packed = qx::Base64::Decode(text, kMaxText);
         std::string plain = qx::TextEncoding::DecodeUtf8(qx::Deflate::InflateRaw(packed, kMaxText));
-        qx::Log::Info(std::string("Skin inflated: ").append(ForLog(plain)));
+        qx::Log::Debug(std::string("Skin inflated: ").append(ForLog(plain)));
         return plain;
     } catch (const qx::CodecError& e) {
         qx::Log::Warning(std::string("Skin refused: it does not decode to a skin of at most ")

@@ -46,7 +46,7 @@ void VelcroScr::OnDestroy() {
     qx::Transform* hookTr = clawTr ? clawTr->parent() : nullptr;
     HookScr* hook = hookTr ? hookTr->gameObject()->GetComponent<HookScr>() : nullptr;
     if (!hook) {
-        qx::Log::Info("l_fix: already destroy");
+        qx::Log::Debug("l_fix: already destroy");
         return;
     }
     // Only the hook's current anchor is replaced; an old one it let go of is not.

@@ -27,7 +27,7 @@ void SetterITAS::DoIt() {
     int action = activateNew;
     if (action < 0) action = activate ? 1 : 0;
     if (action > 2) return;
-    if (action == 2) qx::Log::Info("Switch");
+    if (action == 2) qx::Log::Debug("Switch");
     qx::GameObject* source = gameObject();
     const auto targets = itasMas;
     for (const auto& ref : targets) {

@@ -12,7 +12,7 @@ QX_COMPONENT(SetterMove) {
 }
 
 void SetterMove::DoIt() {
-    qx::Log::Info("DO");
+    qx::Log::Debug("DO");
     RecordSetter::DoIt();
 }
 

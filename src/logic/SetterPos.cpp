@@ -24,7 +24,7 @@ bool SetterPos::Evaluate() {
 }
 
 void SetterPos::Apply() {
-    qx::Log::Info(std::string("SetterPos: (")
+    qx::Log::Debug(std::string("SetterPos: (")
                       .append(MyFunc::ToString(newPos.x))
                       .append(", ")
                       .append(MyFunc::ToString(newPos.y))

@@ -22,7 +22,7 @@ bool SetterSize::Evaluate() {
 }
 
 void SetterSize::Apply() {
-    qx::Log::Info(std::string("SetterSize: ")
+    qx::Log::Debug(std::string("SetterSize: ")
                       .append(MyFunc::ToString(newSize.x))
                       .append(" x ")
                       .append(MyFunc::ToString(newSize.y)));

@@ -97,6 +97,6 @@ void TextObj::RefreshText() {
 }
 
 void TextObj::Refresh() {
-    qx::Log::Info("REFRESH");
+    qx::Log::Debug("REFRESH");
     RefreshText();
 }

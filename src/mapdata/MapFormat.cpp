@@ -143,7 +143,7 @@ void MapFormat::GroupFields(std::span<const std::string_view> fields, const std:
 }
 
 MapFormat::LegacyHeader MapFormat::DecodeLegacyHeader(std::string_view info, LegacyHeader h) {
-    qx::Log::Info(std::string(info));
+    qx::Log::Debug(std::string(info));
     const std::vector<std::string> fields = MyFunc::Separator(info, devide_symbol);
     auto read = [&](std::size_t i, auto&& apply) {
         if (i < fields.size()) apply(LegacyInt(fields[i]));

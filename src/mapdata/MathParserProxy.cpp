@@ -279,7 +279,7 @@ std::string MathParserProxy::ParseTextWithExpressions(std::string_view text, std
         }
     }
     result += current;
-    qx::Log::Info("parsed expr: " + result + ", original: " + std::string(text));
+    qx::Log::Debug("parsed expr: " + result + ", original: " + std::string(text));
     return result;
 }
 

@@ -59,7 +59,7 @@ void SaveLoadMap::LoadForEdit() {
         return;
     }
     DisplayLog("Initialization of the map", false);
-    qx::Log::Info(path);
+    qx::Log::Debug(path);
     loading = true;
     StartCoroutine(EditLoad(path));
 }

@@ -130,7 +130,7 @@ void SetObjScr::SetMainInfo(Items items, SetObjScr* parentRecord,
 
     const qx::Vector3 pos{number(2, "x"), number(3, "y"), 0};
     transform()->SetPosition(pos);
-    if (type == TypeCode::CHECKPOINT) qx::Log::Info(std::string("setPos: ").append(Text(pos)));
+    if (type == TypeCode::CHECKPOINT) qx::Log::Debug(std::string("setPos: ").append(Text(pos)));
     if (items.size() > 8) gameObject()->SetActive(MyFunc::ToInt(items[8]) == 1);
     if (items.size() > 7) transform()->SetEulerAngles({0, 0, number(7, "angle")});
     setSize(number(4, "width"), number(5, "height"));

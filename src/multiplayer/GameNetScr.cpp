@@ -65,7 +65,7 @@ std::string GameNetScr::RoomType() {
 }
 
 void GameNetScr::TryConnect() {
-    qx::Log::Info("TryConnect");
+    qx::Log::Debug("TryConnect");
     qx::NetService& net = Net();
     // The in-process offline service has nobody to meet: its rooms would only swap the hero.
     if (MyConst::WANT_OFFLINE || GameScr::mode != 0 || net.IsOfflineMode()) return;
@@ -82,16 +82,16 @@ void GameNetScr::TryConnect() {
 
 void GameNetScr::findRoom() {
     qx::NetService& net = Net();
-    qx::Log::Info(std::string("findRoom: in a room ").append(net.InRoom() ? "1" : "0"));
+    qx::Log::Debug(std::string("findRoom: in a room ").append(net.InRoom() ? "1" : "0"));
     if (net.InRoom()) return;
     const std::string key = LevelKey();
-    qx::Log::Info(std::string("findRoom ").append(key));
+    qx::Log::Debug(std::string("findRoom ").append(key));
     expectedCustomRoomProperties = {{MAP, qx::NetValue(key)}};
     net.JoinRandomRoom(expectedCustomRoomProperties, MyConst::MAX_PLAYERS_IN_STORY_ROOM);
 }
 
 void GameNetScr::CreateRoom() {
-    qx::Log::Info("CreateRoom");
+    qx::Log::Debug("CreateRoom");
     qx::NetRoomOptions options;
     options.maxPlayers = MyConst::MAX_PLAYERS_IN_STORY_ROOM;
     options.lobbyKeys = {MAP, MODE, TYPE};
@@ -102,7 +102,7 @@ void GameNetScr::CreateRoom() {
 }
 
 void GameNetScr::GoLeave(bool changeScene_, bool replaceHero_) {
-    qx::Log::Info("GoLeave");
+    qx::Log::Debug("GoLeave");
     changeScene = changeScene_;
     replaceHero = replaceHero_;
     leave = true;
@@ -141,22 +141,22 @@ void GameNetScr::ShowRoomProperties() {
     const qx::NetService& net = Net();
     const qx::NetRoom* room = net.InRoom() ? net.CurrentRoom() : nullptr;
     if (!room) {
-        qx::Log::Info("Not in a room");
+        qx::Log::Debug("Not in a room");
         return;
     }
-    qx::Log::Info(std::string("Room ").append(room->name).append(": ")
+    qx::Log::Debug(std::string("Room ").append(room->name).append(": ")
                       .append(std::to_string(net.Players().size())).append("/")
                       .append(std::to_string(room->maxPlayers)).append(", open ")
                       .append(room->isOpen ? "1" : "0").append(", visible ")
                       .append(room->isVisible ? "1" : "0").append(", properties ")
                       .append(std::to_string(room->props.size())));
     for (const auto& [key, value] : room->props)
-        qx::Log::Info(std::string("  ").append(key).append(" = ").append(Describe(value)));
+        qx::Log::Debug(std::string("  ").append(key).append(" = ").append(Describe(value)));
 }
 
-void GameNetScr::OnConnectedToMaster() { qx::Log::Info("OnConnectedToMaster"); }
+void GameNetScr::OnConnectedToMaster() { qx::Log::Debug("OnConnectedToMaster"); }
 
-void GameNetScr::OnDisconnected(qx::NetDisconnectCause) { qx::Log::Info("OnDisconnected"); }
+void GameNetScr::OnDisconnected(qx::NetDisconnectCause) { qx::Log::Debug("OnDisconnected"); }
 
 void GameNetScr::OnJoinedLobby() {
     if (!leave) findRoom();
@@ -164,23 +164,23 @@ void GameNetScr::OnJoinedLobby() {
 
 void GameNetScr::OnJoinedRoom() {
     if (GameScr::mode != 0) return;
-    qx::Log::Info("OnJoinedRoom");
+    qx::Log::Debug("OnJoinedRoom");
     if (GameScr* gs = GameScr::instance.get()) gs->ReplaceHeroForOnline();
 }
 
-void GameNetScr::OnJoinRoomFailed(qx::NetJoinError, const std::string&) { qx::Log::Info("OnJoinRoomFailed"); }
+void GameNetScr::OnJoinRoomFailed(qx::NetJoinError, const std::string&) { qx::Log::Debug("OnJoinRoomFailed"); }
 
 void GameNetScr::OnJoinRandomFailed(qx::NetJoinError, const std::string& message) {
-    qx::Log::Info(std::string("OnJoinRandomFailed: ").append(message));
+    qx::Log::Debug(std::string("OnJoinRandomFailed: ").append(message));
     if (GameScr::mode == 0) CreateRoom();
 }
 
 void GameNetScr::OnCreateRoomFailed(qx::NetJoinError, const std::string& message) {
-    qx::Log::Info(std::string("OnCreateRoomFailed: ").append(message));
+    qx::Log::Debug(std::string("OnCreateRoomFailed: ").append(message));
 }
 
 void GameNetScr::OnLeftRoom() {
-    qx::Log::Info("OnLeftRoom");
+    qx::Log::Debug("OnLeftRoom");
     if (changeScene) gameObject()->engine()->LoadScene(1);
     else if (replaceHero)
         if (GameScr* gs = GameScr::instance.get()) gs->ReplaceHeroForOffline();

@@ -68,18 +68,18 @@ void MyNetCon::changeCloudRegion(std::string region) {
     net.Service().Disconnect();
 }
 
-void MyNetCon::OnConnected() { qx::Log::Info("OnConnected"); }
+void MyNetCon::OnConnected() { qx::Log::Debug("OnConnected"); }
 
 void MyNetCon::OnConnectedToMaster() {
-    qx::Log::Info("OnConnectedToMaster");
+    qx::Log::Debug("OnConnectedToMaster");
     qx::NetService& net = qx::NetModule::Of(*gameObject()->engine());
     if (!net.IsOfflineMode()) net.JoinLobby();
 }
 
 void MyNetCon::OnDisconnected(qx::NetDisconnectCause cause) {
-    if (cause == qx::NetDisconnectCause::ConnectFailed) qx::Log::Info("OnConnected");
+    if (cause == qx::NetDisconnectCause::ConnectFailed) qx::Log::Debug("OnConnected");
 }
 
-void MyNetCon::OnJoinedRoom() { qx::Log::Info("OnJoinedRoom"); }
-void MyNetCon::OnJoinRandomFailed(qx::NetJoinError, const std::string&) { qx::Log::Info("OnJoinRandomFailed"); }
-void MyNetCon::OnLeftRoom() { qx::Log::Info("OnLeftRoom"); }
+void MyNetCon::OnJoinedRoom() { qx::Log::Debug("OnJoinedRoom"); }
+void MyNetCon::OnJoinRandomFailed(qx::NetJoinError, const std::string&) { qx::Log::Debug("OnJoinRandomFailed"); }
+void MyNetCon::OnLeftRoom() { qx::Log::Debug("OnLeftRoom"); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,15 @@ std::vector<LogCapture*>& Captures() {
 }
 bool quietLog = false;
 LogBudget* budget = nullptr;
+
+LogLevel FromEnvironment() {
+    const char* asked = std::getenv("QUORVEX_LOG");
+    return asked && std::string_view(asked) == "debug" ? LogLevel::Debug : LogLevel::Info;
+}
+LogLevel& Lowest() {
+    static LogLevel lowest = FromEnvironment();
+    return lowest;
+}
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
@@ -26,12 +36,19 @@ void Log::Write(LogLevel level, std::string_view text) {
         --budget->left;
     }
     for (LogCapture* c : Captures()) c->lines.push_back({level, std::string(text)});
-    if (quietLog) return;
-    const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warn] " : "";
+    if (quietLog || level < Lowest()) return;
+    const char* prefix = level == LogLevel::Error     ? "[error] "
+                         : level == LogLevel::Warning ? "[warn] "
+                         : level == LogLevel::Debug   ? "[debug] "
+                                                      : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
 
 void Log::SetQuiet(bool quiet) { quietLog = quiet; }
+
+void Log::SetConsoleLevel(LogLevel lowest) { Lowest() = lowest; }
+
+LogLevel Log::ConsoleLevel() { return Lowest(); }
 
 LogBudget::LogBudget(size_t lines, std::string what) : left(lines), what(std::move(what)), outer(budget) {
     budget = this;

@@ -6,11 +6,14 @@
 
 namespace qx {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug: developer lines, kept off the console unless asked for (QUORVEX_LOG=debug).
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// The engine's debug log. Lines go to stderr; tests capture them.
+// The engine's log. Lines from Info up go to stderr, Debug lines only with QUORVEX_LOG=debug in the
+// environment (or SetConsoleLevel); tests capture every line.
 class Log {
 public:
+    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -18,6 +21,9 @@ public:
 
     // When set, nothing goes to stderr (captures still see every line); benchmarks use it.
     static void SetQuiet(bool quiet);
+    // The lowest level shown on stderr.
+    static void SetConsoleLevel(LogLevel lowest);
+    static LogLevel ConsoleLevel();
 };
 
 // Holds back every line past the first `lines` written while it lives, and writes one line

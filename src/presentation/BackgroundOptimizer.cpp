@@ -56,7 +56,7 @@ void BackgroundOptimizer::OptimizeAllChildren() {
     int treated = 0;
     for (qx::SpriteRenderer* sr : renderers) treated += OptimizeSpriteRenderer(sr) ? 1 : 0;
     if (showDebugInfo)
-        qx::Log::Info(std::string("[BackgroundOptimizer] Optimized ")
+        qx::Log::Debug(std::string("[BackgroundOptimizer] Optimized ")
                           .append(std::to_string(treated))
                           .append("/")
                           .append(std::to_string(renderers.size()))
@@ -128,7 +128,7 @@ void BackgroundOptimizer::UpdateTiling(OptimizedLayer& layer, const LayerSetting
         std::snprintf(line, sizeof line, "] Tiling: %.2f x %.2f, Sprite size: (%.2f, %.2f), Was tiled: %s", tiling.x,
                       tiling.y, layer.spriteSize.x, layer.spriteSize.y, layer.wasDrawModeTiled ? "True" : "False");
         const std::string name = layer.renderer ? layer.renderer->gameObject()->name : std::string();
-        qx::Log::Info(std::string("[").append(name).append(line));
+        qx::Log::Debug(std::string("[").append(name).append(line));
     }
 }
 

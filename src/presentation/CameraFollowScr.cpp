@@ -201,7 +201,7 @@ void CameraFollowScr::Glide(float dt) {
             next = goal;
         } else {
             timerCount_shelf += dt / timeComeToTarget;
-            qx::Log::Info(MyFunc::ToString(timeComeToTarget));
+            qx::Log::Debug(MyFunc::ToString(timeComeToTarget));
             next = Vector3::Lerp(startPosForMove, goal, qx::Mathf::Clamp01(timerCount_shelf));
         }
         break;
@@ -259,7 +259,7 @@ void CameraFollowScr::setTarget(qx::Transform* newTarget, bool keepCameraTarget)
 }
 
 void CameraFollowScr::setState(int newState, float newSpeed) {
-    qx::Log::Info("camera set state " + std::to_string(newState));
+    qx::Log::Debug("camera set state " + std::to_string(newState));
     speed = newSpeed;
     state = newState;
 }
@@ -399,7 +399,7 @@ void CameraFollowScr::StopBoundEases() {
 }
 
 void CameraFollowScr::changeMinMax(float minX, float maxX, float minY, float maxY, bool asRestore) {
-    qx::Log::Info("changeMinMax1" + MyFunc::ToString(minX));
+    qx::Log::Debug("changeMinMax1" + MyFunc::ToString(minX));
     minXAndY = {minX, minY};
     maxXAndY = {maxX, maxY};
     if (asRestore) {

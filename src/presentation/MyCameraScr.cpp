@@ -110,7 +110,7 @@ void MyCameraScr::refresh(float speed) {
 }
 
 void MyCameraScr::refresh() {
-    qx::Log::Info("refresh");
+    qx::Log::Debug("refresh");
     needWidth = startWidth;
     StopAllCoroutines();
     setSize(startWidth, false, false);

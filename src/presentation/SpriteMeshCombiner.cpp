@@ -105,7 +105,7 @@ void SpriteMeshCombiner::CombineGroups(const std::vector<SpriteData>& sprites, b
                        groups[k].front().renderer.get());
     }
     if (!byMaterial)
-        qx::Log::Info(Format("Создано {0} мешей для {1} текстур",
+        qx::Log::Debug(Format("Создано {0} мешей для {1} текстур",
                              {std::to_string(combinedMeshObjects.size()), std::to_string(groups.size())}));
 }
 
@@ -126,7 +126,7 @@ void SpriteMeshCombiner::CombineAtlas(std::vector<SpriteData>& sprites) {
     auto mesh = BuildMesh(sprites, true);
     size_t vertexCount = mesh->vertices.size();
     MakeMeshObject("CombinedMesh_Atlas", "CombinedAtlasMesh", std::move(mesh), atlas, sprites.front().renderer.get());
-    qx::Log::Info(Format("Создан атлас меш. Вершин: {0}, Текстура: {1}x{2}",
+    qx::Log::Debug(Format("Создан атлас меш. Вершин: {0}, Текстура: {1}x{2}",
                          {std::to_string(vertexCount), std::to_string(atlas->width()), std::to_string(atlas->height())}));
 }
 

@@ -33,9 +33,9 @@ void ActActivateScr::ShowSprites(bool on) {
 }
 
 void ActActivateScr::Activate(qx::GameObject* o) {
-    qx::Log::Info("Act Move");
+    qx::Log::Debug("Act Move");
     if (++xxxx > MAX_ACTIVATIONS) {
-        qx::Log::Info("STOP");
+        qx::Log::Debug("STOP");
         return;
     }
     ShowSprites(true);
@@ -58,7 +58,7 @@ void ActActivateScr::Dectivate(qx::GameObject* o) {
 }
 
 void ActActivateScr::PassDeactivation(qx::GameObject* o) {
-    qx::Log::Info("Dectivate");
+    qx::Log::Debug("Dectivate");
     xxxx = 0;
     ShowSprites(false);
     SetterFiring::FireList(setterOnExit, *this);

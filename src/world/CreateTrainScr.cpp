@@ -29,7 +29,7 @@ void CreateTrainScr::createTrain() {
     float total = 0;
     for (size_t i = 1; i < list.size(); ++i) total += (list[i] - list[i - 1]).magnitude();
     dist = count > 0 ? total / static_cast<float>(count) : 0;
-    qx::Log::Info(std::string("train spacing ").append(MyFunc::ToString(dist)));
+    qx::Log::Debug(std::string("train spacing ").append(MyFunc::ToString(dist)));
 
     first->transform()->SetLocalPosition(list.front());
     v = list.front();

@@ -30,7 +30,7 @@ void DoorTileScr::Awake() {
 }
 
 void DoorTileScr::SetState(bool isOpen_f, bool isSound) {
-    qx::Log::Info(std::string("SetState ").append(isOpen_f ? "True" : "False"));
+    qx::Log::Debug(std::string("SetState ").append(isOpen_f ? "True" : "False"));
     isOpen = isOpen_f;
     if (bc) bc->SetEnabled(!isOpen);
     if (aus) aus->clip = isOpen ? aucOpen : aucClose;

@@ -25,7 +25,7 @@ void FingerTileScr::OnWorldPointerDown(const qx::WorldPointerEvent& e) {
     screen = e.screenPosition;
     if (sr) sr->color = pressColor;
     if (sts) sts->ShowArea(true);
-    qx::Log::Info("meow");
+    qx::Log::Debug("meow");
 }
 
 void FingerTileScr::OnWorldPointerUp(const qx::WorldPointerEvent&) {

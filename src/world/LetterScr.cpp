@@ -55,14 +55,14 @@ int LetterScr::GetDialogStep() {
 }
 
 void LetterScr::AddStep() {
-    qx::Log::Info("AddStep");
+    qx::Log::Debug("AddStep");
     if (timerAutoNext > 0) Invoke("AutoNext", timerAutoNext);
     showDialogEvent.Invoke(step);
     ++step;
 }
 
 void LetterScr::DialogEnd() {
-    qx::Log::Info(std::string("DialogEnd ").append(std::to_string(step)));
+    qx::Log::Debug(std::string("DialogEnd ").append(std::to_string(step)));
     CancelInvoke("AutoNext");
     if (doEventOnEnd) {
         for (int i = step; i <= static_cast<int>(text.size()); ++i) showDialogEvent.Invoke(i);
@@ -117,7 +117,7 @@ void LetterScr::StopUse() {
 }
 
 void LetterScr::AutoNext() {
-    qx::Log::Info("AutoNext");
+    qx::Log::Debug("AutoNext");
     CancelInvoke("AutoNext");
     if (ValidStep() && timerAutoNext > 0) Invoke("AutoNext", timerAutoNext);
     if (Dialog* box = Box()) box->Click();

@@ -51,7 +51,7 @@ void MoveAndBack::SetState(int state_f) {
 }
 
 void MoveAndBack::RefreshState() {
-    qx::Log::Info(isActive ? "piston on" : "piston off");
+    qx::Log::Debug(isActive ? "piston on" : "piston off");
     if (!isActive) {
         state = 0;
     } else if (state == 4) {

@@ -47,7 +47,7 @@ void MyPSMove::NewStartPoint() {
 void MyPSMove::NewDirection() {
     vSpd = {};
     const qx::Vector3 p = transform()->localPosition();
-    qx::Log::Info(std::string("m ").append(MyFunc::ToString(sV.x)).append(" ").append(MyFunc::ToString(sV.y))
+    qx::Log::Debug(std::string("m ").append(MyFunc::ToString(sV.x)).append(" ").append(MyFunc::ToString(sV.y))
                       .append(" ").append(MyFunc::ToString(p.x)).append(" ").append(MyFunc::ToString(p.y)).append(" 3"));
     // An axis is open while its coordinate has not crossed 0 from the start's side.
     auto open = [](float start, float now) { return start == 0 || (start < 0 ? now < 0 : now > 0); };
@@ -78,6 +78,6 @@ bool MyPSMove::Crossed() const {
 void MyPSMove::Update() {
     transform()->SetLocalPosition(transform()->localPosition() + vSpd * qx::Time::deltaTime);
     if (!Crossed()) return;
-    qx::Log::Info("1");
+    qx::Log::Debug("1");
     Rest();
 }

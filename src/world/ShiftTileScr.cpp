@@ -125,7 +125,7 @@ void ShiftTileScr::Probe() {
     qx::Physics2D::OverlapCollider(polygon.get(), cf2d, colist);
     for (qx::Collider2D* c : colist) {
         qx::GameObject* go = c->gameObject();
-        if (isTest) qx::Log::Info(go->name);
+        if (isTest) qx::Log::Debug(go->name);
         auto* box = go->GetComponent<qx::BoxCollider2D>();
         if (!box || go->CompareTag("DontStop")) continue;
         bool own = false;
@@ -152,7 +152,7 @@ bool ShiftTileScr::CanMoveInShiftArea(qx::Vector3 delta) const {
 }
 
 bool ShiftTileScr::MoveTo(qx::Vector3 target) {
-    qx::Log::Info("MoveTo");
+    qx::Log::Debug("MoveTo");
     const qx::Vector3 p = transform()->position();
     const qx::Vector2 d{target.x - p.x, target.y - p.y};
     const float dist = std::sqrt(d.x * d.x + d.y * d.y);

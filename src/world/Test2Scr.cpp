@@ -11,7 +11,7 @@ QX_COMPONENT(TestSCr) {}
 namespace {
 void LogPosition(const qx::Component& c) {
     const qx::Vector3 p = c.transform()->position();
-    qx::Log::Info(std::string("(").append(MyFunc::ToString(p.x)).append(", ").append(MyFunc::ToString(p.y))
+    qx::Log::Debug(std::string("(").append(MyFunc::ToString(p.x)).append(", ").append(MyFunc::ToString(p.y))
                       .append(", ").append(MyFunc::ToString(p.z)).append(")"));
 }
 } // namespace

@@ -16,7 +16,7 @@ void WindAddScr::Awake() {
 }
 
 void WindAddScr::FixedUpdate() {
-    if (qx::Rigidbody2D* body = rb.get()) qx::Log::Info(MyFunc::ToString(body->velocity().x));
+    if (qx::Rigidbody2D* body = rb.get()) qx::Log::Debug(MyFunc::ToString(body->velocity().x));
 }
 
 void WindAddScr::AddSpeed(float x, float y) {

@@ -86,5 +86,5 @@ TEST(Catalogue, AMapWithEveryCodeLoadsCleanly) {
     for (int code = 0; code < kCodes; ++code)
         EXPECT_EQ(summary["types"][std::to_string(code)], 1) << code;
     for (const auto& l : log.Lines())
-        if (l.level != qx::LogLevel::Info) ADD_FAILURE() << l.text;
+        if (l.level > qx::LogLevel::Info) ADD_FAILURE() << l.text;
 }

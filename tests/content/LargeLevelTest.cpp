@@ -65,7 +65,7 @@ std::string WriteMap(const TempDataFolder& data, const std::string& name, const 
 void ExpectNoWarnings(const qx::LogCapture& log, const std::string& what) {
     size_t shown = 0;
     for (const auto& l : log.Lines())
-        if (l.level != qx::LogLevel::Info && ++shown <= 10) ADD_FAILURE() << what << ": " << l.text;
+        if (l.level > qx::LogLevel::Info && ++shown <= 10) ADD_FAILURE() << what << ": " << l.text;
     EXPECT_EQ(shown, 0u) << what;
 }
 

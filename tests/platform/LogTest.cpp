@@ -50,3 +50,26 @@ TEST(Log, BudgetHoldsBackLinesPastItsCountAndSaysHowMany) {
     qx::Log::Info("g"); // no budget alive: nothing held back
     EXPECT_TRUE(log.Contains("g"));
 }
+
+TEST(Log, DeveloperLinesReachCapturesButTheConsoleOnlyWhenAskedFor) {
+    const qx::LogLevel was = qx::Log::ConsoleLevel();
+    qx::Log::SetConsoleLevel(qx::LogLevel::Info);
+    qx::LogCapture log;
+    testing::internal::CaptureStderr();
+    qx::Log::Debug("camera set state 1");
+    qx::Log::Info("the level is loaded");
+    qx::Log::Warning("no sound");
+    std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(console.find("camera set state"), std::string::npos) << console;
+    EXPECT_NE(console.find("the level is loaded"), std::string::npos) << console;
+    EXPECT_NE(console.find("[warn] no sound"), std::string::npos) << console;
+    EXPECT_EQ(log.Count(qx::LogLevel::Debug), 1u);
+    EXPECT_TRUE(log.Contains("camera set state 1"));
+
+    qx::Log::SetConsoleLevel(qx::LogLevel::Debug);
+    testing::internal::CaptureStderr();
+    qx::Log::Debug("setPos: (1, 2)");
+    console = testing::internal::GetCapturedStderr();
+    EXPECT_NE(console.find("[debug] setPos: (1, 2)"), std::string::npos) << console;
+    qx::Log::SetConsoleLevel(was);
+}

@@ -108,7 +108,7 @@ TEST_F(ShiftPusherTest, ThePushBlockOfAMapPushesItselfAndItsExpressionIsFloored)
     EXPECT_NEAR(moved.y, 1, kEps);
     EXPECT_NEAR(Obj("2")->transform()->position().x, 5, kEps) << "the other block stays off";
     for (const auto& l : log.Lines())
-        if (l.level != qx::LogLevel::Info) ADD_FAILURE() << l.text;
+        if (l.level > qx::LogLevel::Info) ADD_FAILURE() << l.text;
 }
 
 TEST_F(ShiftPusherTest, AnAdoptedPusherPushesItsNewParent) {

@@ -63,7 +63,7 @@ private:
             const Operator* op = tokenizer.Find(tokens[pos].Value);
             if (op && op->Unary) {
                 const Token& t = tokens[pos++];
-                qx::Log::Info(std::string(ToString(t.Kind)) + " " + t.Value + "]");
+                qx::Log::Debug(std::string(ToString(t.Kind)) + " " + t.Value + "]");
                 const Built operand = UnaryExpression();
                 return Node(Unary{t.Value, operand.node}, operand.height + 1);
             }

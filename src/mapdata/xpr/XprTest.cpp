@@ -52,22 +52,22 @@ XprTest::XprTest() {
 void XprTest::TestTokenizer() {
     const std::vector<Token> tokens = tokenizer.Tokenize(inp);
     for (size_t i = 0; i < tokens.size(); ++i)
-        qx::Log::Info(std::to_string(i) + ": Kind " + std::string(ToString(tokens[i].Kind)) + ". Value " +
+        qx::Log::Debug(std::to_string(i) + ": Kind " + std::string(ToString(tokens[i].Kind)) + ". Value " +
                       tokens[i].Value);
 }
 
 void XprTest::TestParser() {
-    qx::Log::Info(TreeForm(Parser::Parse(inp, tokenizer)));
+    qx::Log::Debug(TreeForm(Parser::Parse(inp, tokenizer)));
 }
 
 void XprTest::TestReflection() {
     for (size_t i = 0; i < std::size(kSampleMethodParameters); ++i)
-        qx::Log::Info(std::to_string(i) + ": " +
+        qx::Log::Debug(std::to_string(i) + ": " +
                       (kSampleMethodParameters[i].variableLength ? "True" : "False"));
 }
 
 float XprTest::SampleMethod(int, std::vector<float>, std::vector<char>) {
-    qx::Log::Info("Me0w");
+    qx::Log::Debug("Me0w");
     return 3.14f;
 }
 

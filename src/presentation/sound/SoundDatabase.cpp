@@ -78,11 +78,11 @@ const SoundEntry* SoundDatabase::Find(int id) const {
 }
 
 std::shared_ptr<qx::AudioClip> SoundDatabase::GetSoundById(int id) const {
-    qx::Log::Info(std::string("GetSoundById called with id: ").append(std::to_string(id)));
+    qx::Log::Debug(std::string("GetSoundById called with id: ").append(std::to_string(id)));
     const SoundEntry* e = Find(id);
     std::string shown;
     if (e) shown.append(std::to_string(e->id)).append(" \"").append(e->name).append("\"");
-    qx::Log::Info(std::string("Found entry: ").append(shown));
+    qx::Log::Debug(std::string("Found entry: ").append(shown));
     return e ? e->audioClip : nullptr;
 }
 

@@ -11,7 +11,7 @@ QX_COMPONENT(Boss3Scr) {
 }
 
 void Boss3Scr::setState(int state_id) {
-    qx::Log::Info(std::string("Boss3Scr: state ").append(std::to_string(state_id)));
+    qx::Log::Debug(std::string("Boss3Scr: state ").append(std::to_string(state_id)));
     if (state != LAST_STATE) return;
     Invoke("Win", WIN_AFTER);
     Invoke("Booms", BOOMS_AFTER);

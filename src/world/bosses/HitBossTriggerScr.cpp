@@ -28,7 +28,7 @@ void HitBossTriggerScr::Awake() {
 }
 
 void HitBossTriggerScr::OnCollisionEnter2D(const qx::Collision2D& collision) {
-    qx::Log::Info(isActive ? "HitBossTriggerScr: active" : "HitBossTriggerScr: inactive");
+    qx::Log::Debug(isActive ? "HitBossTriggerScr: active" : "HitBossTriggerScr: inactive");
     if (!isActive || !GameScr::forMe(collision.collider)) return;
     if (bs) bs->TakeHit(this);
     PlayerGOscr* me = PlayerGOscr::instance.get();

@@ -32,26 +32,26 @@ void BotReactForHeroScr::Schedule(int react, float delay) {
 
 void BotReactForHeroScr::OnCollisionEnter2D(const qx::Collision2D& collision) {
     if (!GameScr::forMe(collision.collider)) return;
-    qx::Log::Info("bot face: the hero touches");
+    qx::Log::Debug("bot face: the hero touches");
     if (heroTouch == 0) Schedule(1, reactTime);
     ++heroTouch;
 }
 
 void BotReactForHeroScr::OnCollisionExit2D(const qx::Collision2D& collision) {
     if (!GameScr::forMe(collision.collider) || heroTouch <= 0) return;
-    qx::Log::Info("bot face: the hero lets go");
+    qx::Log::Debug("bot face: the hero lets go");
     if (--heroTouch == 0) Schedule(0, 5 * reactTime);
 }
 
 void BotReactForHeroScr::OnTriggerEnter2D(qx::Collider2D* other) {
     if (!reactForHook || !other || !other->gameObject()->CompareTag("PlayerStuff")) return;
-    qx::Log::Info("bot face: the hook comes");
+    qx::Log::Debug("bot face: the hook comes");
     Schedule(1, reactTime);
 }
 
 void BotReactForHeroScr::OnTriggerExit2D(qx::Collider2D* other) {
     if (!reactForHook || !other || !other->gameObject()->CompareTag("PlayerStuff")) return;
-    qx::Log::Info("bot face: the hook goes");
+    qx::Log::Debug("bot face: the hook goes");
     Schedule(0, 5 * reactTime);
 }
 

@@ -15,7 +15,7 @@ QX_COMPONENT(ThrowForBots) {
 }
 
 void ThrowForBots::PowerStart() {
-    qx::Log::Info("PowerStart");
+    qx::Log::Debug("PowerStart");
     if (!cargo) return;
     // Copy first: each release takes the object out of the list.
     const std::vector<qx::Transform*> held = cargo->transform()->Children();

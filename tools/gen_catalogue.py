@@ -224,7 +224,7 @@ entry(7, "Ice tile", "objects/ice_tile", "cell", layer="Ice", look=("square", "#
 entry(8, "Kill block", "hazards/kill_block", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"],
       body=SOLID)
 entry(9, "Acid zone", "hazards/acid", "size1", own=[C("SynchSRandBC", mode=1)], later=["KillScr"],
-      look=("block_striped", "#80ED99"), body=TRIGGER)
+      look=("acid", "#FFFFFF", "tiled"), body=TRIGGER)
 # The star's picture is a child: taken, it floats up while the star's trigger stays where it was.
 entry(10, "Star", "pickups/star", "fixed", later=[C("AudioSource", clip="star"), "StarScr"], look=("star", "#FFFFFF"),
       children=[child("picture")], sprite_on="picture", body=ROUND_TRIGGER)

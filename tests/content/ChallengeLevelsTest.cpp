@@ -57,6 +57,7 @@ struct LevelRun {
         options.scene = SceneOf(id);
         if (!input.empty()) options.input = InputOf(input);
         options.steps = steps;
+        options.saveProgress = true; // the tests read the marks a win leaves
         RunHeadless(engine, options);
         if (GameScr::instance) summary = GameScr::instance->Summary();
     }

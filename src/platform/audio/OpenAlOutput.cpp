@@ -1,7 +1,10 @@
 #include "platform/audio/OpenAlOutput.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <unordered_map>
 
 #include <AL/al.h>
@@ -115,10 +118,20 @@ OpenAlOutput::OpenAlOutput(Engine& e, Mode mode) : engine(e), impl(std::make_uni
         if (impl->device) impl->context = alcCreateContext(impl->device, attrs);
     } else {
         QuietAlsa();
+        // OpenAL reports each driver it fails to open on stderr by itself as well; while it probes,
+        // stderr goes nowhere, and a failure is reported once below.
+        std::fflush(stderr);
+        const int kept = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
         impl->device = alcOpenDevice(nullptr);
         // A short mixing period keeps effects close to what triggers them.
         const ALCint attrs[] = {ALC_REFRESH, 100, 0};
         if (impl->device) impl->context = alcCreateContext(impl->device, attrs);
+        std::fflush(stderr);
+        if (kept >= 0 && nowhere >= 0) dup2(kept, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+        if (kept >= 0) close(kept);
     }
     if (!impl->device || !impl->context) {
         impl->error = impl->device ? "OpenAL could not create a context" : "OpenAL could not open a device";

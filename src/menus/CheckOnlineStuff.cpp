@@ -6,15 +6,15 @@
 #include "platform/ui/Text.h"
 
 QX_COMPONENT(CheckOnlineStuff) {
-    r.field("label", &CheckOnlineStuff::label)
+    r.field("onlinePlayers", &CheckOnlineStuff::onlinePlayers)
         .field("offlineButton", &CheckOnlineStuff::offlineButton)
-        .field("reconnectSign", &CheckOnlineStuff::reconnectSign)
+        .field("reconGo", &CheckOnlineStuff::reconGo)
         .method("Set", &CheckOnlineStuff::Set);
 }
 
 void CheckOnlineStuff::Start() {
     // Until the keeper's first check the count stands alone.
-    if (state < 0 && label) label->text = OnlineText();
+    if (state < 0 && onlinePlayers) onlinePlayers->text = OnlineText();
 }
 
 std::string CheckOnlineStuff::OnlineText() const {
@@ -29,7 +29,7 @@ void CheckOnlineStuff::Set(int newState) {
     } else {
         shown = state == CONNECTING ? "Reconnect" : "Offline";
     }
-    if (label) label->text = shown;
+    if (onlinePlayers) onlinePlayers->text = shown;
     if (offlineButton) offlineButton->SetActive(state == OFFLINE);
-    if (reconnectSign) reconnectSign->SetActive(state == CONNECTING);
+    if (reconGo) reconGo->SetActive(state == CONNECTING);
 }

@@ -12,9 +12,9 @@ class CheckOnlineStuff : public qx::Component {
 public:
     static constexpr int OFFLINE = 0, ONLINE = 1, CONNECTING = 2;
 
-    qx::Ref<qx::Text> label;
+    qx::Ref<qx::Text> onlinePlayers;
     qx::Ref<qx::GameObject> offlineButton;
-    qx::Ref<qx::GameObject> reconnectSign;
+    qx::Ref<qx::GameObject> reconGo;
     int state = -1;
     std::string shown; // what the label reads
 

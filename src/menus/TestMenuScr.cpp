@@ -6,6 +6,8 @@
 #include "foundation/DeveloperCheats.h"
 #include "foundation/MyConst.h"
 #include "gameplay/SaveManager.h"
+#include "menus/HeroSkinAndBodyColor.h"
+#include "online/DBManager.h"
 #include "online/PlayerAccount.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -23,7 +25,9 @@ QX_COMPONENT(TestMenuScr) {
         .method("SetMaxLevelStory", &TestMenuScr::SetMaxLevelStory)
         .method("SetMaxLevelHard", &TestMenuScr::SetMaxLevelHard)
         .method("CLick", &TestMenuScr::CLick)
-        .method("LoginResult", &TestMenuScr::LoginResult);
+        .method("LoginResult", &TestMenuScr::LoginResult)
+        .method("TestUpdateMap", &TestMenuScr::TestUpdateMap)
+        .method("TestUpdateSkin", &TestMenuScr::TestUpdateSkin);
 }
 
 namespace {
@@ -96,6 +100,10 @@ void TestMenuScr::OpenAllLevels(bool open) {
         ClearTasks(level);
     }
     qx::PlayerPrefs::SetInt("Max_story_stage", open ? OPEN_STORY_STAGE : 0);
+}
+
+void TestMenuScr::TestUpdateMap() {
+    if (allowed && DBManager::instance) DBManager::instance->Post_UpdateSkin(HeroSkinAndBodyColor::GetCodePP());
 }
 
 void TestMenuScr::LoginResult(const std::string& text) {

@@ -28,6 +28,9 @@ public:
     void SetMaxLevelHard(const std::string& typed);
     void CLick();
     void LoginResult(const std::string& text);
+    // Sends the player's current full look code to the web service.
+    void TestUpdateMap();
+    void TestUpdateSkin() {}
 
     // Every challenge level 0 to 59 marked won (or not) with no tasks, and the story open to
     // chapter 11 (or closed).

@@ -39,7 +39,7 @@ struct KeeperFixture : ::testing::Test {
     void MakeMenu() {
         nlohmann::json node = {
             {"name", "menu"},
-            {"components", {{{"type", "CheckOnlineStuff"}, {"label", "label"}},
+            {"components", {{{"type", "CheckOnlineStuff"}, {"onlinePlayers", "label"}},
                             {{"type", "MyNetCon"}, {"cos", ""}, {"regionText", "region"}}}},
             {"children", {{{"name", "label"}, {"components", {{{"type", "Text"}}}}},
                           {{"name", "region"}, {"components", {{{"type", "Text"}}}}}}},

@@ -29,7 +29,7 @@ TEST(SampleReplay, EachSampleLevelIsFinishedByItsRecording) {
     const Row rows[] = {
         {"01-first-steps.qxmap", "01-first-steps-win.txt", 10},
         {"02-dash-and-fly.qxmap", "02-dash-and-fly-win.txt", 7},
-        {"03-hook.qxmap", "03-hook-win.txt", 3},
+        {"03-hook.qxmap", "03-hook-win.txt", 4},
         {"04-world-objects.qxmap", "04-world-objects-win.txt", 4},
     };
     for (const auto& row : rows) {

@@ -161,13 +161,17 @@ TEST_F(HookTest, HoldingARunButtonSwingsOnARopeOfTheLengthAtThatMoment) {
     ASSERT_TRUE(Rope()->enabled());
     const float length = Rope()->distance();
     EXPECT_FLOAT_EQ(length, hook->dist); // fixed at the distance of the press's step
-    float longest = 0;
+    float longest = 0, shortest = length;
     for (int i = 0; i < 90; ++i) {
         Steps(1);
-        longest = std::max(longest, (qx::Vector2(hook->getPos()) - qx::Vector2(Pos())).magnitude());
+        const float d = (qx::Vector2(hook->getPos()) - qx::Vector2(Pos())).magnitude();
+        longest = std::max(longest, d);
+        shortest = std::min(shortest, d);
         EXPECT_FLOAT_EQ(Rope()->distance(), length);
     }
-    EXPECT_LT(longest, length + 0.05f); // the rope holds the hero
+    // A rope, not a leash: the hero stays on the circle instead of falling slack inside it.
+    EXPECT_LT(longest, length + 0.05f);
+    EXPECT_GT(shortest, length - 0.15f);
     EXPECT_TRUE(hero->isHang);
     // Letting go of the button reels in again.
     hero->upRight();

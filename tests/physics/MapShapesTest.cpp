@@ -42,3 +42,15 @@ TEST_F(LoadMapTest, ACellFillUnderABallAttachesAtACostGrowingWithItsCells) {
     EXPECT_GE(onBall, kCells);
     EXPECT_LE(physics.Impl().massSums, 4 * kCells);
 }
+
+TEST_F(LoadMapTest, ACellFillUnderALockBuildsItsPiecesAtACostGrowingWithThem) {
+    // The fill's cells become the pieces of a few colliders; pointing every earlier piece at its tag
+    // again after each new one made a 300 by 300 fill take seconds to load.
+    constexpr int kSide = 100;
+    Play({kHeader, "19;1;0;0;1;1;;", "4;2;0;0;" + std::to_string(kSide) + ";" + std::to_string(kSide) + ";1;"});
+    engine.RunFrames(3);
+    auto& physics = qx::PhysicsWorld::Get();
+    constexpr uint64_t kCells = kSide * kSide;
+    EXPECT_GT(physics.Impl().repointed, 0u);
+    EXPECT_LE(physics.Impl().repointed, 6 * kCells); // a growing list moves a few times, not once a piece
+}

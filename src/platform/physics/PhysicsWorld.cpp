@@ -509,7 +509,7 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
             DropFixture(body, r->fixtures[used]);
             r->fixtures.erase(used);
             r->tags.erase(used);
-            Repoint(r);
+            Repoint(r, used);
         }
         FixtureTag tag;
         tag.owner = r;
@@ -522,13 +522,16 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
         def.restitution = Bounded(c->bounciness(), kMaxDensity);
         def.isSensor = c->isTrigger();
         b2Fixture* f = body->CreateFixture(&def);
+        const FixtureTag* was = r->tags.begin();
         r->fixtures.insert(used, f);
         r->tags.insert(used, tag);
         if (r->tags.Spilled() && r->spilledAt == ColliderRecord::kNotSpilled) {
             r->spilledAt = spilled.size();
             spilled.push_back(r);
         }
-        Repoint(r);
+        // Only the entries from here on moved, unless the list grew into new memory: a collider of many
+        // pieces is then built in time linear in its pieces.
+        Repoint(r, r->tags.begin() == was ? used : 0);
         if (isStatic) InvalidateCover(f->GetAABB(0));
         ++used;
     }
@@ -558,8 +561,9 @@ void WorldImpl::BuildFixtures(ColliderRecord* r) {
     MassChanged(b);
 }
 
-void WorldImpl::Repoint(ColliderRecord* r) {
-    for (size_t i = 0; i < r->fixtures.size(); ++i)
+void WorldImpl::Repoint(ColliderRecord* r, size_t from) {
+    repointed += r->fixtures.size() - std::min(from, r->fixtures.size());
+    for (size_t i = from; i < r->fixtures.size(); ++i)
         r->fixtures[i]->GetUserData().pointer = reinterpret_cast<uintptr_t>(&r->tags[i]);
 }
 

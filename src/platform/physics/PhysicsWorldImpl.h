@@ -346,7 +346,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     // retire: in the engine's teardown, the collider goes with its body (RemoveRigidbody).
     void Detach(ColliderRecord* r, bool retire = false);
     void BuildFixtures(ColliderRecord* r);
-    void Repoint(ColliderRecord* r);
+    void Repoint(ColliderRecord* r, size_t from = 0);
     void ApplyMass(BodyRecord* b);
     // Within a batch of attaches (MassBatch), a body's mass is summed once at the batch's end: a
     // summing per attach makes N shapes on one body cost N squared.
@@ -354,6 +354,7 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     void SettleMass();
     bool massBatch = false;
     std::vector<BodyRecord*> massDue;
+    uint64_t repointed = 0; // fixtures pointed at their tags again: the work of building many-piece colliders
     uint64_t massSums = 0; // fixtures visited by ApplyMass: the work a batch of attaches costs
     struct MassBatch {
         WorldImpl& w;

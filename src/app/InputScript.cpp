@@ -12,6 +12,7 @@
 #include "platform/Storage.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -111,6 +112,33 @@ std::vector<std::string_view> Words(std::string_view line) {
 // The finger a scripted click uses: apart from the pointer lines' finger 0.
 constexpr int CLICK_FINGER = 9;
 
+// "Setter/cat/add": an object named by the last part, under parents named by the parts before it.
+bool PathEndsWith(const qx::Transform* t, std::string_view path) {
+    while (!path.empty()) {
+        if (!t) return false;
+        const size_t slash = path.rfind('/');
+        const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (t->gameObject()->name != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        t = t->parent();
+    }
+    return true;
+}
+
+// A name "A/B/C" is C said of an object somewhere below the objects A/B: paths tell apart the
+// buttons and fields that several panels name alike.
+template <typename Said>
+bool Named(const qx::GameObject* go, std::string_view name, Said said) {
+    if (said(go, name)) return true;
+    const size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos) return false;
+    if (!said(go, name.substr(slash + 1))) return false;
+    for (const qx::Transform* up = go->transform()->parent(); up; up = up->parent())
+        if (PathEndsWith(up, name.substr(0, slash))) return true;
+    return false;
+}
+
 bool Labelled(const qx::GameObject* go, std::string_view name) {
     if (go->name == name) return true;
     for (const qx::Text* t : go->GetComponentsInChildren<qx::Text>())
@@ -123,7 +151,28 @@ qx::Button* FindButton(std::string_view name) {
     qx::Engine* engine = qx::Engine::Current();
     if (!engine) return nullptr;
     for (qx::Button* b : engine->FindObjectsOfType<qx::Button>())
-        if (b->gameObject()->activeInHierarchy() && Labelled(b->gameObject(), name)) return b;
+        if (b->gameObject()->activeInHierarchy() && Named(b->gameObject(), name, Labelled)) return b;
+    return nullptr;
+}
+
+// A text field is named by its object, or labelled by a text beside it (a value row's name).
+bool FieldLabelled(const qx::GameObject* go, std::string_view name) {
+    if (go->name == name) return true;
+    const qx::Transform* parent = go->transform()->parent();
+    if (!parent) return false;
+    for (const qx::Transform* sibling : parent->Children()) {
+        if (sibling == go->transform()) continue;
+        if (const auto* t = sibling->gameObject()->GetComponent<qx::Text>(); t && t->text == name) return true;
+    }
+    return false;
+}
+
+// The first shown text field, in scene order, so named or labelled.
+qx::InputField* FindField(std::string_view name) {
+    qx::Engine* engine = qx::Engine::Current();
+    if (!engine) return nullptr;
+    for (qx::InputField* f : engine->FindObjectsOfType<qx::InputField>())
+        if (f->gameObject()->activeInHierarchy() && Named(f->gameObject(), name, FieldLabelled)) return f;
     return nullptr;
 }
 
@@ -193,19 +242,29 @@ InputScript InputScript::Parse(std::string_view text) {
         };
         const bool pointer = words.size() == 5 && words[2] == "pointer";
         const bool click = words.size() >= 2 && words[1] == "click";
-        if (words.size() != 3 && !pointer && !click)
-            refuse("expected STEP down|up KEY or STEP down|move|up pointer X Y (or STEP click NAME)");
+        const bool focus = words.size() >= 2 && words[1] == "focus";
+        const bool type = words.size() >= 2 && words[1] == "type";
+        if (words.size() != 3 && !pointer && !click && !focus && !type)
+            refuse("expected STEP down|up KEY or STEP down|move|up pointer X Y (or STEP click|focus NAME, STEP type TEXT)");
         Event e;
         e.line = lineNo;
         const auto [ptr, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), e.step);
         if (ec != std::errc() || ptr != words[0].data() + words[0].size() || e.step < 0 || e.step > MAX_STEP)
             refuse(std::string("bad step \"").append(words[0]).append("\""));
-        if (click) {
-            // The name is the rest of the line: labels have spaces.
-            if (words.size() < 3) refuse("expected the name of a button after click");
+        // A name or a typed text is the rest of the line: labels have spaces.
+        auto rest = [&]() {
+            if (words.size() < 3) return std::string();
             const size_t from = static_cast<size_t>(words[2].data() - line.data());
             const size_t to = static_cast<size_t>(words.back().data() + words.back().size() - line.data());
-            e.button = std::string(line.substr(from, to - from));
+            return std::string(line.substr(from, to - from));
+        };
+        if (click || focus) {
+            if (words.size() < 3) refuse(click ? "expected the name of a button after click" : "expected the name of a field after focus");
+            (click ? e.button : e.field) = rest();
+            e.down = false;
+        } else if (type) {
+            e.typing = true;
+            e.text = rest();
             e.down = false;
         } else if (words[1] == "down")
             e.down = true;
@@ -225,7 +284,7 @@ InputScript InputScript::Parse(std::string_view text) {
                     refuse(std::string("bad coordinate \"").append(w).append("\""));
                 (i == 0 ? e.at.x : e.at.y) = v;
             }
-        } else if (!click) {
+        } else if (!click && !focus && !type) {
             e.key = KeyFromName(words[2]);
             if (e.key == qx::KeyCode::None)
                 refuse(std::string("unknown key \"").append(words[2]).append("\"; keys are ").append(KeyNames()));
@@ -257,6 +316,25 @@ void InputScript::Feed(int64_t step) {
                                                 .append(e.button)
                                                 .append("\" is shown"));
             Click(*button);
+            continue;
+        }
+        auto refuse = [&](std::string_view why) {
+            throw std::invalid_argument(
+                std::string("input script line ").append(std::to_string(e.line)).append(": ").append(why));
+        };
+        if (!e.field.empty()) {
+            qx::InputField* field = FindField(e.field);
+            if (!field) refuse(std::string("no field \"").append(e.field).append("\" is shown"));
+            field->ActivateInputField();
+            if (!field->isFocused()) refuse(std::string("the field \"").append(e.field).append("\" takes no typing"));
+            continue;
+        }
+        if (e.typing) {
+            qx::InputField* field = qx::InputField::Focused();
+            if (!field || !field->isActiveAndEnabled()) refuse("no field is focused to type into");
+            // Selected whole and typed over: the field's own rules take each character.
+            field->SetTextWithoutNotify("");
+            qx::Input::FeedText(e.text);
             continue;
         }
         if (!e.pointer) {

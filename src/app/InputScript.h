@@ -11,6 +11,8 @@
 //   STEP down|up KEY        e.g. "120 down RightArrow"
 //   STEP down|move|up pointer X Y   finger 0 at a world point, e.g. "30 down pointer 2.5 -1"
 //   STEP click NAME          presses and releases the shown button whose object or label is NAME
+//   STEP focus NAME          a tap on the shown text field named NAME, or labelled NAME beside it
+//   STEP type TEXT           the focused field's text becomes TEXT, as if selected whole and typed
 // STEP is the frame that sees the press, counted from 0 at the start of the run (a run without a
 // window has one physics step per frame, before the frame's updates); KEY is a key name (KeyNames()).
 // Blank lines and text after "#" are ignored.
@@ -23,6 +25,9 @@ public:
         bool pointer = false;
         qx::Vector2 at;      // world point of a pointer event
         std::string button;  // a click: the button's object name or label
+        std::string field;   // a focus: the text field's object name or label
+        std::string text;    // typing into the focused field
+        bool typing = false;
         int line = 0;        // where the event stands in the script
     };
 
@@ -42,7 +47,8 @@ public:
     static std::string KeyNames();
 
     // Feeds the presses of this step; call before the frame of that step. A click that finds no
-    // shown button throws std::invalid_argument naming its line.
+    // shown button, a focus no shown field and a typing no focused field throw
+    // std::invalid_argument naming the line.
     void Feed(int64_t step);
     int64_t LastStep() const { return events.empty() ? -1 : events.back().step; }
     const std::vector<Event>& Events() const { return events; }

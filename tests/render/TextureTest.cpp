@@ -63,6 +63,27 @@ TEST(Texture2D, RefusesBytesThatAreNoPictureOrTooLarge) {
     }
 }
 
+TEST(Texture2D, APaintedTextureDrawsOnceWhenFirstUsedAndNotAfterANewSize) {
+    int paints = 0;
+    auto paint = [&paints](Texture2D& t) {
+        ++paints;
+        t.SetPixel(1, 0, Color{1, 0, 0, 1}); // drawing on a picture that already wears its fill
+    };
+    auto t = Texture2D::Painted(2, 1, Color{0, 0, 1, 1}, paint);
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_EQ(t->GetPixel32(0, 0), Color32::From(Color{0, 0, 1, 1}));
+    EXPECT_EQ(t->GetPixel32(1, 0), Color32::From(Color{1, 0, 0, 1}));
+    (void)t->Data();
+    EXPECT_EQ(paints, 1);
+
+    // A picture given a new size or new bytes before it was shown forgets its drawing.
+    auto u = Texture2D::Painted(2, 1, Color{0, 0, 1, 1}, paint);
+    u->Reinitialize(3, 3);
+    EXPECT_EQ(u->GetPixel32(0, 0), Color32{});
+    EXPECT_EQ(paints, 1);
+}
+
 TEST(Sprite, RegionOfATextureHasWorldSizeBoundsAndUVs) {
     auto tex = Texture2D::Create(64, 32);
     auto s = Sprite::Create(tex, {16, 8, 32, 16}, {0.25f, 0}, 16);

@@ -125,14 +125,19 @@ T Opt(const json& j, const char* key, T fallback) {
     return it == j.end() ? fallback : it->get<T>();
 }
 
-void DrawShape(Texture2D& t, const json& s) {
+using Painter = std::function<void(Texture2D&)>;
+
+// Reads one shape of a description (throwing for what is wrong) and returns what draws it on a
+// picture of W by H pixels.
+Painter PrepareShape(const json& s, float W, float H) {
     std::string kind = s.at("shape").get<std::string>();
-    float W = static_cast<float>(t.width()), H = static_cast<float>(t.height());
     std::vector<float> r = Opt<std::vector<float>>(s, "rect", {0, 0, W, H});
     if (r.size() != 4) throw std::runtime_error("\"rect\" needs [x, y, w, h]");
     float cx = r[0] + r[2] * 0.5f, cy = r[1] + r[3] * 0.5f, hw = r[2] * 0.5f, hh = r[3] * 0.5f;
 
     std::function<float(Vector2)> dist;
+    // Where the shape can touch, before its outline: pixels farther than that are left alone.
+    float x0 = cx - hw, y0 = cy - hh, x1 = cx + hw, y1 = cy + hh;
     if (kind == "rect" || kind == "roundrect") {
         float rad = kind == "rect" ? 0.f : Opt<float>(s, "radius", std::min(hw, hh) * 0.25f);
         rad = std::clamp(rad, 0.f, std::min(hw, hh));
@@ -142,8 +147,12 @@ void DrawShape(Texture2D& t, const json& s) {
         };
     } else if (kind == "circle") {
         float rad = Opt<float>(s, "radius", std::min(hw, hh));
+        x0 = cx - std::fabs(rad), x1 = cx + std::fabs(rad), y0 = cy - std::fabs(rad), y1 = cy + std::fabs(rad);
         dist = [=](Vector2 p) { return Length(p.x - cx, p.y - cy) - rad; };
     } else if (kind == "ellipse") {
+        // Its distance is scaled by the shorter half-axis, so it reaches farther out along the longer.
+        const float stretch = std::max(std::fabs(hw), std::fabs(hh)) / std::max(std::min(std::fabs(hw), std::fabs(hh)), 1e-3f);
+        x0 -= stretch, x1 += stretch, y0 -= stretch, y1 += stretch;
         dist = [=](Vector2 p) {
             float k = Length((p.x - cx) / std::max(hw, 1e-3f), (p.y - cy) / std::max(hh, 1e-3f));
             return (k - 1.f) * std::min(hw, hh);
@@ -162,10 +171,17 @@ void DrawShape(Texture2D& t, const json& s) {
             }
         }
         if (pts.size() < 3) throw std::runtime_error("a polygon needs at least three points");
+        x0 = x1 = pts[0].x, y0 = y1 = pts[0].y;
+        for (const Vector2& p : pts) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
         dist = [pts](Vector2 p) { return PolygonDistance(pts, p); };
     } else if (kind == "line") {
         Vector2 a = s.at("from").get<Vector2>(), b = s.at("to").get<Vector2>();
         float half = Opt<float>(s, "width", 1.f) * 0.5f;
+        x0 = std::min(a.x, b.x) - std::fabs(half), x1 = std::max(a.x, b.x) + std::fabs(half);
+        y0 = std::min(a.y, b.y) - std::fabs(half), y1 = std::max(a.y, b.y) + std::fabs(half);
         dist = [=](Vector2 p) {
             Vector2 e = b - a, w = p - a;
             float ee = Vector2::Dot(e, e);
@@ -192,17 +208,29 @@ void DrawShape(Texture2D& t, const json& s) {
         pat.size = std::max(1.f, Opt<float>(*it, "size", 4.f));
         pat.angle = Opt<float>(*it, "angle", 0.f);
     }
-    for (int y = 0; y < t.height(); ++y)
-        for (int x = 0; x < t.width(); ++x) {
-            Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-            float d = dist(p);
-            if (d > 1.f) continue;
-            if (hasOutline) Over(t, x, y, outline, Cov(d));
-            if (hasFill) {
-                Color c = pat.type != Pattern::None && pat.On(p) ? pat.color : fill;
-                Over(t, x, y, c, Cov(d + ow));
+    // Cov is zero past half a pixel outside; a pixel's centre is half a pixel in.
+    const float reach = 2.f;
+    auto clampTo = [](float v, int n) { return static_cast<int>(std::clamp(v, 0.f, static_cast<float>(n))); };
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    return [=](Texture2D& t) {
+        const bool bounded = std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1);
+        const int ix0 = bounded ? clampTo(std::floor(x0 - reach), t.width()) : 0;
+        const int ix1 = bounded ? clampTo(std::ceil(x1 + reach), t.width()) : t.width();
+        const int iy0 = bounded ? clampTo(std::floor(y0 - reach), t.height()) : 0;
+        const int iy1 = bounded ? clampTo(std::ceil(y1 + reach), t.height()) : t.height();
+        for (int y = iy0; y < iy1; ++y)
+            for (int x = ix0; x < ix1; ++x) {
+                Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                float d = dist(p);
+                if (d > 1.f) continue;
+                if (hasOutline) Over(t, x, y, outline, Cov(d));
+                if (hasFill) {
+                    Color c = pat.type != Pattern::None && pat.On(p) ? pat.color : fill;
+                    Over(t, x, y, c, Cov(d + ow));
+                }
             }
-        }
+    };
 }
 
 } // namespace
@@ -212,10 +240,16 @@ std::shared_ptr<Sprite> Sprites::Build(const json& d, std::string_view name) {
         std::vector<int> size = Opt<std::vector<int>>(d, "size", {32, 32});
         if (size.size() != 2 || size[0] <= 0 || size[1] <= 0 || size[0] > 1024 || size[1] > 1024)
             throw std::runtime_error("\"size\" needs [w, h] within 1..1024");
-        auto tex = Texture2D::Create(size[0], size[1], Opt<Color>(d, "background", Color::clear()));
+        // Read now, so a broken description is refused here; drawn when first shown.
+        std::vector<Painter> shapes;
+        for (auto& shape : Opt<json>(d, "shapes", json::array()))
+            shapes.push_back(PrepareShape(shape, static_cast<float>(size[0]), static_cast<float>(size[1])));
+        auto tex = Texture2D::Painted(size[0], size[1], Opt<Color>(d, "background", Color::clear()),
+                                      [shapes = std::move(shapes)](Texture2D& t) {
+                                          for (const Painter& paint : shapes) paint(t);
+                                      });
         tex->name = std::string(name);
         tex->filterMode = Opt<std::string>(d, "filter", "bilinear") == "point" ? FilterMode::Point : FilterMode::Bilinear;
-        for (auto& shape : Opt<json>(d, "shapes", json::array())) DrawShape(*tex, shape);
         std::vector<float> b = Opt<std::vector<float>>(d, "border", {0, 0, 0, 0});
         if (b.size() != 4) throw std::runtime_error("\"border\" needs [left, bottom, right, top]");
         auto sprite = Sprite::Create(tex, {0, 0, static_cast<float>(size[0]), static_cast<float>(size[1])},

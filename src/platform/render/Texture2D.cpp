@@ -37,6 +37,25 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, Color fill) 
     return std::make_shared<Texture2D>(width, height, fill);
 }
 
+std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, Color fill, std::function<void(Texture2D&)> paint) {
+    auto t = Create(0, 0);
+    t->w = std::clamp(width, 0, kMaxSide);
+    t->h = std::clamp(height, 0, kMaxSide);
+    t->pendingFill = fill;
+    t->pending = std::move(paint);
+    return t;
+}
+
+void Texture2D::Paint() const {
+    // Taken first: the paint itself reads and writes pixels.
+    auto paint = std::move(pending);
+    pending = nullptr;
+    auto* self = const_cast<Texture2D*>(this);
+    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    if (pendingFill != Color::clear()) self->Fill(pendingFill);
+    if (paint) paint(*self);
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromImage(std::string_view bytes) {
     auto t = Create(1, 1);
     if (!t->LoadImage(bytes)) return nullptr;
@@ -46,12 +65,14 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(std::string_view bytes) {
 void Texture2D::Reinitialize(int width, int height) {
     w = std::clamp(width, 0, kMaxSide);
     h = std::clamp(height, 0, kMaxSide);
+    pending = nullptr;
     pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
     ++changeCount;
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (w == 0 || h == 0) return {};
+    Realize();
     x = std::clamp(x, 0, w - 1);
     y = std::clamp(y, 0, h - 1);
     const uint8_t* p = &pixels[Offset(x, y)];
@@ -61,6 +82,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
+    Realize();
     if (x < 0 || y < 0 || x >= w || y >= h) return;
     uint8_t* p = &pixels[Offset(x, y)];
     p[0] = c.r;
@@ -82,6 +104,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& src) {
     if (src.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return false;
+    Realize();
     size_t i = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x, ++i) {
@@ -96,6 +119,7 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& src) {
 }
 
 void Texture2D::Fill(Color c) {
+    Realize();
     Color32 k = Color32::From(c);
     for (size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = k.r;
@@ -116,6 +140,7 @@ bool Texture2D::LoadImage(std::string_view bytes) {
     if (iw <= 0 || ih <= 0 || iw > kMaxSide || ih > kMaxSide) return false;
     stbi_uc* decoded = stbi_load_from_memory(data, len, &iw, &ih, &comp, 4);
     if (!decoded) return false;
+    pending = nullptr;
     w = iw;
     h = ih;
     pixels.assign(decoded, decoded + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
@@ -130,6 +155,7 @@ std::string Texture2D::EncodeToPNG() const {
     auto sink = [](void* ctx, void* data, int size) {
         static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), static_cast<size_t>(size));
     };
+    Realize();
     stbi_write_png_to_func(sink, &out, w, h, 4, pixels.data(), w * 4);
     return out;
 }

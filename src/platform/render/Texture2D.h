@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ class Texture2D {
 public:
     Texture2D(int width, int height, Color fill = Color::clear());
     static std::shared_ptr<Texture2D> Create(int width, int height, Color fill = Color::clear());
+    // A texture whose pixels are drawn the first time anything reads or writes them: `paint` then runs
+    // once on the picture filled with `fill`. A run that never shows it (headless) never draws it.
+    static std::shared_ptr<Texture2D> Painted(int width, int height, Color fill, std::function<void(Texture2D&)> paint);
     // Decodes a PNG (or JPEG/BMP/TGA); null when the bytes are no picture or the picture is larger
     // than kMaxSide on a side.
     static std::shared_ptr<Texture2D> FromImage(std::string_view bytes);
@@ -63,7 +67,10 @@ public:
     void Apply() { ++changeCount; }
 
     // The bytes in upload order (top row first, RGBA).
-    const uint8_t* Data() const { return pixels.data(); }
+    const uint8_t* Data() const {
+        Realize();
+        return pixels.data();
+    }
     // Unique per texture for the run, and a counter that moves on every change: the backend
     // re-uploads when it differs from what it last saw.
     uint64_t id() const { return uid; }
@@ -73,11 +80,18 @@ public:
     std::string name;
 
 private:
+    // Runs a pending paint (see Painted).
+    void Realize() const {
+        if (pending) Paint();
+    }
+    void Paint() const;
     size_t Offset(int x, int y) const {
         return (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
     }
     int w = 0, h = 0;
-    std::vector<uint8_t> pixels;
+    mutable std::vector<uint8_t> pixels;
+    mutable std::function<void(Texture2D&)> pending;
+    mutable Color pendingFill;
     uint64_t uid;
     uint64_t changeCount = 1;
 };

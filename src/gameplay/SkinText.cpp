@@ -90,13 +90,12 @@ std::vector<qx::Color32> SkinText::Pixels(std::string_view plain, int width, int
     return out;
 }
 
-bool SkinText::Paint(qx::SpriteRenderer& sr, std::string_view plain) {
-    const std::shared_ptr<qx::Sprite> current = sr.sprite;
+std::shared_ptr<qx::Sprite> SkinText::Painted(const std::shared_ptr<qx::Sprite>& current, std::string_view plain) {
     const bool hasTexture = current && current->texture;
     const int w = hasTexture ? current->texture->width() : kWidth;
     const int h = hasTexture ? current->texture->height() : kHeight;
     std::vector<qx::Color32> pixels = Pixels(plain, w, h);
-    if (pixels.empty()) return false;
+    if (pixels.empty()) return nullptr;
     Note("Skin colors length 3: ", pixels.size());
     auto texture = qx::Texture2D::Create(w, h);
     texture->filterMode = qx::FilterMode::Point;
@@ -104,7 +103,13 @@ bool SkinText::Paint(qx::SpriteRenderer& sr, std::string_view plain) {
     texture->Apply();
     const qx::Rect rect = current ? current->rect : qx::Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
     const float ppu = current ? current->pixelsPerUnit : static_cast<float>(kRow);
-    sr.sprite = qx::Sprite::Create(texture, rect, {0.5f, 0.5f}, ppu);
     Note("Skin colors length  4: ", pixels.size());
+    return qx::Sprite::Create(texture, rect, {0.5f, 0.5f}, ppu);
+}
+
+bool SkinText::Paint(qx::SpriteRenderer& sr, std::string_view plain) {
+    std::shared_ptr<qx::Sprite> painted = Painted(sr.sprite, plain);
+    if (!painted) return false;
+    sr.sprite = std::move(painted);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "platform/render/Texture2D.h"
 
 namespace qx {
+class Sprite;
 class SpriteRenderer;
 } // namespace qx
 
@@ -40,6 +42,8 @@ public:
     // sprite's texture and cut with that sprite's rectangle; false (and no change) for a list with no
     // colours.
     static bool Paint(qx::SpriteRenderer& sr, std::string_view plain);
+    // The same picture for any holder of a sprite (an interface image too); null for no colours.
+    static std::shared_ptr<qx::Sprite> Painted(const std::shared_ptr<qx::Sprite>& current, std::string_view plain);
     // A hostile text shortened for a log line.
     static std::string ForLog(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "gameplay/SkinText.h"
+#include "menus/Cosmetic.h"
 #include "menus/HeroSkinAndBodyColor.h"
 #include "multiplayer/RoomProps.h"
 #include "platform/Log.h"
@@ -141,6 +142,14 @@ void AccessorySaveManager::SaveOwned() {
 
 void AccessorySaveManager::SaveEquipped() {
     qx::PlayerPrefs::SetString(equippedKey, AccessoryHelper::ToCosmeticString(GetEquipped()));
+}
+
+void AccessorySaveManager::SetEquipped(const std::vector<std::pair<int, qx::Ref<Cosmetic>>>& equipped, bool save) {
+    CosmeticTable& table = GetEquipped();
+    table.clear();
+    for (const auto& [id, instance] : equipped)
+        if (!Known(table, id)) table.emplace_back(id, instance ? instance->CustomColors : std::vector<qx::Color32>{});
+    if (save) SaveEquipped();
 }
 
 void AccessorySaveManager::Forget() {

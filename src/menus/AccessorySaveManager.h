@@ -8,8 +8,11 @@
 #include <optional>
 
 #include "platform/Math.h"
+#include "platform/Ref.h"
 #include "platform/net/NetValue.h"
 #include "platform/render/Texture2D.h"
+
+class Cosmetic;
 
 // Accessory ids with their custom colours, in the order of their text.
 using CosmeticTable = std::vector<std::pair<int, std::vector<qx::Color32>>>;
@@ -55,6 +58,9 @@ public:
     static void GrantAccessory(int id);
     static void SaveOwned();
     static void SaveEquipped();
+    // What a figure wears becomes the equipped table, each with its instance's custom colours; saved
+    // when asked.
+    static void SetEquipped(const std::vector<std::pair<int, qx::Ref<Cosmetic>>>& equipped, bool save);
     // The next use reads the preferences again (another player's preferences were loaded).
     static void Forget();
 

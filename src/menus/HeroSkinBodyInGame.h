@@ -8,6 +8,7 @@
 
 namespace qx {
 class GameObject;
+class NetService;
 class SpriteRenderer;
 } // namespace qx
 
@@ -24,7 +25,8 @@ public:
     qx::Color bodyColor = qx::Color::white();
     qx::Color pantsColor = qx::Color::black();
 
-    // owner: the room player whose look this is; kNoActor paints the local preferences.
+    // owner: the room player whose look this is; kNoActor paints the local preferences. The hero's
+    // accessories are put on after its colours.
     void InitAndPaint(int owner);
     void SetBodyColor(qx::Color c);
     // The eyes share the trousers' colour.
@@ -33,4 +35,7 @@ public:
     // A plain pixel list; a text of 10 characters or fewer takes the skin off.
     void SetSkin(const std::string& skin);
     void AddToLayers(int offset);
+
+private:
+    void Paint(qx::NetService& net, int owner);
 };

@@ -8,20 +8,11 @@
 #include "menus/HeroSkinAndBodyColor.h"
 #include "multiplayer/RoomProps.h"
 #include "platform/PlayerPrefs.h"
+#include "support/MarkedSkin.h"
 #include "support/TempDataFolder.h"
 
 using qx::PlayerPrefs;
 using Look = HeroSkinAndBodyColor::Look;
-
-namespace {
-// A full skin: the top-left cell red, the bottom-right one blue, the rest transparent.
-std::string MarkedSkin() {
-    std::string s;
-    for (int k = 0; k < 360; ++k)
-        s += k == 0 ? "FF0000FF;" : k == 359 ? "0000FFFF;" : "00000000;";
-    return s;
-}
-} // namespace
 
 class HeroLookCodesTest : public ::testing::Test {
 protected:

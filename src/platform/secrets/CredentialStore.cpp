@@ -11,12 +11,39 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 #include "platform/Storage.h"
 
 namespace qx {
 namespace {
 
 bool fileOnlyMode = false;
+
+// libsecret, opened the first time a keyring is reachable and asked.
+struct SecretApi {
+    decltype(&::secret_password_store_sync) store_sync;
+    decltype(&::secret_password_lookup_sync) lookup_sync;
+    decltype(&::secret_password_clear_sync) clear_sync;
+    decltype(&::secret_password_free) password_free;
+    decltype(&::g_error_free) error_free;
+    bool ok = false;
+};
+
+const SecretApi& Secret() {
+    static const SecretApi api = [] {
+        static SharedLibrary lib({"libsecret-1.so.0"});
+        SecretApi a{};
+        lib.Bind(a.store_sync, "secret_password_store_sync");
+        lib.Bind(a.lookup_sync, "secret_password_lookup_sync");
+        lib.Bind(a.clear_sync, "secret_password_clear_sync");
+        lib.Bind(a.password_free, "secret_password_free");
+        lib.Bind(a.error_free, "g_error_free"); // glib's, which libsecret brings
+        a.ok = lib.ok();
+        if (!a.ok) Log::Warning("the keyring is out of reach (libsecret " + lib.Error() + "); the password goes to a private file");
+        return a;
+    }();
+    return api;
+}
 
 const SecretSchema* Schema() {
     static const SecretSchema schema = {"org.quorvex.Login",
@@ -30,17 +57,17 @@ const SecretSchema* Schema() {
 bool KeyringReachable() {
     if (fileOnlyMode) return false;
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    return bus && *bus;
+    return bus && *bus && Secret().ok;
 }
 
 bool KeyringSave(std::string_view secret) {
     GError* error = nullptr;
     const std::string text(secret);
-    gboolean ok = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Quorvex sign-in", text.c_str(),
+    gboolean ok = Secret().store_sync(Schema(), SECRET_COLLECTION_DEFAULT, "Quorvex sign-in", text.c_str(),
                                              nullptr, &error, "purpose", "autologin", nullptr);
     if (error) {
         Log::Warning(std::string("Keyring refused the password: ") + error->message);
-        g_error_free(error);
+        Secret().error_free(error);
         return false;
     }
     return ok;
@@ -48,18 +75,18 @@ bool KeyringSave(std::string_view secret) {
 
 std::optional<std::string> KeyringLoad() {
     GError* error = nullptr;
-    gchar* value = secret_password_lookup_sync(Schema(), nullptr, &error, "purpose", "autologin", nullptr);
-    if (error) g_error_free(error);
+    gchar* value = Secret().lookup_sync(Schema(), nullptr, &error, "purpose", "autologin", nullptr);
+    if (error) Secret().error_free(error);
     if (!value) return std::nullopt;
     std::string out(value);
-    secret_password_free(value);
+    Secret().password_free(value);
     return out;
 }
 
 void KeyringClear() {
     GError* error = nullptr;
-    secret_password_clear_sync(Schema(), nullptr, &error, "purpose", "autologin", nullptr);
-    if (error) g_error_free(error);
+    Secret().clear_sync(Schema(), nullptr, &error, "purpose", "autologin", nullptr);
+    if (error) Secret().error_free(error);
 }
 
 std::filesystem::path FilePath() { return Storage::DataFolder() / CredentialStore::FileName(); }

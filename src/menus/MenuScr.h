@@ -118,6 +118,8 @@ public:
     void clkPlayFirstFloor();
 
     void changeFromGame();
+    // The map file kept compressed for joiners who lack it; false when it cannot be read.
+    bool Compress(const std::string& mapName);
 
     // The room name of a team challenge game: a number below 99999.
     static std::string RandomRoomName();
@@ -131,6 +133,8 @@ public:
     void OnCreateRoomFailed(qx::NetJoinError code, const std::string& message) override;
     void OnJoinRandomFailed(qx::NetJoinError code, const std::string& message) override;
     void OnLeftRoom() override;
+    void OnNetObjectCreated(const qx::NetObject& object) override;
+    void OnNetObjectDestroyed(int viewId) override;
 
 private:
     qx::NetService& Net() const;

@@ -13,6 +13,9 @@
 #include "menus/MenuScr.h"
 #include "menus/MenuWindows.h"
 #include "menus/ScreenBridge.h"
+#include "menus/InEngine.h"
+#include "menus/MenuPVScr.h"
+#include "menus/RoomMenuScr.h"
 #include "online/WebRecords.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -216,7 +219,8 @@ void MenuScr::OnJoinedRoom() {
     if (net.MasterActor() != net.LocalPlayer().actor) compressedString.clear();
     if (const qx::NetRoom* current = net.CurrentRoom()) qx::PlayerPrefs::SetString("lastRoom", current->name);
     gameObject()->engine()->Module<qx::NetModule>().followScenes = true;
-    if (MenuWindows* windows = MenuWindows::instance.get()) {
+    MenuPVScr::SpawnLocal(*gameObject()->engine());
+    if (MenuWindows* windows = InEngine<MenuWindows>(*gameObject()->engine())) {
         windows->CloseAll();
         if (windows->room) windows->room->SetActive(true);
     }
@@ -236,7 +240,28 @@ void MenuScr::OnCreateRoomFailed(qx::NetJoinError code, const std::string&) {
 }
 
 void MenuScr::OnLeftRoom() {
+    MenuPVScr::RemoveAll(*gameObject()->engine());
+    for (RoomMenuScr* panel : gameObject()->engine()->FindObjectsOfType<RoomMenuScr>(true)) panel->ClearMessages();
     if (!Shown(room)) return;
     Show(room, false);
     Show(menu, true);
+}
+
+void MenuScr::OnNetObjectCreated(const qx::NetObject& object) {
+    MenuPVScr::Build(*gameObject()->engine(), object);
+}
+
+void MenuScr::OnNetObjectDestroyed(int viewId) {
+    MenuPVScr::Remove(*gameObject()->engine(), viewId);
+}
+
+bool MenuScr::Compress(const std::string& mapName) {
+    try {
+        compressedString = MyFileManager::Compress(MyFileManager::ReadFileToByte(mapName));
+        return true;
+    } catch (const std::exception& e) {
+        qx::Log::Warning(std::string("MenuScr: the map is not kept for joiners: ").append(e.what()));
+        compressedString.clear();
+        return false;
+    }
 }

@@ -347,10 +347,10 @@ entry(50, "Gravity area", "objects/gravity_area", "size5", "speed", own=[C("Sync
 entry(51, "Rotation setter", "logic/set_rotation", "fixed", "speed; targets", later=["SetterRotation"])
 entry(52, "Wind zone", "objects/wind_zone", "scale", later=["WindZone", "MyAnimationScr"],
       own=[C("AreaEffector2D", forceMagnitude=250)], body=TRIGGER)
-entry(53, "Aimed gun", "guns/aimed", "fixed",
-      later=[C("GunScr", OnAwake=True, fireRate=1.5, speed=6), C("MyPool", objectToPool="guns/bullets/bullet", size=8)], body=SOLID)
-entry(54, "Axis gun", "guns/axis", "fixed",
-      later=[C("GunScr", OnAwake=True, target="aim", fireRate=1, speed=6), C("MyPool", objectToPool="guns/bullets/bullet", size=8)],
+entry(53, "Aimed gun", "guns/aimed", "fixed", "fires by itself, seconds between shots, bullet speed",
+      later=[C("GunScr", OnAwake=True, fireRate=1.5, speed=6), "GunControl", C("MyPool", objectToPool="guns/bullets/bullet", size=8)], body=SOLID)
+entry(54, "Axis gun", "guns/axis", "fixed", "fires by itself, seconds between shots, bullet speed",
+      later=[C("GunScr", OnAwake=True, target="aim", fireRate=1, speed=6), "GunControl", C("MyPool", objectToPool="guns/bullets/bullet", size=8)],
       children=[child("aim", position=[1, 0])], body=SOLID)
 entry(55, "Angle setter", "logic/set_angle", "fixed", "angle; targets", later=["SetterAngle"])
 entry(56, "Offset setter", "logic/set_relpos", "fixed", "dx, dy; targets", later=["SetterRelativePos"])
@@ -415,10 +415,10 @@ entry(74, "Random relay", "logic/random", "fixed", "chance %; first targets, §,
       later=["TriggerRandom"])
 entry(75, "Toggle relay", "logic/toggle", "fixed", "mode; first targets, §, second targets",
       later=["TriggerToggle"])
-entry(76, "Ball gun", "guns/ball", "fixed",
-      later=[C("GunScr", OnAwake=True, fireRate=2, speed=5), C("MyPool", objectToPool="guns/bullets/ball", size=6)], body=SOLID)
-entry(77, "Laser gun", "guns/laser", "fixed",
-      later=[C("GunScr", OnAwake=True, fireRate=1, speed=7), C("MyPool", objectToPool="guns/bullets/laser", size=8)], body=SOLID)
+entry(76, "Ball gun", "guns/ball", "fixed", "fires by itself, seconds between shots, bullet speed",
+      later=[C("GunScr", OnAwake=True, fireRate=2, speed=5), "GunControl", C("MyPool", objectToPool="guns/bullets/ball", size=6)], body=SOLID)
+entry(77, "Laser gun", "guns/laser", "fixed", "fires by itself, seconds between shots, bullet speed",
+      later=[C("GunScr", OnAwake=True, fireRate=1, speed=7), "GunControl", C("MyPool", objectToPool="guns/bullets/laser", size=8)], body=SOLID)
 entry(78, "Control-event trigger", "logic/control_event", "fixed",
       "control 0-11, on press, on release; targets", later=["TriggerEventPublic"])
 entry(79, "Point-reach trigger", "logic/point_reach", "fixed", "points; watched, §, fired",
@@ -448,7 +448,7 @@ entry(90, "Sound block", "logic/sound", "fixed", "sound number, volume, pitch, l
 entry(91, "Hero gravity setter", "logic/hero_gravity", "fixed", "gravity", later=["SetterGravityPower"])
 entry(92, "Sky setter", "logic/sky", "fixed", "colour", later=["SetterSkyColor"])
 entry(93, "Time warp", "logic/time_warp", "fixed", "factor", later=["TimeWarp"])
-entry(94, "Text label", "logic/text_label", "fixed", "text", later=["TextObj", "TextMesh"], editor_look=1,
+entry(94, "Text label", "logic/text_label", "fixed", "text; the trigger blocks it counts", later=["TextObj", "TextMesh"], editor_look=1,
       look=("block_round", "#FFFFFF40"))
 entry(95, "Recolour setter", "logic/recolor", "fixed", "figure id or -1", later=["PlayerRecolorer"])
 entry(96, "Body paint area", "machines/paint_body", "scale",
@@ -470,10 +470,10 @@ entry(102, "Slippery wall", "objects/slippery_wall", "size0", layer="OnlyJump",
       own=[C("SynchSRandBC", mode=0)], later=[], look=("block_round", "#B7B7A4"), body=SOLID)
 entry(103, "Ice block", "objects/ice_block", "size0", layer="Ice", own=[C("SynchSRandBC", mode=0)], later=[],
       look=("block_round", "#BDE0FE"), body=SOLID)
-entry(104, "Ricochet gun", "guns/ricochet", "fixed",
-      later=[C("GunScr", OnAwake=True, fireRate=1.5, speed=5), C("MyPool", objectToPool="guns/bullets/ricochet", size=6)], body=SOLID)
-entry(105, "Scatter gun", "guns/scatter", "fixed",
-      later=[C("GunScr", OnAwake=True, gunMode=1, RandomX=[-1, 1], RandomY=[-1, 1], fireRate=0.5, speed=5), C("MyPool", objectToPool="guns/bullets/bullet", size=12)], body=SOLID)
+entry(104, "Ricochet gun", "guns/ricochet", "fixed", "fires by itself, seconds between shots, bullet speed",
+      later=[C("GunScr", OnAwake=True, fireRate=1.5, speed=5), "GunControl", C("MyPool", objectToPool="guns/bullets/ricochet", size=6)], body=SOLID)
+entry(105, "Scatter gun", "guns/scatter", "fixed", "fires by itself, seconds between shots, bullet speed",
+      later=[C("GunScr", OnAwake=True, gunMode=1, RandomX=[-1, 1], RandomY=[-1, 1], fireRate=0.5, speed=5), "GunControl", C("MyPool", objectToPool="guns/bullets/bullet", size=12)], body=SOLID)
 entry(106, "Gravity switch", "objects/gravity_switch", "fixed", later=["ChangeGravity"], body=TRIGGER)
 entry(107, "Drift tile", "shift/drift_tile", "scale", own=shift_root(), later=[C("ShiftConstSpeed", arrowSprite="arrow")],
       children=[arrow(), probe()], body=SOLID)
@@ -788,12 +788,18 @@ EDITOR_MODELS = {
     91: dict(no_links("SGrav"), param=["1"], valueType=[2], valueNames=["Gravity"]),
     92: dict(no_links("SSky"), param=["808080FF"], valueType=[3], valueNames=["Colour"]),
     93: dict(no_links("STime"), param=["1"], valueType=[2], valueNames=["Factor"]),
-    94: values([""], [4], ["Text"]),
+    # the label shows how many are inside the trigger blocks it links, in front of its text
+    94: C("ParameterSetter", typeTag="Text", param=[""], valueType=[4], valueNames=["Text"], whitelist=[37]),
     95: targets("PCol", ["-1"], [1], whitelist=[67]),
     98: dict(no_links("SCam"), param=["10", "0", "15", "1"], valueType=[2, 0, 2, 2],
              valueNames=["Speed", "Change size", "New size", "Size speed"]),
     101: targets("SImpF", *IMPULSE),
     109: POWER_UP,
+    # a gun fired by logic shoots once; one that fires by itself keeps its own beat as well
+    **{code: C("ParameterSingleAttachment", typeTag="Gun", param=["1", rate, speed], valueType=[0, 2, 2],
+               valueNames=["Fires by itself", "Seconds between shots", "Bullet speed"], text="Number")
+       for code, rate, speed in ((53, "1.5", "6"), (54, "1", "6"), (76, "2", "5"), (77, "1", "7"), (104, "1.5", "5"),
+                                 (105, "0.5", "5"))},
     113: targets("SAct", ["1"], [1], ["Action 0 off, 1 on, 2 switch"]),
 }
 

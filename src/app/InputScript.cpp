@@ -263,8 +263,12 @@ InputScript InputScript::Parse(std::string_view text) {
             (click ? e.button : e.field) = rest();
             e.down = false;
         } else if (type) {
+            // Everything after the one blank that follows "type", leading blanks included.
             e.typing = true;
-            e.text = rest();
+            const size_t from = static_cast<size_t>(words[1].data() + words[1].size() - line.data()) + 1;
+            e.text = from < line.size() ? std::string(line.substr(from)) : std::string();
+            while (!e.text.empty() && (e.text.back() == ' ' || e.text.back() == '\t' || e.text.back() == '\r'))
+                e.text.pop_back();
             e.down = false;
         } else if (words[1] == "down")
             e.down = true;

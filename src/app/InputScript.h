@@ -12,7 +12,8 @@
 //   STEP down|move|up pointer X Y   finger 0 at a world point, e.g. "30 down pointer 2.5 -1"
 //   STEP click NAME          presses and releases the shown button whose object or label is NAME
 //   STEP focus NAME          a tap on the shown text field named NAME, or labelled NAME beside it
-//   STEP type TEXT           the focused field's text becomes TEXT, as if selected whole and typed
+//   STEP type TEXT           the focused field's text becomes TEXT (all after one blank, to the line's
+//                            end or its comment), as if selected whole and typed
 // STEP is the frame that sees the press, counted from 0 at the start of the run (a run without a
 // window has one physics step per frame, before the frame's updates); KEY is a key name (KeyNames()).
 // Blank lines and text after "#" are ignored.

@@ -213,10 +213,11 @@ bool ConstructorObjScr::SetParameter(int index, const std::string& value) {
     if (!parameters || index < 0 || index >= static_cast<int>(parameters->param.size())) return false;
     const std::string v = RecordWriter::WithoutLineBreaks(value);
     parameters->SetParam(index, v);
+    // A label that counts trigger blocks links them, and still shows its text.
+    if (type == TypeCode::TEXT_LABEL && index == 0) TextLook(v, 0);
     if (IsTriggerType()) return true;
     switch (type) {
     case TypeCode::SONG_CUBE:
-    case TypeCode::TEXT_LABEL:
         if (index != 0) break;
         TextLook(v, 0);
         return true;
@@ -255,5 +256,8 @@ void ConstructorObjScr::SetExpressions(const std::vector<std::string>& list) {
 }
 
 void ConstructorObjScr::ReSetParams() {
-    if (parameters) parameters->Init();
+    if (!parameters) return;
+    parameters->Init();
+    // A linking model takes its stored list whole: the label's look follows its text once read.
+    if (type == TypeCode::TEXT_LABEL && !parameters->param.empty()) TextLook(parameters->param.front(), 0);
 }

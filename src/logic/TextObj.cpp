@@ -9,6 +9,7 @@
 #include "platform/Registry.h"
 #include "platform/render/TextMesh.h"
 
+#include <algorithm>
 #include <exception>
 
 QX_COMPONENT(TextObj) {
@@ -41,11 +42,29 @@ void TextObj::Awake() {
 void TextObj::Start() {
     if (const qx::GameObject* linked = obj.get())
         if (auto* getter = linked->GetComponent<GetterCount>())
-            if (TriggerBlock* block = getter->target.get()) {
-                block->OnEnter.emplace_back(gameObject());
-                block->OnExit.emplace_back(gameObject());
-            }
+            if (TriggerBlock* block = getter->target.get()) Watch(*block);
     RefreshText();
+}
+
+void TextObj::Watch(TriggerBlock& block) {
+    block.OnEnter.emplace_back(gameObject());
+    block.OnExit.emplace_back(gameObject());
+}
+
+void TextObj::Init() {
+    std::vector<qx::Ref<qx::GameObject>> found;
+    ParameterSlots::AppendObjects(*this, countIds, found);
+    countIds.clear();
+    for (const auto& go : found) {
+        TriggerBlock* block = go ? go->GetComponent<TriggerBlock>() : nullptr;
+        if (!block) continue;
+        const bool known = std::any_of(counted.begin(), counted.end(),
+                                       [block](const qx::Ref<TriggerBlock>& b) { return b.get() == block; });
+        if (known) continue;
+        counted.emplace_back(block);
+        Watch(*block);
+    }
+    Redraw();
 }
 
 const std::string& TextObj::Shown() const {
@@ -63,7 +82,11 @@ IParameters* TextObj::Linked() const {
 
 void TextObj::SetParameters(std::vector<std::string> par, int) {
     const std::string entry = par.empty() ? std::string() : par.front();
-    if (IParameters* linked = Linked()) {
+    // The ids of counted blocks follow the text; a copier's values alone leave the links as they are.
+    if (par.size() > 1) countIds.insert(countIds.end(), par.begin() + 1, par.end());
+    if (!counted.empty()) {
+        if (!entry.empty()) textHere = entry;
+    } else if (IParameters* linked = Linked()) {
         if (!entry.empty()) textHere = entry;
         const auto values = linked->GetParameters();
         Show((values.empty() ? std::string() : values.front()) + textHere);
@@ -73,6 +96,7 @@ void TextObj::SetParameters(std::vector<std::string> par, int) {
     textHere = entry;
     sourceText = entry;
     ReplaceConstantsWithExpressions();
+    if (!counted.empty()) Redraw();
 }
 
 void TextObj::ReplaceConstantsWithExpressions() {
@@ -86,14 +110,27 @@ void TextObj::ReplaceConstantsWithExpressions() {
         qx::Log::Warning(ParameterSlots::Where(*this).append(": text not evaluated: ").append(e.what()));
         return;
     }
-    Show(WithoutBraceEscapes(textHere));
+    if (counted.empty()) Show(WithoutBraceEscapes(textHere));
+    else Redraw();
+}
+
+bool TextObj::Redraw() {
+    if (!counted.empty()) {
+        long long inside = 0;
+        for (const auto& block : counted)
+            if (block) inside += block->GetCount();
+        Show(std::to_string(inside) + WithoutBraceEscapes(textHere));
+        return true;
+    }
+    IParameters* linked = Linked();
+    if (!linked) return false;
+    const auto values = linked->GetParameters();
+    Show((values.empty() ? std::string() : values.front()) + textHere);
+    return true;
 }
 
 void TextObj::RefreshText() {
-    IParameters* linked = Linked();
-    if (!linked) return;
-    const auto values = linked->GetParameters();
-    Show((values.empty() ? std::string() : values.front()) + textHere);
+    Redraw();
 }
 
 void TextObj::Refresh() {

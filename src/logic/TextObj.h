@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
+class TriggerBlock;
 namespace qx {
 class GameObject;
 class TextMesh;
@@ -15,7 +16,9 @@ class TextMesh;
 
 // A text placed in the level: expressions in braces show their values, and a linked configurable
 // object's first parameter (a trigger block's occupancy, say) is shown in front of it. The map's
-// text is shown as text: markup in it is not interpreted.
+// text is shown as text: markup in it is not interpreted. A map label's list is [text, the record
+// ids of trigger blocks]: it counts what is inside them, in front of its text, redrawn at every
+// entry and exit.
 class TextObj : public qx::Component, public IParameters, public ISetter, public IRefresh {
 public:
     qx::Ref<qx::GameObject> obj; // linked object, set by a template
@@ -35,12 +38,20 @@ public:
     void SetParameters(std::vector<std::string> par, int objType) override;
     void SetExpressions(const std::vector<std::string>&) override {}
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
+    // Links the trigger blocks the map names.
+    void Init() override;
 
     void Check() override {}
     void Refresh() override;
 
 private:
     IParameters* Linked() const;
+    // Redraws from the counted blocks or the linked object; false when the label has neither.
+    bool Redraw();
+    // Joins the block's entry and exit lists, so each entry and exit redraws the label.
+    void Watch(TriggerBlock& block);
+
+    std::vector<std::string> countIds;              // as the map names them, linked at Init
+    std::vector<qx::Ref<TriggerBlock>> counted;
     void Show(const std::string& text);
 };

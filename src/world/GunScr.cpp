@@ -66,6 +66,18 @@ qx::Vector2 GunScr::Aim() {
 }
 
 void GunScr::Fire() {
+    Shoot();
+    FireLater();
+}
+
+void GunScr::SetFiresByItself(bool on) {
+    if (on == OnAwake) return;
+    OnAwake = on;
+    CancelInvoke("Fire");
+    if (on && gameObject()->activeInHierarchy()) FireLater();
+}
+
+void GunScr::Shoot() {
     if (!isInit) Init();
     spd = Aim();
     if (pool) {
@@ -77,7 +89,6 @@ void GunScr::Fire() {
             if (auto* b = shot->GetComponent<IBullet>()) b->Set(spd);
         }
     }
-    FireLater();
 }
 
 void GunScr::Check() {

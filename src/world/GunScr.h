@@ -35,7 +35,12 @@ public:
     void OnEnable() override;
 
     void Init();
+    // One shot, then the next after fireRate.
     void Fire();
+    // One shot now; the gun's own beat, if any, goes on as it was.
+    void Shoot();
+    // Firing by itself switched on (the next shot after fireRate, while the gun is active) or off.
+    void SetFiresByItself(bool on);
     // The velocity of the next shot; picks the local hero as the target when none is set.
     qx::Vector2 Aim();
 

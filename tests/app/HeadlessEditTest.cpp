@@ -67,7 +67,7 @@ TEST(HeadlessEdit, AScriptFocusesAPanelRowByItsNameAndTypesOverWhatItHolds) {
                                    "0 click Build\n1 click 94 Text label\n2 down pointer 0 0\n3 up pointer 0 0\n"
                                    "4 click 44 Position setter\n5 down pointer 3 0\n6 up pointer 3 0\n"
                                    "8 click Edit\n9 down pointer 0 0\n10 up pointer 0 0\n"
-                                   "11 focus Params/Values/Text\n12 type Open, sesame  # a comment\n"
+                                   "11 focus Params/Setter/Text\n12 type Open, sesame  # a comment\n"
                                    "13 down Return\n14 up Return\n"
                                    "15 down pointer 3 0\n16 up pointer 3 0\n"
                                    "17 focus Setter/x\n18 type 2,5\n19 type 7\n20 down Return\n21 up Return\n"
@@ -84,7 +84,7 @@ TEST(HeadlessEdit, FocusAndTypingThatFindNoFieldStopTheRunWithTheirLine) {
     qx::LogCapture log;
     const std::pair<const char*, const char*> bad[] = {
         {"0 type 5\n", "input script line 1: no field is focused to type into"},
-        {"# nothing selected\n2 focus Params/Values/Text\n", "input script line 2: no field \"Params/Values/Text\" is shown"},
+        {"# nothing selected\n2 focus Params/Setter/Text\n", "input script line 2: no field \"Params/Setter/Text\" is shown"},
     };
     for (auto [script, why] : bad) {
         try {
@@ -99,5 +99,5 @@ TEST(HeadlessEdit, FocusAndTypingThatFindNoFieldStopTheRunWithTheirLine) {
     ASSERT_EQ(typed.Events().size(), 2u);
     EXPECT_TRUE(typed.Events()[0].typing);
     EXPECT_EQ(typed.Events()[0].text, "") << "typing nothing empties the field";
-    EXPECT_EQ(typed.Events()[1].text, "two  words");
+    EXPECT_EQ(typed.Events()[1].text, " two  words") << "blanks after the first are typed, trailing ones are not";
 }

@@ -4,13 +4,16 @@
 #include "gameplay/HeroScr.h"
 #include "logic/AbilityActivator.h"
 #include "logic/AbilityController.h"
+#include "foundation/MyPool.h"
 #include "logic/GetterCount.h"
+#include "logic/GunControl.h"
 #include "logic/Impulse.h"
 #include "logic/LogicFixture.h"
 #include "logic/Magnet.h"
 #include "logic/TextObj.h"
 #include "logic/TriggerBlock.h"
 #include "platform/render/TextMesh.h"
+#include "world/GunScr.h"
 #include "world/bots/BotMove.h"
 
 TEST_F(LogicTest, ALabelShowsItsBracedExpressionsAtLoadAndEscapedBracesAsText) {
@@ -45,6 +48,25 @@ TEST_F(LogicTest, ALabelLinkedToATriggersCountShowsTheOccupancyInFrontOfItsCapti
     EXPECT_EQ(label->Shown(), "1 inside");
     MoveHero(20, 0);
     EXPECT_EQ(label->Shown(), "0 inside");
+}
+
+TEST_F(LogicTest, AMapLabelCountsTheTriggerBlocksItsListNames) {
+    // Ids after the text: two pads, an id of no object and one of an object that is no pad.
+    Logic({"37;10;5;0;2;2;;¶;1;1;§;§;¶;", "37;11;12;0;2;2;;¶;1;1;§;§;¶;", "0;12;30;-5;1;1;;",
+           "94;60;30;30;1;1;;¶; in the pads {2*2};10;99;12;11;¶;"});
+    auto* label = Block<TextObj>("60");
+    engine.RunFrames(1);
+    EXPECT_EQ(label->Shown(), "0 in the pads 4");
+    MoveHero(5, 0);
+    EXPECT_EQ(label->Shown(), "1 in the pads 4") << "an entry redraws it";
+    MoveHero(12, 0);
+    EXPECT_EQ(label->Shown(), "1 in the pads 4") << "out of one pad, into the other";
+    MoveHero(20, 0);
+    EXPECT_EQ(label->Shown(), "0 in the pads 4");
+    // A value copier hands the text alone: the pads stay counted.
+    label->SetParameters({" left"}, 0);
+    MoveHero(5, 0);
+    EXPECT_EQ(label->Shown(), "1 left");
 }
 
 TEST_F(LogicTest, TheAbilityControllerSetsTheLevelsFlagAndItsControlByClampedId) {
@@ -125,4 +147,41 @@ TEST_F(LogicTest, AMagnetPullsEachBodyInItsRadiusByItsDistance) {
     magnet->gameObject()->SetActive(false);
     engine.RunFrames(1);
     EXPECT_EQ(nearRb->velocity().x, 0.f);
+}
+
+TEST_F(LogicTest, AGunTakesItsSettingsBoundedAndShootsOnceEachTimeItIsFired) {
+    struct Case {
+        std::string stored;
+        bool byItself;
+        float period, speed;
+    } cases[] = {
+        {"", true, 1.5f, 6},                   // no list: the template's
+        {"¶;0;0.5;9;¶;", false, 0.5f, 9},
+        {"¶;1;0;-3;¶;", true, GunControl::MIN_PERIOD, -3},
+        // what is no finite number reads as 0; "x" is on, as any text but 0
+        {"¶;0;inf;1e9;¶;", false, GunControl::MIN_PERIOD, GunControl::MAX_SPEED},
+        {"¶;x;nan;-inf;¶;", true, GunControl::MIN_PERIOD, 0},
+        {"¶;0;1;2;¶;×;1;;3*4;×;", true, 1, 12}, // formulas in place of the first and third
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Logic({"53;20;10;5;1;1;;" + c.stored});
+        auto* gun = Block<GunScr>("20");
+        EXPECT_EQ(gun->OnAwake, c.byItself);
+        EXPECT_FLOAT_EQ(gun->fireRate, c.period);
+        EXPECT_FLOAT_EQ(gun->speed, c.speed);
+        EXPECT_EQ(gun->IsInvoking("Fire"), c.byItself);
+    }
+    Logic({"53;20;10;5;1;1;;¶;0;1;6;¶;"});
+    auto* gun = Block<GunScr>("20");
+    auto* control = Block<GunControl>("20");
+    const int before = gun->pool->queue;
+    control->DoIt();
+    control->DoIt();
+    EXPECT_EQ(gun->pool->queue, before + 2);
+    EXPECT_FALSE(gun->IsInvoking("Fire")) << "a fired gun that does not fire by itself keeps quiet after";
+    gun->gameObject()->SetActive(false);
+    control->DoIt();
+    EXPECT_EQ(gun->pool->queue, before + 2) << "a hidden gun does not shoot";
+    EXPECT_EQ(control->GetParameters(), (std::vector<std::string>{"0", "1", "6"}));
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "app/InputScript.h"
@@ -20,6 +21,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/net/NetModule.h"
 #include "platform/physics/Rigidbody2D.h"
 
 using nlohmann::json;
@@ -78,14 +80,60 @@ json EditorSummary() {
                 {"objects", placed}};
 }
 
+using Clock = std::chrono::steady_clock;
+
 // Runs the steps, feeding each recorded press just before the frame of its step.
-void Run(qx::Engine& engine, const HeadlessOptions& options, InputScript* script) {
+void Run(qx::Engine& engine, const HeadlessOptions& options, InputScript* script,
+         const std::function<void()>& afterStep = {}) {
     int64_t steps = options.steps;
     if (script && steps <= 0) steps = script->LastStep() + 1;
+    const Clock::time_point start = Clock::now();
     for (int64_t i = 0; i < steps; ++i) {
         if (script) script->Feed(i);
         engine.Step();
+        if (afterStep) afterStep();
+        if (options.realTime)
+            std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 1000000 / 60));
     }
+}
+
+// The other players whose heroes this client holds now.
+std::vector<int> OtherHeroes(const qx::NetService& net) {
+    std::vector<int> out;
+    if (GameScr* gs = GameScr::instance.get())
+        for (const auto& p : gs->playerList)
+            if (p && p->player != net.LocalPlayer().actor && p->hero && p->hero->activeInHierarchy())
+                out.push_back(p->player);
+    return out;
+}
+
+// When the run reached the room server and entered a room, in seconds of the run, and every other
+// player whose hero it held at some step.
+struct RoomTimes : qx::NetCallbacks {
+    Clock::time_point start = Clock::now();
+    double connected = -1, joined = -1;
+    std::set<int> met;
+    double Now() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
+    void OnConnectedToMaster() override {
+        if (connected < 0) connected = Now();
+    }
+    void OnJoinedRoom() override {
+        if (joined < 0) joined = Now();
+    }
+};
+
+// What the run saw of its room: the other players' heroes it holds and when it got there.
+json RoomSummary(qx::NetService& net, const RoomTimes& times) {
+    json out{{"connected", net.IsConnected()}, {"inRoom", net.InRoom()}};
+    if (times.connected >= 0) out["connectedAt"] = times.connected;
+    if (times.joined >= 0) out["joinedAt"] = times.joined;
+    if (const qx::NetRoom* room = net.CurrentRoom()) {
+        out["room"] = room->name;
+        out["players"] = net.Players().size();
+    }
+    out["otherHeroes"] = OtherHeroes(net);
+    out["metHeroes"] = times.met;
+    return out;
 }
 } // namespace
 
@@ -108,9 +156,16 @@ nlohmann::json RunHeadless(qx::Engine& engine, const HeadlessOptions& options) {
     qx::Input::Reset();
     std::string scene = options.scene;
     if (!options.map.empty()) {
+        qx::NetService& net = qx::NetModule::Of(engine);
+        RoomTimes times;
+        qx::NetSubscription watch = net.Subscribe(times);
         SaveLoadMap::PlayMapFile(engine, options.map);
-        Run(engine, options, replay);
+        Run(engine, options, replay, [&] {
+            if (net.InRoom())
+                for (int actor : OtherHeroes(net)) times.met.insert(actor);
+        });
         json summary = SaveLoadMap::instance ? SaveLoadMap::instance->Summary() : json::object();
+        if (!net.IsOfflineMode()) summary["net"] = RoomSummary(net, times);
         summary["steps"] = qx::Time::fixedStepCount;
         if (GameScr::instance) summary["level"] = GameScr::instance->Summary();
         if (replay) {

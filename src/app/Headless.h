@@ -20,6 +20,9 @@ struct HeadlessOptions {
     // Whether what the run earns (coins, stars, times, story progress) is written to the player's
     // preferences; off, the run sees its own changes and the file stays as it was.
     bool saveProgress = false;
+    // Each step takes 1/60 s of the wall clock: a run that meets other players on a room server runs
+    // at their pace. The map summary then says what the run saw of the room ("net").
+    bool realTime = false;
 };
 
 // Runs the engine one fixed step per frame and returns a summary of the world. Throws

@@ -38,7 +38,9 @@ int Usage() {
         "                a name not yet used starts a new map\n"
         "  --frames      in a window: draw N frames, then end\n"
         "  --screenshot  draw N frames (default 60) offscreen and write the last one as PNG\n"
-        "  --headless    run without a window, one fixed step per frame, print a JSON summary\n"
+        "  --headless    run without a window, one fixed step per frame, print a JSON summary;\n"
+        "                with $QUORVEX_ROOMS set, a --map run joins its level's room on that server,\n"
+        "                steps at 60 a second and its summary says what it saw of the room (\"net\")\n"
         "  --input       replay recorded key presses, lines of \"STEP down|up KEY\" (\"30 down Space\"),\n"
         "                and the pointer at world points, \"STEP down|move|up pointer X Y\";\n"
         "                without --steps the run ends one step after the last press\n"
@@ -105,6 +107,11 @@ int main(int argc, char** argv) {
     try {
         if (headless) {
             qx::PlayerPrefs::SetInMemoryOnly(!options.saveProgress);
+            // Asked to meet others on a room server: the run connects and keeps their pace.
+            if (const char* rooms = std::getenv("QUORVEX_ROOMS"); rooms && *rooms && !options.map.empty()) {
+                engine.Module<qx::NetModule>().Install(std::make_shared<qx::EnetNetService>());
+                options.realTime = true;
+            }
             std::cout << RunHeadless(engine, options).dump(1) << "\n";
             return 0;
         }

@@ -75,8 +75,8 @@ void GameNetScr::TryConnect() {
         // otherwise an operation is under way
         return;
     }
-    // Reaching the service does not join the lobby by itself: the next call (at each respawn from a
-    // stage) or a live connection keeper does.
+    // Once the service is reached the lobby is joined at once (OnConnectedToMaster), and the lobby
+    // starts the search: players of the same level meet as soon as they connect.
     net.Connect(gameObject()->engine()->Module<qx::NetModule>().fixedRegion);
 }
 
@@ -87,18 +87,24 @@ void GameNetScr::findRoom() {
     const std::string key = LevelKey();
     qx::Log::Debug(std::string("findRoom ").append(key));
     expectedCustomRoomProperties = {{MAP, qx::NetValue(key)}};
-    net.JoinRandomRoom(expectedCustomRoomProperties, MyConst::MAX_PLAYERS_IN_STORY_ROOM);
+    // With no room to join the service creates the level's room in the same step: two players who
+    // start the level at one moment would otherwise each create a room of their own.
+    net.JoinRandomOrCreateRoom(expectedCustomRoomProperties, MyConst::MAX_PLAYERS_IN_STORY_ROOM, LevelRoomOptions());
 }
 
-void GameNetScr::CreateRoom() {
-    qx::Log::Debug("CreateRoom");
+qx::NetRoomOptions GameNetScr::LevelRoomOptions() const {
     qx::NetRoomOptions options;
     options.maxPlayers = MyConst::MAX_PLAYERS_IN_STORY_ROOM;
     options.lobbyKeys = {MAP, MODE, TYPE};
     options.isOpen = isOpen;
     options.isVisible = true;
     options.props = {{MAP, qx::NetValue(LevelKey())}, {TYPE, qx::NetValue(RoomType())}, {MODE, qx::NetValue(0)}};
-    Net().CreateRoom("", options);
+    return options;
+}
+
+void GameNetScr::CreateRoom() {
+    qx::Log::Debug("CreateRoom");
+    Net().CreateRoom("", LevelRoomOptions());
 }
 
 void GameNetScr::GoLeave(bool changeScene_, bool replaceHero_) {
@@ -154,7 +160,14 @@ void GameNetScr::ShowRoomProperties() {
         qx::Log::Debug(std::string("  ").append(key).append(" = ").append(Describe(value)));
 }
 
-void GameNetScr::OnConnectedToMaster() { qx::Log::Debug("OnConnectedToMaster"); }
+void GameNetScr::OnConnectedToMaster() {
+    qx::Log::Debug("OnConnectedToMaster");
+    qx::NetService& net = Net();
+    // Waiting for the next respawn to ask again would keep players of the same level apart for a
+    // whole stage. A connection on its way to a room (moved to another server) is left alone.
+    if (leave || MyConst::WANT_OFFLINE || GameScr::mode != 0 || net.IsOfflineMode()) return;
+    if (net.State() == qx::NetState::ConnectedToMaster) net.JoinLobby();
+}
 
 void GameNetScr::OnDisconnected(qx::NetDisconnectCause) { qx::Log::Debug("OnDisconnected"); }
 

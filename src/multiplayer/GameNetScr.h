@@ -56,5 +56,7 @@ public:
 
 private:
     qx::NetService& Net() const;
+    // The automatic level room: the level's key, eight players, listed with "map", "mode", "type".
+    qx::NetRoomOptions LevelRoomOptions() const;
     qx::NetSubscription sub;
 };

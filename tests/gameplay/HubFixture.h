@@ -106,6 +106,13 @@ protected:
         c->net = hub.NewClient(std::string("s").append(std::to_string(clients.size() + 1)));
         c->net->Connect("");
         Poll(2, c.get());
+        return Play(c->net, levelName);
+    }
+
+    // A player of level `levelName` on `net`, connected or not.
+    hubtest::Client& Play(std::shared_ptr<qx::NetClient> net, const std::string& levelName) {
+        auto c = std::make_unique<hubtest::Client>();
+        c->net = std::move(net);
         c->engine = std::make_unique<qx::Engine>();
         c->engine->Module<qx::NetModule>().Install(c->net);
         GameNetScr::instance = nullptr;

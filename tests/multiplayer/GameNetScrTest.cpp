@@ -56,6 +56,18 @@ TEST_F(GameNetScrTest, SoloPlayersOfOneLevelMeetInItsRoomAndTheNinthGetsAnother)
     }
 }
 
+TEST_F(GameNetScrTest, ALevelThatConnectsByItselfJoinsItsRoomOnceConnectedNotAtTheNextRespawn) {
+    // Started from the command line: nothing connected before the level, no connection keeper.
+    for (int i = 0; i < 2; ++i) Play(hub.NewClient("cold" + std::to_string(i)), "bridge");
+    Frame(8);
+    for (auto& c : clients) {
+        ASSERT_TRUE(c->net->InRoom()) << c->net->LocalPlayer().nickName;
+        EXPECT_EQ(RoomOf(*c).name, RoomOf(*clients[0]).name);
+        EXPECT_EQ(c->gs->playerList.size(), 2u);
+        EXPECT_EQ(c->gs->stage, 0);  // no respawn was needed
+    }
+}
+
 TEST_F(GameNetScrTest, TheNetworkedHeroStartsWhereTheOfflineOneWas) {
     Client& a = Solo();
     a.Use();

@@ -40,7 +40,6 @@ protected:
 
     // A solo player of "bridge" over ENet, connected before its level starts.
     Client& Player(const std::string& nick) {
-        auto c = std::make_unique<Client>();
         auto net = std::make_shared<qx::EnetNetService>(server->Address());
         net->SetNickName(nick);
         net->Connect("");
@@ -50,14 +49,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         EXPECT_TRUE(net->IsConnectedAndReady()) << nick;
-        c->net = net;
-        c->engine = std::make_unique<qx::Engine>();
-        c->engine->Module<qx::NetModule>().Install(c->net);
-        GameNetScr::instance = nullptr;
-        Build(*c->engine, "bridge");
-        c->Keep();
-        clients.push_back(std::move(c));
-        return *clients.back();
+        return Play(net, "bridge");
     }
 
     std::unique_ptr<RoomServerProcess> server;

@@ -140,6 +140,16 @@ void NetClient::JoinRandomRoom(const NetProps& expected, int expectedMaxPlayers)
     Join(std::move(j));
 }
 
+void NetClient::JoinRandomOrCreateRoom(const NetProps& expected, int expectedMaxPlayers,
+                                       const NetRoomOptions& options) {
+    netmsg::Join j;
+    j.mode = JoinMode::RandomOrCreate;
+    j.expected = expected;
+    j.expectedMaxPlayers = expectedMaxPlayers;
+    j.options = options;
+    Join(std::move(j));
+}
+
 void NetClient::LeaveRoom() {
     if (state != NetState::InRoom) return;
     state = NetState::Leaving;
@@ -390,7 +400,8 @@ void NetClient::ApplyMessage(const ServerMsg& m) {
                 if (state == NetState::Joining) state = stateBeforeJoin;
                 Fire([&](NetCallbacks& t) {
                     if (f.mode == JoinMode::Create) t.OnCreateRoomFailed(f.error, f.message);
-                    else if (f.mode == JoinMode::Random) t.OnJoinRandomFailed(f.error, f.message);
+                    else if (f.mode == JoinMode::Random || f.mode == JoinMode::RandomOrCreate)
+                        t.OnJoinRandomFailed(f.error, f.message);
                     else t.OnJoinRoomFailed(f.error, f.message);
                 });
             },

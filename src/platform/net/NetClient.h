@@ -32,6 +32,8 @@ public:
     void JoinOrCreateRoom(const std::string& name, const NetRoomOptions& options) override;
     void JoinRoom(const std::string& name) override;
     void JoinRandomRoom(const NetProps& expected, int expectedMaxPlayers) override;
+    void JoinRandomOrCreateRoom(const NetProps& expected, int expectedMaxPlayers,
+                                const NetRoomOptions& options) override;
     void LeaveRoom() override;
     const NetRoom* CurrentRoom() const override { return room ? &*room : nullptr; }
 

@@ -20,13 +20,15 @@ struct SetNick {
 };
 struct JoinLobby {};
 struct LeaveLobby {};
-enum class JoinMode : uint8_t { Create, Join, JoinOrCreate, Random };
+// RandomOrCreate: a random join that creates the room with `options` when nothing matches, in one
+// step, so players who start the same level at the same moment still meet.
+enum class JoinMode : uint8_t { Create, Join, JoinOrCreate, Random, RandomOrCreate };
 struct Join {
     JoinMode mode = JoinMode::Join;
     std::string name;        // Create: empty lets the server name it; Random: unused
     NetRoomOptions options;  // Create / JoinOrCreate
-    NetProps expected;       // Random: every key must match
-    int expectedMaxPlayers = 0;  // Random: 0 any size
+    NetProps expected;       // Random, RandomOrCreate: every key must match
+    int expectedMaxPlayers = 0;  // Random, RandomOrCreate: 0 any size
     NetProps playerProps;    // the joiner's table travels with the join
 };
 struct Leave {};

@@ -52,6 +52,10 @@ public:
     virtual void JoinRoom(const std::string& name) = 0;
     // A room whose properties hold every expected key and value; expectedMaxPlayers 0 takes any size.
     virtual void JoinRandomRoom(const NetProps& expected, int expectedMaxPlayers) = 0;
+    // The same, creating a room with `options` (named by the service) when none matches; a failure is
+    // answered as a failed random join.
+    virtual void JoinRandomOrCreateRoom(const NetProps& expected, int expectedMaxPlayers,
+                                        const NetRoomOptions& options) = 0;
     virtual void LeaveRoom() = 0;
     // The joined room, or null. Valid until the next Poll.
     virtual const NetRoom* CurrentRoom() const = 0;

@@ -297,7 +297,7 @@ void RoomServerCore::DoJoin(ClientId id, Client& c, const Join& m, double now) {
     if (!PropsAcceptable(m.playerProps, limits.maxPlayerProps) ||
         joinerBytes - PlayerBytes({}) > limits.maxPlayerPropsBytes)
         return fail(NetJoinError::Refused, "player properties");
-    bool creates = m.mode == JoinMode::Create || m.mode == JoinMode::JoinOrCreate;
+    bool creates = m.mode == JoinMode::Create || m.mode == JoinMode::JoinOrCreate || m.mode == JoinMode::RandomOrCreate;
     if (creates && (!PropsAcceptable(m.options.props, limits.maxRoomProps) ||
                     int(m.options.lobbyKeys.size()) > limits.maxRoomProps || m.options.maxPlayers < 0 ||
                     m.options.maxPlayers > limits.maxPlayersPerRoom ||
@@ -344,7 +344,8 @@ void RoomServerCore::DoJoin(ClientId id, Client& c, const Join& m, double now) {
             return fail(e, e == NetJoinError::RoomFull ? "room full" : "room closed");
         return EnterRoom(id, c, it->second, m.playerProps, false);
     }
-    case JoinMode::Random: {
+    case JoinMode::Random:
+    case JoinMode::RandomOrCreate: {
         Room* best = nullptr;
         for (auto& [name, r] : rooms) {
             if (!r.isVisible || canEnter(r) != NetJoinError::None) continue;
@@ -361,6 +362,7 @@ void RoomServerCore::DoJoin(ClientId id, Client& c, const Join& m, double now) {
                 if (!Matches(r.props, m.expected)) continue;
                 if (auto holder = remote.locate(r.name)) return send(id, Redirect{*holder, r.name});
             }
+        if (m.mode == JoinMode::RandomOrCreate) return create("");
         return fail(NetJoinError::NoMatch, "no match found");
     }
     }

@@ -805,14 +805,18 @@ EDITOR_MODELS = {
 
 
 # Editor looks: what a placed block shows of its values, and the parts it shows them with.
-def text_part(name, text="", position=(0, 0.3, 0), active=True, colour="#FFFFFF"):
-    node = child(name, [C("TextMesh", text=text, characterSize=0.2, color=colour, sortingOrder=3)], position=list(position))
+def text_part(name, text="", position=(0, 0.3, 0), active=True, colour="#FFFFFF", size=0.2):
+    node = child(name, [C("TextMesh", text=text, characterSize=size, color=colour, sortingOrder=3)], position=list(position))
     if not active:
         node["active"] = False
     return node
 
 
 EDITOR_LOOKS = {
+    # A checkpoint shows its number; the last one, the finish, its mark.
+    2: ([C("CheckPointNScr", tmp="Number", finish="Finish")],
+        [text_part("Number", "0", position=(0, -0.15, 0), colour="#10302C", size=0.45),
+         text_part("Finish", "FINISH", position=(0, 0.8, 0), active=False, colour="#B03A2E", size=0.4)]),
     45: ([C("VariableColorChanger", paramId=0, tmp="Value")], [text_part("Value", "On")]),
     46: ([C("ColorChange", tmps=["Label"], paramId=0)], []),
     66: ([C("ButtonConfig", text="Value")], [text_part("Value")]),
@@ -887,7 +891,7 @@ def editor_template(e):
         components += json.loads(json.dumps(look_components))
         children += json.loads(json.dumps(look_children))
     node = {"name": title(e["name"]), "components": components, "children": children}
-    return prune(node, {"ConstructorObjScr", "DummyConfig", "AbilityControllerState", "ButtonConfig", "ColorChange",
+    return prune(node, {"ConstructorObjScr", "CheckPointNScr", "DummyConfig", "AbilityControllerState", "ButtonConfig", "ColorChange",
                         "SuperTileLook", "VariableColorChanger", "RecolorConfig", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
                         "ParameterDoubleCatalogSetter", "ParameterSingleAttachment", "ParameterSetter",
                         "ParameterString", "ParameterTrigger", "ParameterControllShift",

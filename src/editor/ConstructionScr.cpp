@@ -1,8 +1,10 @@
 #include "editor/ConstructionScr.h"
 #include "editor/GlobalOptionsScr.h"
 
+#include "editor/CheckPointNScr.h"
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
+#include "editor/SuperParentScr.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "mapdata/SaveLoadMap.h"
@@ -90,8 +92,9 @@ void ConstructionScr::Update() {
         pressed = false;
         ConstructorObjScr* tapped = pressCos.get();
         pressCos = nullptr;
+        // Where multi-selection is on, the group's rectangle handles the press, a tap included.
         if (isWork && tapped && mode != ConstructorMode::None && mode != ConstructorMode::Build &&
-            ObjectAt({mousePos.x, mousePos.y}) == tapped)
+            !SuperParentScr::Catches() && ObjectAt({mousePos.x, mousePos.y}) == tapped)
             tapped->setSelected(true);
         setWorkPlace(false);
     }
@@ -189,14 +192,13 @@ int ConstructionScr::GetIdForSetter(const std::string& tag) {
 }
 
 void ConstructionScr::refreshCPList() {
-    int n = 0;
-    for (const auto& c : cpList) {
-        if (!c) continue;
-        // The checkpoint's number is drawn on its label.
-        for (qx::TextMesh* t : c->gameObject()->GetComponentsInChildren<qx::TextMesh>(true))
-            t->text = std::to_string(n);
-        ++n;
-    }
+    std::erase_if(cpList, [](const qx::Ref<ConstructorObjScr>& c) { return !c; });
+    // The last checkpoint is the finish: a level maker sees which one wins the level.
+    for (size_t n = 0; n < cpList.size(); ++n)
+        if (auto* label = cpList[n]->GetComponent<CheckPointNScr>()) {
+            label->setText(static_cast<int>(n));
+            label->SetFinish(n + 1 == cpList.size());
+        }
 }
 
 bool ConstructionScr::ChangeName(const std::string& new_name) {
@@ -235,6 +237,7 @@ void ConstructionScr::ChangeSelectMode(int changeFor) {
     if (ui && ui->inspector) ui->inspector->SetActive(false);
     int* sw = changeFor == 0 ? &selectMode : changeFor == 1 ? &paramSelectMode : &dependSelectMode;
     *sw = *sw == 1 ? 0 : 1;
+    if (SuperParentScr* group = SuperParentScr::instance.get()) group->SetActive(*sw == 1, mode == ConstructorMode::Edit, false);
     if (changeFor == 0 && ui) {
         ui->ClearIdLabel();
         if (selectMode == 1) ui->SetEditSectionState(false);
@@ -265,7 +268,9 @@ void ConstructionScr::SortById() {
 
 void ConstructionScr::Register(ConstructorObjScr* cos) {
     cosList.emplace_back(cos);
-    if (cos->type == TypeCode::CHECKPOINT) cpList.emplace_back(cos);
+    if (cos->type != TypeCode::CHECKPOINT) return;
+    cpList.emplace_back(cos);
+    refreshCPList();
 }
 
 void ConstructionScr::Unregister(const ConstructorObjScr* cos) {
@@ -273,5 +278,7 @@ void ConstructionScr::Unregister(const ConstructorObjScr* cos) {
         std::erase_if(list, [cos](const qx::Ref<ConstructorObjScr>& c) { return !c || c.get() == cos; });
     };
     drop(cosList);
+    const size_t checkpoints = cpList.size();
     drop(cpList);
+    if (cpList.size() != checkpoints) refreshCPList();
 }

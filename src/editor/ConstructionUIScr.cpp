@@ -8,6 +8,7 @@
 #include "editor/ConstructorObjScr.h"
 #include "editor/DownParamsScr.h"
 #include "editor/EditorButtons.h"
+#include "editor/SuperParentScr.h"
 #include "foundation/MyConst.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
@@ -45,6 +46,9 @@ QX_COMPONENT(ConstructionUIScr) {
         .field("freeCam", &ConstructionUIScr::freeCam)
         .field("goWithButtons", &ConstructionUIScr::goWithButtons)
         .field("stuffButton", &ConstructionUIScr::stuffButton)
+        .field("saveNote", &ConstructionUIScr::saveNote)
+        .field("multiButtons", &ConstructionUIScr::multiButtons)
+        .method("HideSaveNote", &ConstructionUIScr::HideSaveNote)
         .method("clkBuild", &ConstructionUIScr::clkBuild)
         .method("clkEdit", &ConstructionUIScr::clkEdit)
         .method("clkMove", &ConstructionUIScr::clkMove)
@@ -201,6 +205,7 @@ void ConstructionUIScr::Keys() {
     if (Input::GetKeyDown(K::P)) clkParams();
     if (Input::GetKeyDown(K::F)) ClkFreeCam();
     if (Input::GetKeyDown(K::O)) ClkState();
+    if (Input::GetKeyDown(K::G)) clkChangeSelectMode(0);
     if (Input::GetKeyDown(K::T)) startTest(true);
     if (Input::GetKeyDown(K::Delete) || Input::GetKeyDown(K::Backspace)) clkDelete();
     if (Input::GetKeyDown(K::Plus)) {
@@ -283,6 +288,8 @@ void ConstructionUIScr::clkStuff(int id) {
         UnselectAllStuff();
         return;
     }
+    // Choosing what to place means placing it next: the build tool comes with the choice.
+    if (ConstructionScr::mode != ConstructorMode::Build) setMode(ConstructorMode::Build);
     ConstructionScr::stuffId = id;
     ColourStuffButtons(id);
 }
@@ -357,6 +364,10 @@ void ConstructionUIScr::clkChangeSelectMode(int changeFor) {
     if (ConstructionScr* cs = ConstructionScr::instance.get()) cs->ChangeSelectMode(changeFor);
     for (const auto& go : disableOnMultiselect)
         ShowPart(go.get(), ConstructionScr::selectMode == 0);
+    const int on[] = {ConstructionScr::selectMode, ConstructionScr::paramSelectMode, ConstructionScr::dependSelectMode};
+    for (size_t i = 0; i < multiButtons.size() && i < std::size(on); ++i)
+        if (auto* g = multiButtons[i] ? multiButtons[i]->GetComponent<qx::Graphic>() : nullptr)
+            g->color = on[i] == 1 ? MyConst::CON_SELECT_COLOR : MyConst::MAIN_UI_COLOR;
 }
 
 void ConstructionUIScr::clkDelete() {
@@ -392,7 +403,7 @@ void ConstructionUIScr::Unselect() {
     if (ConstructorObjScr* sel = selCos.get()) sel->setSelected(false);
 }
 
-ConstructorObjScr* ConstructionUIScr::PlaceCopy(const qx::GameObject* original, qx::Vector3 position) {
+ConstructorObjScr* ConstructionUIScr::Duplicate(const qx::GameObject* original, qx::Vector3 position) {
     ConstructionScr* cs = ConstructionScr::instance.get();
     if (!original || !cs) return nullptr;
     // A copy of an inactive original wakes when it is switched on: then it and everything in it take
@@ -410,16 +421,43 @@ ConstructorObjScr* ConstructionUIScr::PlaceCopy(const qx::GameObject* original, 
         c->isSelect = false;
         c->ShowCountur(false);
     }
+    return cos;
+}
+
+ConstructorObjScr* ConstructionUIScr::PlaceCopy(const qx::GameObject* original, qx::Vector3 position) {
+    ConstructorObjScr* cos = Duplicate(original, position);
+    ConstructionScr* cs = ConstructionScr::instance.get();
+    if (!cos || !cs) return cos;
     cs->Select(cos);
     cos->refreshMoveLine();
     cos->CheckParamLines();
     return cos;
 }
 
+void ConstructionUIScr::Regroup(const std::vector<ConstructorObjScr*>& made, qx::Vector3 shift) {
+    SuperParentScr* group = SuperParentScr::instance.get();
+    if (!group) return;
+    group->SetActive(false, true, false);
+    for (ConstructorObjScr* c : made) {
+        c->addPos(shift);
+        group->cosList.emplace_back(c);
+        c->ShowCountur(true);
+        c->refreshMoveLine();
+        c->CheckParamLines();
+    }
+    group->SetActive(true, true, true);
+}
+
 void ConstructionUIScr::clkCopy() {
     ConstructorObjScr* sel = selCos.get();
     if (!sel) return;
     isCopy = true;
+    if (SuperParentScr* group = SuperParentScr::instance.get(); group && ConstructionScr::selectMode == 1) {
+        copyList = &group->cosList;
+        qx::Log::Debug("i've found objs in super parent and its copy");
+        isCopy = false;
+        return;
+    }
     if (copy) qx::Engine::Current()->DestroyImmediate(copy.get());
     // The hidden duplicate lives at the scene root, switched off, outside the map.
     qx::GameObject* dup = qx::Engine::Current()->Instantiate(sel->gameObject(), nullptr);
@@ -432,27 +470,65 @@ void ConstructionUIScr::clkCopy() {
 }
 
 void ConstructionUIScr::clkPaste() {
+    const float step = cis ? cis->halfMode : 1.f;
+    qx::Vector3 c;
+    if (qx::Camera* cam = qx::Camera::main()) c = cam->transform()->position();
+    if (ConstructionScr::selectMode == 1 && copyList && !copyList->empty()) {
+        qx::Log::Debug("there is super parent and now is paste");
+        std::vector<ConstructorObjScr*> made;
+        for (const auto& original : std::vector<qx::Ref<ConstructorObjScr>>(*copyList))
+            if (original)
+                if (ConstructorObjScr* d = Duplicate(original->gameObject(), original->GetPosition())) made.push_back(d);
+        if (made.empty()) return;
+        float mx = 0, my = 0;
+        for (ConstructorObjScr* d : made) {
+            mx += d->GetPosition().x;
+            my += d->GetPosition().y;
+        }
+        mx /= static_cast<float>(made.size());
+        my /= static_cast<float>(made.size());
+        // The copies' middle goes to the view's centre; their offsets to the grid stay.
+        const float dx = Snap(c.x, step) - mx, dy = Snap(c.y, step) - my;
+        Regroup(made, {Snap(dx, step), Snap(dy, step), 0});
+        return;
+    }
     if (!copy) return;
     Unselect();
     qx::Log::Debug("i somehow went here");
-    const float step = cis ? cis->halfMode : 1.f;
-    qx::Vector3 at;
-    if (qx::Camera* cam = qx::Camera::main()) {
-        const qx::Vector3 c = cam->transform()->position();
-        at = {Snap(c.x, step), Snap(c.y, step), 0};
-    }
-    PlaceCopy(copy.get(), at);
+    PlaceCopy(copy.get(), {Snap(c.x, step), Snap(c.y, step), 0});
 }
 
 void ConstructionUIScr::ClkCopyPaste() {
     ConstructorObjScr* sel = selCos.get();
+    SuperParentScr* group = SuperParentScr::instance.get();
+    if (ConstructionScr::selectMode == 1 && group) {
+        Unselect();
+        std::vector<ConstructorObjScr*> made;
+        for (ConstructorObjScr* m : group->Members())
+            if (ConstructorObjScr* d = Duplicate(m->gameObject(), m->GetPosition())) made.push_back(d);
+        Regroup(made, {0, 0, 0});
+        return;
+    }
     if (!sel) return;
     Unselect();
     PlaceCopy(sel->gameObject(), sel->GetPosition());
 }
 
 void ConstructionUIScr::clkSave() {
-    if (SaveLoadMap* loader = SaveLoadMap::instance.get()) loader->Save();
+    SaveLoadMap* loader = SaveLoadMap::instance.get();
+    const bool saved = loader && loader->Save();
+    if (qx::Text* label = saveNote ? saveNote->GetComponentInChildren<qx::Text>(true) : nullptr) {
+        label->text = saved ? std::string("Saved \"").append(ConstructionScr::loadMap).append("\"")
+                            : std::string("Not saved");
+        label->color = saved ? qx::Color{0.55f, 1, 0.6f, 1} : qx::Color{1, 0.55f, 0.5f, 1};
+        saveNote->SetActive(true);
+        CancelInvoke("HideSaveNote");
+        Invoke("HideSaveNote", 2.5f);
+    }
+}
+
+void ConstructionUIScr::HideSaveNote() {
+    if (saveNote) saveNote->SetActive(false);
 }
 
 void ConstructionUIScr::clkExit() {

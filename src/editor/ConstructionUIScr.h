@@ -40,10 +40,15 @@ public:
     qx::Ref<qx::Button> buildBtn, editBtn;
     qx::Ref<qx::Graphic> freeCam;
     qx::Ref<qx::GameObject> goWithButtons;
+    std::vector<qx::Ref<qx::GameObject>> multiButtons; // the three multi-selection switches, lit while on
+    qx::Ref<qx::GameObject> saveNote; // tells, for a moment, whether the last save was written
     std::string stuffButton; // template of one catalogue button, made per catalogue entry
 
     // ---- state
     qx::Ref<qx::GameObject> copy;
+    // What a copy in multi-selection remembered: the group's own member list, so a new rectangle
+    // before the paste changes what is pasted.
+    const std::vector<qx::Ref<ConstructorObjScr>>* copyList = nullptr;
     std::vector<qx::Ref<qx::GameObject>> stuffButtons;
     float dist = 0;
     ConstructorMode prevMode = ConstructorMode::None;
@@ -73,7 +78,9 @@ public:
     void clkPaste();
     void ClkCopyPaste();
     void clkChangeSelectMode(int changeFor);
+    // Whether the map was written or not, the screen says so for a moment.
     void clkSave();
+    void HideSaveNote();
     void clkExit();
     void clkSaveAndExit();
     void clkPause();
@@ -93,6 +100,10 @@ private:
     void Keys();
     // A copy of `original` under the world root at `position`, active, selected, its lines redrawn.
     ConstructorObjScr* PlaceCopy(const qx::GameObject* original, qx::Vector3 position);
+    // The same without selecting it: a fresh top-level object of the world with fresh ids.
+    ConstructorObjScr* Duplicate(const qx::GameObject* original, qx::Vector3 position);
+    // The group switched off, the copies moved by `shift` and made its members, the group on again.
+    void Regroup(const std::vector<ConstructorObjScr*>& made, qx::Vector3 shift);
     void Unselect();
     void ShowPart(qx::GameObject* go, bool shown) const;
     qx::Vector2 lastMouse;

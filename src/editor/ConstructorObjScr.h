@@ -101,7 +101,7 @@ public:
 
     // ---- editing (what the inspector, the edit panel and the taps call)
     // Typed values: nothing when the width or the height is 0 or less.
-    void set(float x, float y, float width, float height, float angle);
+    virtual void set(float x, float y, float width, float height, float angle);
     // The drag that places a new object, from grid point start to grid point end.
     void setFromTo(qx::Vector2 start, qx::Vector2 end);
     // true: the tap rules of the current tool mode; false: only the selection mark goes.

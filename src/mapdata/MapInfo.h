@@ -29,6 +29,9 @@ public:
     bool isDash = true;
     bool isHook = true;
     qx::Color skyColor{0.5f, 0.5f, 0.5f, 1.f};
+    // The sky a map started in the editor gets: the play scene's hills stand against daylight.
+    // In whole bytes, as the header stores it.
+    static constexpr qx::Color NEW_MAP_SKY{140 / 255.f, 199 / 255.f, 238 / 255.f, 1.f};
     int cameraSize = 15;
     int maxX = NO_MAX;
     int maxY = NO_MAX;

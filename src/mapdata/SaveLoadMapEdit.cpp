@@ -9,6 +9,7 @@
 #include "logic/ParameterSlots.h"
 #include "mapdata/PreviewSaver.h"
 #include "mapdata/SaveLoadMap.h"
+#include "platform/render/Camera.h"
 #include "platform/AsyncFileRead.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -55,7 +56,9 @@ void SaveLoadMap::LoadForEdit() {
     }
     const std::string path = MapFilePath();
     if (!MyFileManager::IsExists(path)) {
-        HideProgress(); // a new map: the editor starts empty
+        HideProgress(); // a new map: the editor starts empty, under a daylight sky
+        mapInfo.skyColor = MapInfo::NEW_MAP_SKY;
+        if (qx::Camera* cam = qx::Camera::main()) cam->backgroundColor = mapInfo.skyColor;
         return;
     }
     DisplayLog("Initialization of the map", false);

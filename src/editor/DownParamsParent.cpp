@@ -59,6 +59,19 @@ std::string DownParamsParent::CurrentValue(int id) const {
     return model->param[static_cast<size_t>(id)];
 }
 
+IFControllerParam* DownParamsParent::RowFor(int id) const {
+    for (const auto& row : ifclist)
+        if (row && row->id == id && row->gameObject()->activeSelf()) return row.get();
+    return nullptr;
+}
+
+void DownParamsParent::ShowForSelection(qx::Transform& holder, const std::vector<int>& types) {
+    const ConstructorObjScr* sel = Selected();
+    const bool shown = sel && (types.empty() || std::find(types.begin(), types.end(), sel->type) != types.end());
+    for (qx::Transform* child : holder.Children())
+        if (child->gameObject()->activeSelf() != shown) child->gameObject()->SetActive(shown);
+}
+
 void DownParamsParent::BuildRows(const ConParam& model) {
     if (rowPrefab.empty() || !rowsParent) return;
     const ConParam* looks = &model;

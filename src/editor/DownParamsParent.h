@@ -54,6 +54,11 @@ public:
     bool Serves(int type) const;
     // The selected object's value `id` as it keeps it ("" when it has none).
     std::string CurrentValue(int id) const;
+    // The shown row of value `id`, if the panel has one.
+    IFControllerParam* RowFor(int id) const;
+    // Helper buttons placed in a panel: the children of `holder` shown exactly while the selection is
+    // one of `types` (any selection when empty).
+    static void ShowForSelection(qx::Transform& holder, const std::vector<int>& types);
 
 protected:
     static ConstructorObjScr* Selected();

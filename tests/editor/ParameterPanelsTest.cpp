@@ -285,3 +285,45 @@ TEST_F(ParameterPanelsTest, TheSongPanelKeepsTheNoteInRangeAndTheVolumeForTheNex
 }
 
 } // namespace
+
+namespace {
+using PanelHelpersTest = ParameterPanelsTest;
+
+// The helper buttons fill value rows from the selection or the map: a position setter takes its own
+// place, a size setter its own size, a camera zone the map's bounds (an open one is not copied) or
+// view size; each button shows only for the objects it serves.
+TEST_F(PanelHelpersTest, HelperButtonsFillTheRowsFromTheSelectionOrTheMap) {
+    ConstructorObjScr* mover = Place(TypeCode::POSITION_SETTER, {4, -2}, {4, -2});
+    ConstructorObjScr* sizer = Place(TypeCode::SIZE_SETTER, {6, -2}, {6, -2});
+    ConstructorObjScr* zone = Place(TypeCode::CAMERA_ZONE, {-5, -2}, {-5, -2});
+    ASSERT_TRUE(mover && sizer && zone);
+    MapInfo& info = SaveLoadMap::instance->mapInfo;
+    info.minX = -12;
+    info.maxX = 40;
+    info.minY = -3;
+    info.maxY = MapInfo::NO_MAX;
+    info.cameraSize = 22;
+
+    Select({4, -2});
+    EXPECT_TRUE(Widget("Params/Setter/copyPos/here")->activeInHierarchy());
+    EXPECT_FALSE(Widget("Params/Setter/copySize/own")->activeInHierarchy());
+    Press("Params/Setter/copyPos/here");
+    EXPECT_EQ(SavedParameters(mover->id), (std::vector<std::string>{"4", "-2"}));
+
+    Select({6, -2});
+    sizer->size = {2.5f, 0.75f}; // a logic block keeps its face size: the helper reads the field
+    EXPECT_FALSE(Widget("Params/Setter/copyPos/here")->activeInHierarchy());
+    Press("Params/Setter/copySize/own");
+    EXPECT_EQ(SavedParameters(sizer->id), (std::vector<std::string>{"2.5", "0.75"}));
+
+    Select({-5, -2});
+    Press("Params/Values/copyCamera/map");
+    auto values = SavedParameters(zone->id);
+    ASSERT_GE(values.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(values.begin() + 1, values.begin() + 5),
+              (std::vector<std::string>{"-12", "40", "-3", "0"}))
+        << "min x, max x, min y, and max y kept: the map leaves it open";
+    Press("Params/Values/copyCamera/view");
+    EXPECT_EQ(SavedParameters(zone->id).at(1), "22");
+}
+} // namespace

@@ -96,8 +96,11 @@ WebService::WebService(Settings s)
                                      {"update_user_skin", &WebService::UpdateSkin},
                                      {"update_preview_code", &WebService::UpdatePreview}});
     Route(base + "LevelUpload.php", {{"level_download", &WebService::LevelDownload}});
-    // Moderation has no actions on this service yet; its scripts answer with a refusal.
-    Route(base + "moderation.php", {});
+    Route(base + "moderation.php", {{"get_account_info_for_admin_by_id", &WebService::AccountForModerator},
+                                    {"change_confirmed", &WebService::ChangeConfirmed},
+                                    {"set_floor_penalty", &WebService::SetFloorPenalty},
+                                    {"get_banned_accounts", &WebService::BannedAccounts}});
+    // Moderator commands in rooms are not checked by this service yet: their script refuses.
     Route(base + "verify_token.php", {});
 }
 
@@ -368,7 +371,9 @@ int SetBanned(const Settings& settings, const std::string& login, bool banned) {
         db = OpenPostgres(settings.postgres);
     }
     Migrate(*db);
-    if (db->Exec("UPDATE accounts SET banned = $1 WHERE login_key = $2", {int64_t(banned), Lower(login)}) == 0) {
+    // The confirmation state the moderators see follows the ban: 3 banned, 1 confirmed.
+    if (db->Exec("UPDATE accounts SET banned = $1, confirmed = $2 WHERE login_key = $3",
+                 {int64_t(banned), int64_t(banned ? 3 : 1), Lower(login)}) == 0) {
         std::fprintf(stderr, "quorvex-web: no account %s\n", login.c_str());
         return 1;
     }

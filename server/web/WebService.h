@@ -123,6 +123,12 @@ private:
     Reply FloorsByOwner(const Form& f, Connection& db);
     Reply FloorsCount(const Form& f, Connection& db);
     Reply InfoForMod(const Form& f, Connection& db);
+    // moderation.php: every action needs a moderator's token.
+    std::optional<Caller> AuthorizeModerator(Connection& db, const Form& f);
+    Reply AccountForModerator(const Form& f, Connection& db);
+    Reply ChangeConfirmed(const Form& f, Connection& db);
+    Reply SetFloorPenalty(const Form& f, Connection& db);
+    Reply BannedAccounts(const Form& f, Connection& db);
     // map_like.php
     Reply RegisterLike(const Form& f, Connection& db);
     Reply RegisterDownload(const Form& f, Connection& db);
@@ -170,6 +176,8 @@ private:
 
 // Bans or clears a ban from the command line (the keeper's tool); 0 on success.
 int SetBanned(const Settings& settings, const std::string& login, bool banned);
+// Makes an account a moderator, or an ordinary account again (the keeper's tool); 0 on success.
+int SetModerator(const Settings& settings, const std::string& login, bool moderator);
 
 // Whole decimal text in range, else nothing.
 std::optional<int64_t> ParseId(const std::string& text);

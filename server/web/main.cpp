@@ -16,7 +16,7 @@ void OnSignal(int) {
 int Usage() {
     std::fprintf(stderr, "usage: quorvex-web [--port N] [--host ADDR] [--data DIR] [--threads N]\n"
                          "                   [--connections-per-address N] [--buffered-mb N] [--state FILE]\n"
-                         "                   [--ban LOGIN] [--unban LOGIN]\n"
+                         "                   [--ban LOGIN] [--unban LOGIN] [--moderator LOGIN] [--unmoderator LOGIN]\n"
                          "  $QUORVEX_WEB_DB: a PostgreSQL connection string; without it SQLite in DIR\n");
     return 2;
 }
@@ -24,13 +24,13 @@ int Usage() {
 
 int main(int argc, char** argv) {
     qxweb::Settings settings;
-    std::string ban, unban;
+    std::string ban, unban, mod, unmod;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* value = nullptr;
         if ((arg == "--port" || arg == "--host" || arg == "--data" || arg == "--threads" || arg == "--state" || arg == "--ban" ||
-             arg == "--unban" || arg == "--connections-per-address" || arg == "--buffered-mb") &&
+             arg == "--unban" || arg == "--moderator" || arg == "--unmoderator" || arg == "--connections-per-address" || arg == "--buffered-mb") &&
             !(value = next()))
             return Usage();
         if (arg == "--port") settings.port = std::atoi(value);
@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
         else if (arg == "--buffered-mb") settings.maxBufferedBytes = size_t(std::max(1, std::atoi(value))) << 20;
         else if (arg == "--ban") ban = value;
         else if (arg == "--unban") unban = value;
+        else if (arg == "--moderator") mod = value;
+        else if (arg == "--unmoderator") unmod = value;
         else return Usage();
     }
     if (const char* db = std::getenv("QUORVEX_WEB_DB"); db && *db) settings.postgres = db;
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
         ::setrlimit(RLIMIT_NOFILE, &files);
     }
     try {
+        if (!mod.empty() || !unmod.empty())
+            return qxweb::SetModerator(settings, mod.empty() ? unmod : mod, !mod.empty());
         if (!ban.empty() || !unban.empty()) return qxweb::SetBanned(settings, ban.empty() ? unban : ban, !ban.empty());
         qxweb::WebService service(settings);
         running = &service;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "menus/FloorWindow.h"
 #include "menus/MenuWindows.h"
 #include "online/DBManager.h"
 #include "platform/GameObject.h"
@@ -48,7 +49,9 @@ void FloorMapButtonScr::click() {
     if (!windows) return;
     if (windows->lift) windows->lift->SetActive(false);
     if (windows->account) windows->account->SetActive(false);
-    if (windows->floor) windows->floor->SetActive(true);
+    if (!windows->floor) return;
+    if (auto* fw = windows->floor->GetComponent<FloorWindow>()) fw->Show(&floorInfo);
+    else windows->floor->SetActive(true);
 }
 
 void FloorMapButtonScr::SetPlayers(int n) {

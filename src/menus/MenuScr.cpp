@@ -10,6 +10,8 @@
 #include "foundation/MyFileManager.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
+#include "mapdata/SaveLoadMap.h"
+#include "menus/FloorWindow.h"
 #include "menus/InfoFromServerScr.h"
 #include "menus/MyErrorMsgScr.h"
 #include "menus/ScreenBridge.h"
@@ -153,6 +155,9 @@ void MenuScr::Update() {
 void MenuScr::Start() {
     PlayGameServices::CheckStoryStars();
     if (MyMusicBox* music = MyMusicBox::instance.get()) music->Refresh();
+    if (reopenFloorId > 0)
+        if (FloorWindow* fw = floorW ? floorW->GetComponent<FloorWindow>() : nullptr) fw->ShowAndUpdateInfo(reopenFloorId);
+    reopenFloorId = -1;
 }
 
 void MenuScr::OnDestroy() {
@@ -229,9 +234,15 @@ void MenuScr::ReactToPreviousGame(GameState last) {
         if (ScreenBridge* bridge = screenBridge.get()) bridge->StartAnim(false);
     }
     MyConst::gameState = GameState::Menu;
+    // A floor game just left comes back to its floor's window.
+    if (last == GameState::Floor && GameUIScr::fromGame && SaveLoadMap::loadMapInfo &&
+        SaveLoadMap::loadMapInfo->floorType == FloorType::from_lift && SaveLoadMap::loadMapInfo->floor_id > 0)
+        openFloorId = SaveLoadMap::loadMapInfo->floor_id;
     if (openFloorId > 0) {
         Show(menu, false);
         Show(floorW, true);
+        // Asked once the web client of this scene is up.
+        reopenFloorId = openFloorId;
         openFloorId = -1;
         return;
     }

@@ -144,4 +144,5 @@ private:
     void Show(const qx::Ref<qx::GameObject>& window, bool show);
     bool Shown(const qx::Ref<qx::GameObject>& window) const;
     qx::NetSubscription sub;
+    int reopenFloorId = -1;
 };

@@ -1,6 +1,8 @@
 #include "online/PlayerAccount.h"
 
 #include "foundation/MyConst.h"
+#include "online/DBManager.h"
+#include "online/PlayGameServices.h"
 #include "online/WebRequest.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Registry.h"
@@ -25,6 +27,18 @@ void StoreCredentials(const std::string& login, const std::string* password) {
 void PlayerAccount::Awake() {
     instance = this;
     linkToLogin = MyConst::LINK_ACCOUNT;
+}
+
+void PlayerAccount::Start() { TryConnectByPref({}, false); }
+
+void PlayerAccount::CheckTopList() {
+    DBManager* db = DBManager::instance.get();
+    if (!db) return;
+    db->Post_GetTopPlayersBy(0, [](const PlayerAccountListResponse* top) {
+        if (!top || !top->playerAccountInfos || top->playerAccountInfos->empty()) return;
+        if (top->playerAccountInfos->front().id != GetOwnerId()) return;
+        PlayGameServices::Unlock(PlayGameServices::TOP_LIST_LEADER);
+    });
 }
 
 std::shared_ptr<PlayerAccountInfo> PlayerAccount::GetOwner() {
@@ -96,6 +110,7 @@ void PlayerAccount::Post_LoginUser(std::string login, std::string password, int 
                          StoreCredentials(login, &password);
                          r->data.DecompressData();
                          if (self) self->SetOwner(std::make_shared<AccountAllInfo>(std::move(r->data)));
+                         CheckTopList();
                          const std::string enter = "enter";
                          reply(&enter);
                      });

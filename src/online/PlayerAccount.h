@@ -23,6 +23,8 @@ public:
     qx::Ref<qx::GameObject> starGo;
 
     void Awake() override;
+    // The automatic sign-in of the menu's start, without the server's messages.
+    void Start() override;
 
     static bool IsLogin() { return owner != nullptr; }
     static std::shared_ptr<PlayerAccountInfo> GetOwner();
@@ -38,6 +40,9 @@ public:
     void Post_RegisterUser(std::string login, std::string password, std::string email, int platform,
                            TextCallback response);
     void Post_ForgetPassword(std::string email, TextCallback response);
+
+    // After every login: a signed-in player who leads the top list earns its achievement.
+    static void CheckTopList();
 
     void ClearOwner();
     void SetOwner(std::shared_ptr<AccountAllInfo> arg);

@@ -9,17 +9,24 @@ WebRequest::MessageSink& Sink() {
     return sink;
 }
 
-// Tells the transport to drop the call when the waiting routine ends early.
+int inFlight = 0;
+int unanswered = 0;
+
+// Tells the transport to drop the call when the waiting routine ends early, and keeps the count
+// of calls in flight.
 struct CancelOnExit {
     std::shared_ptr<qx::HttpCall> call;
     ~CancelOnExit() {
+        --inFlight;
         if (!call->done) call->cancelled = true;
+        else if (call->failed) ++unanswered;
     }
 };
 
 // The call comes in as a plain parameter, and the locals are lvalues: this compiler mishandles
 // temporaries inside a coroutine's own statements (it destroys some twice).
 qx::Routine Await(std::shared_ptr<qx::HttpCall> call, WebRequest::Done done) {
+    ++inFlight;
     CancelOnExit guard{call};
     qx::Until finished([call] {
         qx::HttpService::Get().Poll();
@@ -35,6 +42,9 @@ void WebRequest::Post(qx::Component* host, std::string url, qx::HttpForm form, D
     std::shared_ptr<qx::HttpCall> call = qx::HttpService::Get().Post(std::move(url), std::move(form));
     host->StartCoroutine(Await(std::move(call), std::move(done)));
 }
+
+int WebRequest::InFlight() { return inFlight; }
+int WebRequest::Unanswered() { return unanswered; }
 
 void WebRequest::ShowServerMessage(const AddInfo& info, bool success) {
     if (info.message.empty()) return;

@@ -36,4 +36,9 @@ public:
         }
     }
     static void LogTransportFailure(std::string_view what, const qx::HttpCall& call);
+
+    // Calls posted and not yet ended, and calls that ended without a reply (no connection, an
+    // error status or the time-out), since the start: the windows' waiting marks read them.
+    static int InFlight();
+    static int Unanswered();
 };

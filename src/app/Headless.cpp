@@ -88,7 +88,8 @@ void Run(qx::Engine& engine, const HeadlessOptions& options, InputScript* script
     int64_t steps = options.steps;
     if (script && steps <= 0) steps = script->LastStep() + 1;
     const Clock::time_point start = Clock::now();
-    for (int64_t i = 0; i < steps; ++i) {
+    // A wait in the script holds the run as long as it holds the script.
+    for (int64_t i = 0; i < steps + (script ? script->Held() : 0); ++i) {
         if (script) script->Feed(i);
         engine.Step();
         if (afterStep) afterStep();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -243,9 +244,10 @@ InputScript InputScript::Parse(std::string_view text) {
         const bool pointer = words.size() == 5 && words[2] == "pointer";
         const bool click = words.size() >= 2 && words[1] == "click";
         const bool focus = words.size() >= 2 && words[1] == "focus";
+        const bool wait = words.size() >= 2 && words[1] == "wait";
         const bool type = words.size() >= 2 && words[1] == "type";
-        if (words.size() != 3 && !pointer && !click && !focus && !type)
-            refuse("expected STEP down|up KEY or STEP down|move|up pointer X Y (or STEP click|focus NAME, STEP type TEXT)");
+        if (words.size() != 3 && !pointer && !click && !focus && !type && !wait)
+            refuse("expected STEP down|up KEY or STEP down|move|up pointer X Y (or STEP click|focus|wait NAME, STEP type TEXT)");
         Event e;
         e.line = lineNo;
         const auto [ptr, ec] = std::from_chars(words[0].data(), words[0].data() + words[0].size(), e.step);
@@ -258,9 +260,11 @@ InputScript InputScript::Parse(std::string_view text) {
             const size_t to = static_cast<size_t>(words.back().data() + words.back().size() - line.data());
             return std::string(line.substr(from, to - from));
         };
-        if (click || focus) {
-            if (words.size() < 3) refuse(click ? "expected the name of a button after click" : "expected the name of a field after focus");
-            (click ? e.button : e.field) = rest();
+        if (click || focus || wait) {
+            if (words.size() < 3)
+                refuse(focus ? "expected the name of a field after focus" : "expected the name of a button after click or wait");
+            (focus ? e.field : e.button) = rest();
+            e.wait = wait;
             e.down = false;
         } else if (type) {
             // Everything after the one blank that follows "type", leading blanks included.
@@ -288,7 +292,7 @@ InputScript InputScript::Parse(std::string_view text) {
                     refuse(std::string("bad coordinate \"").append(w).append("\""));
                 (i == 0 ? e.at.x : e.at.y) = v;
             }
-        } else if (!click && !focus && !type) {
+        } else if (!click && !focus && !type && !wait) {
             e.key = KeyFromName(words[2]);
             if (e.key == qx::KeyCode::None)
                 refuse(std::string("unknown key \"").append(words[2]).append("\"; keys are ").append(KeyNames()));
@@ -309,8 +313,26 @@ InputScript InputScript::Load(const std::string& path) {
 }
 
 void InputScript::Feed(int64_t step) {
-    while (next < events.size() && events[next].step <= step) {
-        const Event& e = events[next++];
+    while (next < events.size() && events[next].step + held <= step) {
+        const Event& e = events[next];
+        if (e.wait) {
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+            if (!FindButton(e.button)) {
+                if (waitSince < 0) waitSince = now;
+                if (now - waitSince > MAX_WAIT_SECONDS)
+                    throw std::invalid_argument(std::string("input script line ")
+                                                    .append(std::to_string(e.line))
+                                                    .append(": button \"")
+                                                    .append(e.button)
+                                                    .append("\" was never shown"));
+                ++held;
+                return;
+            }
+            waitSince = -1;
+            ++next;
+            continue;
+        }
+        ++next;
         if (!e.button.empty()) {
             qx::Button* button = FindButton(e.button);
             if (!button)

@@ -43,6 +43,12 @@ std::string TextOf(const qx::Ref<qx::InputField>& field) { return field ? field-
 void RefreshLift(const std::string& result) {
     if (MenuLift* lift = MenuLift::instance.get()) lift->ChangeButton(result);
 }
+
+// A panel done with its work hands the screen back to the floors menu.
+void BackToFloorsMenu(qx::GameObject* panel) {
+    panel->SetActive(false);
+    if (MenuLift* lift = MenuLift::instance.get()) lift->gameObject()->SetActive(true);
+}
 } // namespace
 
 void MenuLogin::ClickLogin() {
@@ -59,8 +65,8 @@ void MenuLogin::ClickLogin() {
 
 void MenuLogin::LoginResult(const std::string* arg) {
     if (!arg || *arg != "enter") return;
+    BackToFloorsMenu(gameObject());
     RefreshLift(*arg);
-    gameObject()->SetActive(false);
     if (password) password->SetTextWithoutNotify("");
     if (PlayerAccount::owner) CheckAndCreatePlayerFolder(*PlayerAccount::owner);
 }
@@ -126,7 +132,7 @@ void MenuRegister::ClickRegisterGoogle() {
 }
 
 void MenuRegister::RegisterUserResult(const std::string* arg) {
-    if (arg && *arg == "enter") gameObject()->SetActive(false);
+    if (arg && *arg == "enter") BackToFloorsMenu(gameObject());
 }
 
 void MenuForget::ClickForgetPassword() {
@@ -148,8 +154,8 @@ void MenuForget::ForgetPasswordResult(const std::string* arg) { MenuScr::SimpleM
 
 void MenuLoginGoogle::LoginResult(const std::string* arg) {
     if (arg && *arg == "enter") {
+        BackToFloorsMenu(gameObject());
         RefreshLift(*arg);
-        gameObject()->SetActive(false);
         MenuScr::SimpleMsg("WELCOME");
     } else {
         MenuScr::errorMsg(arg ? *arg : std::string("ERROR"));

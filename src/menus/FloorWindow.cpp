@@ -169,7 +169,7 @@ void FloorWindow::SetLoadMapInfo(const FloorInfo* f) {
         floorFileInfo.name = f->name;
         floorFileInfo.path = RecheckOwner() ? OwnPath(f->id) : OtherPath(f->id);
         if (!RecheckOwner() && f->hash == MyConst::STANDART_FLOOR_HASH && !MyFileManager::isExists(floorFileInfo.path))
-            MyFileManager::createFile(floorFileInfo.path, LevelUploader::TemplateFloor(), false);
+            MyFileManager::createFile(floorFileInfo.path, LevelUploader::TemplateFloor(), true);
     } else {
         floorFileInfo.floor_id = 0;
         floorFileInfo.creator = "Player";

@@ -80,8 +80,9 @@ void MenuLift::ClkMyFloor() {
         window->Show(nullptr);
     } else if (PlayerAccount::allOwnerInfo) {
         const auto floors = PlayerAccount::allOwnerInfo->GetFloors();
-        if (floors.empty()) return;
-        window->Show(&floors.front());
+        // Without a floor yet, the account window is where one is made.
+        if (floors.empty()) ClkAccount();
+        else window->Show(&floors.front());
     }
 }
 

@@ -157,5 +157,5 @@ void LevelUploader::Post_UpdateFloorDescription(const FloorInfo& floor_f, std::s
 }
 
 void LevelUploader::CreateStandartMap(int id, bool /*isMyFloor*/) {
-    MyFileManager::createFile("myfloor/" + std::to_string(id), TemplateFloor(), false);
+    MyFileManager::createFile("myfloor/" + std::to_string(id), TemplateFloor(), true);
 }

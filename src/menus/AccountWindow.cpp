@@ -10,7 +10,7 @@
 #include "menus/MenuScr.h"
 #include "menus/MenuWindows.h"
 #include "online/DBManager.h"
-#include "online/Moderation.h"
+#include "menus/Moderation.h"
 #include "online/PlayerAccount.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"

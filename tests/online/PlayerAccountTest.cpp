@@ -117,6 +117,9 @@ TEST_F(PlayerAccountTest, LoginOutcomesThatDoNotSignIn) {
 }
 
 TEST_F(PlayerAccountTest, AutomaticSignInSendsOnlyForAStoredOwnLoginAndMovesAnOldPassword) {
+    // The component's own sign-in before its first frame: nothing stored, nothing sent.
+    Deliver();
+    EXPECT_TRUE(http.calls.empty());
     account->TryConnectByPref(nullptr, false);
     EXPECT_TRUE(http.calls.empty());
     PlayerPrefs::SetString("login", "gamer");

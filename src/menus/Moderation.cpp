@@ -1,4 +1,4 @@
-#include "online/Moderation.h"
+#include "menus/Moderation.h"
 
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"

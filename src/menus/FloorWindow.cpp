@@ -7,6 +7,7 @@
 #include "mapdata/PreviewSaver.h"
 #include "mapdata/SaveLoadMap.h"
 #include "menus/AccountWindow.h"
+#include "menus/CreateRoomWindow.h"
 #include "menus/FloorOwnerUIPart.h"
 #include "menus/IFloorPreview.h"
 #include "menus/MenuScr.h"
@@ -239,9 +240,11 @@ void FloorWindow::ClkPlay() {
         }
         gameObject()->SetActive(false);
         floorFileInfo.path = OtherPath(floorInfo->id);
-        teamFloor = floorFileInfo;
+        CreateRoomWindow* create = nullptr;
         if (MenuWindows* windows = MenuWindows::instance.get())
-            if (windows->createRoom) windows->createRoom->SetActive(true);
+            if (windows->createRoom) create = windows->createRoom->GetComponent<CreateRoomWindow>();
+        if (!create) create = CreateRoomWindow::instance.get();
+        if (create) create->SetFloorInfoAndShow(floorFileInfo);
         return;
     }
     if (soloTeamMode != 0) return;

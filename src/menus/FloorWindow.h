@@ -20,8 +20,6 @@ class FloorWindow : public qx::Component {
 public:
     // The floor shown; read by the owner panel and the moderation client.
     static inline std::shared_ptr<FloorInfo> floorInfo;
-    // The floor a team room is being made for, handed to the create-room window.
-    static inline std::optional<FloorFileInfo> teamFloor;
 
     FloorFileInfo floorFileInfo;
     int soloTeamMode = 0;

@@ -348,3 +348,114 @@ TEST_F(HubFixture, CallsForAViewStillLoadingWaitForItInOrder) {
     Frame(2);
     EXPECT_TRUE(after.lines.empty());
 }
+
+TEST_F(HubFixture, PeerTextThatDoesNotDecodeChangesNothing) {
+    auto team = Team(2);
+    NetClient &a = *team[0], &b = *team[1];
+    b.SetRoomProperties({{"map", "bridge"}});
+    b.SetPlayerProperties({{"skin", "ok"}});
+    Frame(2);
+    const uint64_t before = hub.Server().RefusedCount();
+    const NetValue broken = std::string("a\xff\xfe");
+    b.SetRoomProperties({{"map", broken}});
+    b.SetPlayerProperties({{"skin", NetValue::List{"fine", broken}}});
+    Frame(2);
+    EXPECT_EQ(hub.Server().RefusedCount(), before + 2);
+    // Nobody took the text, and the setter's own copy is the server's again.
+    for (NetClient* c : {&a, &b}) {
+        EXPECT_EQ(c->CurrentRoom()->props.at("map").asString(), "bridge");
+        EXPECT_EQ(c->FindPlayer(b.LocalPlayer().actor)->props.at("skin").asString(), "ok");
+    }
+    // A join whose table does not decode is refused like any bad table.
+    NetClient& c = Ready("c");
+    c.SetPlayerProperties({{"skin", broken}}, false);
+    c.JoinRoom("r");
+    Frame(2);
+    EXPECT_TRUE(Rec(2).Heard("join failed " + std::to_string(int(NetJoinError::Refused))));
+    EXPECT_EQ(a.Players().size(), 2u);
+}
+
+TEST(RoomChatRelay, LinesAreOneDecodingTextOfBoundedLengthAtABoundedRate) {
+    RoomLimits limits = NetHub::Unlimited();
+    limits.chatLinesPerSecond = 2;
+    limits.burstSeconds = 1;
+    NetHub hub(limits);
+    auto a = hub.NewClient("a");
+    auto b = hub.NewClient("b");
+    Recorder rb(*b);
+    a->Connect("");
+    b->Connect("");
+    auto frame = [&] {
+        a->Poll();
+        b->Poll();
+    };
+    frame();
+    frame();
+    a->CreateRoom("r", LevelRoom("m"));
+    frame();
+    b->JoinRoom("r");
+    frame();
+    std::string longest;
+    for (int i = 0; i < 200; ++i) longest += "\xd0\xaf";  // 200 code points, 400 bytes
+    struct Case {
+        NetArgs args;
+        bool relayed;
+    };
+    const std::vector<Case> cases = {
+        {{"hello"}, true},
+        {{longest}, true},
+        {{longest + "x"}, false},
+        {{std::string("bad \xc3")}, false},
+        {{"two", "texts"}, false},
+        {{7}, false},
+        {{}, false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        hub.Advance(1);  // the rate is not what this part looks at
+        rb.Take();
+        a->Rpc(1, "SendMessageToChat", NetTarget::All(), cases[i].args);
+        frame();
+        EXPECT_EQ(rb.Take().size(), cases[i].relayed ? 1u : 0u);
+    }
+    // A flood: the burst goes through, the rest waits for the bucket to refill.
+    hub.Advance(1);
+    for (int i = 0; i < 10; ++i) a->Rpc(1, "SendMessageToChat", NetTarget::All(), {"spam " + std::to_string(i)});
+    frame();
+    EXPECT_EQ(rb.Take().size(), 2u);
+    // Other calls are not chat and are not held to its rate.
+    for (int i = 0; i < 10; ++i) a->Rpc(1, "DoAct", NetTarget::All(), {i});
+    frame();
+    EXPECT_EQ(rb.Take().size(), 10u);
+}
+
+TEST_F(HubFixture, AStreamBeforeItsViewsCreationIsDroppedWithoutARefusalAndSummedUpInOneLine) {
+    auto team = Team(2);
+    NetClient &a = *team[0], &b = *team[1];
+    std::vector<std::string> lines;
+    hub.Server().SetLog([&](const std::string& l) { lines.push_back(l); });
+    const uint64_t refused = hub.Server().RefusedCount();
+    // Views are numbered in order: the one after its first object's is the id its next one takes.
+    const int early = b.Instantiate("Grave", {}, 0, {}).viewId + 1;
+    for (int i = 0; i < 69; ++i) b.SendStream(early, NetValue(i));
+    const NetObject hero = b.Instantiate("PlayerGO", {}, 0, {});
+    ASSERT_EQ(hero.viewId, early);
+    b.SendStream(hero.viewId, NetValue(100));
+    Frame();
+    EXPECT_EQ(hub.Server().RefusedCount(), refused);
+    EXPECT_EQ(hub.Server().EarlyStreamCount(), 69u);
+    EXPECT_TRUE(a.FindObject(hero.viewId));
+    // A stream on someone else's view is still refused.
+    b.SendStream(a.LocalPlayer().actor * kViewsPerActor + 1, NetValue(1));
+    Frame();
+    EXPECT_EQ(hub.Server().RefusedCount(), refused + 1);
+    hub.Advance(20);
+    hub.Advance(1);
+    const auto summed = std::count_if(lines.begin(), lines.end(), [](auto& l) {
+        return l.find("streams that came before their view was created") != std::string::npos;
+    });
+    EXPECT_EQ(summed, 1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "dropped 69 streams that came before their view was created (69 so far)"),
+              lines.end());
+}

@@ -83,6 +83,7 @@ RoomLimits NetHub::Unlimited() {
     RoomLimits l;
     l.callsPerSecond = std::numeric_limits<double>::infinity();
     l.streamsPerSecond = std::numeric_limits<double>::infinity();
+    l.chatLinesPerSecond = std::numeric_limits<double>::infinity();
     l.countsPeriod = 0;
     return l;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/Utf8.h"
+
 namespace qx {
 
 using namespace netmsg;
@@ -20,6 +22,27 @@ NetProps Restore(const NetProps& table, const NetProps& changes) {
         out[key] = it == table.end() ? NetValue() : it->second;
     }
     return out;
+}
+
+// Whether every text in the value is well-formed UTF-8: a peer's text that does not decode is refused
+// whole, so it changes nothing anywhere.
+bool Decodes(const NetValue& v) {
+    if (v.is(NetValue::Kind::String)) {
+        const std::string& s = v.asString();
+        for (size_t i = 0; i < s.size();) {
+            const size_t n = utf8::SequenceLength(s, i);
+            if (n == 0) return false;
+            i += n;
+        }
+        return true;
+    }
+    for (auto& item : v.asList())
+        if (!Decodes(item)) return false;
+    return true;
+}
+
+bool Decodes(const NetProps& table) {
+    return std::all_of(table.begin(), table.end(), [](auto& kv) { return Decodes(kv.second); });
 }
 
 bool Matches(const NetProps& props, const NetProps& expected) {
@@ -117,6 +140,12 @@ bool RoomServerCore::PropsAcceptable(const NetProps& table, int maxCount) const 
     return true;
 }
 
+bool RoomServerCore::ChatAcceptable(const Call& m) const {
+    if (m.args.size() != 1 || !m.args[0].is(NetValue::Kind::String)) return false;
+    const std::string& line = m.args[0].asString();
+    return Decodes(m.args[0]) && utf8::CodePointCount(line) <= limits.maxChatLine;
+}
+
 void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
     auto cit = clients.find(id);
     if (cit == clients.end()) return;
@@ -160,6 +189,10 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
             [&](const SetRoomProps& m) {
                 Room* room = RoomOf(c);
                 if (!room) return Refuse(id, c, "room properties outside a room", now);
+                if (!Decodes(m.changes)) {
+                    send(id, RoomPropsChanged{Restore(room->props, m.changes), kNoActor});
+                    return Refuse(id, c, "room property text that does not decode", now);
+                }
                 NetProps merged = room->props;
                 MergeProps(merged, m.changes);
                 if (m.changes.empty() || !PropsAcceptable(m.changes, limits.maxRoomProps) ||
@@ -184,6 +217,10 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 Room* room = RoomOf(c);
                 if (!room) return;  // outside a room the table stays with the client and travels with its join
                 NetPlayer& p = room->players[c.actor];
+                if (!Decodes(m.changes)) {
+                    send(id, PlayerPropsChanged{c.actor, Restore(p.props, m.changes)});
+                    return Refuse(id, c, "player property text that does not decode", now);
+                }
                 NetProps merged = p.props;
                 MergeProps(merged, m.changes);
                 if (m.changes.empty() || !PropsAcceptable(m.changes, limits.maxPlayerProps) ||
@@ -260,6 +297,14 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 else
                     mine = std::any_of(room->objects.begin(), room->objects.end(),
                                        [&](auto& x) { return x.viewId == m.viewId && x.owner == c.actor; });
+                if (!mine && m.viewId / kViewsPerActor == c.actor && m.viewId % kViewsPerActor != 0 &&
+                    std::none_of(room->objects.begin(), room->objects.end(),
+                                 [&](auto& x) { return x.viewId == m.viewId; })) {
+                    // Its own view whose creation is still on the way (or just gone): a state the
+                    // next stream replaces, not an offence.
+                    ++earlyStreams;
+                    return;
+                }
                 size_t budget = limits.maxValueItems;
                 if (!mine || !ValueAcceptable(m.data, budget, 0))
                     return Refuse(id, c, "stream on view " + std::to_string(m.viewId), now);
@@ -294,11 +339,11 @@ void RoomServerCore::DoJoin(ClientId id, Client& c, const Join& m, double now) {
     if (!c.room.empty()) return fail(NetJoinError::Refused, "already in a room");
     if (m.name.size() > limits.maxNameLength) return fail(NetJoinError::Refused, "room name too long");
     const size_t joinerBytes = PlayerBytes(m.playerProps);
-    if (!PropsAcceptable(m.playerProps, limits.maxPlayerProps) ||
+    if (!PropsAcceptable(m.playerProps, limits.maxPlayerProps) || !Decodes(m.playerProps) ||
         joinerBytes - PlayerBytes({}) > limits.maxPlayerPropsBytes)
         return fail(NetJoinError::Refused, "player properties");
     bool creates = m.mode == JoinMode::Create || m.mode == JoinMode::JoinOrCreate || m.mode == JoinMode::RandomOrCreate;
-    if (creates && (!PropsAcceptable(m.options.props, limits.maxRoomProps) ||
+    if (creates && (!PropsAcceptable(m.options.props, limits.maxRoomProps) || !Decodes(m.options.props) ||
                     int(m.options.lobbyKeys.size()) > limits.maxRoomProps || m.options.maxPlayers < 0 ||
                     m.options.maxPlayers > limits.maxPlayersPerRoom ||
                     RoomPropsBytes(m.options.props, m.options.lobbyKeys) > limits.maxRoomPropsBytes))
@@ -436,6 +481,11 @@ void RoomServerCore::RouteCall(ClientId id, Client& c, Room& room, const Call& m
     if (m.viewId <= 0 || m.method.empty() || m.method.size() > limits.maxNameLength ||
         !ValueAcceptable(NetValue(m.args), budget, 0))
         return Refuse(id, c, "malformed call", now);
+    if (m.method == "SendMessageToChat") {
+        if (!ChatAcceptable(m)) return Refuse(id, c, "chat line that does not decode or is too long", now);
+        if (!c.chat.Take(limits.chatLinesPerSecond, limits.chatLinesPerSecond * limits.burstSeconds, now))
+            return Refuse(id, c, "chat rate", now);
+    }
     if (m.viewId >= kViewsPerActor &&
         std::none_of(room.objects.begin(), room.objects.end(), [&](auto& o) { return o.viewId == m.viewId; }))
         return Refuse(id, c, "call \"" + m.method + "\" on a missing view " + std::to_string(m.viewId), now);
@@ -536,6 +586,12 @@ NetCounts RoomServerCore::Counts() const {
 }
 
 void RoomServerCore::Tick(double now) {
+    if (log && earlyStreams > loggedEarlyStreams && now - lastEarlyLog >= limits.earlyStreamLogPeriod) {
+        log("dropped " + std::to_string(earlyStreams - loggedEarlyStreams) +
+            " streams that came before their view was created (" + std::to_string(earlyStreams) + " so far)");
+        loggedEarlyStreams = earlyStreams;
+        lastEarlyLog = now;
+    }
     if (now - lastCountsAt < limits.countsPeriod) return;
     NetCounts n = Counts();
     if (n.playersInRooms == lastCounts.playersInRooms && n.playersOnMaster == lastCounts.playersOnMaster &&

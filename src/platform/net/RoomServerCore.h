@@ -30,6 +30,14 @@ struct RoomLimits {
     double streamsPerSecond = 120;
     double burstSeconds = 2;         // a bucket holds this many seconds of its rate
     double countsPeriod = 2;         // player counts go to clients outside rooms at most this often
+    // Room chat ("SendMessageToChat"): one line of text that decodes, this many code points at
+    // most, and this many lines a second (with the same burst) per client.
+    size_t maxChatLine = 200;
+    double chatLinesPerSecond = 2;
+    // Streams for a sender's own view that the server does not know yet (its creation is on the
+    // reliable channel and may come later) are dropped, counted, and summed up in one log line
+    // at most this often.
+    double earlyStreamLogPeriod = 10;
 };
 
 // The rooms, players and routing of a room server, independent of any transport: the in-process hub
@@ -66,6 +74,8 @@ public:
     size_t ClientCount() const { return clients.size(); }
     // Every message refused so far (bad sender, over a limit, malformed content).
     uint64_t RefusedCount() const { return refused; }
+    // Streams that came before their view's creation, dropped without a refusal.
+    uint64_t EarlyStreamCount() const { return earlyStreams; }
     // What the server holds for a client: its player's properties and the objects it owns, as sent.
     size_t HeldBytes(ClientId id) const;
     // This server's rooms as the lobby lists them.
@@ -86,7 +96,7 @@ private:
         bool inLobby = false;
         std::string room;
         int actor = kNoActor;
-        Bucket calls, streams;
+        Bucket calls, streams, chat;
         double lastRefusalLog = -1e9;
         size_t ownedBytes = 0;  // objects this client made in its room
     };
@@ -126,6 +136,7 @@ private:
     size_t PlayerBytes(const NetProps& props) const;
     static size_t RoomPropsBytes(const NetProps& props, const std::vector<std::string>& lobbyKeys);
     void SendFullList(ClientId id);
+    bool ChatAcceptable(const netmsg::Call& call) const;
     bool ValueAcceptable(const NetValue& v, size_t& budget, int depth) const;
     Room* RoomOf(const Client& c);
     std::string NewRoomName();
@@ -141,6 +152,8 @@ private:
     uint64_t nextName = 1;
     std::string namePrefix = "room-";
     uint64_t refused = 0;
+    uint64_t earlyStreams = 0, loggedEarlyStreams = 0;
+    double lastEarlyLog = -1e9;
     double lastCountsAt = -1e9;
     NetCounts lastCounts{-1, -1, -1};
 };

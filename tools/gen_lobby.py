@@ -165,7 +165,7 @@ def room_panel():
                                             "imageType": "Sliced"},
             {"type": "Button", "onClick": [{"target": "", "component": "RoomMenuScr", "method": "clkStart"}]},
             {"type": "MyButtonController", "text": "panel/start/label"}],
-         "children": [label("Start", "menu_start", 26)]},
+         "children": [label("Start", None, 26)]},
         button("leave", "Leave", (230, -220), (240, 60), me, "RoomMenuScr", "clkLeave", "menu_leave", QUIET, font=26),
     ])
 
@@ -176,7 +176,8 @@ def create_room():
     return window("createRoom", [{
         "type": "CreateRoomWindow", "nowLevelId": "panel/form/level", "_roomName": "panel/form/name",
         "_playersCount": "panel/form/players", "changeMapBtn": "panel/form/change", "createLevel": "panel/form",
-        "choseLevel": "panel/maps", "createBtn": "panel/form/create", "startBtn": "panel/form/alone"}], [
+        "choseLevel": "panel/maps", "createBtn": "panel/form/create", "startBtn": "panel/form/alone"},
+        {"type": "MenuRelay"}], [
         text("title", "Create a room", (0, -40), (700, 50), 40, TITLE, key="menu_create_room_title", anchor=(0.5, 1)),
         {"name": "form", "components": [rect(stretch=True)], "children": [
             text("levelCaption", "Map", (-250, 150), (180, 40), 24, NOTE, "MiddleLeft", "menu_room_map_caption"),
@@ -192,7 +193,7 @@ def create_room():
             box("alone", (-130, -180), (300, 60), ACCENT, [label("Play alone", "menu_room_play_alone", 26)],
                 [{"type": "Button", "onClick": [{"target": "", "component": "CreateRoomWindow",
                                                   "method": "clkStartLevel"}]}], active=False),
-            button("back", "Back", (220, -180), (220, 60), "", "CreateRoomWindow", "Menu", "menu_back",
+            button("back", "Back", (220, -180), (220, 60), "", "MenuRelay", "Menu", "menu_back",
                    QUIET, arg="clkBack", font=26),
         ]},
         {"name": "maps", "active": False, "components": [rect(stretch=True)], "children": [
@@ -209,24 +210,26 @@ def create_room():
 
 
 def room_search():
-    return window("searchRoom", [{
-        "type": "RoomListMenuScr", "_content": "panel/rooms/content", "countOfRoomText": "panel/count",
-        "_roomList": "menu/lobby/RoomRow"}], [
-        text("title", "Lobby", (0, -40), (700, 50), 40, TITLE, key="menu_lobby", anchor=(0.5, 1)),
+    # The room list itself lives on the menu's always-active "NetCon" object, which points here.
+    return window("searchRoom", [{"type": "MenuRelay"}], [
+        text("title", "Lobby", (-130, -40), (400, 50), 40, TITLE, key="menu_lobby", anchor=(0.5, 1)),
         text("countCaption", "Team rooms:", (200, -40), (200, 40), 22, NOTE, "MiddleRight", "menu_room_count",
              anchor=(0.5, 1), pivot=(1, 0.5)),
         text("count", "0", (230, -40), (60, 40), 26, "#FFFFFF", "MiddleLeft", anchor=(0.5, 1), pivot=(0, 0.5)),
+        text("floorsCaption", "Players on floors:", (200, -80), (260, 32), 20, NOTE, "MiddleRight",
+             "menu_room_floor_players", anchor=(0.5, 1), pivot=(1, 0.5)),
+        text("floors", "0", (230, -80), (60, 32), 22, "#FFFFFF", "MiddleLeft", anchor=(0.5, 1), pivot=(0, 0.5)),
         list_area("rooms", (-100, 10), (500, 340)),
         field("roomName", "Room name", (-100, -200), (500, 52), "menu_room_name", at="panel/"),
-        button("join", "Join", (260, -200), (180, 52), "", "RoomListMenuScr", "Menu", arg="clkJoinRoom", key= "menu_join",
+        button("join", "Join", (260, -200), (180, 52), "", "MenuRelay", "Menu", arg="clkJoinRoom", key= "menu_join",
                font=24),
-        button("random", "Random room", (260, 140), (180, 52), "", "RoomListMenuScr", "Menu", arg="clkFindRandomRoom", key=
+        button("random", "Random room", (260, 140), (180, 52), "", "MenuRelay", "Menu", arg="clkFindRandomRoom", key=
                "menu_random_room", color=QUIET, font=20),
-        button("reconnect", "Last room", (260, 80), (180, 52), "", "RoomListMenuScr", "Menu", arg="clkReconnect", key=
+        button("reconnect", "Last room", (260, 80), (180, 52), "", "MenuRelay", "Menu", arg="clkReconnect", key=
                "menu_last_room", color=QUIET, font=20),
-        button("create", "Create room", (260, 20), (180, 52), "", "RoomListMenuScr", "Menu", arg="clkCreateRoom", key=
+        button("create", "Create room", (260, 20), (180, 52), "", "MenuRelay", "Menu", arg="clkCreateRoom", key=
                "menu_create_room", font=20),
-        button("back", "Back", (260, -80), (180, 52), "", "RoomListMenuScr", "Menu", arg="clkBack", key= "menu_back", color=QUIET,
+        button("back", "Back", (260, -80), (180, 52), "", "MenuRelay", "Menu", arg="clkBack", key= "menu_back", color=QUIET,
                font=22),
     ])
 

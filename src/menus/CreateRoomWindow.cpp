@@ -26,8 +26,7 @@
 #include "platform/ui/Text.h"
 
 QX_COMPONENT(CreateRoomWindow) {
-    r.method("Menu", &CreateRoomWindow::Menu)
-        .field("nowLevelId", &CreateRoomWindow::nowLevelId)
+    r.field("nowLevelId", &CreateRoomWindow::nowLevelId)
         .field("_roomName", &CreateRoomWindow::_roomName)
         .field("_playersCount", &CreateRoomWindow::_playersCount)
         .field("changeMapBtn", &CreateRoomWindow::changeMapBtn)
@@ -190,8 +189,4 @@ void CreateRoomWindow::Clear() {
     if (nowLevelId) nowLevelId->text = "CHOOSE LEVEL";
     if (_roomName) _roomName->text = std::string(ROOM_NAME);
     if (_playersCount) _playersCount->text = DEFAULT_PLAYERS;
-}
-
-void CreateRoomWindow::Menu(std::string method) {
-    if (MenuScr* menu = InEngine<MenuScr>(*gameObject()->engine())) menu->gameObject()->SendMessage(method);
 }

@@ -29,8 +29,6 @@ public:
     qx::Ref<qx::GameObject> changeMapBtn, createLevel, choseLevel, createBtn, startBtn;
 
     void Awake() override;
-    // A button of the window that the menu controller answers ("clkBack", "clkJoinRoom"...).
-    void Menu(std::string method);
     void Update() override;
     void OnDisable() override;
     void OnDestroy() override;

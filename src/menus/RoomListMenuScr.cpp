@@ -17,8 +17,7 @@
 #include "platform/ui/Text.h"
 
 QX_COMPONENT(RoomListMenuScr) {
-    r.method("Menu", &RoomListMenuScr::Menu)
-        .field("_roomList", &RoomListMenuScr::_roomList)
+    r.field("_roomList", &RoomListMenuScr::_roomList)
         .field("_content", &RoomListMenuScr::_content)
         .field("countOfRoomText", &RoomListMenuScr::countOfRoomText)
         .field("countOfFloors", &RoomListMenuScr::countOfFloors)
@@ -139,8 +138,4 @@ const std::map<std::string, int>& RoomListMenuScr::GetFloorByPopulation() {
         if (IsFloorRoom(room, &rest)) roomAndPopulation[rest] += room.playerCount;
     }
     return roomAndPopulation;
-}
-
-void RoomListMenuScr::Menu(std::string method) {
-    if (MenuScr* menu = InEngine<MenuScr>(*gameObject()->engine())) menu->gameObject()->SendMessage(method);
 }

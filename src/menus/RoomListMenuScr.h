@@ -35,8 +35,6 @@ public:
     std::map<std::string, int> roomAndPopulation;
 
     void Awake() override;
-    // A button of the window that the menu controller answers ("clkBack", "clkJoinRoom"...).
-    void Menu(std::string method);
     void OnDestroy() override;
 
     void OnRoomListUpdate(const std::vector<qx::NetRoomInfo>& changed) override;

@@ -209,11 +209,14 @@ void RoomMenuScr::refresh() {
     _myProp = net.LocalPlayer().props;
     const bool master = net.IsMasterClient();
     const int got = Readiness();
-    if (!master) {
-        if (got == RoomProps::MAP_READY) SetStartText("menu_all_exit");
-        else if (got == RoomProps::MAP_DIFFERS) SetStartText("menu_all_update");
-        else SetStartText("menu_all_download", "?");
-    }
+    if (master)
+        SetStartText("menu_start");
+    else if (got == RoomProps::MAP_READY)
+        SetStartText("menu_all_exit");
+    else if (got == RoomProps::MAP_DIFFERS)
+        SetStartText("menu_all_update");
+    else
+        SetStartText("menu_all_download", "?");
     if (got == RoomProps::MAP_READY) PrepareLoad();
     _myProp[RoomProps::GOT_MAP] = qx::NetValue(got);
     net.SetPlayerProperties({{RoomProps::GOT_MAP, qx::NetValue(got)}}, true);

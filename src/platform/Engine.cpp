@@ -1,4 +1,6 @@
 #include "platform/Engine.h"
+
+#include <utility>
 #include "platform/input/WorldPointer.h"
 
 #include <algorithm>
@@ -690,6 +692,11 @@ void Engine::FixedStep() {
 }
 
 void Engine::Frame(float realDeltaTime) {
+    // What runs inside the frame reaches this engine through Current(), when a process has several.
+    struct Scope {
+        Engine* saved;
+        ~Scope() { currentEngine = saved; }
+    } scope{std::exchange(currentEngine, this)};
     ++Time::frameCount;
     Time::unscaledDeltaTime = realDeltaTime;
     Time::unscaledTime += realDeltaTime;

@@ -1,0 +1,412 @@
+// The lobby against the real room server: menus of two or three headless clients, each with an engine
+// and a maps folder of its own, create a team room, find it in the room list, join, get ready by the
+// map's content hash, receive the master's map, chat, kick, and play the level together.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "foundation/MyConst.h"
+#include "foundation/MyFileManager.h"
+#include "foundation/MyFunc.h"
+#include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
+#include "gameplay/PlayerGOscr.h"
+#include "gameplay/SynchMaster.h"
+#include "mapdata/SaveLoadMap.h"
+#include "menus/CreateRoomWindow.h"
+#include "menus/InEngine.h"
+#include "menus/MenuPVScr.h"
+#include "menus/MenuScr.h"
+#include "menus/MenuWindows.h"
+#include "menus/MyButtonController.h"
+#include "menus/PlayerButtonScr.h"
+#include "menus/PlayerListMenuScr.h"
+#include "menus/RoomButtonScr.h"
+#include "menus/RoomListMenuScr.h"
+#include "menus/RoomMenuScr.h"
+#include "menus/RoomPlayerMessage.h"
+#include "multiplayer/GameNetScr.h"
+#include "multiplayer/MyNetCon.h"
+#include "multiplayer/RoomProps.h"
+#include "net/NetFixture.h"
+#include "net/RoomServerProcess.h"
+#include "online/PlayerAccount.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/Storage.h"
+#include "platform/net/EnetLink.h"
+#include "platform/net/NetModule.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "support/TempDataFolder.h"
+
+namespace fs = std::filesystem;
+using qx::test::RoomServerProcess;
+
+namespace {
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// One player: a menu in an engine of its own, a data folder of its own, a connection of its own. The
+// statics a scene publishes (the level controller, the maps folder, the map to load) belong to the
+// client being stepped, so they are put back before its frame and kept after it.
+struct Client {
+    std::string nick;
+    fs::path data;
+    std::shared_ptr<qx::EnetNetService> net;
+    std::unique_ptr<qx::Engine> engine;
+
+    std::string root, pathToMaps, loadMap;
+    std::optional<FloorFileInfo> loadInfo, gameInfo;
+    GameState state = GameState::Menu;
+    qx::Ref<GameScr> gs;
+    qx::Ref<SynchMaster> sm;
+    qx::Ref<PlayerGOscr> me;
+    qx::Ref<GameNetScr> gns;
+    qx::Ref<MenuScr> menu;
+    qx::Ref<MyNetCon> keeper;
+
+    void Use() {
+        MyFileManager::root() = root;
+        MyConst::PATH_TO_MAPS = pathToMaps;
+        SaveLoadMap::loadMap = loadMap;
+        SaveLoadMap::loadMapInfo = loadInfo;
+        GameScr::loadMapInfo = gameInfo;
+        MyConst::gameState = state;
+        GameScr::instance = gs;
+        SynchMaster::instance = sm;
+        PlayerGOscr::instance = me;
+        GameNetScr::instance = gns;
+        MenuScr::instance = menu;
+        MyNetCon::instance = keeper;
+    }
+    void Keep() {
+        root = MyFileManager::root();
+        pathToMaps = MyConst::PATH_TO_MAPS;
+        loadMap = SaveLoadMap::loadMap;
+        loadInfo = SaveLoadMap::loadMapInfo;
+        gameInfo = GameScr::loadMapInfo;
+        state = MyConst::gameState;
+        gs = GameScr::instance;
+        sm = SynchMaster::instance;
+        me = PlayerGOscr::instance;
+        gns = GameNetScr::instance;
+        menu = MenuScr::instance;
+        keeper = MyNetCon::instance;
+    }
+
+    fs::path Maps() const { return data / "maps"; }
+    template <class T> T* Find() { return InEngine<T>(*engine); }
+    RoomMenuScr& Panel() { return *Find<RoomMenuScr>(); }
+    PlayerListMenuScr& Rows() { return *Find<PlayerListMenuScr>(); }
+    int Actor() const { return net->LocalPlayer().actor; }
+    int GotMap() const {
+        auto it = net->LocalPlayer().props.find(RoomProps::GOT_MAP);
+        return it == net->LocalPlayer().props.end() ? -1 : it->second.asInt();
+    }
+    bool PanelShown() {
+        MenuWindows* w = Find<MenuWindows>();
+        return w && w->room && w->room->activeInHierarchy();
+    }
+    std::vector<std::string> Chat() {
+        std::vector<std::string> out;
+        for (auto& m : Panel().messages)
+            if (m) out.push_back(m->GetNick() + ": " + m->GetText());
+        return out;
+    }
+    std::string StartText() {
+        return Panel().start->GetText();
+    }
+    // The message boxes shown now, by their text.
+    std::vector<std::string> Boxes(std::string_view name) const {
+        std::vector<std::string> out;
+        for (qx::Text* t : engine->FindObjectsOfType<qx::Text>())
+            if (t->transform()->parent() && t->transform()->parent()->gameObject()->name == name) out.push_back(t->text);
+        return out;
+    }
+};
+
+class LobbyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server = std::make_unique<RoomServerProcess>(std::vector<std::string>{"--timeout-ms", "1500"});
+        ASSERT_TRUE(server->Running()) << RoomServerProcess::Binary();
+        account = std::make_shared<PlayerAccountInfo>();
+        account->id = 7;
+        account->login = "ann";
+        PlayerAccount::owner = account;
+        qx::Localization::SetLanguage("en");
+    }
+    void TearDown() override {
+        if (HasFailure() && server) std::cerr << server->Output();
+        // Engines go in the reverse order of their making, each with its own statics.
+        while (!clients.empty()) {
+            clients.back()->Use();
+            clients.pop_back();
+        }
+        PlayerAccount::owner.reset();
+        GameScr::mode = 0;
+        GameUIScr::fromGame = false;
+        MyConst::gameState = GameState::Menu;
+        MyConst::muteChat = false;
+        SaveLoadMap::loadMap.clear();
+        SaveLoadMap::loadMapInfo.reset();
+        GameScr::loadMapInfo.reset();
+        RoomMenuScr::isGameHide = true;
+        qx::Storage::OverrideDataFolder(common.path);
+        qx::Localization::Reset();
+    }
+
+    // A player at the menu, connected by its connection keeper and in the lobby.
+    Client& Join(const std::string& nick) {
+        auto c = std::make_unique<Client>();
+        c->nick = nick;
+        c->data = common.path / nick;
+        fs::create_directories(c->data);
+        qx::Storage::OverrideDataFolder(c->data);
+        c->net = std::make_shared<qx::EnetNetService>(server->Address());
+        c->engine = std::make_unique<qx::Engine>();
+        c->engine->Module<qx::NetModule>().Install(c->net);
+        GameScr::instance = nullptr;
+        MyNetCon::instance = nullptr;
+        c->engine->LoadSceneNow("Menu");
+        c->Keep();
+        c->net->SetNickName(nick);
+        if (c->menu && c->menu->_nickName) c->menu->_nickName->text = nick;
+        clients.push_back(std::move(c));
+        Client& made = *clients.back();
+        EXPECT_TRUE(Until([&] { return made.net->InLobby(); })) << nick << " reaches the lobby";
+        return made;
+    }
+
+    // Steps every client's frame until `done` or the time is up.
+    bool Until(const std::function<bool()>& done, double seconds = 8) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            for (auto& c : clients) {
+                c->Use();
+                c->engine->Step();
+                c->Keep();
+            }
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    void Frames(int n) {
+        int left = n;
+        Until([&] { return --left <= 0; }, 30);
+    }
+
+    // The host's map "bridge" (a playable sample level) and a room made from it in the create-room window.
+    void CreateRoom(Client& host, const std::string& room) {
+        WriteBytes(host.Maps() / "bridge.qxmap", ReadBytes(qx::Content::Root() / "maps" / "01-first-steps.qxmap"));
+        host.Use();
+        host.menu->clkCreateRoom();
+        CreateRoomWindow* window = host.Find<CreateRoomWindow>();
+        ASSERT_NE(window, nullptr);
+        window->reclick("bridge");
+        window->_roomName->text = room;
+        window->clkCreateLevel();
+        host.Keep();
+        ASSERT_TRUE(Until([&] { return host.net->InRoom() && host.PanelShown() && MenuPVScr::Local(*host.engine); }));
+    }
+
+    TempDataFolder common;
+    qx::LogCapture log;
+    std::unique_ptr<RoomServerProcess> server;
+    std::shared_ptr<PlayerAccountInfo> account;
+    std::vector<std::unique_ptr<Client>> clients;
+};
+
+TEST_F(LobbyTest, ATeamRoomIsListedJoinedFilledWithTheMastersMapAndPlayedTogether) {
+    Client& ann = Join("ann");
+    Client& bob = Join("bob");
+    // A solo level room beside it: counted, never given a button.
+    auto solo = std::make_shared<qx::EnetNetService>(server->Address());
+    solo->SetNickName("solo");
+    solo->Connect("");
+    ASSERT_TRUE(Until([&] { solo->Poll(); return solo->IsConnectedAndReady(); }));
+    solo->JoinOrCreateRoom("s1", RoomProps::LevelRoom("floor_12", MyConst::CUSTOM_PROPERTIEC_FLOOR, true));
+
+    CreateRoom(ann, "fun");
+    const std::string mapBytes = ReadBytes(ann.Maps() / "bridge.qxmap");
+    const qx::NetRoom* room = ann.net->CurrentRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->maxPlayers, 8);
+    EXPECT_EQ(room->lobbyKeys, (std::vector<std::string>{"mode", "type", "floorFileInfo", "map", "host_id"}));
+    EXPECT_EQ(room->props.at("mode").asInt(), 1);
+    EXPECT_EQ(room->props.at("type").asString(), "c");
+    EXPECT_EQ(room->props.at("map").asString(), "bridge");
+    EXPECT_EQ(room->props.at("host_id").asInt(), 7);
+    EXPECT_EQ(room->props.at("isHeroIntersection").asBool(true), false);
+    EXPECT_EQ(room->props.at("mapHash").asString(), MyFunc::CreateHash(mapBytes));
+    const auto info = nlohmann::json::parse(room->props.at("floorFileInfo").asString());
+    EXPECT_EQ(info["path"], "bridge");
+    EXPECT_EQ(info["floorType"], 2);
+    EXPECT_EQ(ann.menu->compressedString, MyFileManager::Compress(qx::AsBytes(mapBytes)));
+    EXPECT_EQ(ann.GotMap(), 1) << "the creator is ready at once";
+
+    // Bob's list: one button for the team room, the solo room only in the counters.
+    RoomListMenuScr* list = bob.Find<RoomListMenuScr>();
+    ASSERT_TRUE(Until([&] {
+        return list->_list.size() == 1 && list->allRooms.size() == 2 && list->countOfFloors->text == "1";
+    })) << list->_list.size() << " buttons, " << list->allRooms.size() << " rooms";
+    RoomButtonScr* button = list->_list.front().get();
+    EXPECT_EQ(button->_text->text, "fun(bridge) - 1/8");
+    EXPECT_EQ(list->countOfRoomText->text, "1");
+    EXPECT_EQ(list->GetFloorByPopulation().at("12"), 1);
+
+    // Bob holds an edited copy of his own under that name: it differs, and it stays his.
+    const std::string bobsOwn = mapBytes + "\nedited;";
+    WriteBytes(bob.Maps() / "bridge.qxmap", bobsOwn);
+    bob.Use();
+    button->OnClick();
+    bob.Keep();
+    ASSERT_TRUE(Until([&] { return bob.net->InRoom() && bob.PanelShown() && bob.GotMap() == 2; })) << bob.GotMap();
+    EXPECT_EQ(bob.StartText(), qx::Localization::GetText("menu_all_update"));
+    ASSERT_TRUE(Until([&] {
+        PlayerButtonScr* row = ann.Rows().Row(bob.Actor());
+        return row && row->update->activeSelf() && !row->download->activeSelf();
+    })) << "the master sees that bob's copy differs";
+
+    // The master refuses to start while bob is not ready.
+    ann.Panel().Invoke("clkStart", 0);
+    Frames(3);
+    EXPECT_EQ(ann.engine->ActiveSceneName(), "Menu");
+    EXPECT_EQ(ann.Boxes("ErrorMsg"), std::vector<std::string>{"SOME ONE NOT READY"});
+
+    // Bob asks for the map: it arrives byte-identical under the room's own name.
+    bob.Use();
+    bob.Panel().clkStart();
+    bob.Keep();
+    ASSERT_TRUE(Until([&] { return bob.GotMap() == 1; })) << bob.GotMap();
+    EXPECT_EQ(ReadBytes(bob.Maps() / "roommaps" / "bridge.qxmap"), mapBytes);
+    EXPECT_EQ(ReadBytes(bob.Maps() / "bridge.qxmap"), bobsOwn) << "the player's own map is never overwritten";
+    EXPECT_EQ(bob.menu->compressedString, ann.menu->compressedString);
+    EXPECT_EQ(bob.StartText(), qx::Localization::GetText("menu_all_exit"));
+
+    // Chat: a line repeated by one player makes one entry; the same line from another makes a second.
+    bob.Use();
+    bob.Panel().SendLine("hi");
+    bob.Panel().SendLine("  hi ");
+    bob.Panel().SendLine("   ");
+    bob.Keep();
+    ann.Use();
+    ann.Panel().SendLine("hi");
+    ann.Keep();
+    ASSERT_TRUE(Until([&] { return ann.Chat().size() == 2 && bob.Chat().size() == 2; }))
+        << ann.Chat().size() << " " << bob.Chat().size();
+    EXPECT_EQ(ann.Chat(), (std::vector<std::string>{"bob: hi", "ann: hi"}));
+    EXPECT_EQ(bob.Chat(), ann.Chat());
+    EXPECT_TRUE(ann.Rows().Row(bob.Actor())->msgText->gameObject()->activeInHierarchy());
+
+    // The master starts: both play the level and each sees the other's hero.
+    ASSERT_TRUE(Until([&] { return ann.Rows().isAllPlayersHaveMap(); }));
+    ann.Use();
+    ann.Panel().clkStart();
+    ann.Keep();
+    auto heroes = [](Client& c) {
+        int n = 0;
+        for (PlayerGOscr* p : c.engine->FindObjectsOfType<PlayerGOscr>())
+            if (p->iOnlinePlayer) ++n;
+        return n;
+    };
+    ASSERT_TRUE(Until([&] { return heroes(ann) == 2 && heroes(bob) == 2; }, 15))
+        << ann.engine->ActiveSceneName() << " " << heroes(ann) << ", " << bob.engine->ActiveSceneName() << " "
+        << heroes(bob);
+    EXPECT_EQ(ann.engine->ActiveSceneName(), "LoadMap");
+    EXPECT_EQ(bob.engine->ActiveSceneName(), "LoadMap");
+    EXPECT_EQ(bob.loadMap, "roommaps/bridge") << "the joiner plays the copy the master sent";
+    EXPECT_EQ(bob.net->CurrentRoom()->name, "fun");
+}
+
+TEST_F(LobbyTest, OnlyTheMasterKicksAndTheRoomGoesOnWhenTheMasterLeaves) {
+    Client& ann = Join("ann");
+    Client& bob = Join("bob");
+    Client& cat = Join("cat");
+    CreateRoom(ann, "k");
+    for (Client* c : {&bob, &cat}) {
+        c->Use();
+        c->menu->_searchRoom->text = "k";
+        c->menu->clkJoinRoom();
+        c->Keep();
+    }
+    ASSERT_TRUE(Until([&] {
+        return bob.PanelShown() && cat.PanelShown() && ann.Rows().playerList.size() == 3 &&
+               bob.Rows().playerList.size() == 3 && cat.Rows().playerList.size() == 3;
+    }));
+    // The master's row comes first everywhere, with its sign; each player's own row is in its colour.
+    for (Client* c : {&ann, &bob, &cat}) {
+        PlayerButtonScr* first = c->Rows()._content->transform()->GetChild(0)->gameObject()->GetComponent<PlayerButtonScr>();
+        EXPECT_EQ(first->getInfo(), ann.Actor()) << c->nick;
+        EXPECT_TRUE(first->sign->activeSelf()) << c->nick;
+        PlayerButtonScr* own = c->Rows().Row(c->Actor());
+        EXPECT_EQ(own->_text->color, own->playerColor) << c->nick;
+    }
+
+    // A map over five chunks is not sent: the joiner stays without it.
+    ann.menu->compressedString = std::string(160001, 'A');
+    cat.Use();
+    cat.Panel().clkStart();
+    cat.Keep();
+    Frames(40);
+    EXPECT_EQ(cat.GotMap(), 0);
+    EXPECT_FALSE(fs::exists(cat.Maps() / "roommaps" / "bridge.qxmap"));
+
+    // Chat entries everywhere, then a kick by somebody who is not the master: nothing happens.
+    ann.Use();
+    ann.Panel().SendLine("welcome");
+    ann.Keep();
+    ASSERT_TRUE(Until([&] { return ann.Chat().size() == 1 && bob.Chat().size() == 1 && cat.Chat().size() == 1; }));
+    bob.Use();
+    MenuPVScr::Local(*bob.engine)->callKickPlayer(cat.Actor());
+    bob.Keep();
+    Frames(40);
+    EXPECT_TRUE(cat.net->InRoom());
+    EXPECT_EQ(bob.Chat().size(), 1u);
+
+    // A joiner's click on a row shows no kick button; the master's shows it and kicks.
+    bob.Use();
+    bob.Rows().Row(cat.Actor())->click();
+    bob.Keep();
+    EXPECT_FALSE(bob.Rows().Row(cat.Actor())->kickButton->activeSelf());
+    ann.Use();
+    PlayerButtonScr* catsRow = ann.Rows().Row(cat.Actor());
+    catsRow->click();
+    EXPECT_TRUE(catsRow->kickButton->activeSelf());
+    catsRow->kick();
+    ann.Keep();
+    ASSERT_TRUE(Until([&] {
+        return !cat.net->InRoom() && !cat.PanelShown() && !ann.Rows().Row(cat.Actor()) &&
+               !bob.Rows().Row(cat.Actor()) && ann.Chat().empty() && bob.Chat().empty();
+    }));
+    EXPECT_EQ(cat.Boxes("ErrorMsg"), std::vector<std::string>{"KICK"});
+
+    // The master leaves: the room goes on with bob as its master, ready at once.
+    const int bobActor = bob.Actor();
+    ann.Use();
+    ann.menu->clkLeaveRoom();
+    ann.Keep();
+    ASSERT_TRUE(Until([&] {
+        return bob.net->InRoom() && bob.net->MasterActor() == bobActor && bob.Rows().playerList.size() == 1 &&
+               bob.Rows().Row(bobActor)->sign->activeSelf() && bob.GotMap() == 1;
+    }));
+    EXPECT_EQ(bob.net->CurrentRoom()->name, "k");
+}
+
+} // namespace

@@ -306,6 +306,8 @@ TEST_F(LobbyTest, ATeamRoomIsListedJoinedFilledWithTheMastersMapAndPlayedTogethe
     bob.Panel().SendLine("  hi ");
     bob.Panel().SendLine("   ");
     bob.Keep();
+    ASSERT_TRUE(Until([&] { return ann.Chat().size() == 1; }));
+    Frames(10);
     ann.Use();
     ann.Panel().SendLine("hi");
     ann.Keep();

@@ -1,0 +1,84 @@
+// Preview figures drawn into the interface's small picture: the skin the way it was drawn, the
+// colours, and a fresh picture only when asked.
+#include <gtest/gtest.h>
+
+#include "menus/CosmeticsManager.h"
+#include "menus/SimpleVisualHero.h"
+#include "menus/UIHeroCamera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture2D.h"
+#include "support/MarkedSkin.h"
+#include "support/TempDataFolder.h"
+
+class FigurePictureTest : public ::testing::Test {
+protected:
+    FigurePictureTest() {
+        qx::GameObject* go = engine.Instantiate("menu/UIHero", qx::Vector3{50, 20, 0});
+        hero = go->GetComponent<SimpleVisualHero>();
+        cam = go->GetComponent<UIHeroCamera>();
+    }
+    // The picture's pixel that shows the world point `offset` away from the figure.
+    qx::Color32 At(float dx, float dy) const {
+        const qx::Camera& c = *cam->cam;
+        const qx::Vector3 figure = hero->transform()->position();
+        const qx::Vector3 centre = c.transform()->position();
+        const float unit = 2 * c.orthographicSize / UIHeroCamera::textureHeight;
+        const int x = static_cast<int>((figure.x + dx - centre.x + c.orthographicSize) / unit);
+        const int y = static_cast<int>((figure.y + dy - centre.y + c.orthographicSize) / unit);
+        return cam->rt->GetPixel32(x, y);
+    }
+
+    TempDataFolder data;
+    qx::Engine engine;
+    SimpleVisualHero* hero = nullptr;
+    UIHeroCamera* cam = nullptr;
+};
+
+TEST_F(FigurePictureTest, TheSkinShowsWithItsFirstRowOnTopOverTheBodyColour) {
+    ASSERT_TRUE(hero && cam && cam->rt);
+    EXPECT_EQ(cam->rt->width(), 128);
+    EXPECT_EQ(cam->rt->name, "Hero");
+    hero->SetBodyColor(qx::Color(0, 1, 0, 1));
+    hero->SetSkin(MarkedSkin());
+    cam->Render();
+    EXPECT_EQ(At(-0.42f, 0.33f), (qx::Color32{255, 0, 0, 255})) << "top-left cell";
+    EXPECT_EQ(At(0.42f, -0.43f), (qx::Color32{0, 0, 255, 255})) << "bottom-right cell";
+    EXPECT_EQ(At(0.f, 0.40f), (qx::Color32{0, 255, 0, 255})) << "the body above the skin";
+    EXPECT_EQ(At(-0.2f, 0.f), (qx::Color32{0, 255, 0, 255})) << "transparent cells show the body";
+    EXPECT_EQ(cam->rt->GetPixel32(0, 0).a, 0) << "outside the figure";
+    // A code that does not decode keeps the figure as it is.
+    hero->SetFull("0\u00a5FFFFFFFF;nonsense");
+    EXPECT_EQ(hero->BodyColor(), qx::Color(0, 1, 0, 1));
+    hero->SetFull("");
+    EXPECT_EQ(hero->BodyColor(), qx::Color::white());
+    cam->Render();
+    EXPECT_EQ(At(-0.2f, 0.f), (qx::Color32{255, 255, 255, 255})) << "no skin: the white body";
+}
+
+TEST_F(FigurePictureTest, ThePictureIsDrawnOnceAtTheEndOfTheFrameItIsAskedIn) {
+    engine.RunFrames(1);
+    hero->SetBodyColor(qx::Color(1, 0, 0, 1));
+    cam->UpdateTexture();
+    engine.RunFrames(1);
+    EXPECT_EQ(At(0.f, 0.40f), (qx::Color32{255, 0, 0, 255}));
+    hero->SetBodyColor(qx::Color(0, 0, 1, 1));
+    engine.RunFrames(2);
+    EXPECT_EQ(At(0.f, 0.40f), (qx::Color32{255, 0, 0, 255})) << "not asked: the old picture";
+    cam->SetRendering(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(At(0.f, 0.40f), (qx::Color32{0, 0, 255, 255}));
+}
+
+TEST_F(FigurePictureTest, AGraveAccessoryIsWornOnTheFiguresGravePicture) {
+    CosmeticsManager& cm = *hero->Cosmetics();
+    ASSERT_TRUE(cm.AddCosmetic(8));
+    hero->SetVisuals(false);
+    hero->SetGrave(true);
+    cam->Render();
+    // The flower grave replaces the plain one: its stone colour shows where the figure stood.
+    const qx::Color32 stone = At(0.f, 0.f);
+    EXPECT_EQ(stone, (qx::Color32{0xC8, 0xC2, 0xB0, 255}));
+}

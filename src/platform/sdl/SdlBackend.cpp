@@ -8,6 +8,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "platform/Clipboard.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -412,9 +413,18 @@ SdlBackend::SdlBackend(Engine& engine, SdlOptions options) : impl(std::make_uniq
     SdlText* t = m.text.get();
     if (t->ok()) TextMetrics::SetMeasurer([t](std::string_view s, float px, bool rich) { return t->Measure(s, px, rich); });
     SDL_StartTextInput();
+    Clipboard::SetBackend(
+        [] {
+            char* text = SDL_GetClipboardText();
+            std::string out = text ? text : "";
+            SDL_free(text);
+            return out;
+        },
+        [](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
 }
 
 SdlBackend::~SdlBackend() {
+    Clipboard::SetBackend(nullptr, nullptr);
     Detach();
     TextMetrics::SetMeasurer(nullptr);
     Impl& m = *impl;

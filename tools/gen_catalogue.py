@@ -775,7 +775,8 @@ EDITOR_MODELS = {
     80: values(["0"], [0], ["On"]),
     81: targets("SPnt", ["0", "0", "0", "0"], [1, 2, 2, 0], ["Index", "x", "y", "Insert"]),
     82: targets("IFGrnd", ["1"], [0], ["On the ground"]),
-    83: targets("SPRem", ["0"], [6], ["Indices"]),
+    # the indices of the points to remove: each once, in order
+    83: targets("SPRem", ["0"], [6], ["Indices"], valueSort=[1], valueSet=[1]),
     84: targets("IF", [""], [4], ["Condition"]),
     85: targets("SStop", [], []),
     86: targets("SMove", ["0", "0", "1", "0"], [2, 2, 2, 1], ["vx", "vy", "Time (s)", "Easing"]),

@@ -9,7 +9,9 @@ QX_COMPONENT(ConParam) {
     r.field("param", &ConParam::param)
         .field("valueType", &ConParam::valueType)
         .field("expressions", &ConParam::expressions)
-        .field("valueNames", &ConParam::valueNames);
+        .field("valueNames", &ConParam::valueNames)
+        .field("valueSort", &ConParam::valueSort)
+        .field("valueSet", &ConParam::valueSet);
 }
 
 void ConParam::SetParam(std::vector<std::string> list) {

@@ -21,6 +21,10 @@ public:
     std::vector<int> valueType; // ValueType of each value (5 to 9 are list kinds)
     std::vector<std::string> expressions;
     std::vector<std::string> valueNames; // what the panel calls each value (the template names them)
+    // For list values: the order of the items (ParamListSort: 0 as typed, 1 up, 2 down) and whether
+    // each item is kept once, by value index; a value the lists do not reach is as typed, repeats kept.
+    std::vector<int> valueSort;
+    std::vector<int> valueSet; // 1: each item once
 
     virtual void SetParam(std::vector<std::string> list);
     virtual std::vector<std::string> GetParam();

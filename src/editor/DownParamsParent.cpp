@@ -99,6 +99,9 @@ void DownParamsParent::BuildRows(const ConParam& model) {
         if (!used) continue;
         row->id = static_cast<int>(i);
         row->typeIF = i < looks->valueType.size() ? looks->valueType[i] : 4;
+        const int sort = i < looks->valueSort.size() ? looks->valueSort[i] : 0;
+        row->sortMode = sort == 1 ? ParamListSort::Ascending : sort == 2 ? ParamListSort::Descending : ParamListSort::None;
+        row->valsIsSet = i < looks->valueSet.size() && looks->valueSet[i] != 0;
         if (row->label)
             row->label->text = i < looks->valueNames.size() ? looks->valueNames[i] : "Value " + std::to_string(i);
         if (auto* rt = row->gameObject()->GetComponent<qx::RectTransform>())

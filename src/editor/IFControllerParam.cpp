@@ -95,7 +95,20 @@ std::optional<std::string> One(int kind, const std::string& typed, qx::Vector2 r
 
 } // namespace
 
-std::optional<std::string> IFControllerParam::Normalise(int kind, const std::string& typed, qx::Vector2 range) {
+void IFControllerParam::SortItems(int kind, std::vector<std::string>& items, ParamListSort sort) {
+    if (sort == ParamListSort::None || !MyFunc::IsListValueType(kind)) return;
+    const int item = kind - BOOL_LIST;
+    const bool byText = item == COLOR || item == STRING;
+    const bool up = sort == ParamListSort::Ascending;
+    std::stable_sort(items.begin(), items.end(), [&](const std::string& a, const std::string& b) {
+        if (byText) return up ? a < b : b < a;
+        const double x = ReadNumber(a).value_or(0), y = ReadNumber(b).value_or(0);
+        return up ? x < y : y < x;
+    });
+}
+
+std::optional<std::string> IFControllerParam::Normalise(int kind, const std::string& typed, qx::Vector2 range,
+                                                         ParamListSort sort, bool set) {
     if (!MyFunc::IsListValueType(kind)) return One(kind, typed, range);
     // Items come apart at the list mark, or at commas and spaces where the items are numbers.
     const int item = kind - BOOL_LIST;
@@ -117,10 +130,11 @@ std::optional<std::string> IFControllerParam::Normalise(int kind, const std::str
         if (!piece.empty()) {
             const auto v = One(item, piece, range);
             if (!v) return std::nullopt;
-            items.push_back(*v);
+            if (!set || std::find(items.begin(), items.end(), *v) == items.end()) items.push_back(*v);
         }
         from = to + 1;
     }
+    SortItems(kind, items, sort);
     return MyFunc::JoinList(items);
 }
 
@@ -131,6 +145,11 @@ DownParamsParent* IFControllerParam::Panel() const {
 void IFControllerParam::SetValue(const std::string& val) {
     std::string shown = val;
     if (typeIF == BOOL) shown = MyFunc::ToBool(val) ? "1" : "0";
+    if (typeIF == INT_LIST && sortMode != ParamListSort::None) {
+        std::vector<std::string> items = MyFunc::SplitList(val);
+        SortItems(typeIF, items, sortMode);
+        shown = MyFunc::JoinList(items);
+    }
     if (field) field->SetTextWithoutNotify(shown);
     // A colour and a list of ints are only shown: reading them writes nothing back.
     if (typeIF == COLOR || typeIF == INT_LIST) return;
@@ -154,7 +173,7 @@ std::string IFControllerParam::Value() const {
 
 void IFControllerParam::EndEdit(std::string text) {
     DownParamsParent* p = Panel();
-    const std::optional<std::string> value = Normalise(typeIF, text, minMax);
+    const std::optional<std::string> value = Normalise(typeIF, text, minMax, sortMode, valsIsSet);
     if (!value) {
         std::string line = "value ";
         line += std::to_string(id);

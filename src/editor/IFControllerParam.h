@@ -5,8 +5,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class DownParamsParent;
+
+// The order of a list row's items: as typed, or by value up or down (numbers by their values,
+// colours and texts by their text).
+enum class ParamListSort { None = 0, Ascending = 1, Descending = 2 };
+
 namespace qx {
 class InputField;
 class Text;
@@ -27,6 +33,8 @@ public:
     int id = 0;
     int typeIF = 4;         // the value's kind (the ValueType numbers: 0 bool … 9 list of texts)
     qx::Vector2 minMax{};   // the allowed range, lowest then highest; (0, 0) none
+    ParamListSort sortMode = ParamListSort::None; // a list row's order
+    bool valsIsSet = false;                       // a list row keeps each item once
     qx::Ref<qx::InputField> field;
     qx::Ref<qx::InputField> exprField;
     qx::Ref<qx::Text> label;
@@ -41,8 +49,12 @@ public:
     void EndEdit(std::string text);
     void EndExprEdit(std::string text);
 
-    // The typed text in the stored form of `kind`, or nothing when it is no value of that kind.
-    static std::optional<std::string> Normalise(int kind, const std::string& typed, qx::Vector2 range);
+    // The typed text in the stored form of `kind`, or nothing when it is no value of that kind. A
+    // list's items are put in `sort` order (equal ones keep theirs), and kept once each for a set.
+    static std::optional<std::string> Normalise(int kind, const std::string& typed, qx::Vector2 range,
+                                                ParamListSort sort = ParamListSort::None, bool set = false);
+    // The items of a list kind in `sort` order; a stable sort.
+    static void SortItems(int kind, std::vector<std::string>& items, ParamListSort sort);
 
 private:
     DownParamsParent* Panel() const;

@@ -59,6 +59,31 @@ TEST(TypedValueFields, AnEditIsStoredInItsKindsFormOrRefused) {
         EXPECT_EQ(IFControllerParam::Normalise(r.kind, r.typed, r.range), r.stored) << r.kind << " " << r.typed;
 }
 
+// A list row puts its items in its order and, for a set, keeps each once.
+TEST(TypedValueFields, AListRowSortsItsItemsAndASetKeepsEachOnce) {
+    const auto up = ParamListSort::Ascending, down = ParamListSort::Descending, none = ParamListSort::None;
+    const std::string bar = "\xE2\x80\x96";
+    const struct {
+        int kind;
+        ParamListSort sort;
+        bool set;
+        std::string typed, stored;
+    } rows[] = {
+        {7, up, false, "10 2.5", "2.5" + bar + "10"},        // by value, not by text
+        {7, down, false, "2.5 10", "10" + bar + "2.5"},
+        {6, none, false, "3 1 3", "3" + bar + "1" + bar + "3"},
+        {6, up, true, "3 1 3 -2", "-2" + bar + "1" + bar + "3"},
+        {6, none, true, "3 3", "3"},
+        {5, down, false, "0 1 0", "1" + bar + "0" + bar + "0"},
+        {9, up, false, "pear" + bar + "apple", "apple" + bar + "pear"}, // texts by their text
+        {9, up, true, "b" + bar + "a" + bar + "b", "a" + bar + "b"},
+        {2, up, true, "3", "3"},                                // not a list: as it is
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(IFControllerParam::Normalise(r.kind, r.typed, {0, 0}, r.sort, r.set), r.stored)
+            << r.kind << " " << r.typed;
+}
+
 class ParameterPanelsTest : public EditorScreenTest {
 protected:
     std::vector<DownParamsParent*> ShownPanels() {
@@ -325,5 +350,21 @@ TEST_F(PanelHelpersTest, HelperButtonsFillTheRowsFromTheSelectionOrTheMap) {
         << "min x, max x, min y, and max y kept: the map leaves it open";
     Press("Params/Values/copyCamera/view");
     EXPECT_EQ(SavedParameters(zone->id).at(1), "22");
+}
+
+// The point remover's indices are a set in rising order: typed out of order and twice, they are
+// stored sorted and once each; read back into the row they show so.
+TEST_F(PanelHelpersTest, ThePointRemoversIndicesAreStoredSortedAndOnceEach) {
+    ConstructorObjScr* remover = Place(TypeCode::POINT_REMOVER, {4, -2}, {4, -2});
+    ASSERT_NE(remover, nullptr);
+    Select({4, -2});
+    TypeRow("Params/Setter", 0, "5, 2, 5, 0");
+    EXPECT_EQ(SavedParameters(remover->id).at(0), "0\xE2\x80\x96" "2\xE2\x80\x96" "5");
+    remover->SetParameter(0, "9\xE2\x80\x96" "1");
+    Select({-6, 3});
+    Select({4, -2});
+    auto* panel = Widget("Params/Setter")->GetComponent<DownParamsParent>();
+    ASSERT_FALSE(panel->ifclist.empty());
+    EXPECT_EQ(panel->ifclist.front()->Value(), "1\xE2\x80\x96" "9");
 }
 } // namespace

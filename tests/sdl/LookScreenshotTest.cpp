@@ -1,0 +1,131 @@
+// Built only with the window backend: pictures of the hero's look drawn offscreen, written as PNG
+// files beside the tests (screenshots/) for people to look at, and checked to show something.
+#ifdef QX_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "menus/AccessorySaveManager.h"
+#include "menus/CosmeticsManager.h"
+#include "menus/CustomiseScr.h"
+#include "menus/MenuFixture.h"
+#include "menus/SimpleVisualHero.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Storage.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture2D.h"
+#include "platform/sdl/SdlBackend.h"
+#include "support/MarkedSkin.h"
+
+namespace {
+std::filesystem::path Shot(const char* name) {
+    const auto dir = std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+// The written picture, read back: how many colours it holds, and in a grid of 8 × 8 cells how many
+// differ from the picture's first pixel.
+struct Reading {
+    std::size_t colours = 0;
+    int busyCells = 0;
+};
+
+Reading Read(const std::filesystem::path& file) {
+    const auto bytes = qx::Storage::ReadFile(file);
+    EXPECT_TRUE(bytes.has_value()) << file;
+    if (!bytes) return {};
+    const auto tex = qx::Texture2D::FromImage(*bytes);
+    EXPECT_TRUE(tex) << file;
+    if (!tex) return {};
+    Reading r;
+    std::set<uint32_t> seen;
+    const qx::Color32 first = tex->GetPixel32(0, 0);
+    for (int cy = 0; cy < 8; ++cy)
+        for (int cx = 0; cx < 8; ++cx) {
+            bool busy = false;
+            for (int y = cy * tex->height() / 8; y < (cy + 1) * tex->height() / 8; y += 2)
+                for (int x = cx * tex->width() / 8; x < (cx + 1) * tex->width() / 8; x += 2) {
+                    const qx::Color32 c = tex->GetPixel32(x, y);
+                    seen.insert(static_cast<uint32_t>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a);
+                    busy = busy || !(c == first);
+                }
+            r.busyCells += busy;
+        }
+    r.colours = seen.size();
+    return r;
+}
+
+qx::SdlOptions Offscreen(int w, int h) {
+    qx::SdlOptions o;
+    o.width = w;
+    o.height = h;
+    o.hidden = true;
+    o.resizable = false;
+    o.renderer = qx::SdlOptions::RendererKind::Software;
+    return o;
+}
+} // namespace
+
+class LookScreenshotTest : public MenuTest {
+protected:
+    LookScreenshotTest() { AccessorySaveManager::Forget(); }
+    ~LookScreenshotTest() override {
+        AccessorySaveManager::Forget();
+        CosmeticsManager::Instance.reset();
+    }
+};
+
+TEST_F(LookScreenshotTest, TheCustomisationWindow) {
+    qx::PlayerPrefs::SetString("body", "F0D040FF");
+    qx::PlayerPrefs::SetString("skin0", MarkedSkin());
+    qx::PlayerPrefs::SetString(AccessorySaveManager::equippedKey, "9;2;");
+    qx::SdlBackend backend(engine, Offscreen(1280, 720));
+    ASSERT_TRUE(backend.ok()) << backend.Error();
+    OpenMenu().clkCustomise();
+    backend.Attach();
+    for (int i = 0; i < 10; ++i)
+        backend.Frame(1.f / 60.f);
+    const auto file = Shot("customisation_window.png");
+    ASSERT_TRUE(backend.SaveScreenshot(file));
+    const Reading r = Read(file);
+    EXPECT_GT(r.colours, 40u);
+    EXPECT_GT(r.busyCells, 48);
+}
+
+TEST_F(LookScreenshotTest, AHeroWearingAnAccessoryInEachSlot) {
+    qx::SdlBackend backend(engine, Offscreen(480, 200));
+    ASSERT_TRUE(backend.ok()) << backend.Error();
+    qx::GameObject* cam = engine.CreateGameObject("camera");
+    cam->tag = "MainCamera";
+    cam->transform()->SetPosition({0, 0.3f, -10});
+    auto* c = cam->AddComponent<qx::Camera>();
+    c->orthographicSize = 1.4f;
+    c->backgroundColor = qx::Color(0.49f, 0.78f, 0.89f, 1);
+    // Body, legs, eyes, trousers, hat and dash on one figure; the hook and the grave on the pictures
+    // a figure shows for them.
+    struct Figure {
+        float x;
+        std::vector<int> ids;
+        bool hook, grave;
+    } figures[] = {{-2.2f, {3, 5, 2, 4, 9, 6}, false, false}, {0.4f, {7}, true, false}, {2.4f, {8}, false, true}};
+    for (const Figure& f : figures) {
+        auto* hero = engine.Instantiate("menu/UIHero", qx::Vector3{f.x, 0, 0})->GetComponent<SimpleVisualHero>();
+        hero->SetBodyColor(qx::Color(0.94f, 0.82f, 0.25f, 1));
+        for (int id : f.ids)
+            ASSERT_TRUE(hero->Cosmetics()->AddCosmetic(id)) << id;
+        hero->SetVisuals(!f.hook && !f.grave);
+        hero->SetHook(f.hook);
+        hero->SetGrave(f.grave);
+    }
+    backend.Attach();
+    for (int i = 0; i < 3; ++i)
+        backend.Frame(1.f / 60.f);
+    const auto file = Shot("hero_accessories.png");
+    ASSERT_TRUE(backend.SaveScreenshot(file));
+    const Reading r = Read(file);
+    EXPECT_GT(r.colours, 20u);
+    EXPECT_GT(r.busyCells, 16);
+}
+#endif

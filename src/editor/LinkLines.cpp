@@ -6,6 +6,7 @@
 #include "editor/ConstructorConfig.h"
 #include "editor/ConstructorObjScr.h"
 #include "foundation/MyConst.h"
+#include "mapdata/MapFormat.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -104,6 +105,23 @@ std::vector<ConstructorObjScr*> LinkLines::Resolve(const std::vector<std::string
     std::vector<ConstructorObjScr*> found = cs->GetCoss(ids);
     WarnMissing(ids);
     return found;
+}
+
+void LinkLines::ReadTwoLists(const std::vector<std::string>& stored, std::vector<std::string>& values,
+                             std::vector<ConstructorObjScr*> (&lists)[2]) {
+    const size_t count = std::min(values.size(), stored.size());
+    for (size_t i = 0; i < count; ++i)
+        values[i] = stored[i];
+    std::vector<std::string> ids[2];
+    int separators = 0;
+    for (size_t i = values.size(); i < stored.size(); ++i) {
+        if (stored[i] == MapFormat::dev_in_param)
+            ++separators;
+        else if (separators < 2)
+            ids[separators].push_back(stored[i]);
+    }
+    for (int t : {0, 1})
+        lists[t] = Resolve(ids[t]);
 }
 
 MyLineScr* LinkLines::Create(ConParam& owner, qx::Ref<qx::Transform>& holder, const std::string& holderName,

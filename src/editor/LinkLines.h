@@ -50,6 +50,11 @@ public:
     // once; an item that is no whole number links nothing, and ids no object has are left out (both
     // said so in the log).
     static std::vector<ConstructorObjScr*> Resolve(const std::vector<std::string>& items);
+    // A stored list of two target lists: values first (the template's count of them taken into
+    // `values`, where the list has them), then the first list's ids, "§", the second's, "§"; what
+    // follows the second "§" is ignored. Each list comes back resolved in the editor's order.
+    static void ReadTwoLists(const std::vector<std::string>& stored, std::vector<std::string>& values,
+                             std::vector<ConstructorObjScr*> (&lists)[2]);
     // A stored id item read as a record id: a whole decimal number and nothing else.
     static std::optional<int> RecordId(const std::string& item);
     static void WarnRefused(const std::vector<std::string>& items);

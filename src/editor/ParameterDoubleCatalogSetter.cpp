@@ -65,39 +65,14 @@ void ParameterDoubleCatalogSetter::SetParam(int index, const std::string& value)
 }
 
 void ParameterDoubleCatalogSetter::Init() {
-    // A shorter stored list keeps the template's values where it has none.
-    const size_t values = std::min(param.size(), shelf_params.size());
-    for (size_t i = 0; i < values; ++i)
-        param[i] = shelf_params[i];
-    std::vector<int> ids[2];
-    std::vector<std::string> refused;
-    int separators = 0;
-    for (size_t i = param.size(); i < shelf_params.size(); ++i) {
-        if (shelf_params[i] == MapFormat::dev_in_param) {
-            ++separators;
-            continue;
-        }
-        if (separators >= 2) continue;
-        // An item that is no record id links nothing, rather than whatever object has id 0.
-        if (const auto recordId = LinkLines::RecordId(shelf_params[i]))
-            ids[separators].push_back(*recordId);
-        else
-            refused.push_back(shelf_params[i]);
-    }
-    LinkLines::WarnRefused(refused);
+    // A shorter stored list keeps the template's values where it has none; the lists come back in
+    // the editor's order, each object once, as every linking model's do.
+    std::vector<ConstructorObjScr*> lists[2];
+    LinkLines::ReadTwoLists(shelf_params, param, lists);
     shelf_params.clear();
-    ConstructionScr* cs = ConstructionScr::instance.get();
-    if (!cs) return;
-    std::vector<int> missing;
-    for (int t : {0, 1}) {
-        for (int recordId : ids[t]) {
-            if (ConstructorObjScr* c = cs->GetCos(recordId))
-                Link(c, t);
-            else
-                missing.push_back(recordId);
-        }
-    }
-    LinkLines::WarnMissing(missing);
+    for (int t : {0, 1})
+        for (ConstructorObjScr* c : lists[t])
+            Link(c, t);
 }
 
 void ParameterDoubleCatalogSetter::ApproveDeletion() {

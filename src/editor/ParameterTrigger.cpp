@@ -58,19 +58,10 @@ std::vector<std::string> ParameterTrigger::GetParam() {
 
 void ParameterTrigger::Init() {
     // The template decides how many values there are; a shorter stored list keeps its defaults.
-    const size_t values = std::min(param.size(), shelf_params.size());
-    for (size_t i = 0; i < values; ++i)
-        param[i] = shelf_params[i];
-    std::vector<std::string> ids[2];
-    int separators = 0;
-    for (size_t i = param.size(); i < shelf_params.size(); ++i) {
-        if (shelf_params[i] == MapFormat::dev_in_param)
-            ++separators;
-        else if (separators < 2)
-            ids[separators].push_back(shelf_params[i]);
-    }
+    std::vector<ConstructorObjScr*> lists[2];
+    LinkLines::ReadTwoLists(shelf_params, param, lists);
     for (int t : {0, 1})
-        for (ConstructorObjScr* c : LinkLines::Resolve(ids[t]))
+        for (ConstructorObjScr* c : lists[t])
             AddCOS(c, t, false);
     // A button's look shows the press colour it now holds.
     RefreshLook();

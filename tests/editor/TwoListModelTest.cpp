@@ -61,8 +61,9 @@ TEST_F(TwoListModelTest, OpeningKeepsTheStoredListsAndSavingWritesThemBack) {
         Strings written;
     };
     const Row rows[] = {
-        {"stored order, not editor order", "30;12;7;§;3;§", {12, 7}, {3}, {"30", "12", "7", "§", "3", "§"}},
-        {"a repeated id fires twice in play, so it stays", "30;7;7;§;§", {7, 7}, {}, {"30", "7", "7", "§", "§"}},
+        {"editor order, as every linking model reads its lists", "30;12;7;§;3;§", {7, 12}, {3},
+         {"30", "7", "12", "§", "3", "§"}},
+        {"an object is linked once in a list, as the panel links it", "30;7;7;§;§", {7}, {}, {"30", "7", "§", "§"}},
         {"an object in both lists", "30;7;§;7;§", {7}, {7}, {"30", "7", "§", "7", "§"}},
         {"an id no object has is left out", "30;99;7;§;§", {7}, {}, {"30", "7", "§", "§"}},
         {"text that is no id links nothing, not object 0", "30;x;§;§", {}, {}, {"30", "§", "§"}},

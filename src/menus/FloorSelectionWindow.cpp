@@ -91,7 +91,14 @@ void FloorSelectionWindow::RefreshFloorList() {
     };
     if (mode == BY_PLAYERS) {
         const auto* rooms = Rooms();
-        db->Post_GetFloorListByIdList(rooms ? FloorsByPopulation(*rooms) : std::vector<int>{}, reply);
+        const std::vector<int> ids = rooms ? FloorsByPopulation(*rooms) : std::vector<int>{};
+        // Nobody plays a floor now: an empty page, without asking.
+        if (ids.empty()) {
+            const FloorsListResponse none;
+            StartCreate(&none);
+            return;
+        }
+        db->Post_GetFloorListByIdList(ids, reply);
         return;
     }
     db->Post_RefreshAllFloorsBy({.page = page, .pageSize = FLOORS_ON_THE_PAGE, .sortMode = mode, .timeMode = timeMode},
@@ -101,9 +108,11 @@ void FloorSelectionWindow::RefreshFloorList() {
 void FloorSelectionWindow::StartCreate(const FloorsListResponse* r) {
     if (!r) return;
     page = std::max(0, r->pagination.current_page);
-    if (textPage) textPage->text = std::to_string(page + 1) + " / " + std::to_string(r->pagination.total_pages);
+    // An empty list is still one page.
+    const int pages = std::max(1, r->pagination.total_pages);
+    if (textPage) textPage->text = std::to_string(page + 1) + " / " + std::to_string(pages);
     if (bLeft) bLeft->SetActive(page != 0);
-    if (bRight) bRight->SetActive(page < r->pagination.total_pages - 1);
+    if (bRight) bRight->SetActive(page < pages - 1);
     maps.clear();
     if (floorList) {
         floorList->CreateList(r->floors.value_or(std::vector<FloorInfo>{}));

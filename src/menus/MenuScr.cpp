@@ -19,6 +19,7 @@
 #include "online/PlayGameServices.h"
 #include "online/PlayerAccount.h"
 #include "online/WebRecords.h"
+#include "online/WebRequest.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -97,6 +98,7 @@ constexpr float MSG_LIFETIME = 1.f;
 
 // A message box from its template under the scene's first canvas.
 void ShowBox(std::string_view templatePath, const std::string& text) {
+    qx::Log::Debug(std::string("message box: ").append(text));
     qx::Engine* engine = qx::Engine::Current();
     if (!engine) return;
     qx::Canvas* canvas = nullptr;
@@ -129,6 +131,11 @@ void MenuScr::Awake() {
     }
     GameScr::mode = 0;
     instance = this;
+    // The web service's messages reach the player in the menu's boxes.
+    WebRequest::SetMessageSink([](std::string_view text, bool isError) {
+        if (isError) errorMsg(std::string(text));
+        else SimpleMsg(std::string(text));
+    });
     allWindows = {menu,          options, room,   createRoom,  searchRoom,
                   customiseRoom, story,   levels, constructor, black};
     sub = Net().Subscribe(*this);
@@ -162,7 +169,10 @@ void MenuScr::Start() {
 
 void MenuScr::OnDestroy() {
     sub.Reset();
-    if (instance.get() == this) instance = nullptr;
+    if (instance.get() == this) {
+        instance = nullptr;
+        WebRequest::SetMessageSink({});
+    }
 }
 
 qx::NetService& MenuScr::Net() const {

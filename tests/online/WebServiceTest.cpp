@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "RedirectTransport.h"
 #include "WebServerProcess.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
@@ -25,21 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The game posts to its configured host; here that host is the test's server.
-class Redirect : public qx::HttpTransport {
-public:
-    Redirect(std::unique_ptr<qx::HttpTransport> real, std::string to) : real(std::move(real)), to(std::move(to)) {}
-    void Start(const std::shared_ptr<qx::HttpCall>& call) override {
-        if (call->url.starts_with(MyConst::WEB_HOST)) call->url = to + call->url.substr(MyConst::WEB_HOST.size());
-        real->Start(call);
-    }
-    void Poll() override { real->Poll(); }
-
-private:
-    std::unique_ptr<qx::HttpTransport> real;
-    std::string to;
-};
 
 PostgresCluster* cluster = nullptr;
 

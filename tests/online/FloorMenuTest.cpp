@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -28,8 +33,10 @@
 #include "menus/MenuScr.h"
 #include "menus/MenuWindows.h"
 #include "menus/Moderation.h"
+#include "menus/ReplyWaitMark.h"
 #include "online/LevelUploader.h"
 #include "online/PlayerAccount.h"
+#include "online/WebRequest.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -556,4 +563,69 @@ TEST_F(FloorMenuTest, ModerationIsRefusedToPlayersAndAppliedForAModerator) {
     ASSERT_TRUE(Until([&] { return banned->listOfButtons->GetList().size() == 1u; }));
     EXPECT_EQ(TextOf(banned->pageText), "1/1");
     EXPECT_EQ(seed->SignIn("bob").id, -1);
+}
+
+namespace {
+// A service that takes connections and never answers.
+class SilentServer {
+public:
+    SilentServer() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd, 16);
+        socklen_t n = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+        base = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+    }
+    ~SilentServer() { ::close(fd); }
+    std::string base;
+
+private:
+    int fd = -1;
+};
+} // namespace
+
+TEST(FloorMenuSilentService, WindowsShowTheWaitAndSurviveAReplyThatNeverComes) {
+    TempDataFolder data;
+    qx::LogCapture log;
+    qx::Engine engine;
+    SilentServer silent;
+    qx::CredentialStore::UseFileOnly(true);
+    qx::HttpService::Get().SetTransport(std::make_unique<Redirect>(qx::MakeCurlTransport(), silent.base));
+    // The game waits 20 seconds; a second is as good a test of the same path.
+    qx::HttpService::Get().SetTimeout(1);
+    engine.LoadSceneNow("Menu");
+    engine.Step();
+    MenuScr::instance->clkLift();
+    MenuLift::instance->ClkSetFloor();
+    auto* list = FloorSelectionWindow::instance.get();
+    ASSERT_NE(list, nullptr);
+    const std::string pageBefore = list->textPage->text;
+    auto* wait = Find<ReplyWaitMark>(engine);
+    ASSERT_NE(wait, nullptr);
+    engine.Step();
+    EXPECT_TRUE(wait->mark->activeSelf()) << "no sign of waiting";
+
+    auto* login = Find<MenuLogin>(engine);
+    login->gameObject()->SetActive(true);
+    login->login->SetText("alice");
+    login->password->SetText(kPassword);
+    login->ClickLogin();
+
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (WebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < end) {
+        engine.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    engine.Step();
+    EXPECT_EQ(WebRequest::InFlight(), 0);
+    EXPECT_FALSE(wait->mark->activeSelf());
+    EXPECT_TRUE(log.Contains("message box: No answer from the web service"));
+    // Nothing changed: the page as it was, the sign-in panel still open, nobody signed in.
+    EXPECT_EQ(list->textPage->text, pageBefore);
+    EXPECT_TRUE(login->gameObject()->activeSelf());
+    EXPECT_FALSE(PlayerAccount::IsLogin());
 }

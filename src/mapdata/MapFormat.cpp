@@ -6,6 +6,7 @@
 #include "platform/codecs/ZipArchive.h"
 
 #include <algorithm>
+#include <exception>
 #include <cmath>
 #include <unordered_set>
 
@@ -185,6 +186,30 @@ MapFormat::MapFile MapFormat::ReadMapFile(qx::ByteView fileBytes) {
             file.stateText = std::move(text);
     }
     return file;
+}
+
+bool MapFormat::IsMapText(std::string_view text) {
+    if (text.empty() || text.find('\0') != std::string_view::npos) return false;
+    const std::string_view first = text.substr(0, text.find_first_of(";\r\n"));
+    if (first.size() == text.size() || text[first.size()] != devide_symbol) return false;
+    if (first == "info") return true;
+    std::string_view digits = first;
+    if (digits.starts_with('-')) digits.remove_prefix(1);
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == ',';
+    }) && std::any_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string MapFormat::WhyNotAMapFile(qx::ByteView fileBytes) {
+    if (fileBytes.empty()) return "the file is empty";
+    try {
+        const MapFile file = ReadMapFile(fileBytes);
+        if (!file.mapText) return "the container holds no map";
+        if (!IsMapText(*file.mapText)) return file.archived ? "the map inside the container is no map" : "the file is no map";
+    } catch (const std::exception& e) {
+        return std::string("the container cannot be read: ") + e.what();
+    }
+    return "";
 }
 
 MapFormat::TextMap MapFormat::SplitTextMap(std::string_view text) {

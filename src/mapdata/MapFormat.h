@@ -93,6 +93,11 @@ public:
     // Reads a map file in either form: the archive, or a bare UTF-8 text map (byte-order mark honoured).
     // Throws qx::CodecError when the signature is there but the archive cannot be read.
     static MapFile ReadMapFile(qx::ByteView fileBytes);
+    // Whether bytes from outside (a download, an imported file) are a map file the loader reads: the
+    // container holding a text map, or a bare text map. "" when they are; otherwise why not.
+    static std::string WhyNotAMapFile(qx::ByteView fileBytes);
+    // A text map: no NUL bytes, and its first field a header's (a version number, or "info").
+    static bool IsMapText(std::string_view text);
 
     struct TextMap {
         std::optional<std::string> header;

@@ -4,6 +4,7 @@
 #include "foundation/MyFileManager.h"
 #include "foundation/MyFunc.h"
 #include "mapdata/SaveLoadMap.h"
+#include "online/DownloadedFloor.h"
 #include "online/PlayerAccount.h"
 #include "online/WebRequest.h"
 #include "platform/PlayerPrefs.h"
@@ -81,24 +82,8 @@ void LevelUploader::StartUpload(const FloorFileInfo& loadMapInfo, std::function<
 }
 
 void LevelUploader::WriteDownload(const std::filesystem::path& target, const std::string& body) {
-    const bool have = MyFileManager::IsExists(target);
-    // A floor the service returns empty must not replace a copy already on the device.
-    auto templateUnlessPresent = [&] {
-        if (!have) MyFileManager::createFileAs(target, TemplateFloor());
-    };
-    if (body.empty()) {
-        templateUnlessPresent();
+    if (DownloadedFloor::Store(target, body, TemplateFloor()) == DownloadedFloor::Stored::EmptyBody)
         WebRequest::ShowMessage("floor = null", true);
-        return;
-    }
-    const qx::ByteView bytes = qx::AsBytes(body);
-    if (SaveLoadMap::IsArchive(bytes)) {
-        MyFileManager::createFileAs(target, body);
-        return;
-    }
-    const std::string text = MyFileManager::Unzip(bytes); // throws on data that is no GZip
-    if (text.empty()) templateUnlessPresent();
-    else MyFileManager::createFileAs(target, text);
 }
 
 void LevelUploader::Post_DownloadMap(const FloorInfo& floor, std::function<void()> response, bool otherFloorOnly) {

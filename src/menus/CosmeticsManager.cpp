@@ -5,6 +5,8 @@
 
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
+#include "foundation/MyDisableTimerScr.h"
+#include "gameplay/AnimatorControllerScr.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/GraveScr.h"
 #include "gameplay/HeroScr.h"
@@ -166,6 +168,7 @@ bool CosmeticsManager::AddCosmetic(int id, const std::vector<qx::Color32>* color
         return false;
     }
     if (c->followPlayerDirection && playerVisuals) go->transform()->SetParent(playerVisuals.get(), false);
+    bool dashTakeover = false;
 
     if (c->isHook && hookSR) {
         go->transform()->SetParent(hookSR->transform(), false);
@@ -177,6 +180,7 @@ bool CosmeticsManager::AddCosmetic(int id, const std::vector<qx::Color32>* color
     } else if (c->isDashEffect && defaultDashEffect) {
         go->transform()->SetParent(defaultDashEffect->transform()->parent(), false);
         defaultDashEffect->SetActive(false);
+        dashTakeover = true;
     } else if (c->HasLegs() && !legs.empty() && legs.front()) {
         Switch(legs, false);
         go->transform()->SetParent(legs.front()->transform()->parent(), false);
@@ -200,6 +204,8 @@ bool CosmeticsManager::AddCosmetic(int id, const std::vector<qx::Color32>* color
     SetColorActions[id] = [ref](int index, qx::Color32 color) {
         if (ref) ref->SetCustomColor(index, color);
     };
+    // A hero's dash shows the accessory instead of its own effect, for as long as the effect lasted.
+    if (dashTakeover) TakeOverDash(*go);
     // Shop figures only add: what the accessory covers is hidden at once.
     DisableHiddenParts();
     return true;
@@ -274,8 +280,20 @@ void CosmeticsManager::ResetCosmetics() {
         if (auto* grave = graveSR->GetComponent<GraveScr>()) grave->graveSR = graveSR.get();
     }
     if (nicknameFollower) SetNickY(*nicknameFollower, startNicknameYOffset);
-    if (defaultDashEffect) defaultDashEffect->SetActive(true);
+    if (defaultDashEffect) {
+        defaultDashEffect->SetActive(true);
+        if (auto* anim = GetComponent<AnimatorControllerScr>()) anim->dashAnim = defaultDashEffect;
+    }
     DisableHiddenParts();
+}
+
+void CosmeticsManager::TakeOverDash(qx::GameObject& effect) {
+    auto* anim = GetComponent<AnimatorControllerScr>();
+    if (!anim || anim->dashAnim.get() != defaultDashEffect.get()) return;
+    anim->dashAnim = &effect;
+    if (const auto* timer = defaultDashEffect->GetComponent<MyDisableTimerScr>())
+        effect.AddComponent<MyDisableTimerScr>()->timer = timer->timer;
+    effect.SetActive(false);
 }
 
 void CosmeticsManager::DisableHiddenParts() {

@@ -67,6 +67,7 @@ public:
 
 private:
     void Drop(Cosmetic* instance);
+    void TakeOverDash(qx::GameObject& effect);
     std::string OwnerText() const;
 };
 

@@ -13,8 +13,18 @@ qx::Color32 SkinPicture::GetPixel(int x, int y) const {
     return Inside(x, y) ? pixels[static_cast<std::size_t>(x + SkinWidth * y)] : emptyColor;
 }
 
+namespace {
+void Outside(int x, int y) {
+    qx::Log::Warning(std::string("Skin cell outside the picture left alone: ")
+                         .append(std::to_string(x))
+                         .append(", ")
+                         .append(std::to_string(y)));
+}
+} // namespace
+
 void SkinPicture::SetPixel(int x, int y, qx::Color32 c) {
-    if (Inside(x, y)) pixels[static_cast<std::size_t>(x + SkinWidth * y)] = c;
+    if (!Inside(x, y)) return Outside(x, y);
+    pixels[static_cast<std::size_t>(x + SkinWidth * y)] = c;
 }
 
 void SkinPicture::ClearSkin() {
@@ -72,7 +82,7 @@ bool SkinPicture::ImportText(std::string_view clipboard) {
 }
 
 void SkinPicture::Fill(int x, int y, qx::Color32 color) {
-    if (!Inside(x, y)) return;
+    if (!Inside(x, y)) return Outside(x, y);
     const qx::Color32 target = GetPixel(x, y);
     if (target == color) return;
     std::vector<int> queue{x + SkinWidth * y};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/LevelFixture.h"
+#include "gameplay/AnimatorControllerScr.h"
 #include "menus/AccessorySaveManager.h"
 #include "menus/CosmeticsManager.h"
 #include "menus/HeroSkinBodyInGame.h"
@@ -54,4 +55,23 @@ TEST_F(HeroLookTest, WithNothingStoredTheHeroIsWhiteWithBlackTrousersAndNoSkin) 
     EXPECT_EQ(look.pantsSprites.front()->color, qx::Color::black());
     EXPECT_FALSE(look.skinObjects.front()->activeSelf());
     EXPECT_TRUE(Hero().hs->GetComponent<CosmeticsManager>()->GetEquipped().empty());
+}
+
+TEST_F(HeroLookTest, ADashAccessoryShowsOnEachDashInsteadOfTheHerosOwnEffect) {
+    qx::PlayerPrefs::SetString(AccessorySaveManager::equippedKey, "6;");
+    Level(FourCheckpoints());
+    auto* anim = Hero().hs->GetComponent<AnimatorControllerScr>();
+    CosmeticsManager* cm = Hero().hs->GetComponent<CosmeticsManager>();
+    ASSERT_TRUE(anim && cm && cm->GetEquippedById(6));
+    qx::GameObject* rainbow = cm->GetEquippedById(6)->gameObject();
+    EXPECT_FALSE(rainbow->activeSelf()) << "hidden between dashes";
+    anim->SetOfflineForm(AnimatorControllerScr::FORM_DASH, {}, true);
+    EXPECT_TRUE(rainbow->activeSelf());
+    EXPECT_FALSE(cm->defaultDashEffect->activeSelf());
+    Seconds(0.5f);
+    EXPECT_FALSE(rainbow->activeSelf()) << "as short as the hero's own effect";
+    // Taken off and reset: the hero's own effect is back.
+    cm->ResetCosmetics();
+    anim->SetOfflineForm(AnimatorControllerScr::FORM_DASH, {}, true);
+    EXPECT_TRUE(cm->defaultDashEffect->activeSelf());
 }

@@ -5,6 +5,7 @@
 #include "foundation/MyFileManager.h"
 #include "menus/HeroSkinAndBodyColor.h"
 #include "menus/SkinPicture.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "support/TempDataFolder.h"
 
@@ -175,4 +176,20 @@ TEST(SkinEditorTest, SlotsStoreTheirPictureWithoutChangingTheWornSkin) {
     editor.SetPixel(5, 5, kBlue);
     editor.Open(3);
     EXPECT_EQ(Count(editor, kClear), SkinPicture::kCells) << "a damaged slot starts clear";
+}
+
+TEST(SkinEditorTest, CellsPastTheEdgesAreLeftAloneWithOneLogLine) {
+    SkinPicture pic;
+    pic.SetPixel(0, 0, kRed);
+    const std::vector<qx::Color32> before = pic.pixels;
+    struct Case {
+        int x, y;
+    } cells[] = {{20, 5}, {4, 18}, {20, 18}, {-1, 0}};
+    for (const Case& c : cells) {
+        qx::LogCapture log;
+        pic.SetPixel(c.x, c.y, kBlue);
+        pic.Fill(c.x, c.y, kBlue);
+        EXPECT_EQ(pic.pixels, before) << c.x << "," << c.y;
+        EXPECT_EQ(log.Lines().size(), 2u) << "one line each";
+    }
 }

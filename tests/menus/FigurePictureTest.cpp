@@ -2,12 +2,17 @@
 // colours, and a fresh picture only when asked.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "menus/CosmeticsManager.h"
+#include "menus/MenuHeroColor.h"
 #include "menus/SimpleVisualHero.h"
 #include "menus/UIHeroCamera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Transform.h"
+#include "platform/ui/Graphic.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture2D.h"
 #include "support/MarkedSkin.h"
@@ -81,4 +86,29 @@ TEST_F(FigurePictureTest, AGraveAccessoryIsWornOnTheFiguresGravePicture) {
     // The flower grave replaces the plain one: its stone colour shows where the figure stood.
     const qx::Color32 stone = At(0.f, 0.f);
     EXPECT_EQ(stone, (qx::Color32{0xC8, 0xC2, 0xB0, 255}));
+}
+
+TEST(MenuIconsTest, TheHeroIconTakesTheStoredColoursAndTheCellGridTheSkinInTextOrder) {
+    TempDataFolder data;
+    qx::Engine engine;
+    qx::PlayerPrefs::SetString("body", "FF0000FF");
+    qx::GameObject* icon = engine.InstantiateJson(nlohmann::json::parse(R"({"name": "icon",
+        "components": [{"type": "Image"}, {"type": "MenuHeroColor", "body": [""], "pants": ["pants"]}],
+        "children": [{"name": "pants", "components": [{"type": "Image"}]}]})"), "icon");
+    EXPECT_EQ(icon->GetComponent<qx::Image>()->color, qx::Color(1, 0, 0, 1));
+    EXPECT_EQ(icon->transform()->Find("pants")->gameObject()->GetComponent<qx::Image>()->color, qx::Color::black());
+
+    nlohmann::json grid = nlohmann::json::parse(R"({"name": "grid", "components": [{"type": "PixelSkinControll"}]})");
+    for (int i = 0; i < 4; ++i)
+        grid["children"].push_back({{"name", std::to_string(i)}, {"components", {{{"type", "Image"}}}}});
+    auto* cells = engine.InstantiateJson(grid, "grid")->GetComponent<PixelSkinControll>();
+    auto cell = [&](int k) { return cells->imgs.at(static_cast<std::size_t>(k))->color; };
+    cells->SetSkin("FF0000FF;00FF00FF;");
+    EXPECT_EQ(cell(0), qx::Color(1, 0, 0, 1));
+    EXPECT_EQ(cell(1), qx::Color(0, 1, 0, 1));
+    EXPECT_EQ(cell(2), qx::Color::white()) << "cells past the items keep their colour";
+    cells->SetSkin("00000000;nonsense;");
+    EXPECT_EQ(cell(0), qx::Color(1, 0, 0, 1)) << "a damaged text changes nothing";
+    cells->SetSkin("");
+    EXPECT_EQ(cell(3), qx::Color::clear());
 }

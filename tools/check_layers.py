@@ -39,9 +39,7 @@ FOLDER_ORDER = ("platform", "foundation", "mapdata", "presentation", "gameplay",
 # Today's crossings, "includer -> included" under src/. The list only shrinks: a new crossing fails the
 # check, and so does an entry that no longer crosses (take it out).
 CROSSINGS = frozenset("""
-editor/DownDoubleCatalogSetterParam.cpp -> menus/OnClickGOMasScr.h
-editor/DownSetterParams.cpp -> menus/OnClickGOMasScr.h
-editor/DownTriggerParam.cpp -> menus/OnClickGOMasScr.h
+editor/DownCatalogPanel.cpp -> menus/OnClickGOMasScr.h
 gameplay/GameScr.cpp -> menus/MenuCoinScr.h
 gameplay/GameScr.cpp -> menus/TestMenuScr.h
 gameplay/GameScr.cpp -> multiplayer/GameNetScr.h

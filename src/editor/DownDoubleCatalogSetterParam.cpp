@@ -6,13 +6,11 @@
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
 #include "editor/IFControllerParam.h"
-#include "menus/OnClickGOMasScr.h"
 #include "editor/ParameterDoubleCatalogSetter.h"
 #include "platform/Registry.h"
 
 QX_COMPONENT(DownDoubleCatalogSetterParam) {
     r.base<DownCatalogPanel>()
-        .field("listGOM", &DownDoubleCatalogSetterParam::listGOM)
         .field("catFirstCase", &DownDoubleCatalogSetterParam::catFirstCase)
         .field("catSecondCase", &DownDoubleCatalogSetterParam::catSecondCase);
 }
@@ -28,28 +26,17 @@ void DownDoubleCatalogSetterParam::OnDestroy() {
 }
 
 ParameterDoubleCatalogSetter* DownDoubleCatalogSetterParam::Model() {
-    ConstructorObjScr* sel = Selected();
-    return sel ? sel->ParamAs<ParameterDoubleCatalogSetter>() : nullptr;
+    return SelectedModel<ParameterDoubleCatalogSetter>();
 }
 
 void DownDoubleCatalogSetterParam::OnEnable() {
     instance = this;
-    ReadParams();
-    ReadExpressions();
-    ConstructionScr::addT = 0;
-    Highlight();
+    ShownAgain();
 }
 
 void DownDoubleCatalogSetterParam::ReadLists(const ParameterDoubleCatalogSetter& model) {
-    for (int t : {0, 1}) {
-        CatalogScr* cat = (t == 0 ? catFirstCase : catSecondCase).get();
-        if (!cat) continue;
-        cat->Clear();
-        const bool forTriggers = model.TriggernessInCatalog(t);
-        for (const auto& linked : model.Case(t))
-            if (linked)
-                if (const auto label = EntryLabel(*linked, forTriggers)) cat->AddButton(*label, linked->gameObject());
-    }
+    FillCatalog(catFirstCase.get(), model.Case(0), model.TriggernessInCatalog(0));
+    FillCatalog(catSecondCase.get(), model.Case(1), model.TriggernessInCatalog(1));
 }
 
 void DownDoubleCatalogSetterParam::ReadParams() {
@@ -66,20 +53,12 @@ void DownDoubleCatalogSetterParam::SetToolMode() {
     ui->setMode(static_cast<ConstructorMode>(model->DesiredMode(ConstructionScr::dcMode)));
 }
 
-void DownDoubleCatalogSetterParam::Highlight() {
-    const int add = ConstructionScr::addT == 0 ? -1 : ConstructionScr::addT - 1;
-    for (CatalogScr* cat : {catFirstCase.get(), catSecondCase.get()})
-        if (cat) cat->SelectButton(add);
-}
-
 void DownDoubleCatalogSetterParam::SetMode(int mode_f) {
-    for (CatalogScr* cat : {catFirstCase.get(), catSecondCase.get()})
-        if (cat) cat->SelectButton(-1);
     ConstructionScr::addT = 0;
+    Highlight();
     ConstructionScr::dcMode = mode_f;
     SetToolMode();
-    for (size_t i = 0; i < listGOM.size(); ++i)
-        if (listGOM[i]) listGOM[i]->click(static_cast<int>(i) == ConstructionScr::dcMode);
+    ShowTab(ConstructionScr::dcMode);
 }
 
 void DownDoubleCatalogSetterParam::LinkActionChanged() {
@@ -88,6 +67,5 @@ void DownDoubleCatalogSetterParam::LinkActionChanged() {
 }
 
 void DownDoubleCatalogSetterParam::ClickButton(CatalogButton* button_f) {
-    if (ConstructionScr::addT == 0 || !button_f || !button_f->contain) return;
-    if (auto* cos = button_f->contain->GetComponent<ConstructorObjScr>()) cos->setSelected(true);
+    EntryPressed(button_f, true, false);
 }

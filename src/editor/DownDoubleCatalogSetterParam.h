@@ -6,7 +6,6 @@
 #include <vector>
 
 class CatalogScr;
-class OnClickGOMasScr;
 class ParameterDoubleCatalogSetter;
 
 // The panel of a block with two lists of linked objects: a tab per list, the lists as two catalogues,
@@ -15,7 +14,6 @@ class DownDoubleCatalogSetterParam : public DownCatalogPanel {
 public:
     static inline qx::Ref<DownDoubleCatalogSetterParam> instance;
 
-    std::vector<qx::Ref<OnClickGOMasScr>> listGOM;
     qx::Ref<CatalogScr> catFirstCase;
     qx::Ref<CatalogScr> catSecondCase;
 
@@ -37,5 +35,5 @@ protected:
 private:
     void LinkActionChanged() override;
     void SetToolMode();
-    void Highlight();
+    std::vector<CatalogScr*> Catalogs() const override { return {catFirstCase.get(), catSecondCase.get()}; }
 };

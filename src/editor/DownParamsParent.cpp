@@ -59,6 +59,14 @@ std::string DownParamsParent::CurrentValue(int id) const {
     return model->param[static_cast<size_t>(id)];
 }
 
+void DownParamsParent::CollectRows() {
+    if (ifclist.empty() && rowPrefab.empty())
+        for (IFControllerParam* row : gameObject()->GetComponentsInChildren<IFControllerParam>(true))
+            ifclist.emplace_back(row);
+    std::stable_sort(ifclist.begin(), ifclist.end(),
+                     [](const auto& a, const auto& b) { return (a ? a->id : 0) < (b ? b->id : 0); });
+}
+
 IFControllerParam* DownParamsParent::RowFor(int id) const {
     for (const auto& row : ifclist)
         if (row && row->id == id && row->gameObject()->activeSelf()) return row.get();

@@ -67,6 +67,9 @@ protected:
     static std::optional<std::string> EntryLabel(const ConstructorObjScr& linked, bool forTriggers);
     // Each value row gets its value.
     void FillRows(const std::vector<std::string>& param);
+    // At waking: a panel without rows or a row template takes every row below it (hidden ones too);
+    // the rows then stand in the order of their value numbers.
+    void CollectRows();
     // With a row template: rows for the values of `model`, named and typed as its template says (as the
     // copied block's template says while a value copier shows its block's side).
     void BuildRows(const ConParam& model);

@@ -6,7 +6,6 @@
 #include <vector>
 
 class CatalogScr;
-class OnClickGOMasScr;
 class ParameterSetter;
 
 // The panel of a setter: its targets in a catalogue with the add/remove toggle, tabs, and the value
@@ -16,7 +15,6 @@ public:
     static inline qx::Ref<DownSetterParams> instance;
 
     qx::Ref<CatalogScr> catalog;
-    std::vector<qx::Ref<OnClickGOMasScr>> listGOM;
     bool forSetters = false; // the targets are themselves setters: entries show tag and number
 
     void Awake() override;
@@ -34,4 +32,5 @@ protected:
 
 private:
     void LinkActionChanged() override;
+    std::vector<CatalogScr*> Catalogs() const override { return {catalog.get()}; }
 };

@@ -16,10 +16,7 @@ QX_COMPONENT(DownShiftObjectController) {
 }
 
 void DownShiftObjectController::Awake() {
-    if (ifclist.empty() && rowPrefab.empty())
-        for (IFControllerParam* row : gameObject()->GetComponentsInChildren<IFControllerParam>(true)) ifclist.emplace_back(row);
-    std::stable_sort(ifclist.begin(), ifclist.end(),
-                     [](const auto& a, const auto& b) { return (a ? a->id : 0) < (b ? b->id : 0); });
+    CollectRows();
     instance = this;
 }
 
@@ -28,26 +25,18 @@ void DownShiftObjectController::OnDestroy() {
 }
 
 ParameterControllShift* DownShiftObjectController::Model() {
-    ConstructorObjScr* sel = Selected();
-    return sel ? sel->ParamAs<ParameterControllShift>() : nullptr;
+    return SelectedModel<ParameterControllShift>();
 }
 
 void DownShiftObjectController::OnEnable() {
     instance = this;
-    ConstructionScr::ResetCurrentSelect();
-    ReadParams();
-    ReadExpressions();
-    if (catalog) catalog->SelectButton(-1);
+    ShownAgain();
 }
 
 void DownShiftObjectController::ReadParams() {
     ParameterControllShift* model = Model();
     if (!model) return;
-    if (catalog) {
-        catalog->Clear();
-        for (const auto& linked : model->objects)
-            if (linked) catalog->AddButton(std::to_string(linked->id), linked->gameObject());
-    }
+    FillCatalog(catalog.get(), model->objects, false);
     BuildRows(*model);
     FillRows(model->param);
 }
@@ -60,15 +49,9 @@ void DownShiftObjectController::SetMode(int) {
 
 void DownShiftObjectController::LinkActionChanged() {
     if (ConstructionUIScr* ui = ConstructionUIScr::instance.get()) ui->setMode(ConstructorMode::Catalog);
-    if (catalog) catalog->SelectButton(ConstructionScr::addT - 1);
+    Highlight();
 }
 
 void DownShiftObjectController::ClickButton(CatalogButton* button_f) {
-    if (!button_f || !button_f->contain) return;
-    auto* cos = button_f->contain->GetComponent<ConstructorObjScr>();
-    if (!cos) return;
-    if (ConstructionScr::addT == 2)
-        cos->setSelected(true);
-    else if (ConstructionScr::addT == 0)
-        cos->Blink();
+    EntryPressed(button_f, false, true);
 }

@@ -24,4 +24,5 @@ public:
 private:
     static ParameterControllShift* Model();
     void LinkActionChanged() override;
+    std::vector<CatalogScr*> Catalogs() const override { return {catalog.get()}; }
 };

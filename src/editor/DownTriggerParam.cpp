@@ -5,15 +5,13 @@
 #include "editor/ConstructionScr.h"
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
-#include "menus/OnClickGOMasScr.h"
 #include "editor/ParameterTrigger.h"
 #include "platform/Registry.h"
 
 QX_COMPONENT(DownTriggerParam) {
     r.base<DownCatalogPanel>()
         .field("catOnEnter", &DownTriggerParam::catOnEnter)
-        .field("catOnExit", &DownTriggerParam::catOnExit)
-        .field("listGOM", &DownTriggerParam::listGOM);
+        .field("catOnExit", &DownTriggerParam::catOnExit);
 }
 
 void DownTriggerParam::Awake() {
@@ -27,48 +25,30 @@ void DownTriggerParam::OnDestroy() {
 }
 
 ParameterTrigger* DownTriggerParam::Model() {
-    ConstructorObjScr* sel = Selected();
-    return sel ? sel->ParamAs<ParameterTrigger>() : nullptr;
+    return SelectedModel<ParameterTrigger>();
 }
 
 void DownTriggerParam::OnEnable() {
     instance = this;
-    ReadParams();
-    ReadExpressions();
-    ConstructionScr::addT = 0;
-    Highlight();
+    ShownAgain();
 }
 
 void DownTriggerParam::ReadParams() {
     ParameterTrigger* model = Model();
     if (!model) return;
-    for (int t : {0, 1}) {
-        CatalogScr* cat = (t == 0 ? catOnEnter : catOnExit).get();
-        if (!cat) continue;
-        cat->Clear();
-        for (const auto& linked : model->List(t))
-            if (linked)
-                if (const auto label = EntryLabel(*linked, true)) cat->AddButton(*label, linked->gameObject());
-    }
+    FillCatalog(catOnEnter.get(), model->List(0), true);
+    FillCatalog(catOnExit.get(), model->List(1), true);
     BuildRows(*model);
     FillRows(model->param);
 }
 
-void DownTriggerParam::Highlight() {
-    const int shown = ConstructionScr::addT == 0 ? -1 : ConstructionScr::addT - 1;
-    for (CatalogScr* cat : {catOnEnter.get(), catOnExit.get()})
-        if (cat) cat->SelectButton(shown);
-}
-
 void DownTriggerParam::SetMode(int mode_f) {
-    for (CatalogScr* cat : {catOnEnter.get(), catOnExit.get()})
-        if (cat) cat->SelectButton(-1);
     ConstructionScr::addT = 0;
+    Highlight();
     if (ConstructionUIScr* ui = ConstructionUIScr::instance.get(); ui && !keepToolMode)
         ui->setMode(ConstructorMode::Parameter);
     ConstructionScr::dcMode = mode_f;
-    for (size_t i = 0; i < listGOM.size(); ++i)
-        if (listGOM[i]) listGOM[i]->click(static_cast<int>(i) == ConstructionScr::dcMode);
+    ShowTab(ConstructionScr::dcMode);
 }
 
 void DownTriggerParam::LinkActionChanged() {
@@ -79,6 +59,5 @@ void DownTriggerParam::LinkActionChanged() {
 
 void DownTriggerParam::ClickButton(CatalogButton* button_f) {
     // In a link action an entry acts as a tap on its block, on the list the tab chose.
-    if (ConstructionScr::addT == 0 || !button_f || !button_f->contain) return;
-    if (auto* cos = button_f->contain->GetComponent<ConstructorObjScr>()) cos->setSelected(true);
+    EntryPressed(button_f, true, false);
 }

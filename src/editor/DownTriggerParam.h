@@ -5,7 +5,6 @@
 #include <vector>
 
 class CatalogScr;
-class OnClickGOMasScr;
 class ParameterTrigger;
 
 // The panel of a trigger: a tab per list (on-enter, on-exit), the blocks of both lists in two
@@ -15,7 +14,6 @@ public:
     static inline qx::Ref<DownTriggerParam> instance;
 
     qx::Ref<CatalogScr> catOnEnter, catOnExit;
-    std::vector<qx::Ref<OnClickGOMasScr>> listGOM;
 
     void Awake() override;
     void OnEnable() override;
@@ -28,5 +26,5 @@ public:
 private:
     static ParameterTrigger* Model();
     void LinkActionChanged() override;
-    void Highlight();
+    std::vector<CatalogScr*> Catalogs() const override { return {catOnEnter.get(), catOnExit.get()}; }
 };

@@ -13,11 +13,7 @@ QX_COMPONENT(ParamWindow) {
 }
 
 void ParamWindow::Awake() {
-    if (ifclist.empty() && rowPrefab.empty())
-        for (IFControllerParam* row : gameObject()->GetComponentsInChildren<IFControllerParam>(true))
-            ifclist.emplace_back(row);
-    std::stable_sort(ifclist.begin(), ifclist.end(),
-                     [](const auto& a, const auto& b) { return (a ? a->id : 0) < (b ? b->id : 0); });
+    CollectRows();
 }
 
 void ParamWindow::OnEnable() {

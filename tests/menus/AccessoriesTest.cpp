@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/MyConst.h"
+#include "gameplay/GameScr.h"
 #include "menus/AccessorySaveManager.h"
 #include "menus/Cosmetic.h"
 #include "menus/CosmeticsManager.h"
@@ -169,5 +171,25 @@ TEST_F(AccessoriesTest, TheSavedTableIsWhatTheFigureWearsAndLoadsBack) {
     AccessorySaveManager::SetEquipped(cm->EquippedCosmetics(), true);
     EXPECT_EQ(qx::PlayerPrefs::GetString(AccessorySaveManager::equippedKey),
               "2?FF0000FF;9?00000000?00FF00FF;");
+    CosmeticsManager::Instance.reset();
+}
+
+TEST_F(AccessoriesTest, HeroesWearNoAccessoriesInStoryChaptersButFiguresDo) {
+    qx::PlayerPrefs::SetString(AccessorySaveManager::equippedKey, "0;");
+    nlohmann::json hero = kWearer;
+    hero["components"].push_back({{"type", "HeroScr"}});
+    CosmeticsManager* heroCm = engine.InstantiateJson(hero, "hero")->GetComponent<CosmeticsManager>();
+    struct Case {
+        int gameType;
+        std::size_t heroWears;
+    } cases[] = {{MyConst::MAP_TYPE_STORY, 0}, {MyConst::MAP_TYPE_CASTOM, 1}};
+    for (const Case& c : cases) {
+        GameScr::gameType = c.gameType;
+        heroCm->PlayerInit();
+        cm->PlayerInit();
+        EXPECT_EQ(heroCm->GetEquipped().size(), c.heroWears) << c.gameType;
+        EXPECT_EQ(cm->GetEquipped().size(), 1u) << "a menu figure is no hero";
+    }
+    GameScr::gameType = 0;
     CosmeticsManager::Instance.reset();
 }

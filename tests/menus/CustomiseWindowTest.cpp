@@ -14,6 +14,9 @@
 #include "menus/SkinCreate.h"
 #include "multiplayer/RoomProps.h"
 #include "platform/Clipboard.h"
+#include "platform/net/NetHub.h"
+#include "platform/net/NetModule.h"
+#include "platform/net/NetService.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Transform.h"
 #include "platform/render/SpriteRenderer.h"
@@ -187,4 +190,34 @@ TEST_F(CustomiseWindowTest, TheShopGrantsEquipsAndReplacesAndLeavingUndoesATryOn
     wardrobe.UnequipSelected();
     EXPECT_TRUE(Worn().empty());
     EXPECT_EQ(PlayerPrefs::GetString(AccessorySaveManager::equippedKey), "");
+}
+
+TEST_F(CustomiseWindowTest, TheLookIsPublishedWhenConnectedAndLeftAloneWhileLeavingARoom) {
+    qx::NetHub hub;
+    auto client = hub.NewClient("me");
+    engine.Module<qx::NetModule>().Install(client);
+    client->Connect("");
+    for (int i = 0; i < 5 && !client->IsConnectedAndReady(); ++i)
+        client->Poll();
+    PlayerPrefs::SetString("skin1", MarkedSkin());
+    PlayerPrefs::SetString("nowSkin", "skin1");
+    CustomiseScr& w = Window();
+    EXPECT_EQ(client->LocalPlayer().props.at(RoomProps::SKIN).asString(), MarkedSkin());
+    client->CreateRoom("r", {});
+    for (int i = 0; i < 5 && !client->InRoom(); ++i)
+        client->Poll();
+    ASSERT_TRUE(client->InRoom());
+    w.changeBodyColor(qx::Color(1, 0, 0, 1));
+    client->LeaveRoom();
+    ASSERT_EQ(client->State(), qx::NetState::Leaving);
+    const qx::NetProps kept = w.playerHT;
+    w.setCusProp();
+    EXPECT_EQ(w.playerHT, kept) << "not even the kept table changes";
+    EXPECT_FLOAT_EQ(client->LocalPlayer().props.at(RoomProps::BODY_G).asFloat(), 1.f);
+    w.save();
+    EXPECT_FLOAT_EQ(w.playerHT.at(RoomProps::BODY_G).asFloat(), 1.f);
+    for (int i = 0; i < 5 && client->State() == qx::NetState::Leaving; ++i)
+        client->Poll();
+    w.setCusProp();
+    EXPECT_FLOAT_EQ(client->LocalPlayer().props.at(RoomProps::BODY_G).asFloat(), 0.f);
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 #include <algorithm>
 
@@ -366,5 +367,37 @@ TEST_F(PanelHelpersTest, ThePointRemoversIndicesAreStoredSortedAndOnceEach) {
     auto* panel = Widget("Params/Setter")->GetComponent<DownParamsParent>();
     ASSERT_FALSE(panel->ifclist.empty());
     EXPECT_EQ(panel->ifclist.front()->Value(), "1\xE2\x80\x96" "9");
+}
+} // namespace
+
+namespace {
+using SwitchPanelTest = ParameterPanelsTest;
+
+// An object with one on/off value opens the switch panel: it shows what the object keeps, captioned
+// with the value's name, and a tap on it writes the other state.
+TEST_F(SwitchPanelTest, TheSwitchShowsAndFlipsTheObjectsOneValue) {
+    ConstructorObjScr* rotor = Place(TypeCode::ROTOR, {2, -2}, {2, -2});
+    ConstructorObjScr* tile = Place(TypeCode::CONTROL_TILE, {5, -2}, {5, -2});
+    ASSERT_TRUE(rotor && tile);
+    auto* toggle = Widget("Params/Twister/switch")->GetComponent<qx::Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    const struct {
+        qx::Vector2 at;
+        ConstructorObjScr* object;
+        const char* caption;
+        bool was;
+    } rows[] = {{{2, -2}, rotor, "Clockwise", true}, {{5, -2}, tile, "On", false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.caption);
+        Select(r.at);
+        ASSERT_EQ(ShownPanels().size(), 1u);
+        EXPECT_TRUE(Widget("Params/Twister")->activeInHierarchy());
+        EXPECT_EQ(Widget("Params/Twister/switch/caption")->GetComponent<qx::Text>()->text, r.caption);
+        EXPECT_EQ(toggle->isOn, r.was);
+        Press("Params/Twister/switch");
+        EXPECT_EQ(SavedParameters(r.object->id), (std::vector<std::string>{r.was ? "0" : "1"}));
+    }
+    Select({2, -2});
+    EXPECT_FALSE(toggle->isOn) << "the rotor shows the state it was given";
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/LocTextScr.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
+#include "mapdata/DeepLinkProcessor.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
 #include "mapdata/SaveLoadMap.h"
@@ -136,6 +137,9 @@ void MenuScr::Awake() {
         if (isError) errorMsg(std::string(text));
         else SimpleMsg(std::string(text));
     });
+    // A map another app handed over is announced wherever the player is in the menu.
+    importListener = DeepLinkProcessor::Imported().AddListener(
+        [](const std::string&, const std::string& message) { SimpleMsg(message); });
     allWindows = {menu,          options, room,   createRoom,  searchRoom,
                   customiseRoom, story,   levels, constructor, black};
     sub = Net().Subscribe(*this);
@@ -169,6 +173,7 @@ void MenuScr::Start() {
 
 void MenuScr::OnDestroy() {
     sub.Reset();
+    DeepLinkProcessor::Imported().RemoveListener(importListener);
     if (instance.get() == this) {
         instance = nullptr;
         WebRequest::SetMessageSink({});

@@ -144,5 +144,6 @@ private:
     void Show(const qx::Ref<qx::GameObject>& window, bool show);
     bool Shown(const qx::Ref<qx::GameObject>& window) const;
     qx::NetSubscription sub;
+    int importListener = -1;
     int reopenFloorId = -1;
 };

@@ -318,11 +318,13 @@ void CosmeticsManager::UpdatePlayerColors(qx::Color bodyColor, qx::Color pantsCo
 
 std::vector<CosmeticsManager::Worn> CosmeticsManager::GetEquipped() const {
     std::vector<Worn> out;
-    for (const auto& [slot, worn] : currentCosmetics)
+    for (const auto& entry : currentCosmetics) {
+        const Worn& worn = entry.second;
         if (std::none_of(out.begin(), out.end(), [&](const Worn& w) {
                 return w.first == worn.first && w.second.get() == worn.second.get();
             }))
             out.push_back(worn);
+    }
     return out;
 }
 

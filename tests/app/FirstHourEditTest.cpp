@@ -151,7 +151,7 @@ TEST_F(FirstHourEdit, TheCatalogueScrollsAndStaysWithoutChoosingOrPlacing) {
 }
 
 TEST_F(FirstHourEdit, ASaveSaysSoOnScreenForAMoment) {
-    auto note = [this] {
+    auto note = [] {
         qx::GameObject* go = ConstructionUIScr::instance->saveNote.get();
         return go && go->activeInHierarchy() ? go->GetComponentInChildren<qx::Text>()->text : std::string("(hidden)");
     };

@@ -3,6 +3,7 @@
 #include "foundation/GameState.h"
 #include "foundation/MyConst.h"
 #include "mapdata/SaveLoadMap.h"
+#include "online/PlayGameServices.h"
 #include "online/PlayerAccount.h"
 #include "online/WebRequest.h"
 #include "platform/Log.h"
@@ -35,7 +36,10 @@ void DatabaseInGame::Post_PlayRegister() {
         .Add("floor_id", std::to_string(SaveLoadMap::loadMapInfo->floor_id))
         .Add("user_id", std::to_string(account->id))
         .Add("tokk", account->mytok);
-    WebRequest::Post(this, MyConst::LINK_MAP_LIKE_ETC, std::move(form), [](const qx::HttpCall& call) {
+    // Once sent, the play counts even when the player leaves the level before the reply: the games
+    // service's object outlives the scene and carries the wait.
+    qx::Component* host = PlayGameServices::instance.get();
+    WebRequest::Post(host ? host : this, MyConst::LINK_MAP_LIKE_ETC, std::move(form), [](const qx::HttpCall& call) {
         if (call.failed) WebRequest::LogTransportFailure("register_play", call);
         else qx::Log::Info("register_play: " + call.body);
     });

@@ -123,9 +123,17 @@ TEST(MenuScriptFloor, SignInBrowsePlayTheFirstFloorAndComeBackToItsWindow) {
     ASSERT_TRUE(s.is_object()) << summary;
     EXPECT_EQ(s["scene"], "Menu");
     EXPECT_EQ(s["window"], "floorW");
-    const std::string errors = ReadAll(data.path / "errors.txt");
-    EXPECT_NE(errors.find("register_play: {"), std::string::npos) << errors;
-    // The play and the download were counted once each, for bob.
+    // bob's play was counted: carol's is the second.
+    Post(c, "account.php", {{"action", "register_user"}, {"login", "carol"}, {"password", "pass-word-1"},
+                            {"email", "carol@example.org"}, {"map_hash", "x"}});
+    const json carol = json::parse(
+        Post(c, "account.php", {{"action", "login_user"}, {"login", "carol"}, {"password", "pass-word-1"}})->body);
+    const json play = json::parse(
+        Post(c, "map_like.php", {{"action", "register_play"}, {"floor_id", floor},
+                                 {"user_id", std::to_string(carol["data"]["playerAccountInfo"]["id"].get<int>())},
+                                 {"tokk", carol["data"]["playerAccountInfo"]["mytok"].get<std::string>()}})->body);
+    EXPECT_EQ(play["data"], 2) << ReadAll(data.path / "errors.txt");
+    // The download was counted once, for bob.
     const json record = json::parse(Post(c, "userdb.php", {{"action", "get_all_floor_info"}, {"floor_id", floor}})->body);
     EXPECT_EQ(record["data"]["downloads_count"], 1);
     EXPECT_EQ(MyFunc::CreateHash(ReadAll(game / "maps" / "otherfloor" / (floor + ".qxmap"))), MyFunc::CreateHash(map));

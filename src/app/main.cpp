@@ -7,6 +7,7 @@
 
 #include "app/Headless.h"
 #include "app/InputScript.h"
+#include "app/OpenedFile.h"
 #include "editor/ConstructionScr.h"
 #include "gameplay/MapLoadingScr.h"
 #include "mapdata/SaveLoadMap.h"
@@ -14,6 +15,7 @@
 #include "platform/net/EnetLink.h"
 #include "platform/net/NetModule.h"
 #include "platform/Log.h"
+#include "platform/OpenedLinks.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/audio/OpenAlOutput.h"
@@ -25,13 +27,15 @@ namespace {
 int Usage() {
     std::fprintf(
         stderr,
-        "usage: quorvex [--scene NAME | --map FILE | --edit NAME]\n"
+        "usage: quorvex [--scene NAME | --map FILE | --edit NAME] [FILE.qxmap]\n"
         "       quorvex [--scene NAME] --frames N [--renderer software|opengl]\n"
         "       quorvex --screenshot FILE.png [--frames N] [--scene NAME] [--size WxH]\n"
         "                  [--renderer software|opengl]\n"
         "       quorvex --headless [--scene NAME | --map FILE | --edit NAME] --steps N [--seed S] [--input SCRIPT]\n"
         "                  [--save-progress]\n"
         "  (no option)   open the window on the first scene of the build order\n"
+        "  FILE.qxmap    import the map file into the maps folder (the menu says so; the editor's\n"
+        "                My maps lists it); a map of that name already there is kept\n"
         "  --map         play a map file: the loading panel, then the \"LoadMap\" scene; headless,\n"
         "                the summary gives its objects, header, objects per type code and the level\n"
         "  --edit        open the map NAME (under the maps folder, no extension) in the level editor;\n"
@@ -95,6 +99,8 @@ int main(int argc, char** argv) {
             options.saveProgress = true;
         } else if (a == "--size" && (v = next())) {
             if (std::sscanf(v, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return Usage();
+        } else if (!a.starts_with("--") && qx::OpenedLinks::StartLink().empty()) {
+            qx::OpenedLinks::StartLink() = OpenedFileLink(a);
         } else {
             return Usage();
         }

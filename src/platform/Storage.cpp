@@ -105,7 +105,13 @@ const fs::path& Content::Root() {
     // Looked up per template and sprite: read the environment once.
     static const fs::path fromEnvironment = [] {
         const char* c = std::getenv("QUORVEX_CONTENT");
-        return c && *c ? fs::path(c) : fs::path(QX_CONTENT_DIR);
+        if (c && *c) return fs::path(c);
+        // An installed game finds its content beside it when the build tree is gone.
+        std::error_code ec;
+        const fs::path installed =
+            fs::read_symlink("/proc/self/exe", ec).parent_path() / ".." / "share" / "quorvex" / "content";
+        if (!fs::exists(QX_CONTENT_DIR, ec) && fs::exists(installed, ec)) return installed.lexically_normal();
+        return fs::path(QX_CONTENT_DIR);
     }();
     return fromEnvironment;
 }

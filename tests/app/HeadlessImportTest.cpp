@@ -16,6 +16,8 @@ namespace {
 
 class HeadlessImport : public ::testing::Test {
 protected:
+    // Any menu an earlier test started took the start link of the run already.
+    HeadlessImport() { DeepLinkProcessor::launched = false; }
     ~HeadlessImport() override {
         qx::OpenedLinks::StartLink().clear();
         qx::OpenedLinks::LinkOpened().RemoveAllListeners();

@@ -23,6 +23,8 @@
 #include "mapdata/PreviewSaver.h"
 #include "mapdata/SaveLoadMap.h"
 #include "menus/AccountPanels.h"
+#include "menus/CustomiseScr.h"
+#include "menus/HeroSkinAndBodyColor.h"
 #include "menus/AccountWindow.h"
 #include "menus/FloorMapButtonScr.h"
 #include "menus/FloorOwnerUIPart.h"
@@ -45,6 +47,7 @@
 #include "platform/secrets/CredentialStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "support/MarkedSkin.h"
 #include "support/TempDataFolder.h"
 #include "support/TestsDir.h"
 
@@ -628,4 +631,21 @@ TEST(FloorMenuSilentService, WindowsShowTheWaitAndSurviveAReplyThatNeverComes) {
     EXPECT_EQ(list->textPage->text, pageBefore);
     EXPECT_TRUE(login->gameObject()->activeSelf());
     EXPECT_FALSE(PlayerAccount::IsLogin());
+}
+
+TEST_F(FloorMenuTest, SavingTheLookInTheCustomisationWindowStoresItWithTheAccount) {
+    const Seed::Account bob = seed->SignUp("bob");
+    qx::PlayerPrefs::SetString("body", "F0D040FF");
+    qx::PlayerPrefs::SetString("skin4", MarkedSkin());
+    qx::PlayerPrefs::SetString("nowSkin", "skin4");
+    OpenMenu();
+    SignInAs("bob");
+    ASSERT_NE(CustomiseScr::instance.get(), nullptr);
+    CustomiseScr::instance->save();
+    ASSERT_TRUE(Settled());
+    const json stored = seed->Post("userdb.php", {{"action", "get_hero_skin"}, {"user_id", std::to_string(bob.id)}});
+    ASSERT_TRUE(stored.is_object() && stored["data"].is_string()) << stored.dump();
+    const std::string code = MyFileManager::Decompress(stored["data"].get<std::string>());
+    EXPECT_EQ(code, "0\u00a5F0D040FF;000000FF;" + MarkedSkin() + ";");
+    EXPECT_EQ(code, HeroSkinAndBodyColor::GetCodePP());
 }

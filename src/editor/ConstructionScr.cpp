@@ -1,6 +1,7 @@
 #include "editor/ConstructionScr.h"
 #include "editor/GlobalOptionsScr.h"
 
+#include "editor/AddMyItemScr.h"
 #include "editor/CheckPointNScr.h"
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
@@ -72,7 +73,12 @@ void ConstructionScr::Update() {
         pressCos = ObjectAt({mousePos.x, mousePos.y});
         pressed = true;
     }
-    if (isWork && mode == ConstructorMode::Build && stuffId >= 0 && stuffId < static_cast<int>(stuffList.size())) {
+    // With a saved group chosen a press places the group, never a catalogue object.
+    if (isWork && mode == ConstructorMode::Build && !AddMyItemScr::myId.empty()) {
+        if (began && pressed)
+            if (AddMyItemScr* library = AddMyItemScr::instance.get()) library->CreateMyStuff(mousePos);
+    } else if (isWork && mode == ConstructorMode::Build && stuffId >= 0 &&
+               stuffId < static_cast<int>(stuffList.size())) {
         if (began && pressed && !stuffList[static_cast<size_t>(stuffId)].empty()) {
             qx::GameObject* go = qx::Engine::Current()->Instantiate(stuffList[static_cast<size_t>(stuffId)], worldTr.get());
             if (go) {
@@ -172,9 +178,10 @@ ConstructorObjScr* ConstructionScr::GetCos(int wanted) const {
     return nullptr;
 }
 
-std::vector<ConstructorObjScr*> ConstructionScr::GetCoss(std::vector<int>& ids) const {
+std::vector<ConstructorObjScr*> ConstructionScr::TakeByIds(const std::vector<qx::Ref<ConstructorObjScr>>& list,
+                                                           std::vector<int>& ids) {
     std::vector<ConstructorObjScr*> found;
-    for (const auto& c : cosList) {
+    for (const auto& c : list) {
         if (ids.empty()) break;
         if (!c) continue;
         auto it = std::find(ids.begin(), ids.end(), c->id);

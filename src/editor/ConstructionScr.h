@@ -59,7 +59,10 @@ public:
     int CheckCosIDs();
     ConstructorObjScr* GetCos(int id) const;
     // The placed objects whose ids are in `ids`, in list order; each found id leaves `ids`.
-    std::vector<ConstructorObjScr*> GetCoss(std::vector<int>& ids) const;
+    std::vector<ConstructorObjScr*> GetCoss(std::vector<int>& ids) const { return TakeByIds(cosList, ids); }
+    // The objects of `list` whose ids are in `ids`, in list order, each found id leaving `ids`.
+    static std::vector<ConstructorObjScr*> TakeByIds(const std::vector<qx::Ref<ConstructorObjScr>>& list,
+                                                     std::vector<int>& ids);
     // The running number of a setter within its kind tag: 0 for the first of a tag, then 1, ...
     int GetIdForSetter(const std::string& tag);
 

@@ -1,5 +1,6 @@
 #include "editor/ConstructionUIScr.h"
 
+#include "editor/AddMyItemScr.h"
 #include "editor/ConDopObjScr.h"
 #include "editor/ConEditScr.h"
 #include "editor/ConInspectorScr.h"
@@ -279,11 +280,20 @@ void ConstructionUIScr::ClearIdLabel() {
 }
 
 void ConstructionUIScr::UnselectAllStuff() {
+    DropSavedGroup();
     ConstructionScr::stuffId = -1;
     ColourStuffButtons(-1);
 }
 
+void ConstructionUIScr::DropSavedGroup() {
+    if (AddMyItemScr* library = AddMyItemScr::instance.get())
+        library->Clear();
+    else
+        AddMyItemScr::myId.clear();
+}
+
 void ConstructionUIScr::clkStuff(int id) {
+    DropSavedGroup();
     if (ConstructionScr::stuffId == id) {
         UnselectAllStuff();
         return;
@@ -319,6 +329,7 @@ void ConstructionUIScr::clkBuild() {
 void ConstructionUIScr::clkEdit() {
     if (ConstructionScr::mode != ConstructorMode::Edit) {
         ColourStuffButtons(-1);
+        DropSavedGroup();
         setMode(ConstructorMode::Edit);
     } else {
         setMode(ConstructorMode::None);

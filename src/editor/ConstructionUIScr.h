@@ -63,6 +63,8 @@ public:
     void UpdateCosID();
     void ClearIdLabel();
     void UnselectAllStuff();
+    // The chosen saved group let go, so the catalogue places again.
+    void DropSavedGroup();
     void clkStuff(int id);
     void SetEditSectionState(bool shown);
     bool SelCosTypeIs(int n) const;

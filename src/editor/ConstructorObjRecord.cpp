@@ -1,4 +1,5 @@
 // The record line of a placed object: written by getInfo, read back by SetInfo.
+#include "editor/AddMyItemScr.h"
 #include "editor/ConDopObjScr.h"
 #include "editor/ConMoveScr.h"
 #include "editor/ConParam.h"
@@ -135,6 +136,8 @@ void ConstructorObjScr::SetInfo(const Groups& infoDic, int myObj_f) {
         if (f.size() >= 7 && !f[6].empty()) {
             ConstructorObjScr* parent = nullptr;
             if (myObj == 0 && SaveLoadMap::instance) parent = SaveLoadMap::instance->GetCOS(f[6]);
+            // A saved group's parent is one of the group's own objects, by the file's id.
+            if (myObj == 1 && AddMyItemScr::instance) parent = AddMyItemScr::instance->GetCOS(f[6]);
             if (parent) parent->addChild(gameObject());
         }
     }

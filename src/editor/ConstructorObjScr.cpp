@@ -1,6 +1,7 @@
 #include "editor/ConstructorObjScr.h"
 #include "editor/CustomSpriteManager.h"
 
+#include "editor/AddMyItemScr.h"
 #include "editor/ConDopObjScr.h"
 #include "editor/ConMoveScr.h"
 #include "editor/ConParam.h"
@@ -81,6 +82,8 @@ void ConstructorObjScr::Init() {
     if (ConstructionScr* cs = ConstructionScr::instance.get(); cs && !ConstructionUIScr::isCopy) {
         id = cs->GetIdForCos();
         cs->Register(this);
+        if (AddMyItemScr::isCreate)
+            if (AddMyItemScr* library = AddMyItemScr::instance.get()) library->cosList.emplace_back(this);
     }
     moveInfo = GetComponent<ConMoveScr>();
     qx::Transform* t = transform();

@@ -1,4 +1,5 @@
 #include "editor/LinkLines.h"
+#include "editor/AddMyItemScr.h"
 
 #include "editor/ConParam.h"
 #include "editor/ConstructionScr.h"
@@ -102,7 +103,9 @@ std::vector<ConstructorObjScr*> LinkLines::Resolve(const std::vector<std::string
     WarnRefused(refused);
     ConstructionScr* cs = ConstructionScr::instance.get();
     if (!cs) return {};
-    std::vector<ConstructorObjScr*> found = cs->GetCoss(ids);
+    // While a saved group is placed, its links name the group's own objects by the file's ids.
+    AddMyItemScr* library = AddMyItemScr::isCreate ? AddMyItemScr::instance.get() : nullptr;
+    std::vector<ConstructorObjScr*> found = library ? library->GetCoss(ids) : cs->GetCoss(ids);
     WarnMissing(ids);
     return found;
 }

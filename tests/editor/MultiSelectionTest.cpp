@@ -168,7 +168,9 @@ TEST_F(MultiSelectionTest, CopyPasteAndDuplicateMakeFreshMembers) {
     EXPECT_EQ(ConstructionUIScr::selCos.get(), group);
 
     // The copy remembered the group's own list: a new rectangle changes what the next paste makes.
+    qx::Camera::main()->transform()->SetPosition({0, 0, -10});
     Rectangle({5, -4}, {7, -2});
+    qx::Camera::main()->transform()->SetPosition({10.4f, 0.3f, -10});
     ui->clkPaste();
     ASSERT_EQ(cs->cosList.size(), 6u);
     ASSERT_EQ(Members().size(), 1u);

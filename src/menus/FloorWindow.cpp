@@ -12,6 +12,7 @@
 #include "menus/IFloorPreview.h"
 #include "menus/MenuScr.h"
 #include "menus/MenuWindows.h"
+#include "menus/Moderation.h"
 #include "menus/MyUIStuffColorised.h"
 #include "online/DBManager.h"
 #include "online/LevelUploader.h"
@@ -148,6 +149,9 @@ void FloorWindow::SetInfo(const FloorInfo* floorInfo_f) {
     }
     SetLoadMapInfo(floorInfo_f ? floorInfo.get() : nullptr);
     DrawPreview(floorInfo->preview);
+    // A moderator sees the floor's penalty as it stands.
+    if (PlayerAccount::owner && PlayerAccount::owner->IsMod())
+        if (Moderation* mod = Moderation::instance.get()) mod->SetAddFloorInfo(floorInfo.get());
 }
 
 void FloorWindow::SetTexts(FloorInfo& f) {
@@ -309,9 +313,13 @@ void FloorWindow::SetLike(const LikeResponse* r) {
 }
 
 void FloorWindow::ClkAccountInfo() {
-    if (!accountWindow || !floorInfo || floorInfo->owner_id <= 0) return;
-    accountWindow->Show(gameObject());
-    accountWindow->SetAccountInfo(floorInfo->owner_id);
+    AccountWindow* account = accountWindow.get();
+    if (!account)
+        if (MenuWindows* windows = MenuWindows::instance.get())
+            account = windows->account ? windows->account->GetComponent<AccountWindow>() : nullptr;
+    if (!account || !floorInfo || floorInfo->owner_id <= 0) return;
+    account->Show(gameObject());
+    account->SetAccountInfo(floorInfo->owner_id);
 }
 
 void FloorWindow::SetSkin(const std::string& str) {

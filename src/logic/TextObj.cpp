@@ -136,4 +136,6 @@ void TextObj::RefreshText() {
 void TextObj::Refresh() {
     qx::Log::Debug("REFRESH");
     RefreshText();
+    // The counted blocks empty in the same restart, maybe after this label: it counts again then.
+    if (!counted.empty()) Invoke("RefreshText", 0);
 }

@@ -67,6 +67,11 @@ TEST_F(LogicTest, AMapLabelCountsTheTriggerBlocksItsListNames) {
     label->SetParameters({" left"}, 0);
     MoveHero(5, 0);
     EXPECT_EQ(label->Shown(), "1 left");
+    // A restart that empties the pad after the label redrew still ends with the label at 0.
+    label->Refresh();
+    Block<TriggerBlock>("10")->Refresh();
+    engine.RunFrames(1);
+    EXPECT_EQ(label->Shown(), "0 left");
 }
 
 TEST_F(LogicTest, TheAbilityControllerSetsTheLevelsFlagAndItsControlByClampedId) {

@@ -127,6 +127,21 @@ CREATE INDEX floors_listed_new ON floors (status, penalty, updated_epoch, id);
 CREATE INDEX floors_listed_likes ON floors (status, penalty, likes_count, id);
 CREATE INDEX floors_listed_downloads ON floors (status, penalty, downloads_count, id);
 )"},
+    // One-time tokens of the moderators' room commands, bound to the command, its parameters and the
+    // moderator's place in the room.
+    {51, R"(
+CREATE TABLE command_tokens (
+    id {ID},
+    token_hash TEXT NOT NULL,
+    moderator_id BIGINT NOT NULL,
+    command TEXT NOT NULL,
+    parameters TEXT NOT NULL,
+    room TEXT NOT NULL,
+    actor BIGINT NOT NULL,
+    created_at TEXT NOT NULL,
+    expires_at BIGINT NOT NULL
+);
+)"},
 };
 
 std::string ForDialect(std::string sql, Dialect d) {

@@ -99,9 +99,10 @@ WebService::WebService(Settings s)
     Route(base + "moderation.php", {{"get_account_info_for_admin_by_id", &WebService::AccountForModerator},
                                     {"change_confirmed", &WebService::ChangeConfirmed},
                                     {"set_floor_penalty", &WebService::SetFloorPenalty},
-                                    {"get_banned_accounts", &WebService::BannedAccounts}});
-    // Moderator commands in rooms are not checked by this service yet: their script refuses.
-    Route(base + "verify_token.php", {});
+                                    {"get_banned_accounts", &WebService::BannedAccounts},
+                                    {"create_command_token", &WebService::CreateCommandToken}});
+    // The token check has no "action": every form it gets is a check.
+    Route(base + "verify_token.php", {{"", &WebService::VerifyCommandToken}});
 }
 
 WebService::~WebService() {

@@ -129,6 +129,9 @@ private:
     Reply ChangeConfirmed(const Form& f, Connection& db);
     Reply SetFloorPenalty(const Form& f, Connection& db);
     Reply BannedAccounts(const Form& f, Connection& db);
+    // moderation.php and verify_token.php: room commands of moderators
+    Reply CreateCommandToken(const Form& f, Connection& db);
+    Reply VerifyCommandToken(const Form& f, Connection& db);
     // map_like.php
     Reply RegisterLike(const Form& f, Connection& db);
     Reply RegisterDownload(const Form& f, Connection& db);

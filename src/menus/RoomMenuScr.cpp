@@ -13,6 +13,7 @@
 #include "menus/ChatInputManager.h"
 #include "menus/InEngine.h"
 #include "menus/MapTransfer.h"
+#include "menus/ModeratorCommandSystem.h"
 #include "menus/MenuPVScr.h"
 #include "menus/PlayerListMenuScr.h"
 #include "menus/RoomPlayerMessage.h"
@@ -386,6 +387,8 @@ void RoomMenuScr::SendText(int sender, const std::string& msg) {
     if (MyConst::muteChat) return;
     const qx::NetPlayer* player = Net().FindPlayer(sender);
     if (!player) return;
+    if (ModeratorCommandSystem* mod = InEngine<ModeratorCommandSystem>(*gameObject()->engine()); mod && mod->IsMuted(sender))
+        return;
     auto text = Bounded(msg, MAX_LINE);
     if (!text) return;
     std::string nick = Bounded(player->nickName, 64).value_or("");

@@ -25,11 +25,11 @@ struct CancelOnExit {
 
 // The call comes in as a plain parameter, and the locals are lvalues: this compiler mishandles
 // temporaries inside a coroutine's own statements (it destroys some twice).
-qx::Routine Await(std::shared_ptr<qx::HttpCall> call, WebRequest::Done done) {
+qx::Routine Await(qx::HttpService& http, std::shared_ptr<qx::HttpCall> call, WebRequest::Done done) {
     ++inFlight;
     CancelOnExit guard{call};
-    qx::Until finished([call] {
-        qx::HttpService::Get().Poll();
+    qx::Until finished([&http, call] {
+        http.Poll();
         return call->done;
     });
     co_await finished;
@@ -39,8 +39,11 @@ qx::Routine Await(std::shared_ptr<qx::HttpCall> call, WebRequest::Done done) {
 } // namespace
 
 void WebRequest::Post(qx::Component* host, std::string url, qx::HttpForm form, Done done) {
-    std::shared_ptr<qx::HttpCall> call = qx::HttpService::Get().Post(std::move(url), std::move(form));
-    host->StartCoroutine(Await(std::move(call), std::move(done)));
+    // The host's own engine carries the call, whichever engine runs now.
+    qx::HttpService& http = host && host->gameObject() ? host->gameObject()->engine()->Module<qx::HttpService>()
+                                                       : qx::HttpService::Get();
+    std::shared_ptr<qx::HttpCall> call = http.Post(std::move(url), std::move(form));
+    host->StartCoroutine(Await(http, std::move(call), std::move(done)));
 }
 
 int WebRequest::InFlight() { return inFlight; }

@@ -1,6 +1,7 @@
 #include "menus/FloorPreviewPicture.h"
 
 #include "menus/FloorPreview.h"
+#include "menus/SimpleVisualHero.h"
 #include "menus/UIHeroCamera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -36,13 +37,27 @@ void FloorPreviewPicture::Show(const std::string& preview) {
     const bool drawn = !preview.empty() && Find();
     if (drawn) {
         shower->Show(preview);
-        camera->Render();
-        if (image)
-            image->sprite = qx::Sprite::Create(
-                picture, {0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+        Draw();
     }
     if (image) image->gameObject()->SetActive(drawn);
     if (placeholder) placeholder->SetActive(!drawn);
+}
+
+void FloorPreviewPicture::Draw() {
+    camera->Render();
+    if (image)
+        image->sprite = qx::Sprite::Create(
+            picture, {0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+}
+
+void FloorPreviewPicture::SetOwnerLook(const std::string& lookCode) {
+    ownerLook = lookCode;
+    if (!Find()) return;
+    qx::GameObject* figure = shower->GetHero();
+    SimpleVisualHero* hero = figure ? figure->GetComponent<SimpleVisualHero>() : nullptr;
+    if (!hero) return;
+    hero->SetFull(lookCode);
+    if (image && image->gameObject()->activeSelf()) Draw();
 }
 
 void FloorPreviewPicture::Hide() {

@@ -27,10 +27,12 @@ public:
 
     void Show(const std::string& preview) override;
     void Hide() override;
-    void SetOwnerLook(const std::string& lookCode) override { ownerLook = lookCode; }
+    // Paints the owner's figure beside the cells and draws the picture again.
+    void SetOwnerLook(const std::string& lookCode) override;
 
 private:
     bool Find();
+    void Draw();
     qx::Ref<FloorPreviewShower> shower;
     qx::Ref<UIHeroCamera> camera;
     std::shared_ptr<qx::Texture2D> picture;

@@ -9,6 +9,7 @@
 #include "foundation/MyFunc.h"
 #include "menus/AccountPanels.h"
 #include "menus/AccountWindow.h"
+#include "menus/CreateRoomWindow.h"
 #include "menus/FloorSelectionWindow.h"
 #include "menus/FloorWindow.h"
 #include "menus/Moderation.h"
@@ -199,4 +200,39 @@ TEST_F(FloorWindowSceneRules, PagesArrowsSortButtonsAndModeratorPages) {
         EXPECT_EQ(banned->page, page);
         EXPECT_EQ(banned->pageText->text, std::to_string(page));
     }
+}
+
+TEST_F(FloorWindowSceneRules, TeamPlayNeedsAnAccountAndHandsTheRoomWindowTheSharedCopy) {
+    auto* window = Add<FloorWindow>("floorW");
+    auto* create = Add<CreateRoomWindow>("createRoom");
+    create->gameObject()->SetActive(true);
+    create->gameObject()->SetActive(false);
+    FloorInfo f;
+    f.id = 21;
+    f.owner_id = 5;
+    f.owner_login = "alice";
+    f.name = "Tower";
+    f.hash = MyConst::STANDART_FLOOR_HASH;
+    window->Show(&f);
+    window->ModeChanged(1);
+    window->ClkPlay();
+    EXPECT_FALSE(create->gameObject()->activeSelf()) << "a room without an account";
+
+    // The owner's local version is what the room gets, as the shared floor's file.
+    auto me = std::make_shared<PlayerAccountInfo>();
+    me->id = 5;
+    me->login = "alice";
+    PlayerAccount::owner = me;
+    PlayerAccount::allOwnerInfo = std::make_shared<AccountAllInfo>();
+    PlayerAccount::allOwnerInfo->playerAccountInfo = me;
+    window->Show(&f);
+    MyFileManager::createFile("myfloor/21", "2;1;0;\n7;", true);
+    window->ModeChanged(1);
+    window->ClkPlay();
+    EXPECT_TRUE(create->gameObject()->activeSelf());
+    ASSERT_TRUE(create->floorFileInfo.has_value());
+    EXPECT_EQ(create->floorFileInfo->path, "otherfloor/21");
+    EXPECT_EQ(create->floorFileInfo->floor_id, 21);
+    EXPECT_EQ(MyFileManager::readFile("otherfloor/21"), "2;1;0;\n7;");
+    EXPECT_FALSE(window->gameObject()->activeSelf());
 }

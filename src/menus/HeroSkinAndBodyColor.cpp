@@ -6,9 +6,22 @@
 #include "foundation/MyFunc.h"
 #include "gameplay/SkinText.h"
 #include "menus/AccessorySaveManager.h"
+#include "menus/HeroSkin.h"
+#include "menus/MenuHeroColor.h"
 #include "multiplayer/RoomProps.h"
 #include "platform/Log.h"
+#include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Registry.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
+
+QX_COMPONENT(HeroSkinAndBodyColor) {
+    r.field("body", &HeroSkinAndBodyColor::body)
+        .field("pants", &HeroSkinAndBodyColor::pants)
+        .field("autoMe", &HeroSkinAndBodyColor::autoMe)
+        .field("heroSkinScr", &HeroSkinAndBodyColor::heroSkinScr);
+}
 
 namespace {
 std::optional<HeroSkinAndBodyColor::Look> Refuse(std::string_view why, std::string_view code) {
@@ -99,4 +112,55 @@ qx::NetProps HeroSkinAndBodyColor::LookProps(qx::Color body, qx::Color pants) {
         {RoomProps::SKIN, GetNowSkin()},
         {RoomProps::EQUIPPED_COSMETICS, qx::PlayerPrefs::GetString(AccessorySaveManager::equippedKey, "")},
     };
+}
+
+void HeroSkinAndBodyColor::OnEnable() {
+    if (autoMe) SetMyFullSkin();
+}
+
+void HeroSkinAndBodyColor::Set(std::string_view code) {
+    gameObject()->SetActive(true);
+    const auto look = Read(code);
+    if (!look) return;
+    TrySetBodyColor(look->body, look->pants);
+    TrySetSkin(look->skin);
+}
+
+void HeroSkinAndBodyColor::Set(std::string_view bodyText, std::string_view pantsText, std::string_view skin) {
+    const auto b = ReadColor(bodyText);
+    const auto p = ReadColor(pantsText);
+    if (!b || !p) {
+        qx::Log::Warning(std::string("Look colours refused: ").append(SkinText::ForLog(bodyText)).append(", ").append(SkinText::ForLog(pantsText)));
+        return;
+    }
+    TrySetBodyColor(*b, *p);
+    TrySetSkin(skin);
+}
+
+void HeroSkinAndBodyColor::SetMyFullSkin() {
+    TrySetBodyColor(MyFunc::getColor("body", qx::Color::white()), MyFunc::getColor("pants", qx::Color::black()));
+    TrySetSkin(GetNowSkin());
+}
+
+void HeroSkinAndBodyColor::TrySetBodyColor(qx::Color bodyColor, qx::Color pantsColor) {
+    const qx::GameObject* first = body.empty() ? nullptr : body.front().get();
+    const bool images = first && first->GetComponent<qx::Image>();
+    auto tint = [images](const std::vector<qx::Ref<qx::GameObject>>& list, qx::Color c) {
+        for (const auto& go : list) {
+            if (!go) continue;
+            if (images) {
+                if (auto* img = go->GetComponent<qx::Image>()) img->color = c;
+            } else if (auto* sr = go->GetComponent<qx::SpriteRenderer>()) {
+                sr->color = c;
+            }
+        }
+    };
+    tint(body, bodyColor);
+    tint(pants, pantsColor);
+}
+
+void HeroSkinAndBodyColor::TrySetSkin(std::string_view text) {
+    if (!heroSkinScr) return;
+    if (auto* skin = heroSkinScr->GetComponent<HeroSkin>()) skin->Set(text);
+    if (auto* cells = heroSkinScr->GetComponent<PixelSkinControll>()) cells->SetSkin(text);
 }

@@ -4,15 +4,36 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Ref.h"
 #include "platform/net/NetValue.h"
+
+namespace qx {
+class GameObject;
+} // namespace qx
 
 // The hero's look as texts: the full look code sent with the account, the current skin, and the
 // table of player properties a room sees. Codes come from peers, files and the web service, so a
 // reader either gives a whole look or refuses with one log line; nothing is half applied.
-class HeroSkinAndBodyColor {
+// As a component it paints a look on a menu figure made of images or sprites.
+class HeroSkinAndBodyColor : public qx::Component {
 public:
-    HeroSkinAndBodyColor() = delete;
+    std::vector<qx::Ref<qx::GameObject>> body, pants;
+    bool autoMe = false;
+    // The object whose HeroSkin or cell grid shows the skin.
+    qx::Ref<qx::GameObject> heroSkinScr;
+
+    void OnEnable() override;
+    // A full look code; "" paints the default look, a damaged code leaves the figure as it was.
+    void Set(std::string_view code);
+    void Set(std::string_view bodyText, std::string_view pantsText, std::string_view skin);
+    // The local player's stored look.
+    void SetMyFullSkin();
+    void TrySetBodyColor(qx::Color bodyColor, qx::Color pantsColor);
+    void TrySetSkin(std::string_view text);
 
     struct Look {
         qx::Color body = qx::Color::white();

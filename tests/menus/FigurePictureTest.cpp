@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "menus/CosmeticsManager.h"
+#include "menus/HeroSkin.h"
+#include "menus/HeroSkinAndBodyColor.h"
 #include "menus/MenuHeroColor.h"
 #include "menus/SimpleVisualHero.h"
 #include "menus/UIHeroCamera.h"
@@ -14,6 +16,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "support/MarkedSkin.h"
 #include "support/TempDataFolder.h"
@@ -111,4 +114,35 @@ TEST(MenuIconsTest, TheHeroIconTakesTheStoredColoursAndTheCellGridTheSkinInTextO
     EXPECT_EQ(cell(0), qx::Color(1, 0, 0, 1)) << "a damaged text changes nothing";
     cells->SetSkin("");
     EXPECT_EQ(cell(3), qx::Color::clear());
+}
+
+TEST(MenuIconsTest, AMenuFigurePaintsTheStoredLookOrAFullCodeAndKeepsItForADamagedOne) {
+    TempDataFolder data;
+    qx::Engine engine;
+    qx::PlayerPrefs::SetString("pants", "0000FFFF");
+    qx::PlayerPrefs::SetString("skin0", MarkedSkin());
+    qx::PlayerPrefs::SetString("nowSkin", "skin0");
+    qx::GameObject* go = engine.InstantiateJson(nlohmann::json::parse(R"({"name": "figure",
+        "components": [{"type": "HeroSkinAndBodyColor", "body": ["body"], "pants": ["pants"], "autoMe": true,
+                        "heroSkinScr": "skin"}],
+        "children": [{"name": "body", "components": [{"type": "Image"}]},
+                     {"name": "pants", "components": [{"type": "Image"}]},
+                     {"name": "skin", "components": [{"type": "Image", "sprite": "hero_skin"}, {"type": "HeroSkin", "skin": ["skin"]}]}]})"),
+        "figure");
+    auto color = [&](const char* part) { return go->transform()->Find(part)->gameObject()->GetComponent<qx::Image>()->color; };
+    auto skin = [&] { return go->transform()->Find("skin")->gameObject(); };
+    EXPECT_EQ(color("body"), qx::Color::white());
+    EXPECT_EQ(color("pants"), qx::Color(0, 0, 1, 1));
+    ASSERT_TRUE(skin()->activeSelf());
+    const auto& tex = *skin()->GetComponent<qx::Image>()->sprite->texture;
+    EXPECT_EQ(tex.GetPixel32(0, tex.height() - 1), (qx::Color32{255, 0, 0, 255})) << "the first row on top";
+    auto* look = go->GetComponent<HeroSkinAndBodyColor>();
+    look->Set("0\u00a5FF0000FF;00FF00FF;;");
+    EXPECT_EQ(color("body"), qx::Color(1, 0, 0, 1));
+    EXPECT_EQ(color("pants"), qx::Color(0, 1, 0, 1));
+    EXPECT_FALSE(skin()->activeSelf());
+    look->Set("0\u00a5FFFFFFFF;zzz;");
+    EXPECT_EQ(color("body"), qx::Color(1, 0, 0, 1)) << "a damaged code changes nothing";
+    look->Set("");
+    EXPECT_EQ(color("body"), qx::Color::white());
 }

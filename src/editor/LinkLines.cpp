@@ -110,6 +110,12 @@ std::vector<ConstructorObjScr*> LinkLines::Resolve(const std::vector<std::string
     return found;
 }
 
+int LinkLines::IndexOf(const Targets& targets, const ConstructorObjScr* cos) {
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].get() == cos) return static_cast<int>(i);
+    return -1;
+}
+
 void LinkLines::ReadTwoLists(const std::vector<std::string>& stored, std::vector<std::string>& values,
                              std::vector<ConstructorObjScr*> (&lists)[2]) {
     const size_t count = std::min(values.size(), stored.size());

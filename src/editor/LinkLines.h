@@ -37,6 +37,23 @@ public:
                 Reaim(*lines[at]);
         }
     }
+    // A tap handed over in the link action `linkAction` (1 add, 2 remove): `add()` when the object is
+    // not in `chosen` yet, `remove(i)` of its place when it is; any other action changes nothing.
+    template <class Add, class Remove>
+    static void Pick(int linkAction, const Targets& chosen, const ConstructorObjScr* cos, Add add, Remove remove) {
+        const int at = IndexOf(chosen, cos);
+        if (linkAction == 1 && at < 0)
+            add();
+        else if (linkAction == 2 && at >= 0)
+            remove(at);
+    }
+    // Every entry of `cos` in `targets` unlinked by `remove(i)`, the last first.
+    template <class Remove> static void UnlinkAll(const Targets& targets, const ConstructorObjScr* cos, Remove remove) {
+        for (int i = static_cast<int>(targets.size()) - 1; i >= 0; --i)
+            if (targets[static_cast<size_t>(i)].get() == cos) remove(i);
+    }
+    // The place of `cos` in `targets`, or -1.
+    static int IndexOf(const Targets& targets, const ConstructorObjScr* cos);
     static void Unrotate(qx::Transform* holder);
     static void Reaim(MyLineScr& line);
 

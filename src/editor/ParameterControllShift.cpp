@@ -96,11 +96,8 @@ MyLineScr* ParameterControllShift::CreateLine(qx::Transform* p2) {
 
 void ParameterControllShift::PickCOS(ConstructorObjScr* cos, bool viaParam) {
     if (!cos) return;
-    auto it = std::find(objects.begin(), objects.end(), qx::Ref<ConstructorObjScr>(cos));
-    if (ConstructionScr::addT == 1 && it == objects.end())
-        AddCOS(cos, viaParam);
-    else if (ConstructionScr::addT == 2 && it != objects.end())
-        RemoveCOS(static_cast<int>(it - objects.begin()), viaParam);
+    LinkLines::Pick(ConstructionScr::addT, objects, cos, [&] { AddCOS(cos, viaParam); },
+                    [&](int i) { RemoveCOS(i, viaParam); });
     if (DownShiftObjectController* panel = DownShiftObjectController::instance.get()) panel->ReadParams();
 }
 
@@ -113,8 +110,7 @@ void ParameterControllShift::ApproveDeletion() {
 }
 
 void ParameterControllShift::RemoveTarget(ConstructorObjScr* cos) {
-    for (int i = static_cast<int>(objects.size()) - 1; i >= 0; --i)
-        if (objects[static_cast<size_t>(i)].get() == cos) RemoveCOS(i, false);
+    LinkLines::UnlinkAll(objects, cos, [&](int i) { RemoveCOS(i, false); });
 }
 
 void ParameterControllShift::CheckLines() {

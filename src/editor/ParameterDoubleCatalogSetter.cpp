@@ -81,8 +81,7 @@ void ParameterDoubleCatalogSetter::ApproveDeletion() {
 
 void ParameterDoubleCatalogSetter::RemoveTarget(ConstructorObjScr* cos) {
     for (int t : {0, 1})
-        for (int i = static_cast<int>(Case(t).size()) - 1; i >= 0; --i)
-            if (Case(t)[static_cast<size_t>(i)].get() == cos) RemoveCOS(i, t, false);
+        LinkLines::UnlinkAll(Case(t), cos, [&](int i) { RemoveCOS(i, t, false); });
 }
 
 void ParameterDoubleCatalogSetter::CheckLines() {
@@ -92,13 +91,8 @@ void ParameterDoubleCatalogSetter::CheckLines() {
 
 void ParameterDoubleCatalogSetter::PickCOS(ConstructorObjScr* cos, bool viaParam) {
     const int list = ConstructionScr::dcMode != 0 ? 1 : 0;
-    if (ConstructionScr::addT == 1) {
-        AddCOS(cos, list, viaParam);
-    } else if (ConstructionScr::addT == 2) {
-        auto& chosen = Case(list);
-        auto it = std::find(chosen.begin(), chosen.end(), qx::Ref<ConstructorObjScr>(cos));
-        if (it != chosen.end()) RemoveCOS(static_cast<int>(it - chosen.begin()), list, viaParam);
-    }
+    LinkLines::Pick(ConstructionScr::addT, Case(list), cos, [&] { AddCOS(cos, list, viaParam); },
+                    [&](int i) { RemoveCOS(i, list, viaParam); });
     if (DownDoubleCatalogSetterParam* panel = DownDoubleCatalogSetterParam::instance.get()) panel->ReadParams();
 }
 

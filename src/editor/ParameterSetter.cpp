@@ -133,12 +133,8 @@ void ParameterSetter::PickCOS(ConstructorObjScr* cos, bool viaParam) {
         }
         return;
     }
-    if (ConstructionScr::addT == 1) {
-        if (!Holds(cos)) AddCOS(cos, viaParam);
-    } else if (ConstructionScr::addT == 2) {
-        auto it = std::find(objects.begin(), objects.end(), qx::Ref<ConstructorObjScr>(cos));
-        if (it != objects.end()) RemoveCOS(static_cast<int>(it - objects.begin()));
-    }
+    LinkLines::Pick(ConstructionScr::addT, objects, cos, [&] { AddCOS(cos, viaParam); },
+                    [&](int i) { RemoveCOS(i); });
     if (DownSetterParams* panel = DownSetterParams::instance.get()) panel->ReadParams();
 }
 
@@ -175,8 +171,7 @@ void ParameterSetter::RemoveTarget(ConstructorObjScr* cos) {
         if (cos && !param.empty() && param[0] == std::to_string(cos->id)) RemoveCOSForParameter();
         return;
     }
-    for (int i = static_cast<int>(objects.size()) - 1; i >= 0; --i)
-        if (objects[static_cast<size_t>(i)].get() == cos) RemoveCOS(i);
+    LinkLines::UnlinkAll(objects, cos, [&](int i) { RemoveCOS(i); });
 }
 
 void ParameterSetter::AddCOSForParameter(ConstructorObjScr* cos, bool viaParam) {

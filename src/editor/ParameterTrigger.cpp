@@ -96,13 +96,8 @@ MyLineScr* ParameterTrigger::CreateLine(qx::Transform* p2) {
 
 void ParameterTrigger::PickCOS(ConstructorObjScr* cos, bool viaParam) {
     const int list = ConstructionScr::dcMode != 0 ? 1 : 0;
-    if (ConstructionScr::addT == 1) {
-        AddCOS(cos, list, false);
-    } else if (ConstructionScr::addT == 2) {
-        auto& chosen = List(list);
-        auto it = std::find(chosen.begin(), chosen.end(), qx::Ref<ConstructorObjScr>(cos));
-        if (it != chosen.end()) RemoveCOS(static_cast<int>(it - chosen.begin()), list, viaParam);
-    }
+    LinkLines::Pick(ConstructionScr::addT, List(list), cos, [&] { AddCOS(cos, list, false); },
+                    [&](int i) { RemoveCOS(i, list, viaParam); });
     if (DownTriggerParam* panel = DownTriggerParam::instance.get()) panel->ReadParams();
 }
 
@@ -116,8 +111,7 @@ void ParameterTrigger::ApproveDeletion() {
 
 void ParameterTrigger::RemoveTarget(ConstructorObjScr* cos) {
     for (int t : {0, 1})
-        for (int i = static_cast<int>(List(t).size()) - 1; i >= 0; --i)
-            if (List(t)[static_cast<size_t>(i)].get() == cos) RemoveCOS(i, t, false);
+        LinkLines::UnlinkAll(List(t), cos, [&](int i) { RemoveCOS(i, t, false); });
 }
 
 void ParameterTrigger::CheckLines() {

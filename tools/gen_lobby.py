@@ -149,17 +149,7 @@ def room_panel():
         toggle("intersection", "Heroes collide", "menu_room_collide", (175, 30), me, "RoomMenuScr", "changedInter",
                False),
         toggle("hide", "Hide when started", "menu_room_hide", (175, -20), me, "RoomMenuScr", "changedHide", True),
-        {"name": "mute", "components": [
-            rect((175, -70), (36, 36)), {"type": "Image", "color": FIELD, "sprite": "block_round",
-                                         "imageType": "Sliced"},
-            {"type": "Button", "onClick": [{"target": "panel/mute", "component": "MyToggleButtonScr", "method": "Click"}]},
-            {"type": "MyToggleButtonScr", "gos": ["panel/mute/check"], "enableColor": "#FFE828",
-             "disableColor": "#FFE82800",
-             "onClick": [{"target": "", "component": "RoomMenuScr", "method": "ClickMute"}]}],
-         "children": [{"name": "check", "components": [rect((0, 0), (22, 22)),
-                                                       {"type": "Image", "color": TITLE, "raycastTarget": False}]},
-                      text("caption", "Mute chat", (30, 0), (260, 36), 20, align="MiddleLeft", key="menu_chat_mute",
-                           pivot=(0, 0.5))]},
+        toggle("mute", "Mute chat", "menu_chat_mute", (175, -70), me, "RoomMenuScr", "ClickMute", False),
         {"name": "start", "components": [
             rect((-130, -220), (300, 60)), {"type": "Image", "color": ACCENT, "sprite": "block_round",
                                             "imageType": "Sliced"},

@@ -139,6 +139,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         qx::Random::Seed(options.seed);
+        // A picture of the lobby needs the room server: asked for one, the run connects to it.
+        if (const char* rooms = std::getenv("QUORVEX_ROOMS"); rooms && *rooms && !screenshot.empty())
+            engine.Module<qx::NetModule>().Install(std::make_shared<qx::EnetNetService>());
         if (!options.map.empty()) {
             MapLoadingScr::Open(engine, options.map);
         } else if (!options.edit.empty()) {

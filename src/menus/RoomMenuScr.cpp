@@ -135,7 +135,7 @@ void RoomMenuScr::ApplyChatButtons() {
     }
     if (muteChatBtn) {
         muteChatBtn->gameObject()->SetActive(true);
-        muteChatBtn->Set(MyConst::muteChat);
+        muteChatBtn->SetIsOnWithoutNotify(MyConst::muteChat);
     }
     if (chatBtn) chatBtn->SetActive(!MyConst::muteChat);
 }

@@ -51,7 +51,7 @@ public:
     qx::Ref<qx::GameObject> messageContainer;
     std::vector<qx::Ref<RoomPlayerMessage>> messages;
     qx::Ref<qx::GameObject> chatik, chatBtn;
-    qx::Ref<MyToggleButtonScr> muteChatBtn;
+    qx::Ref<qx::Toggle> muteChatBtn;
     qx::Ref<ChatInputManager> inputManager;
     std::shared_ptr<qx::ScreenKeyboard> keyboard;
 

@@ -1,6 +1,8 @@
 #include "editor/ConstructionUIScr.h"
 
 #include "editor/AddMyItemScr.h"
+#include "editor/CurveManager.h"
+#include "editor/CustomSpriteManager.h"
 #include "editor/ConDopObjScr.h"
 #include "editor/ConEditScr.h"
 #include "editor/ConInspectorScr.h"
@@ -527,6 +529,7 @@ void ConstructionUIScr::ClkCopyPaste() {
 
 void ConstructionUIScr::clkSave() {
     SaveLoadMap* loader = SaveLoadMap::instance.get();
+    if (loader) loader->extraEntries = CarriedEntries();
     const bool saved = loader && loader->Save();
     if (qx::Text* label = saveNote ? saveNote->GetComponentInChildren<qx::Text>(true) : nullptr) {
         label->text = saved ? std::string("Saved \"").append(ConstructionScr::loadMap).append("\"")
@@ -536,6 +539,18 @@ void ConstructionUIScr::clkSave() {
         CancelInvoke("HideSaveNote");
         Invoke("HideSaveNote", 2.5f);
     }
+}
+
+MapFormat::MapEntries ConstructionUIScr::CarriedEntries() {
+    // The map's own curves and pictures travel inside its file.
+    MapFormat::MapEntries entries;
+    if (const CurveManager* library = CurveManager::instance.get())
+        for (const auto& [name, curve] : library->mapCurves)
+            entries.emplace_back(std::string(MapFormat::CURVE_PREFIX) + name + std::string(MapFormat::CURVE_SUFFIX), curve.data);
+    if (const CustomSpriteManager* table = CustomSpriteManager::instance.get())
+        for (auto& [entry, png] : table->ToFiles())
+            entries.emplace_back(entry, png);
+    return entries;
 }
 
 void ConstructionUIScr::HideSaveNote() {

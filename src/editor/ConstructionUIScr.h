@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/ConstructorMode.h"
+#include "mapdata/MapFormat.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -83,6 +84,8 @@ public:
     // Whether the map was written or not, the screen says so for a moment.
     void clkSave();
     void HideSaveNote();
+    // What a save carries beside the records: the map list's curves and the custom sprites.
+    static MapFormat::MapEntries CarriedEntries();
     void clkExit();
     void clkSaveAndExit();
     void clkPause();

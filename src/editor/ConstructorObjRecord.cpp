@@ -77,9 +77,12 @@ std::string ConstructorObjScr::GetColorInfo() const {
     const float dr = myColor.r - defColor.r, dg = myColor.g - defColor.g, db = myColor.b - defColor.b,
                 da = myColor.a - defColor.a;
     const bool sameColor = dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
-    if (sameColor && GetLayer() == defLayer) return {};
+    if (sameColor && GetLayer() == defLayer && spriteEntry.empty()) return {};
     RecordWriter group(Where());
-    group.Group(MapFormat::color_symbol, {MyFunc::ToString(myColor), MyFunc::ToString(GetLayer())});
+    // A custom sprite's name follows the layer.
+    std::vector<std::string> items{MyFunc::ToString(myColor), MyFunc::ToString(GetLayer())};
+    if (!spriteEntry.empty()) items.push_back(spriteEntry);
+    group.Group(MapFormat::color_symbol, items);
     return group.Text();
 }
 
@@ -161,7 +164,15 @@ void ConstructorObjScr::SetInfo(const Groups& infoDic, int myObj_f) {
     }
     if (const auto* r = group(MapFormat::rotate_symbol); r && !r->empty())
         rotateSpeed = finite((*r)[0], "rotation speed");
-    if (const auto* c = group(MapFormat::color_symbol); c && !c->empty()) {
+    std::vector<std::string> colourItems;
+    if (const auto* c = group(MapFormat::color_symbol)) colourItems = *c;
+    // A custom sprite named after the layer is worn; the items before it are the colour forms.
+    if (!colourItems.empty() &&
+        MapFormat::EntryItem(colourItems.back(), MapFormat::SPRITE_PREFIX, MapFormat::SPRITE_SUFFIX)) {
+        SetSprite(colourItems.back());
+        colourItems.pop_back();
+    }
+    if (const auto* c = &colourItems; !c->empty()) {
         auto layerOf = [&](const std::string& text) {
             return std::clamp(MyFunc::ToInt(text), -SetObjScr::MAX_LAYER, SetObjScr::MAX_LAYER);
         };

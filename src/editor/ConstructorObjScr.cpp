@@ -239,7 +239,10 @@ void ConstructorObjScr::SetSprite(const std::string& spriteName) {
     // Custom sprites are named "custom/<name>.png" in records; until the table has the name the
     // object keeps its sprite.
     if (const CustomSpriteManager* table = CustomSpriteManager::instance.get())
-        if (std::shared_ptr<qx::Sprite> sprite = table->Find(spriteName); sprite && sr) sr->sprite = sprite;
+        if (std::shared_ptr<qx::Sprite> sprite = table->Find(spriteName); sprite && sr) {
+            sr->sprite = sprite;
+            spriteEntry = spriteName;
+        }
     DressGhost(ghost.get(), gameObject(), false);
 }
 

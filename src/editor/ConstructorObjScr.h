@@ -67,6 +67,7 @@ public:
     qx::Color oldColor;
     bool isMenu = false;
     int myObj = 0;
+    std::string spriteEntry; // "custom/NAME.png" while the object wears a custom sprite
 
     void Awake() override;
     void OnDestroy() override;

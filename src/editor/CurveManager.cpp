@@ -4,6 +4,7 @@
 #include "editor/UserFileName.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
+#include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -73,6 +74,12 @@ std::filesystem::path CurveManager::CurveFile(std::string_view name) {
 
 void CurveManager::Awake() {
     instance = this;
+    extrasListener = SaveLoadMap::extrasRead.AddListener([this](const MapFormat::MapEntries& extras) {
+        for (const auto& [entry, data] : extras)
+            if (auto name = MapFormat::EntryItem(entry, MapFormat::CURVE_PREFIX, MapFormat::CURVE_SUFFIX);
+                name && AcceptsName(*name))
+                AddToMap(*name, data);
+    });
     // Position 0 of each list chooses no curve: a blank entry holds it.
     for (qx::Transform* root : {deviceCurveButtonsRoot.get(), mapCurveButtonsRoot.get()})
         if (root && root->childCount() == 0) {
@@ -86,6 +93,7 @@ void CurveManager::Awake() {
 }
 
 void CurveManager::OnDestroy() {
+    SaveLoadMap::extrasRead.RemoveListener(extrasListener);
     if (instance.get() == this) instance = nullptr;
 }
 

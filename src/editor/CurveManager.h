@@ -42,6 +42,7 @@ public:
     bool isDeviceCurveSelected = true;
     bool isCurveSelecting = false;
     qx::Ref<qx::GameObject> curveRequirer;
+    int extrasListener = -1; // takes the curves a map opened in the editor carries
 
     void Awake() override;
     void OnDestroy() override;

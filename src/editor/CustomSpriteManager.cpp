@@ -1,6 +1,9 @@
 #include "editor/CustomSpriteManager.h"
 
 #include "editor/UserFileName.h"
+#include "editor/ConstructionUIScr.h"
+#include "editor/ConstructorObjScr.h"
+#include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -81,6 +84,8 @@ void CustomSpriteButton::HandleClick() {
     if (CustomSpriteManager* table = CustomSpriteManager::instance.get()) table->DisableButtonContour();
     if (selection) selection->SetActive(true);
     CustomSpriteManager::selectedSprite = spriteName;
+    // The chosen picture dresses the selected object.
+    if (ConstructorObjScr* sel = ConstructionUIScr::selCos.get()) sel->SetSprite(CustomSpriteManager::EntryName(spriteName));
 }
 
 void CustomSpriteButton::DisableSelection() {
@@ -91,9 +96,14 @@ void CustomSpriteManager::Awake() {
     instance = this;
     selectedSprite.clear();
     if (importDialog) importDialog->SetActive(false);
+    extrasListener = SaveLoadMap::extrasRead.AddListener([this](const MapFormat::MapEntries& extras) {
+        std::map<std::string, std::string> files(extras.begin(), extras.end());
+        LoadMapTextures(files);
+    });
 }
 
 void CustomSpriteManager::OnDestroy() {
+    SaveLoadMap::extrasRead.RemoveListener(extrasListener);
     if (instance.get() == this) {
         instance = nullptr;
         selectedSprite.clear();

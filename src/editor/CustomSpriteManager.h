@@ -54,6 +54,7 @@ public:
     qx::Ref<qx::Text> status;                         // why the last picture was not taken
     std::map<std::string, std::shared_ptr<qx::Sprite>> mapSprites;
     std::map<std::string, qx::Ref<CustomSpriteButton>> mapSpritesBtns;
+    int extrasListener = -1; // takes the pictures a map opened in the editor carries
 
     void Awake() override;
     void OnDestroy() override;

@@ -163,9 +163,16 @@ MapFormat::LegacyHeader MapFormat::DecodeLegacyHeader(std::string_view info, Leg
     return h;
 }
 
-qx::Bytes MapFormat::WriteMapFile(std::string_view mapText, std::string_view stateText) {
-    const qx::Bytes archive = PackMap(
-        {{std::string(MAP_ENTRY), std::string(mapText)}, {std::string(STATE_ENTRY), std::string(stateText)}});
+std::optional<std::string> MapFormat::EntryItem(std::string_view entry, std::string_view prefix, std::string_view suffix) {
+    if (entry.size() <= prefix.size() + suffix.size() || !entry.starts_with(prefix) || !entry.ends_with(suffix))
+        return std::nullopt;
+    return std::string(entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size()));
+}
+
+qx::Bytes MapFormat::WriteMapFile(std::string_view mapText, std::string_view stateText, const MapEntries& extras) {
+    MapEntries entries{{std::string(MAP_ENTRY), std::string(mapText)}, {std::string(STATE_ENTRY), std::string(stateText)}};
+    entries.insert(entries.end(), extras.begin(), extras.end());
+    const qx::Bytes archive = PackMap(entries);
     qx::Bytes file(qxmap.size() + archive.size());
     std::copy(qxmap.begin(), qxmap.end(), file.begin());
     std::copy(archive.begin(), archive.end(), file.begin() + qxmap.size());
@@ -179,11 +186,16 @@ MapFormat::MapFile MapFormat::ReadMapFile(qx::ByteView fileBytes) {
         return file;
     }
     file.archived = true;
-    for (auto& [name, text] : UnpackMap(fileBytes.subspan(qxmap.size()))) {
-        if (!file.mapText && EndsWith(name, ".qxmap"))
-            file.mapText = std::move(text);
-        else if (!file.stateText && EndsWith(name, ".qxes"))
-            file.stateText = std::move(text);
+    std::unordered_set<std::string> seen;
+    for (qx::ZipEntry& e : qx::ZipArchive::Unpack(fileBytes.subspan(qxmap.size()))) {
+        if (!seen.insert(e.name).second) continue;
+        // Pictures and curves stay as stored; the map and the view are text.
+        if (EntryItem(e.name, SPRITE_PREFIX, SPRITE_SUFFIX) || EntryItem(e.name, CURVE_PREFIX, CURVE_SUFFIX))
+            file.extras.emplace_back(e.name, std::string(qx::AsText(e.data)));
+        else if (!file.mapText && EndsWith(e.name, ".qxmap"))
+            file.mapText = qx::TextEncoding::DecodeWithBom(e.data);
+        else if (!file.stateText && EndsWith(e.name, ".qxes"))
+            file.stateText = qx::TextEncoding::DecodeWithBom(e.data);
     }
     return file;
 }

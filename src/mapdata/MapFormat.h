@@ -83,13 +83,21 @@ public:
     static LegacyHeader DecodeLegacyHeader(std::string_view info, LegacyHeader start);
 
     // The whole map file: signature, then the archive of the text map and the editor's view.
-    static qx::Bytes WriteMapFile(std::string_view mapText, std::string_view stateText);
+    static qx::Bytes WriteMapFile(std::string_view mapText, std::string_view stateText, const MapEntries& extras = {});
 
     struct MapFile {
         bool archived = false;
         std::optional<std::string> mapText;   // first entry ending ".qxmap", or the whole bare file
         std::optional<std::string> stateText; // first entry ending ".qxes"
+        // The pictures and curves the map carries ("custom/NAME.png", "curves/NAME.curve"), as stored.
+        MapEntries extras;
     };
+    static constexpr std::string_view SPRITE_PREFIX = "custom/";
+    static constexpr std::string_view SPRITE_SUFFIX = ".png";
+    static constexpr std::string_view CURVE_PREFIX = "curves/";
+    static constexpr std::string_view CURVE_SUFFIX = ".curve";
+    // What stands between prefix and suffix of an entry name of that kind, or nothing.
+    static std::optional<std::string> EntryItem(std::string_view entry, std::string_view prefix, std::string_view suffix);
     // Reads a map file in either form: the archive, or a bare UTF-8 text map (byte-order mark honoured).
     // Throws qx::CodecError when the signature is there but the archive cannot be read.
     static MapFile ReadMapFile(qx::ByteView fileBytes);

@@ -11,6 +11,8 @@
 #include "mapdata/MapExpressionWorld.h"
 #include "mapdata/SetObjScr.h"
 #include "mapdata/TypeCode.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/Sprite.h"
 #include "platform/ComponentCast.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -196,7 +198,7 @@ std::string SaveLoadMap::MapFilePath() {
     return (std::filesystem::path(MyConst::PATH_TO_MAPS) / (loadMap + MyConst::MAP_FORMAT)).string();
 }
 
-std::optional<std::string> SaveLoadMap::ReadMapText(const std::string& path) {
+std::optional<std::string> SaveLoadMap::ReadMapText(const std::string& path, MapFormat::MapEntries* extras) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
@@ -213,6 +215,7 @@ std::optional<std::string> SaveLoadMap::ReadMapText(const std::string& path) {
     try {
         MapFormat::MapFile file = MapFormat::ReadMapFile(qx::AsBytes(*bytes));
         if (!file.mapText) qx::Log::Warning("SaveLoadMap: " + path + " holds no text map");
+        if (extras) *extras = std::move(file.extras);
         return std::move(file.mapText);
     } catch (const std::exception& e) {
         qx::Log::Warning("SaveLoadMap: " + path + " cannot be unpacked: " + e.what());
@@ -294,7 +297,9 @@ void SaveLoadMap::LoadText(const std::string& path) {
     worldIndex.Clear();
     loadedPath = path;
     context = MakeContext();
-    const std::optional<std::string> text = ReadMapText(path);
+    MapFormat::MapEntries extras;
+    const std::optional<std::string> text = ReadMapText(path, &extras);
+    TakeExtras(std::move(extras));
     if (!text || text->empty()) return;
     const qx::LogBudget logBudget(MAX_LOG_LINES, "lines about " + path);
     const MapFormat::TextLines map = MapFormat::SplitTextLines(*text);
@@ -539,4 +544,36 @@ nlohmann::json SaveLoadMap::Summary() const {
               {"CPmode", h.CPmode},
               {"lastWords", h.lastWords}}},
             {"types", types}};
+}
+
+std::shared_ptr<qx::Sprite> SaveLoadMap::DecodeSprite(std::string_view png) {
+    // The declared size first (the header's width and height): a small file may ask for a huge picture.
+    static constexpr std::string_view SIGNATURE("\x89PNG\r\n\x1a\n", 8);
+    if (png.size() < 24 || png.substr(0, 8) != SIGNATURE || png.size() > (size_t(16) << 20)) return nullptr;
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    if (be32(16) == 0 || be32(20) == 0 || be32(16) > MAX_SPRITE_SIDE || be32(20) > MAX_SPRITE_SIDE) return nullptr;
+    std::shared_ptr<qx::Texture2D> texture = qx::Texture2D::FromImage(png);
+    if (!texture) return nullptr;
+    texture->filterMode = qx::FilterMode::Point;
+    const qx::Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return qx::Sprite::Create(texture, whole, {0, 0}, static_cast<float>(texture->width()));
+}
+
+void SaveLoadMap::TakeExtras(MapFormat::MapEntries extras) {
+    extraEntries = std::move(extras);
+    customSprites.clear();
+    curves.clear();
+    for (const auto& [entry, bytes] : extraEntries) {
+        if (auto name = MapFormat::EntryItem(entry, MapFormat::SPRITE_PREFIX, MapFormat::SPRITE_SUFFIX)) {
+            if (auto sprite = DecodeSprite(bytes))
+                customSprites[*name] = sprite;
+            else
+                qx::Log::Warning("SaveLoadMap: the map's picture " + Quoted(entry) + " is no picture it can show");
+        } else if (auto curve = MapFormat::EntryItem(entry, MapFormat::CURVE_PREFIX, MapFormat::CURVE_SUFFIX)) {
+            curves[*curve] = bytes;
+        }
+    }
 }

@@ -10,9 +10,11 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/Events.h"
 #include "platform/codecs/Codec.h"
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +43,10 @@ class Engine;
 // expression evaluator. Maps come from other players: a record that cannot be built is skipped with
 // a log line naming its file line, and the load always goes on to the end. The file format itself is
 // MapFormat's; the loader keeps the names the rest of the game knows it by.
+namespace qx {
+class Sprite;
+}
+
 class SaveLoadMap : public qx::Component {
 public:
     using MapEntries = MapFormat::MapEntries;
@@ -101,6 +107,16 @@ public:
     qx::Ref<ConstructionScr> CS; // the editor, in the editor scene
     MapInfo mapInfo;
     MathParserProxy mparser;
+    // The pictures and curves the map file carries, as stored: read with the map, written by a save.
+    MapFormat::MapEntries extraEntries;
+    // In play, the carried pictures by sprite name and the carried curves by curve name.
+    std::map<std::string, std::shared_ptr<qx::Sprite>> customSprites;
+    std::map<std::string, std::string> curves;
+    // Raised in the editor with what a map carries, before its records are built.
+    static inline qx::Event<const MapFormat::MapEntries&> extrasRead;
+    // A carried picture: PNG of at most MAX_SPRITE_SIDE pixels a side, or null.
+    static constexpr int MAX_SPRITE_SIDE = 1024;
+    static std::shared_ptr<qx::Sprite> DecodeSprite(std::string_view png);
 
     SaveLoadMap();
     ~SaveLoadMap() override;
@@ -178,7 +194,8 @@ public:
     void ConfirmSave() { saveBlock.clear(); }
 
 private:
-    static std::optional<std::string> ReadMapText(const std::string& path);
+    static std::optional<std::string> ReadMapText(const std::string& path, MapFormat::MapEntries* extras = nullptr);
+    void TakeExtras(MapFormat::MapEntries extras);
     static std::string Quoted(std::string_view s); // 'text', for log lines
     qx::Routine EditLoad(std::string path);
     void AfterRead(qx::AsyncFileRead& read);

@@ -89,6 +89,9 @@ void SaveLoadMap::AfterRead(qx::AsyncFileRead& read) {
     }
     try {
         MapFormat::MapFile file = MapFormat::ReadMapFile(qx::AsBytes(*bytes));
+        // The map's pictures and curves reach their tables before any record asks for one.
+        TakeExtras(std::move(file.extras));
+        extrasRead.Invoke(extraEntries);
         if (file.archived) {
             editorState.AssignToState(ParameterSlots::Trim(file.stateText.value_or("")));
             editorState.AssignValuesToTargets();
@@ -204,7 +207,7 @@ bool SaveLoadMap::Save(const std::string& name) {
     text += '\n';
     RunTree(world ? world->transform() : nullptr, text);
     editorState.AssignToState();
-    const qx::Bytes file = MapFormat::WriteMapFile(text, editorState.ToString());
+    const qx::Bytes file = MapFormat::WriteMapFile(text, editorState.ToString(), extraEntries);
     return qx::Storage::WriteFileAtomic(path, qx::AsText(file));
 }
 

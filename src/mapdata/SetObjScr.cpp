@@ -428,6 +428,18 @@ void SetObjScr::SetLayer(int layer) {
 
 void SetObjScr::SetColorInfo(Items items) {
     if (items.empty() || type == TypeCode::TRIGGER_BLOCK) return;
+    // A custom sprite the map carries, named after the layer.
+    if (const auto name = MapFormat::EntryItem(items.back(), MapFormat::SPRITE_PREFIX, MapFormat::SPRITE_SUFFIX)) {
+        const SaveLoadMap* loader = SaveLoadMap::instance.get();
+        const auto found = loader ? loader->customSprites.find(*name) : decltype(loader->customSprites.end()){};
+        if (loader && found != loader->customSprites.end()) {
+            if (auto* own = GetComponent<qx::SpriteRenderer>()) own->sprite = found->second;
+        } else {
+            qx::Log::Warning(Where() + ": the map carries no picture " + *name);
+        }
+        items = items.first(items.size() - 1);
+        if (items.empty()) return;
+    }
     auto layerOf = [&](std::string_view text) {
         const int layer = MyFunc::ToInt(text);
         if (layer >= -MAX_LAYER && layer <= MAX_LAYER) return layer;

@@ -1,0 +1,107 @@
+// The editor's help mode and small screen components: help pages, the help button's setting, the
+// expression help page by language, the camera readout and exclusive cell groups.
+#include "EditorInput.h"
+
+#include "editor/ConstructorHelpScr.h"
+#include "foundation/MyConst.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using EditorHelpTest = EditorSceneTest;
+
+TEST_F(EditorHelpTest, HelpPagesReadInOrderAndStartAgainAtTheFirst) {
+    qx::GameObject* root = engine.CreateGameObject("help");
+    auto* help = root->AddComponent<ConstructorHelpScr>();
+    help->baseInfo = engine.CreateGameObject("panel", root->transform());
+    for (int i = 0; i < 3; ++i) {
+        qx::GameObject* page = engine.CreateGameObject("page", help->baseInfo->transform());
+        page->SetActive(i == 0);
+        help->baseInfoPages.emplace_back(page);
+    }
+    help->baseInfo->SetActive(false);
+    auto shown = [help] {
+        std::string s;
+        for (const auto& p : help->baseInfoPages)
+            s += p->activeSelf() ? '1' : '0';
+        return (help->baseInfo->activeSelf() ? "open " : "shut ") + s;
+    };
+    help->ShowBaseInfo();
+    EXPECT_EQ(shown(), "open 100");
+    help->NextPageBaseInfo();
+    EXPECT_EQ(shown(), "open 010");
+    help->NextPageBaseInfo();
+    EXPECT_EQ(shown(), "open 001");
+    help->NextPageBaseInfo();
+    EXPECT_EQ(shown(), "shut 100") << "past the last page the panel closes, page 0 ready";
+    help->ShowBaseInfo();
+    EXPECT_EQ(help->nowPage, 0);
+    EXPECT_EQ(shown(), "open 100");
+
+    // Help mode: the popup shows a button's explanation only in it, and leaving it hides the popup.
+    help->btnInfo = engine.CreateGameObject("popup", root->transform());
+    help->btnInfo->SetActive(false);
+    help->ShowButtonInfo("Build places objects");
+    EXPECT_FALSE(help->btnInfo->activeSelf());
+    help->ClkHelp();
+    help->ShowButtonInfo("Build places objects");
+    EXPECT_TRUE(help->btnInfo->activeSelf());
+    help->ClkHelp();
+    EXPECT_FALSE(help->btnInfo->activeSelf());
+}
+
+TEST_F(EditorHelpTest, TheHelpButtonFollowsTheSettingAndTheExpressionPageTheLanguage) {
+    qx::GameObject* root = engine.CreateGameObject("help");
+    auto* help = root->AddComponent<ConstructorHelpScr>();
+    help->helpBtn = engine.CreateGameObject("button", root->transform());
+    qx::PlayerPrefs::DeleteKey(MyConst::PP_IS_HELP_BS);
+    help->SetHelpBtn();
+    EXPECT_TRUE(help->helpBtn->activeSelf()) << "nothing stored: shown";
+    qx::PlayerPrefs::SetString(MyConst::PP_IS_HELP_BS, "0");
+    help->SetHelpBtn();
+    EXPECT_FALSE(help->helpBtn->activeSelf());
+
+    EXPECT_TRUE(ConstructorHelpScr::ExpressionHelpUrl("ru").ends_with("/game-dev/qx/qxscript_ru.html"));
+    for (const char* other : {"en", "de", ""})
+        EXPECT_TRUE(ConstructorHelpScr::ExpressionHelpUrl(other).ends_with("/game-dev/qx/qxscript_en.html")) << other;
+}
+
+TEST_F(EditorHelpTest, TheCameraReadoutRoundsHalvesToEven) {
+    EXPECT_EQ(TextConstructionScr::Readout(2.5f, -3.5f), "2 ; -4");
+    EXPECT_EQ(TextConstructionScr::Readout(3.5f, 0.49f), "4 ; 0");
+    EXPECT_EQ(TextConstructionScr::Readout(-0.4f, 10.5f), "0 ; 10");
+
+    // The label in the scene follows the view.
+    qx::Camera::main()->transform()->SetPosition({2.5f, -3.5f, -10});
+    engine.Step();
+    qx::GameObject* label = engine.Find("CameraReadout");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<qx::Text>()->text, "2 ; -4");
+}
+
+TEST_F(EditorHelpTest, AnExclusiveGroupOpensOneCellAtATime) {
+    qx::GameObject* root = engine.CreateGameObject("group");
+    auto* manager = root->AddComponent<ConstructorButtonManager>();
+    std::vector<ManagerObjectCell*> cells;
+    for (int i = 0; i < 2; ++i) {
+        qx::GameObject* go = engine.CreateGameObject("cell", root->transform());
+        auto* cell = go->AddComponent<ManagerObjectCell>();
+        cell->goList.emplace_back(engine.CreateGameObject("shows", go->transform()));
+        cell->goList.front()->SetActive(false);
+        manager->myObjects.emplace_back(cell);
+        cells.push_back(cell);
+    }
+    auto open = [&] {
+        return std::string(cells[0]->goList.front()->activeSelf() ? "1" : "0") +
+               (cells[1]->goList.front()->activeSelf() ? "1" : "0");
+    };
+    manager->ClkByCell(cells[0]);
+    EXPECT_EQ(open(), "10");
+    manager->ClkByCell(cells[1]);
+    EXPECT_EQ(open(), "01") << "another cell opens and the first closes";
+    manager->ClkByCell(cells[1]);
+    EXPECT_EQ(open(), "00") << "a second click on the open cell closes it";
+}
+
+} // namespace

@@ -37,6 +37,7 @@
 #include "world/CoinScr.h"
 #include "world/CommonObjScr.h"
 #include "world/IBody.h"
+#include "world/KeyScr.h"
 #include "world/PortalScr.h"
 
 QX_COMPONENT(GameScr) {
@@ -98,6 +99,7 @@ void GameScr::Awake() {
         for (CommonObjScr* cos : census->activeCommons) {
             cos->SetId(static_cast<int>(comMas.size()));
             comMas.emplace_back(cos);
+            if (auto* key = dynamic_cast<KeyScr*>(cos)) keyMassive.emplace_back(key);
         }
     }
     if (!checkPointsList.empty())

@@ -19,6 +19,7 @@ class MapInfo;
 class PlayerGOscr;
 class CheckPointScr;
 class CommonObjScr;
+class KeyScr;
 class GameEventsScr;
 class StoryScr;
 class SuperTileScr;
@@ -69,6 +70,7 @@ public:
     bool starTaked = false;
     bool changedOffline = false;
     std::vector<qx::Ref<CommonObjScr>> comMas;
+    std::vector<qx::Ref<KeyScr>> keyMassive; // the level's active keys
     int stage = 0;
     std::vector<qx::Ref<CheckPointScr>> checkPointsList;
     std::vector<qx::Ref<PlayerGOscr>> playerList;

@@ -26,6 +26,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/CameraFollowScr.h"
 #include "world/CheckPointScr.h"
+#include "world/KeyScr.h"
 
 using Kind = qx::NetValue::Kind;
 
@@ -209,6 +210,10 @@ void PlayerGOscr::CopyPlayer(PlayerGOscr& other, bool local) {
             hms->setMainProp(other.hms->getMainProp());
         }
         if (hs->rb) hs->rb->SetVelocity(other.hs->GetVelocity());
+        // The keys the other hero carried go on with this one.
+        if (GameScr* gs = GameScr::instance.get())
+            for (const auto& key : gs->keyMassive)
+                if (key && key->target.get() == other.hs.get()) key->SetTarget(hs.get());
     }
     if (local)
         if (CameraFollowScr* cam = PlayCamera())

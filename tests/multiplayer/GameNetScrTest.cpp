@@ -5,6 +5,7 @@
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Registry.h"
 #include "story/StoryScr.h"
+#include "world/KeyScr.h"
 
 using hubtest::Client;
 using hubtest::NetDoor;
@@ -68,18 +69,36 @@ TEST_F(GameNetScrTest, ALevelThatConnectsByItselfJoinsItsRoomOnceConnectedNotAtT
     }
 }
 
-TEST_F(GameNetScrTest, TheNetworkedHeroStartsWhereTheOfflineOneWas) {
+TEST_F(GameNetScrTest, TheNetworkedHeroStartsWhereTheOfflineOneWasAndCarriesItsKeys) {
+    // Two keys in the level; the offline hero picks up the first before the room is joined.
+    furnish = [](qx::Engine& e, qx::Transform* world) {
+        for (int i = 0; i < 2; ++i) e.CreateGameObject("key" + std::to_string(i), world)->AddComponent<KeyScr>();
+    };
     Client& a = Solo();
     a.Use();
     a.engine->Step(); // the offline hero exists, the room is being looked for
     ASSERT_TRUE(a.gs->offlinePlayer && a.gs->offlinePlayer->hs);
+    ASSERT_EQ(a.gs->keyMassive.size(), 2u);
+    KeyScr& carried = *a.gs->keyMassive[0];
+    KeyScr& lying = *a.gs->keyMassive[1];
     a.gs->offlinePlayer->hs->setPosTo({4.5f, 2.f, 0});
+    carried.SetTarget(a.gs->offlinePlayer->hs.get());
     a.Keep();
     Frame(8);
     ASSERT_TRUE(a.net->InRoom());
     ASSERT_TRUE(a.gs->player->hs);
     EXPECT_NEAR(a.gs->player->hs->getPos().x, 4.5f, 0.05f);
     EXPECT_EQ(PlayerGOscr::instance.get(), a.gs->player.get());
+    EXPECT_EQ(carried.target.get(), a.gs->player->hs.get());
+    EXPECT_FALSE(lying.target);
+    // Back to the offline hero: the key comes along again.
+    a.Use();
+    a.gns->GoLeave(false, true);
+    a.Keep();
+    Frame(4);
+    ASSERT_EQ(a.gs->player.get(), a.gs->offlinePlayer.get());
+    EXPECT_EQ(carried.target.get(), a.gs->offlinePlayer->hs.get());
+    EXPECT_FALSE(lying.target);
 }
 
 TEST_F(GameNetScrTest, LevelKeysAndRoomTypes) {

@@ -1,5 +1,7 @@
 #include "net/NetFixture.h"
 #include "platform/Log.h"
+#include "platform/Engine.h"
+#include "platform/net/NetModule.h"
 
 using namespace qx;
 using namespace qx::test;
@@ -458,4 +460,22 @@ TEST_F(HubFixture, AStreamBeforeItsViewsCreationIsDroppedWithoutARefusalAndSumme
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "dropped 69 streams that came before their view was created (69 so far)"),
               lines.end());
+}
+
+TEST_F(HubFixture, CallsThatComeWithAFollowedSceneLoadWaitForTheNewScenesViews) {
+    auto team = Team(2);
+    NetClient& master = *team[0];
+    Engine engine;  // the joiner's game: it polls the joiner and follows the room's scene loads
+    engine.Module<NetModule>().Install(clients[1]);
+    auto departing = std::make_unique<Recorder>(*clients[1], 5);  // the view of the scene being left
+    master.LoadScene(NetValue(std::string("Demo")));
+    master.Rpc(5, "forTheNewScene", NetTarget::Others(), {1});
+    engine.Step();  // the load and the call arrive in one poll; the scene loads at the frame's end
+    EXPECT_EQ(engine.ActiveSceneName(), "Demo");
+    EXPECT_FALSE(departing->Heard("call forTheNewScene from 1 1"));
+    departing.reset();
+    Recorder arrived(*clients[1], 5);  // the new scene's view
+    master.Rpc(5, "later", NetTarget::Others(), {2});
+    engine.Step();
+    EXPECT_EQ(arrived.Take(), (std::vector<std::string>{"call forTheNewScene from 1 1", "call later from 1 2"}));
 }

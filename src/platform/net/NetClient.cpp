@@ -158,6 +158,7 @@ void NetClient::LeaveRoom() {
 
 void NetClient::ResetRoom() {
     held.clear();
+    holdingForScene = false;
     room.reset();
     players.clear();
     objects.clear();
@@ -289,8 +290,17 @@ void NetClient::Deliver(const NetCall& call) {
     }
 }
 
+void NetClient::HoldCallsForScene(bool hold) {
+    if (holdingForScene == hold) return;
+    holdingForScene = hold;
+    if (hold) return;
+    heldOverflowLogged = false;
+    // The wait for a view starts now that the scene is there.
+    for (Held& h : held) h.until = std::max(h.until, polls + kHoldPolls);
+}
+
 void NetClient::DeliverHeld() {
-    if (held.empty()) return;
+    if (held.empty() || holdingForScene) return;
     std::vector<Held> waiting;
     waiting.swap(held);
     for (Held& h : waiting) {
@@ -445,10 +455,17 @@ void NetClient::ApplyMessage(const ServerMsg& m) {
                 Fire([&](NetCallbacks& t) { t.OnPlayerPropertiesUpdate(who, c.changes); });
             },
             [&](const CallIn& c) {
-                if (listeners->views.contains(c.call.viewId)) return Deliver(c.call);
+                if (!holdingForScene && listeners->views.contains(c.call.viewId))
+                    return Deliver(c.call);
                 // A joiner's scene may still be loading: its views appear within a few frames.
                 if (room && held.size() < kMaxHeldCalls) {
                     held.push_back({c.call, polls + kHoldPolls});
+                    return;
+                }
+                if (holdingForScene) {
+                    if (!std::exchange(heldOverflowLogged, true))
+                        Log::Warning("more than " + std::to_string(kMaxHeldCalls) +
+                                     " remote calls came while the scene loaded; the later ones are dropped");
                     return;
                 }
                 Log::Warning("remote call \"" + c.call.method + "\" for view " + std::to_string(c.call.viewId) +

@@ -61,6 +61,7 @@ public:
     NetSubscription Subscribe(NetCallbacks& target) override;
     NetSubscription RegisterView(int viewId, NetViewHandler& handler) override;
     void Poll() override;
+    void HoldCallsForScene(bool hold) override;
 
 protected:
     // The server sent the client to another server for a room; the base only logs it.
@@ -105,6 +106,8 @@ private:
     static constexpr uint64_t kHoldPolls = 600; // about 10 s of frames
     std::vector<Held> held;
     uint64_t polls = 0;
+    bool holdingForScene = false;
+    bool heldOverflowLogged = false;
 };
 
 } // namespace qx

@@ -29,6 +29,9 @@ public:
 
 private:
     class SceneFollower;
+    // Starts the network step of each frame: a followed scene load asked for in an earlier frame
+    // has happened by now, and the calls held for it may go to the new scene's views.
+    void Network();
     Engine& engine;
     std::shared_ptr<NetService> service;
     std::unique_ptr<SceneFollower> follower;

@@ -115,6 +115,10 @@ public:
     virtual NetSubscription RegisterView(int viewId, NetViewHandler& handler) = 0;
     // Delivers what arrived since the last Poll, in order.
     virtual void Poll() = 0;
+    // While a scene this client follows is loading: remote calls wait, whatever views are registered
+    // (the departing scene's views would take calls meant for the new one's), and are delivered in
+    // order once the new scene's views are there.
+    virtual void HoldCallsForScene(bool hold) { (void)hold; }
 
     // ---- clock shared by the room, in seconds; a service that cannot tell the room's clock answers
     // with this machine's, which is the room's own in offline mode

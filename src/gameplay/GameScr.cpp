@@ -1,4 +1,5 @@
 #include "gameplay/GameScr.h"
+#include "gameplay/ICarried.h"
 
 #include <algorithm>
 
@@ -37,7 +38,6 @@
 #include "world/CoinScr.h"
 #include "world/CommonObjScr.h"
 #include "world/IBody.h"
-#include "world/KeyScr.h"
 #include "world/PortalScr.h"
 
 QX_COMPONENT(GameScr) {
@@ -99,7 +99,7 @@ void GameScr::Awake() {
         for (CommonObjScr* cos : census->activeCommons) {
             cos->SetId(static_cast<int>(comMas.size()));
             comMas.emplace_back(cos);
-            if (auto* key = dynamic_cast<KeyScr*>(cos)) keyMassive.emplace_back(key);
+            if (auto* key = dynamic_cast<ICarried*>(cos)) keyMassive.push_back({qx::Ref<qx::Component>(cos), key});
         }
     }
     if (!checkPointsList.empty())

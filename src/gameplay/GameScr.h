@@ -19,7 +19,7 @@ class MapInfo;
 class PlayerGOscr;
 class CheckPointScr;
 class CommonObjScr;
-class KeyScr;
+class ICarried;
 class GameEventsScr;
 class StoryScr;
 class SuperTileScr;
@@ -70,7 +70,12 @@ public:
     bool starTaked = false;
     bool changedOffline = false;
     std::vector<qx::Ref<CommonObjScr>> comMas;
-    std::vector<qx::Ref<KeyScr>> keyMassive; // the level's active keys
+    // The level's active keys, and the component that carries each so that a destroyed one is skipped.
+    struct CarriedEntry {
+        qx::Ref<qx::Component> owner;
+        ICarried* key = nullptr;
+    };
+    std::vector<CarriedEntry> keyMassive;
     int stage = 0;
     std::vector<qx::Ref<CheckPointScr>> checkPointsList;
     std::vector<qx::Ref<PlayerGOscr>> playerList;

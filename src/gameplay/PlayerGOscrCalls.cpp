@@ -13,6 +13,7 @@
 #include "gameplay/HeroEffects.h"
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/HeroScr.h"
+#include "gameplay/ICarried.h"
 #include "gameplay/MindScr.h"
 #include "gameplay/PlayerSoundScr.h"
 #include "menus/HeroSkinBodyInGame.h"
@@ -26,7 +27,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "presentation/CameraFollowScr.h"
 #include "world/CheckPointScr.h"
-#include "world/KeyScr.h"
 
 using Kind = qx::NetValue::Kind;
 
@@ -212,8 +212,8 @@ void PlayerGOscr::CopyPlayer(PlayerGOscr& other, bool local) {
         if (hs->rb) hs->rb->SetVelocity(other.hs->GetVelocity());
         // The keys the other hero carried go on with this one.
         if (GameScr* gs = GameScr::instance.get())
-            for (const auto& key : gs->keyMassive)
-                if (key && key->target.get() == other.hs.get()) key->SetTarget(hs.get());
+            for (const auto& entry : gs->keyMassive)
+                if (entry.owner && entry.key->Carrier() == other.hs.get()) entry.key->SetCarrier(hs.get());
     }
     if (local)
         if (CameraFollowScr* cam = PlayCamera())

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/IRefresh.h"
+#include "gameplay/ICarried.h"
 #include "mapdata/IParameters.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -19,7 +20,7 @@ class SpriteRenderer;
 // holds it is replicated: takes, drops and its use go through the level controller, so every
 // client of a team room sees it in the same hands; a dead carrier's key drifts to the grave, where
 // another player may take it.
-class KeyScr : public CommonObjScr, public IParameters, public IRefresh {
+class KeyScr : public CommonObjScr, public IParameters, public IRefresh, public ICarried {
 public:
     static constexpr int ACT_TAKE = 0, ACT_PUT = 1, ACT_USE = 2;
     static constexpr float JUMP_DISTANCE = 15.f; // farther than this the key jumps to its carrier
@@ -50,6 +51,8 @@ public:
     void SetLockId(int n);
     void SetColor(qx::Color c);
     void SetTarget(HeroScr* carrier) { target = carrier; }
+    HeroScr* Carrier() const override { return target.get(); }
+    void SetCarrier(HeroScr* hero) override { SetTarget(hero); }
     void SendCall(int act);
 
     std::vector<std::string> GetParameters() override;

@@ -79,8 +79,8 @@ TEST_F(GameNetScrTest, TheNetworkedHeroStartsWhereTheOfflineOneWasAndCarriesItsK
     a.engine->Step(); // the offline hero exists, the room is being looked for
     ASSERT_TRUE(a.gs->offlinePlayer && a.gs->offlinePlayer->hs);
     ASSERT_EQ(a.gs->keyMassive.size(), 2u);
-    KeyScr& carried = *a.gs->keyMassive[0];
-    KeyScr& lying = *a.gs->keyMassive[1];
+    KeyScr& carried = static_cast<KeyScr&>(*a.gs->keyMassive[0].owner);
+    KeyScr& lying = static_cast<KeyScr&>(*a.gs->keyMassive[1].owner);
     a.gs->offlinePlayer->hs->setPosTo({4.5f, 2.f, 0});
     carried.SetTarget(a.gs->offlinePlayer->hs.get());
     a.Keep();

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -180,25 +183,39 @@ TEST_F(ServerFixture, MalformedAndOversizedPacketsLeaveTheOthersServed) {
     EXPECT_NE(server->Output().find("dropped a malformed packet"), std::string::npos);
 }
 
-TEST(RoomServerRedis, ARoomCreatedOnOneServerIsListedJoinedAndFoundByMapThroughTheOther) {
+namespace {
+// Two room servers sharing one lobby through a throw-away Redis.
+struct SharedLobby {
     RedisProcess redis;
-    ASSERT_TRUE(redis.Running());
-    ::setenv("QUORVEX_REDIS", redis.Address().c_str(), 1);
-    RoomServerProcess one, two;
-    ::unsetenv("QUORVEX_REDIS");
-    ASSERT_TRUE(one.Running() && two.Running());
+    std::unique_ptr<RoomServerProcess> one, two;
+    SharedLobby() {
+        ::setenv("QUORVEX_REDIS", redis.Address().c_str(), 1);
+        one = std::make_unique<RoomServerProcess>();
+        two = std::make_unique<RoomServerProcess>();
+        ::unsetenv("QUORVEX_REDIS");
+    }
+    bool Running() const { return redis.Running() && one->Running() && two->Running(); }
+};
+
+// Polls the clients until `done` or eight seconds have passed.
+bool PollUntil(const std::vector<NetClient*>& clients, const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (std::chrono::steady_clock::now() < end) {
+        for (NetClient* c : clients) c->Poll();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+} // namespace
+
+TEST(RoomServerRedis, ARoomCreatedOnOneServerIsListedJoinedAndFoundByMapThroughTheOther) {
+    SharedLobby lobby;
+    ASSERT_TRUE(lobby.Running());
+    RoomServerProcess &one = *lobby.one, &two = *lobby.two;
     EnetNetService a(one.Address()), b(two.Address());
     Recorder ra(a), rb(b);
-    auto until = [&](const std::function<bool()>& done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-        while (std::chrono::steady_clock::now() < end) {
-            a.Poll();
-            b.Poll();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    };
+    auto until = [&](const std::function<bool()>& done) { return PollUntil({&a, &b}, done); };
     a.Connect("");
     b.Connect("");
     ASSERT_TRUE(until([&] { return a.IsConnectedAndReady() && b.IsConnectedAndReady(); }));
@@ -236,4 +253,42 @@ TEST(RoomServerRedis, ARoomCreatedOnOneServerIsListedJoinedAndFoundByMapThroughT
         d.Poll();
         return d.Counts().playersInRooms == 3 && d.Counts().rooms == 1;
     })) << d.Counts().playersInRooms << " " << d.Counts().rooms;
+}
+
+TEST(RoomServerRedis, LobbyClientsOfTwoServersSeeTheSameRoomListAsRoomsComeAndGo) {
+    SharedLobby lobby;
+    ASSERT_TRUE(lobby.Running());
+    RoomServerProcess &one = *lobby.one, &two = *lobby.two;
+    // A lobby client and a room maker on each server.
+    EnetNetService a(one.Address()), b(two.Address()), east(one.Address()), west(two.Address());
+    std::vector<NetClient*> all = {&a, &b, &east, &west};
+    auto until = [&](const std::function<bool()>& done) { return PollUntil(all, done); };
+    // Each list as names with their player counts, in name order.
+    auto listed = [](const NetClient& c) {
+        std::map<std::string, int> rooms;
+        for (const NetRoomInfo& r : c.RoomList()) rooms[r.name] = r.playerCount;
+        return rooms;
+    };
+    for (NetClient* c : all) c->Connect("");
+    ASSERT_TRUE(until([&] {
+        return std::all_of(all.begin(), all.end(), [](NetClient* c) { return c->IsConnectedAndReady(); });
+    }));
+    a.JoinLobby();
+    b.JoinLobby();
+    east.JoinOrCreateRoom("east", LevelRoom("bridge"));
+    west.JoinOrCreateRoom("west", LevelRoom("hills"));
+    const std::map<std::string, int> both = {{"east", 1}, {"west", 1}};
+    ASSERT_TRUE(until([&] { return listed(a) == both && listed(b) == both; }))
+        << a.RoomList().size() << " " << b.RoomList().size() << "\n" << one.Output() << two.Output();
+    for (const NetClient* c : {&a, &b}) {
+        auto it = std::find_if(c->RoomList().begin(), c->RoomList().end(), [](auto& r) { return r.name == "west"; });
+        ASSERT_NE(it, c->RoomList().end());
+        EXPECT_EQ(it->props.at("map").asString(), "hills");
+        EXPECT_FALSE(it->props.count("mapHash"));  // not a lobby key
+    }
+    // A room that empties leaves both lists.
+    west.LeaveRoom();
+    const std::map<std::string, int> eastOnly = {{"east", 1}};
+    EXPECT_TRUE(until([&] { return listed(a) == eastOnly && listed(b) == eastOnly; }))
+        << a.RoomList().size() << " " << b.RoomList().size();
 }

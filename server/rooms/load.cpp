@@ -22,6 +22,7 @@
 
 #include "platform/Log.h"
 #include "platform/net/EnetLink.h"
+#include "ProcessCpu.h"
 
 using namespace qx;
 using Clock = std::chrono::steady_clock;
@@ -87,21 +88,6 @@ struct Bot : NetCallbacks, NetViewHandler {
     }
 };
 
-double CpuSeconds(pid_t pid) {
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
-    FILE* f = std::fopen(path, "r");
-    if (!f) return 0;
-    char buf[1024];
-    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
-    buf[n] = 0;
-    const char* p = std::strrchr(buf, ')');
-    unsigned long utime = 0, stime = 0;
-    // Fields after the command: state is 3rd; utime and stime are the 14th and 15th.
-    if (p) std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime);
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
 
 struct Result {
     int rooms;
@@ -140,7 +126,7 @@ Result RunLevel(const std::string& address, pid_t server, int rooms, double seco
             bots[size_t(t)].clear();
         });
     std::this_thread::sleep_for(std::chrono::seconds(2));  // everyone joins and settles
-    double cpu0 = CpuSeconds(server);
+    double cpu0 = ProcessCpuSeconds(server);
     auto w0 = Clock::now();
     windowTo = INT32_MAX;
     windowFrom = NowUs();
@@ -149,7 +135,7 @@ Result RunLevel(const std::string& address, pid_t server, int rooms, double seco
     measuring = false;
     windowTo = NowUs();
     double wall = std::chrono::duration<double>(Clock::now() - w0).count();
-    double cpu = (CpuSeconds(server) - cpu0) / wall;
+    double cpu = (ProcessCpuSeconds(server) - cpu0) / wall;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the window's last messages arrive
     done = true;
     for (auto& th : pool) th.join();

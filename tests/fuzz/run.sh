@@ -2,7 +2,7 @@
 # Fuzzes the harnesses of tests/fuzz under ASan and UBSan: builds a clang tree with QX_FUZZ=ON, then
 # runs every harness (or those named) for SECONDS each, at most QX_FUZZ_JOBS (default 4) at once.
 # Fails on any crash, hang over 5 s (QX_FUZZ_TIMEOUT; 30 s for the whole map load, where a level at the
-# object cap takes ~11 s under the sanitizers and coverage) or allocation over 2 GB; the input that did it is left in
+# object cap takes ~11 s under the sanitizers and coverage; leaks are not checked, so no input runs twice) or allocation over 2 GB; the input that did it is left in
 # BUILD/fuzz-artifacts/, the run's log in BUILD/fuzz-logs/, and new inputs in BUILD/fuzz-corpus/.
 #
 #   tests/fuzz/run.sh [--build DIR] SECONDS [HARNESS...]
@@ -32,7 +32,7 @@ fuzz_one() {
   local limit=${QX_FUZZ_TIMEOUT:-5}
   if [ -z "${QX_FUZZ_TIMEOUT:-}" ] && [ "$h" = load ]; then limit=30; fi
   if "$build/tests/fuzz/fuzz_$h" -max_total_time="$seconds" -timeout="$limit" -rss_limit_mb=2048 \
-      -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$h-" \
+      -detect_leaks=0 -malloc_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$h-" \
       "$build/fuzz-corpus/$h" "tests/fuzz/corpus/$h" >"$build/fuzz-logs/$h.log" 2>&1; then
     local runs cov
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-logs/$h.log")

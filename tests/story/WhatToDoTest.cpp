@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "story/WhatToDoGO.h"
+
+using namespace qx;
+
+namespace {
+class Host : public Component {};
+
+struct WhatToDoTest : ::testing::Test {
+    Engine engine;
+    Host* host = engine.CreateGameObject("host")->AddComponent<Host>();
+    Transform* T() { return host->transform(); }
+    // Frames until cond holds, at the engine's fixed frame time.
+    int FramesUntil(const std::function<bool()>& cond, int limit = 1000) {
+        for (int i = 0; i < limit; ++i) {
+            if (cond()) return i;
+            engine.Step();
+        }
+        return -1;
+    }
+};
+} // namespace
+
+TEST_F(WhatToDoTest, MoveWaitEventRunOnTheGameClockThenTheQueueIsEmpty) {
+    WhatToDoManager m(host);
+    SceneEvent<> fired;
+    int firedAt = -1, frame = 0;
+    fired.AddListener([&] { firedAt = frame; });
+    m.AddWTD(std::make_shared<WTDMoveTransform>(T(), Vector3{4, 0, 0}, 2.f, false));
+    m.AddWTD(std::make_shared<WTDWait>(1.f));
+    m.AddWTD(std::make_shared<WTDEvent>(&fired));
+    m.DoNow();
+    int arrived = -1;
+    for (frame = 1; frame <= 400 && m.Count() > 0; ++frame) {
+        engine.Step();
+        if (arrived < 0 && T()->position().x >= 4.f - 1e-4f) arrived = frame;
+    }
+    const float fps = 1.f / Time::fixedDeltaTime;
+    ASSERT_GT(arrived, 0);
+    EXPECT_NEAR(arrived / fps, 2.f, 2.f / fps);
+    ASSERT_GT(firedAt, 0);
+    EXPECT_NEAR((firedAt - arrived) / fps, 1.f, 3.f / fps);
+    EXPECT_EQ(m.Count(), 0u);
+    EXPECT_NEAR(T()->position().x, 4.f, 1e-5f);
+}
+
+TEST_F(WhatToDoTest, EmptyQueueAndFollowWithoutTargetGoOnAtOnce) {
+    WhatToDoManager m(host);
+    m.DoNow();  // nothing to start
+    int ran = 0;
+    m.AddWTD(std::make_shared<WTDFollowForTarget>(T(), nullptr, 5.f));
+    m.AddWTD(std::make_shared<WTDAction>([&] { ++ran; }));
+    m.DoNow();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(m.Count(), 0u);
+}
+
+TEST_F(WhatToDoTest, LocalMoveMarkerIsAnOffsetFromWhereTheHostStands) {
+    T()->SetPosition({3, 2, 0});
+    auto* dot = engine.CreateGameObject("dot")->AddComponent<WTDDot>();
+    dot->transform()->SetPosition({1, 0, 0});
+    dot->arg = 4.f;
+    dot->arg2 = true;
+    WhatToDoManager m(host);
+    m.AddWTD(std::vector<WTDDot*>{dot});
+    m.DoNow();
+    ASSERT_GE(FramesUntil([&] { return m.Count() == 0; }), 0);
+    EXPECT_NEAR(T()->position().x, 4.f, 1e-4f);
+    EXPECT_NEAR(T()->position().y, 2.f, 1e-4f);
+}
+
+TEST_F(WhatToDoTest, FollowWithFrozenYKeepsHeightAndEndsAtTargetX) {
+    auto* goal = engine.CreateGameObject("goal")->transform();
+    goal->SetPosition({5, 7, 0});
+    T()->SetPosition({0, 1, 0});
+    WhatToDoManager m(host);
+    m.AddWTD(std::make_shared<WTDFollowForTarget>(T(), goal, 5.f, false, false, true));
+    m.DoNow();
+    float maxDy = 0;
+    int n = FramesUntil([&] {
+        maxDy = std::max(maxDy, std::abs(T()->position().y - 1.f));
+        return m.Count() == 0;
+    });
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(maxDy, 0.f);
+    EXPECT_NEAR(T()->position().x, 5.f, 1e-4f);
+}
+
+TEST_F(WhatToDoTest, NowWtdOnARunningQueueKeepsTheRoutineAndDropsTheNewStepWhenItEnds) {
+    WhatToDoManager m(host);
+    m.AddWTD(std::make_shared<WTDWait>(0.5f));
+    int ran = 0;
+    m.AddWTD(std::make_shared<WTDAction>([&] { ++ran; }));
+    m.DoNow();
+    auto replaced = std::make_shared<WTDAction>([&] { ran += 10; });
+    m.NowWTD(replaced);
+    EXPECT_EQ(m.Count(), 1u);
+    EXPECT_EQ(ran, 0);  // not started
+    ASSERT_GE(FramesUntil([&] { return m.Count() == 0; }, 120), 0);
+    EXPECT_EQ(ran, 0);  // removed as the finished step, never run
+}
+
+TEST_F(WhatToDoTest, RefreshOnEnableTwiceRunsEachMarkerOncePerStart) {
+    auto* goObj = engine.CreateGameObject("seq");
+    goObj->SetActive(false);
+    auto* list = engine.CreateGameObject("list")->transform();
+    list->SetParent(goObj->transform());
+    int hits = 0;
+    for (int i = 0; i < 2; ++i) {
+        auto* d = engine.CreateGameObject(i == 0 ? "d0" : "d1")->AddComponent<WTDDot>();
+        d->transform()->SetParent(list);
+        d->type = WTD_Type::events;
+        d->events.AddListener([&] { ++hits; });
+    }
+    auto* seq = goObj->AddComponent<WhatToDoGO>();
+    seq->wtdList = list;
+    seq->refreshOnEnable = true;
+    seq->onEnable = true;
+    for (int start = 1; start <= 2; ++start) {
+        goObj->SetActive(true);
+        EXPECT_EQ(hits, 2 * start);
+        EXPECT_EQ(seq->wtdDotList.size(), 2u);
+        goObj->SetActive(false);
+    }
+}

@@ -50,6 +50,9 @@ RoomServer::RoomServer(RoomServerOptions o)
       core([this](RoomServerCore::ClientId id, const netmsg::ServerMsg& m) { Deliver(id, m); }, options.limits,
            options.region) {
     core.SetLog(Say);
+    core.SetSendMany([this](const std::vector<RoomServerCore::ClientId>& ids, const netmsg::ServerMsg& m) {
+        DeliverMany(ids, m);
+    });
     core.SetRoomNamePrefix(options.region + "-" + std::to_string(options.port) + "-");
 }
 
@@ -162,6 +165,21 @@ void RoomServer::Deliver(RoomServerCore::ClientId id, const netmsg::ServerMsg& m
     bool unreliable = netmsg::IsUnreliable(msg);
     ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), unreliable ? 0 : ENET_PACKET_FLAG_RELIABLE);
     if (enet_peer_send(it->second, unreliable ? 1 : 0, p) != 0) enet_packet_destroy(p);
+}
+
+void RoomServer::DeliverMany(const std::vector<RoomServerCore::ClientId>& ids, const netmsg::ServerMsg& msg) {
+    std::vector<uint8_t> bytes = NetCodec::Encode(msg);
+    if (bytes.size() > NetCodec::kMaxPacket) {
+        Say("not sent: a message of kind " + std::to_string(msg.index()) + " and " + std::to_string(bytes.size()) +
+            " bytes to " + std::to_string(ids.size()) + " clients is over the packet limit");
+        return;
+    }
+    const bool unreliable = netmsg::IsUnreliable(msg);
+    ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), unreliable ? 0 : ENET_PACKET_FLAG_RELIABLE);
+    for (RoomServerCore::ClientId id : ids)
+        if (auto it = peers.find(id); it != peers.end()) enet_peer_send(it->second, unreliable ? 1 : 0, p);
+    // Each queued send holds a reference; a packet nobody took is ours to free.
+    if (p->referenceCount == 0) enet_packet_destroy(p);
 }
 
 void RoomServer::ServiceOnce(int waitMs) {

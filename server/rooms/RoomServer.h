@@ -56,6 +56,8 @@ public:
 
 private:
     void Deliver(RoomServerCore::ClientId id, const netmsg::ServerMsg& msg);
+    // A room's message: encoded once, one packet shared by every recipient.
+    void DeliverMany(const std::vector<RoomServerCore::ClientId>& ids, const netmsg::ServerMsg& msg);
     // Drops stalled handshakes and the newest peers of an address that holds too much.
     void Sweep(double now);
     void Drop(ENetPeer* peer, const std::string& why);

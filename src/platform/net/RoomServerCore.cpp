@@ -503,8 +503,15 @@ void RoomServerCore::RouteCall(ClientId id, Client& c, Room& room, const Call& m
 }
 
 void RoomServerCore::SendRoom(const Room& room, const ServerMsg& msg, int exceptActor) {
+    if (!sendMany) {
+        for (auto& [actor, client] : room.members)
+            if (actor != exceptActor) send(client, msg);
+        return;
+    }
+    recipients.clear();
     for (auto& [actor, client] : room.members)
-        if (actor != exceptActor) send(client, msg);
+        if (actor != exceptActor) recipients.push_back(client);
+    if (!recipients.empty()) sendMany(recipients, msg);
 }
 
 NetRoomInfo RoomServerCore::InfoOf(const Room& r) const {

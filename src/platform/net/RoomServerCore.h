@@ -67,6 +67,10 @@ public:
     void Tick(double now);
 
     void SetLog(LogFn fn) { log = std::move(fn); }
+    // One message to several clients at once (a room's members): a transport that can encode it
+    // once and share the bytes sets this; without it each client is sent its own.
+    using SendManyFn = std::function<void(const std::vector<ClientId>&, const netmsg::ServerMsg&)>;
+    void SetSendMany(SendManyFn fn) { sendMany = std::move(fn); }
     // Rooms the server names itself start with this (several servers sharing a lobby differ here).
     void SetRoomNamePrefix(std::string prefix) { namePrefix = std::move(prefix); }
     const RoomLimits& Limits() const { return limits; }
@@ -142,6 +146,8 @@ private:
     std::string NewRoomName();
 
     SendFn send;
+    SendManyFn sendMany;
+    mutable std::vector<ClientId> recipients;
     RoomLimits limits;
     std::string region;
     LogFn log;

@@ -1,4 +1,6 @@
 #include "MapCheck.h"
+#include <nlohmann/json.hpp>
+
 #include "WebService.h"
 
 using nlohmann::json;

@@ -1,4 +1,5 @@
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "MapCheck.h"
 #include "WebService.h"

@@ -1,5 +1,7 @@
 #include "WebService.h"
 
+#include <nlohmann/json.hpp>
+
 using nlohmann::json;
 
 namespace qxweb {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <nlohmann/json.hpp>
 
 #include "app/InputScript.h"
 #include "editor/ConstructionScr.h"

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 QX_COMPONENT(ConstructionUIScr) {
     r.field("joystick", &ConstructionUIScr::joystick)

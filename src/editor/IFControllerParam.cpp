@@ -144,7 +144,7 @@ DownParamsParent* IFControllerParam::Panel() const {
 
 void IFControllerParam::SetValue(const std::string& val) {
     std::string shown = val;
-    if (typeIF == BOOL) shown = MyFunc::ToBool(val) ? "1" : "0";
+    if (typeIF == BOOL) shown.assign(1, MyFunc::ToBool(val) ? '1' : '0');
     if (typeIF == INT_LIST && sortMode != ParamListSort::None) {
         std::vector<std::string> items = MyFunc::SplitList(val);
         SortItems(typeIF, items, sortMode);

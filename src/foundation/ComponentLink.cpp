@@ -1,5 +1,7 @@
 #include "foundation/ComponentLink.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/GameObject.h"
 
 namespace qx {
@@ -24,10 +26,10 @@ void FieldCodec<::ComponentLink>::Read(::ComponentLink& value, const nlohmann::j
         }
 }
 
-nlohmann::json FieldCodec<::ComponentLink>::Write(const ::ComponentLink& value, RefContext& ctx) {
+void FieldCodec<::ComponentLink>::Write(const ::ComponentLink& value, RefContext& ctx, nlohmann::json& out) {
     Component* c = value.component.get();
-    if (!c) return nullptr;
-    return {{"target", ctx.Encode(c->gameObject())}, {"component", std::string(c->ClassName())}};
+    if (!c) out = nullptr;
+    else out = {{"target", ctx.Encode(c->gameObject())}, {"component", std::string(c->ClassName())}};
 }
 
 } // namespace qx

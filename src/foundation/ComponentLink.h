@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -18,6 +18,6 @@ struct ComponentLink {
 namespace qx {
 template <> struct FieldCodec<::ComponentLink> {
     static void Read(::ComponentLink& value, const nlohmann::json& j, RefContext& ctx);
-    static nlohmann::json Write(const ::ComponentLink& value, RefContext& ctx);
+    static void Write(const ::ComponentLink& value, RefContext& ctx, nlohmann::json& out);
 };
 } // namespace qx

@@ -1,5 +1,7 @@
 #include "foundation/DoSmthOnScr.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/DSEnableScriptScr.h"
 #include "platform/GameObject.h"
 
@@ -21,11 +23,15 @@ void FieldCodec<::DoSmthRef>::Read(::DoSmthRef& value, const nlohmann::json& j, 
     value = ::DoSmthRef(relay);
 }
 
-nlohmann::json FieldCodec<::DoSmthRef>::Write(const ::DoSmthRef& value, RefContext& ctx) {
-    if (auto* record = dynamic_cast<DSEnableScriptScr*>(value.Record().get()))
-        return {{"enableScript", FieldCodec<ComponentLink>::Write(record->script, ctx)}};
-    if (auto* c = dynamic_cast<Component*>(value.Component().get())) return ctx.Encode(c->gameObject());
-    return nullptr;
+void FieldCodec<::DoSmthRef>::Write(const ::DoSmthRef& value, RefContext& ctx, nlohmann::json& out) {
+    if (auto* record = dynamic_cast<DSEnableScriptScr*>(value.Record().get())) {
+        out = nlohmann::json::object();
+        FieldCodec<ComponentLink>::Write(record->script, ctx, out["enableScript"]);
+    } else if (auto* c = dynamic_cast<Component*>(value.Component().get())) {
+        out = ctx.Encode(c->gameObject());
+    } else {
+        out = nullptr;
+    }
 }
 
 } // namespace qx

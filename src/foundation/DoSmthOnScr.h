@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Ref.h"
 #include "platform/Registry.h"
@@ -39,6 +39,6 @@ private:
 namespace qx {
 template <> struct FieldCodec<::DoSmthRef> {
     static void Read(::DoSmthRef& value, const nlohmann::json& j, RefContext& ctx);
-    static nlohmann::json Write(const ::DoSmthRef& value, RefContext& ctx);
+    static void Write(const ::DoSmthRef& value, RefContext& ctx, nlohmann::json& out);
 };
 } // namespace qx

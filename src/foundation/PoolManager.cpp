@@ -1,7 +1,10 @@
 #include "foundation/PoolManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/IPoolObject.h"
 #include "platform/Engine.h"
+#include "platform/FieldCodecs.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Transform.h"
@@ -19,6 +22,7 @@ void from_json(const nlohmann::json& j, PoolManager::Pool& p) {
     p.prefab = j.value("prefab", "");
     p.size = j.value("size", 0);
 }
+QX_FIELD_TYPE(PoolManager::Pool);
 
 void PoolManager::Awake() {
     instance = this;

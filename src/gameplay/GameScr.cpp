@@ -2,6 +2,7 @@
 #include "gameplay/ICarried.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "foundation/MyConst.h"
 #include "gameplay/GameNetUIScr.h"

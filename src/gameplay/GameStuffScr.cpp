@@ -1,5 +1,7 @@
 #include "gameplay/GameStuffScr.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "world/AntenaForShift.h"

@@ -1,5 +1,7 @@
 #include "gameplay/LastWord.h"
 
+#include <nlohmann/json.hpp>
+
 #include "mapdata/MapInfo.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/GameObject.h"

@@ -1,5 +1,7 @@
 #include "gameplay/WorldContact.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/physics/Collider2D.h"

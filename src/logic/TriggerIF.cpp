@@ -3,6 +3,7 @@
 #include "foundation/MyFunc.h"
 #include "logic/IGetter.h"
 #include "logic/SetterFiring.h"
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/render/SpriteRenderer.h"
@@ -59,3 +60,5 @@ void TriggerIF::DoItNow() {
     SetterFiring::FireList(goList, *this);
     if (self) conditionEvent.Invoke();
 }
+
+QX_FIELD_TYPE(InequalitySign);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "foundation/DeveloperCheats.h"
 #include "foundation/LocTextScr.h"

@@ -16,7 +16,7 @@
 #include "menus/InEngine.h"
 #include "menus/MenuPVScr.h"
 #include "menus/RoomMenuScr.h"
-#include "online/WebRecords.h"
+#include "online/WebReplies.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -1,5 +1,7 @@
 #include "online/DBManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
 #include "online/PlayerAccount.h"

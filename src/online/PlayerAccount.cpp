@@ -1,5 +1,7 @@
 #include "online/PlayerAccount.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/MyConst.h"
 #include "online/DBManager.h"
 #include "online/PlayGameServices.h"

@@ -1,6 +1,7 @@
-#include "online/WebRecords.h"
+#include "online/WebReplies.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"

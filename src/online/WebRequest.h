@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/WebRecords.h"
+#include "online/WebReplies.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/http/HttpService.h"

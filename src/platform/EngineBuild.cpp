@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <unordered_map>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Layers.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Registry.h"
 
@@ -46,10 +46,15 @@ struct PersistentCall {
     Ref<GameObject> target;
     std::string component;  // empty: every component of the target that has the method
     std::string method;
-    std::optional<nlohmann::json> argument;
+    std::shared_ptr<const nlohmann::json> argument;
 
     void Call(const MethodArgs& eventArgs) const;
 };
+
+// Calls each bound call (on a copy of the list: a call may change it) with the event's arguments.
+// Made in Events.cpp for the argument lists events carry.
+template <class... Args>
+void CallPersistent(const std::vector<PersistentCall>& calls, Args... args);
 
 // An event placed on a scene component: content-bound calls first, then code listeners.
 template <class... Args>
@@ -58,39 +63,22 @@ public:
     std::vector<PersistentCall> persistent;
 
     void Invoke(Args... args) const {
-        if (!persistent.empty()) {
-            MethodArgs packed{nlohmann::json(args)...};
-            auto calls = persistent;
-            for (auto& c : calls) c.Call(packed);
-        }
+        if (!persistent.empty()) CallPersistent(persistent, args...);
         Event<Args...>::Invoke(args...);
     }
 };
 
+// [{"target": "path", "component": "Name", "method": "Name", "arg": value}, ...]
+void ReadPersistentCalls(std::vector<PersistentCall>& calls, const nlohmann::json& j, RefContext& ctx);
+void WritePersistentCalls(const std::vector<PersistentCall>& calls, RefContext& ctx, nlohmann::json& out);
+
 template <class... Args>
 struct FieldCodec<SceneEvent<Args...>> {
-    // [{"target": "path", "component": "Name", "method": "Name", "arg": value}, ...]
     static void Read(SceneEvent<Args...>& ev, const nlohmann::json& j, RefContext& ctx) {
-        ev.persistent.clear();
-        for (auto& item : j) {
-            PersistentCall call;
-            call.target = ctx.Resolve(item.value("target", nlohmann::json("")));
-            call.component = item.value("component", "");
-            call.method = item.at("method").get<std::string>();
-            if (item.contains("arg")) call.argument = item.at("arg");
-            ev.persistent.push_back(std::move(call));
-        }
+        ReadPersistentCalls(ev.persistent, j, ctx);
     }
-    static nlohmann::json Write(const SceneEvent<Args...>& ev, RefContext& ctx) {
-        auto out = nlohmann::json::array();
-        for (auto& c : ev.persistent) {
-            nlohmann::json item{{"target", c.target ? ctx.Encode(c.target.get()) : nlohmann::json(nullptr)},
-                                {"method", c.method}};
-            if (!c.component.empty()) item["component"] = c.component;
-            if (c.argument) item["arg"] = *c.argument;
-            out.push_back(std::move(item));
-        }
-        return out;
+    static void Write(const SceneEvent<Args...>& ev, RefContext& ctx, nlohmann::json& out) {
+        WritePersistentCalls(ev.persistent, ctx, out);
     }
 };
 

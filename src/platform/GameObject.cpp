@@ -1,5 +1,7 @@
 #include "platform/GameObject.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace qx {
 

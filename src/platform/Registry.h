@@ -13,9 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/JsonSteps.h"
 
 namespace qx {
 
@@ -27,76 +28,43 @@ public:
     virtual GameObject* Resolve(const nlohmann::json& j) = 0;
     virtual nlohmann::json Encode(const GameObject* target) = 0;
     // Where a reference to `target` points in the tree being made; a copy maps its own objects.
-    virtual GameObject* Map(const GameObject* target) { return Resolve(Encode(target)); }
+    virtual GameObject* Map(const GameObject* target);
 };
 
 // A number from content or a peer into an arithmetic type. A value the type cannot hold (out of range,
-// a fraction or NaN for an integer) is refused, never cast: such casts are undefined.
+// a fraction or NaN for an integer) is refused, never cast: such casts are undefined. Made once for
+// every arithmetic type, in Registry.cpp.
 template <class T>
     requires std::is_arithmetic_v<T>
-T ReadNumber(const nlohmann::json& j) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return j.get<bool>();
-    } else {
-        if (!j.is_number()) throw std::invalid_argument("expected a number, got " + j.dump());
-        using L = std::numeric_limits<T>;
-        if constexpr (std::is_integral_v<T>) {
-            auto refuse = [&]() -> T {
-                throw std::out_of_range("expected a whole number from " + std::to_string(L::min()) + " to " +
-                                        std::to_string(L::max()) + ", got " + j.dump());
-            };
-            if (j.is_number_unsigned()) {
-                const auto u = j.get<uint64_t>();
-                return std::cmp_less_equal(u, L::max()) ? static_cast<T>(u) : refuse();
-            }
-            if (j.is_number_integer()) {
-                const auto i = j.get<int64_t>();
-                return std::in_range<T>(i) ? static_cast<T>(i) : refuse();
-            }
-            const double d = j.get<double>();
-            // 2^digits is exact in a double; the lowest value of a signed type is -2^digits.
-            const double limit = std::ldexp(1.0, L::digits);
-            if (!(d == std::trunc(d) && d < limit && d >= (L::is_signed ? -limit : 0.0))) return refuse();
-            return static_cast<T>(d);
-        } else {
-            const double d = j.get<double>();
-            if (std::isfinite(d) && std::fabs(d) > static_cast<double>(L::max()))
-                throw std::out_of_range("number out of range: " + j.dump());
-            return static_cast<T>(d);
-        }
-    }
-}
+T ReadNumber(const nlohmann::json& j);
 
 // How a field type goes to and from content JSON. Numbers are range-checked; other plain types use
-// nlohmann's conversions.
+// nlohmann's conversions. The plain form is defined in platform/FieldCodecs.h and made once per type
+// (QX_FIELD_TYPE there), so the files that only register fields never read the JSON library.
 template <class T, class Enable = void>
 struct FieldCodec {
     static constexpr bool kGeneric = true;  // no specialisation: a copy may assign plain values
-    static void Read(T& value, const nlohmann::json& j, RefContext&) {
-        if constexpr (std::is_arithmetic_v<T>) value = ReadNumber<T>(j);
-        else value = j.get<T>();
-    }
-    static nlohmann::json Write(const T& value, RefContext&) { return nlohmann::json(value); }
+    static void Read(T& value, const nlohmann::json& j, RefContext&);
+    static void Write(const T& value, RefContext&, nlohmann::json& out);
 };
 
 template <class U>
 struct FieldCodec<Ref<U>> {
     static void Read(Ref<U>& value, const nlohmann::json& j, RefContext& ctx) {
         value.reset();
-        if (j.is_null()) return;
-        GameObject* go = ctx.Resolve(j);
+        GameObject* go = jsonio::Resolve(ctx, j);
         if (!go) return;
         if constexpr (std::is_same_v<U, GameObject>) value = go;
         else if constexpr (std::is_same_v<U, Transform>) value = go->transform();
         else value = go->GetComponent<U>();
     }
-    static nlohmann::json Write(const Ref<U>& value, RefContext& ctx) {
+    static void Write(const Ref<U>& value, RefContext& ctx, nlohmann::json& out) {
         U* p = value.get();
-        if (!p) return nullptr;
-        if constexpr (std::is_same_v<U, GameObject>) return ctx.Encode(p);
-        else {
+        if constexpr (std::is_same_v<U, GameObject>) {
+            jsonio::Encode(ctx, p, out);
+        } else {
             auto* c = dynamic_cast<Component*>(p);
-            return c ? ctx.Encode(c->gameObject()) : nlohmann::json(nullptr);
+            jsonio::Encode(ctx, c ? c->gameObject() : nullptr, out);
         }
     }
 };
@@ -105,15 +73,14 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(std::vector<T>& value, const nlohmann::json& j, RefContext& ctx) {
         value.clear();
-        for (auto& item : j) {
+        jsonio::ForEach(j, [&](const nlohmann::json& item) {
             value.emplace_back();
             FieldCodec<T>::Read(value.back(), item, ctx);
-        }
+        });
     }
-    static nlohmann::json Write(const std::vector<T>& value, RefContext& ctx) {
-        auto out = nlohmann::json::array();
-        for (auto& item : value) out.push_back(FieldCodec<T>::Write(item, ctx));
-        return out;
+    static void Write(const std::vector<T>& value, RefContext& ctx, nlohmann::json& out) {
+        jsonio::MakeArray(out);
+        for (auto& item : value) FieldCodec<T>::Write(item, ctx, jsonio::Append(out));
     }
 };
 
@@ -127,10 +94,14 @@ constexpr bool kPlainField = requires { FieldCodec<T>::kGeneric; } && std::is_de
 template <class T, class Enable = void>
 struct FieldCopy {
     static void Copy(T& to, const T& from, RefContext& ctx) {
-        if constexpr (kPlainField<T>)
+        if constexpr (kPlainField<T>) {
             to = from;
-        else
-            FieldCodec<T>::Read(to, FieldCodec<T>::Write(from, ctx), ctx);
+        } else {
+            jsonio::WithTemp([&](nlohmann::json& t) {
+                FieldCodec<T>::Write(from, ctx, t);
+                FieldCodec<T>::Read(to, t, ctx);
+            });
+        }
     }
 };
 
@@ -215,6 +186,12 @@ private:
     mutable std::vector<const FieldInfo*> copied;
 };
 
+// Appends a field whose value is written into a given JSON value; its `write` returns that value.
+FieldInfo& AddField(ClassInfo& info, std::string name,
+                    std::function<void(Component&, const nlohmann::json&, RefContext&)> read,
+                    std::function<void(const Component&, RefContext&, nlohmann::json&)> writeTo,
+                    std::function<void(Component& to, const Component& from, RefContext&)> copy);
+
 // The table of component classes, filled by registrations at start-up.
 class Registry {
 public:
@@ -233,21 +210,18 @@ public:
 
     template <class F>
     ClassBuilder& field(std::string name, F T::*member) {
-        info.fields.push_back(
-            {std::move(name),
-             [member](Component& c, const nlohmann::json& j, RefContext& ctx) {
-                 FieldCodec<F>::Read(static_cast<T&>(c).*member, j, ctx);
-             },
-             [member](const Component& c, RefContext& ctx) {
-                 return FieldCodec<F>::Write(static_cast<const T&>(c).*member, ctx);
-             },
-             [member](Component& to, const Component& from, RefContext& ctx) {
-                 FieldCopy<F>::Copy(static_cast<T&>(to).*member, static_cast<const T&>(from).*member, ctx);
-             },
-             {},
-             {}});
+        FieldInfo& f = AddField(
+            info, std::move(name),
+            [member](Component& c, const nlohmann::json& j, RefContext& ctx) {
+                FieldCodec<F>::Read(static_cast<T&>(c).*member, j, ctx);
+            },
+            [member](const Component& c, RefContext& ctx, nlohmann::json& out) {
+                FieldCodec<F>::Write(static_cast<const T&>(c).*member, ctx, out);
+            },
+            [member](Component& to, const Component& from, RefContext& ctx) {
+                FieldCopy<F>::Copy(static_cast<T&>(to).*member, static_cast<const T&>(from).*member, ctx);
+            });
         if constexpr (kPlainField<F>) {
-            FieldInfo& f = info.fields.back();
             f.parse = [](const nlohmann::json& j, RefContext& ctx) -> std::shared_ptr<const void> {
                 auto value = std::make_shared<F>();
                 FieldCodec<F>::Read(*value, j, ctx);
@@ -283,13 +257,14 @@ public:
 private:
     template <class... A, size_t... I>
     static void CallWith(T& obj, void (T::*fn)(A...), const MethodArgs& args, std::index_sequence<I...>) {
-        if (args.size() < sizeof...(A)) throw std::invalid_argument("too few arguments for a named call");
-        (obj.*fn)(ArgAs<std::decay_t<A>>(args[I])...);
+        if (jsonio::Count(args) < sizeof...(A)) throw std::invalid_argument("too few arguments for a named call");
+        (obj.*fn)(ArgAs<std::decay_t<A>>(jsonio::At(args, I))...);
     }
     template <class A>
     static A ArgAs(const nlohmann::json& j) {
-        if constexpr (std::is_arithmetic_v<A>) return ReadNumber<A>(j);
-        else return j.template get<A>();
+        A value{};
+        FieldCodec<A>::Read(value, j, jsonio::NoRefs());
+        return value;
     }
     ClassInfo& info;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "foundation/MyFunc.h"
 #include "platform/GameObject.h"
@@ -30,8 +31,8 @@ void qx::FieldCodec<LayerSettings>::Read(LayerSettings& v, const nlohmann::json&
     }
 }
 
-nlohmann::json qx::FieldCodec<LayerSettings>::Write(const LayerSettings& v, RefContext&) {
-    return {{"layerName", v.layerName},
+void qx::FieldCodec<LayerSettings>::Write(const LayerSettings& v, RefContext&, nlohmann::json& out) {
+    out = {{"layerName", v.layerName},
             {"customTilingX", v.customTilingX},
             {"customTilingY", v.customTilingY},
             {"tintColor", v.tintColor}};

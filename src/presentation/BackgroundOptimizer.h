@@ -26,7 +26,7 @@ struct LayerSettings {
 template <>
 struct qx::FieldCodec<LayerSettings> {
     static void Read(LayerSettings& v, const nlohmann::json& j, RefContext& ctx);
-    static nlohmann::json Write(const LayerSettings& v, RefContext& ctx);
+    static void Write(const LayerSettings& v, RefContext& ctx, nlohmann::json& out);
 };
 
 // What the optimizer did to one renderer, to undo it.

@@ -1,5 +1,7 @@
 #include "presentation/MultiLayerBackground.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTypes.h"
@@ -25,8 +27,10 @@ void qx::FieldCodec<BackgroundLayer>::Read(BackgroundLayer& v, const nlohmann::j
     }
 }
 
-nlohmann::json qx::FieldCodec<BackgroundLayer>::Write(const BackgroundLayer& v, RefContext& ctx) {
-    return {{"renderer", FieldCodec<Ref<SpriteRenderer>>::Write(v.renderer, ctx)},
+void qx::FieldCodec<BackgroundLayer>::Write(const BackgroundLayer& v, RefContext& ctx, nlohmann::json& out) {
+    nlohmann::json renderer;
+    FieldCodec<Ref<SpriteRenderer>>::Write(v.renderer, ctx, renderer);
+    out = {{"renderer", std::move(renderer)},
             {"parallaxSpeed", v.parallaxSpeed},
             {"tileSize", v.tileSize},
             {"autoTile", v.autoTile},

@@ -27,7 +27,7 @@ struct BackgroundLayer {
 template <>
 struct qx::FieldCodec<BackgroundLayer> {
     static void Read(BackgroundLayer& v, const nlohmann::json& j, RefContext& ctx);
-    static nlohmann::json Write(const BackgroundLayer& v, RefContext& ctx);
+    static void Write(const BackgroundLayer& v, RefContext& ctx, nlohmann::json& out);
 };
 
 // Drives a list of tiled layers and scrolls each by its own parallax factor as the camera moves.

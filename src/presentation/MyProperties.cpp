@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -19,8 +20,8 @@ void qx::FieldCodec<PathAndId>::Read(PathAndId& v, const nlohmann::json& j, RefC
     }
 }
 
-nlohmann::json qx::FieldCodec<PathAndId>::Write(const PathAndId& v, RefContext&) {
-    return {{"id", v.id}, {"path", v.path}};
+void qx::FieldCodec<PathAndId>::Write(const PathAndId& v, RefContext&, nlohmann::json& out) {
+    out = {{"id", v.id}, {"path", v.path}};
 }
 
 void MyProperties::Awake() {

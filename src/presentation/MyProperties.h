@@ -14,7 +14,7 @@ struct PathAndId {
 template <>
 struct qx::FieldCodec<PathAndId> {
     static void Read(PathAndId& v, const nlohmann::json& j, RefContext& ctx);
-    static nlohmann::json Write(const PathAndId& v, RefContext& ctx);
+    static void Write(const PathAndId& v, RefContext& ctx, nlohmann::json& out);
 };
 
 // A holder of sound paths that outlives scene loads; the last one created is `instance`.

@@ -1,5 +1,11 @@
 #include "presentation/MySRAnimScr.h"
 
+#include <iterator>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Time.h"
@@ -8,7 +14,15 @@
 #include "platform/render/SpriteRenderer.h"
 
 void to_json(nlohmann::json& j, HowToShow e) { qx::EnumToJson(j, e, kHowToShowNames); }
-void from_json(const nlohmann::json& j, HowToShow& e) { qx::EnumFromJson(j, e, kHowToShowNames); }
+// A sign's mode was once stored as its number: those still read.
+void from_json(const nlohmann::json& j, HowToShow& e) {
+    if (!j.is_number()) return qx::EnumFromJson(j, e, kHowToShowNames);
+    const int n = qx::ReadNumber<int>(j);
+    if (n < 0 || n >= static_cast<int>(std::size(kHowToShowNames)))
+        throw std::out_of_range("no such way to show: " + j.dump());
+    e = static_cast<HowToShow>(n);
+}
+QX_FIELD_TYPE(HowToShow);
 
 QX_COMPONENT(MySRAnimScr) {
     r.field("isActive", &MySRAnimScr::isActive)

@@ -3,23 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "presentation/HowToShow.h"
 
 namespace qx {
 class Sprite;
 class SpriteRenderer;
 class SpriteMask;
 } // namespace qx
-
-// How a frame animation ends; the frame animation plays ChangeAfterShow like Repeat.
-enum class HowToShow { Repeat = 0, OneTime = 1, ChangeAfterShow = 2 };
-inline constexpr std::pair<HowToShow, const char*> kHowToShowNames[] = {
-    {HowToShow::Repeat, "Repeat"}, {HowToShow::OneTime, "OneTime"}, {HowToShow::ChangeAfterShow, "ChangeAfterShow"}};
-void to_json(nlohmann::json& j, HowToShow e);
-void from_json(const nlohmann::json& j, HowToShow& e);
 
 // Frame-by-frame sprite animation: a picture every `fps` + 1 frames, or `fps` pictures a second
 // with `isFPS`; once or looping.

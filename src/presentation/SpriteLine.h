@@ -19,8 +19,9 @@ struct FieldCodec<std::shared_ptr<std::vector<T>>> {
         if (!value) value = std::make_shared<std::vector<T>>();
         FieldCodec<std::vector<T>>::Read(*value, j, ctx);
     }
-    static nlohmann::json Write(const std::shared_ptr<std::vector<T>>& value, RefContext& ctx) {
-        return value ? FieldCodec<std::vector<T>>::Write(*value, ctx) : nlohmann::json::array();
+    static void Write(const std::shared_ptr<std::vector<T>>& value, RefContext& ctx, nlohmann::json& out) {
+        if (value) FieldCodec<std::vector<T>>::Write(*value, ctx, out);
+        else jsonio::MakeArray(out);
     }
 };
 } // namespace qx

@@ -4,6 +4,7 @@
 
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/physics/Collider2D.h"
@@ -72,3 +73,5 @@ void InGameTriggerButton::Refresh() {
     SetSprite(isActive);
     isUsed = false;
 }
+
+QX_FIELD_TYPE(UsageType);

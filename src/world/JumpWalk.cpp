@@ -1,5 +1,7 @@
 #include "world/JumpWalk.h"
 
+#include "platform/FieldCodecs.h"
+
 JumpWalk::After JumpWalk::Step(const std::vector<qx::Vector3>& points, qx::Vector3& pos, int& index,
                                int& indexGo, float jump, MoveQueue order) {
     const int count = static_cast<int>(points.size());
@@ -41,3 +43,5 @@ JumpWalk::After JumpWalk::Step(const std::vector<qx::Vector3>& points, qx::Vecto
         return After::Stopped;
     }
 }
+
+QX_FIELD_TYPE(MoveQueue);

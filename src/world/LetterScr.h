@@ -10,14 +10,13 @@
 #include "mapdata/IParameters.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "presentation/HowToShow.h"
 
 namespace qx {
 class AudioSource;
 class Collider2D;
 class Sprite;
 } // namespace qx
-
-enum class HowToShow { Repeat = 0, OneTime = 1, ChangeAfterShow = 2 };
 
 // A sign: shows its lines in the dialog box while the local hero stands at it. A map's sign has one
 // line, with expressions in braces evaluated when the level is built; a story sign's lines are keys

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -15,12 +16,13 @@ template <>
 struct FieldCodec<std::optional<std::vector<Vector3>>> {
     static void Read(std::optional<std::vector<Vector3>>& value, const nlohmann::json& j, RefContext& ctx) {
         value.reset();
-        if (j.is_null()) return;
+        if (jsonio::IsNull(j)) return;
         value.emplace();
         FieldCodec<std::vector<Vector3>>::Read(*value, j, ctx);
     }
-    static nlohmann::json Write(const std::optional<std::vector<Vector3>>& value, RefContext& ctx) {
-        return value ? FieldCodec<std::vector<Vector3>>::Write(*value, ctx) : nlohmann::json(nullptr);
+    static void Write(const std::optional<std::vector<Vector3>>& value, RefContext& ctx, nlohmann::json& out) {
+        if (value) FieldCodec<std::vector<Vector3>>::Write(*value, ctx, out);
+        else jsonio::MakeNull(out);
     }
 };
 } // namespace qx

@@ -1,5 +1,6 @@
 // The editor run without a window by a recorded script of keys and pointer presses.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
 #include "app/InputScript.h"

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Time.h"

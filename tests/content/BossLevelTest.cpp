@@ -1,5 +1,6 @@
 // The boss level stepped without a window: the boss waits whole, and three runs into its zones win.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
 #include "gameplay/GameScr.h"

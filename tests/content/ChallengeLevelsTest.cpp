@@ -1,6 +1,7 @@
 // The challenge levels "cm1".."cm16": each scene plays its own map cleanly, keeps its progress and its
 // shared room under its own name, and is won by a recorded run; the tasks it marks are the ones met.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>

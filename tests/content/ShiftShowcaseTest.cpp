@@ -1,5 +1,6 @@
 // The shift tiles showcase level stepped without a window, and played to its finish.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
 #include "platform/Engine.h"

@@ -9,6 +9,7 @@
 #include "mapdata/TypeCode.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace {
 

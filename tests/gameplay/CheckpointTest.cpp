@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "gameplay/LevelFixture.h"
 
 TEST_F(LevelTest, HeroSpawnsAtCheckpointZeroWithItsLampTheOnlyOneLit) {

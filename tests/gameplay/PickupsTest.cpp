@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/LevelFixture.h"
 #include "menus/MenuCoinScr.h"

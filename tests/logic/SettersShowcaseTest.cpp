@@ -1,6 +1,7 @@
 // The setters showcase level, played without a window: the hero runs through a trigger that re-shapes
 // a platform and its neighbours, dies in the kill block, and the respawn puts everything back.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/MyFunc.h"
 #include "logic/SetterRelativePos.h"

@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

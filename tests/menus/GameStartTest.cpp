@@ -9,6 +9,7 @@
 #include "editor/ConstructionUIScr.h"
 #include "menus/ScreenBridge.h"
 #include "multiplayer/GameNetScr.h"
+#include "online/WebReplies.h"
 #include "online/WebRecords.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/net/NetHub.h"

@@ -1,6 +1,7 @@
 // A challenge level against the real room server: played solo it joins the level's shared room, and
 // a team room made for it (as the menu makes one) plays it as a team with the room's shared lives.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <functional>

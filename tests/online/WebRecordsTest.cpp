@@ -1,6 +1,7 @@
-#include "online/WebRecords.h"
+#include "online/WebReplies.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "foundation/MyFileManager.h"
 

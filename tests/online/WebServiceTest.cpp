@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <nlohmann/json.hpp>
 
 #include "RedirectTransport.h"
 #include "WebServerProcess.h"

@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace qx;
 using nlohmann::json;
 

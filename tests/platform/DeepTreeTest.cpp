@@ -1,6 +1,8 @@
 // Trees as deep as a level can make them, and sibling order under constant-time removal.
 #include "EngineFixture.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace qx;
 using Strings = std::vector<std::string>;
 

@@ -1,4 +1,5 @@
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "platform/render/SpriteRenderer.h"

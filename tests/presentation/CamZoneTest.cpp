@@ -1,5 +1,7 @@
 // Camera zones placed in maps, played in the "LoadMap" scene with the local hero moved by hand.
 #include "gameplay/LevelFixture.h"
+#include <nlohmann/json.hpp>
+
 #include "presentation/CamZone.h"
 #include "presentation/CameraFollowScr.h"
 #include "presentation/MyCameraScr.h"

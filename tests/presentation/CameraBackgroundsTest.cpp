@@ -1,6 +1,8 @@
 // Scene camera zones and the backgrounds that follow the camera.
 #include "CameraRig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/MyConst.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,4 +1,5 @@
 #include <functional>
+#include <nlohmann/json.hpp>
 #include "CameraRig.h"
 
 using qx::Vector2;

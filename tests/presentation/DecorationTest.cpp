@@ -1,6 +1,8 @@
 // Decoration and ambience: fog, wind, emote answers, background blocks, particle copies, quad
 // sorting and the sound path holder.
 #include "gameplay/GameUIScr.h"
+#include <nlohmann/json.hpp>
+
 #include "gameplay/LevelFixture.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"

@@ -1,6 +1,7 @@
 // Pixel dissolve: the material values over time, the setters' ranges, destroy on completion, and
 // the masked picture the window draws from those values.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/render/Animator.h"

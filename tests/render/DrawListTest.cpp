@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
 #include "platform/render/Animator.h"
 #include "platform/render/LineRenderer.h"

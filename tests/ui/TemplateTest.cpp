@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Registry.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"

@@ -1,6 +1,7 @@
 // Signs in a played level: expressions and escapes in a map's text, the show types, the end event
 // and the automatic advance.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "gameplay/Dialog.h"
 #include "gameplay/GameUIScr.h"
@@ -8,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/Registry.h"
 #include "platform/ui/Text.h"
 #include "world/LetterScr.h"
 
@@ -116,4 +118,26 @@ TEST_F(SignsTest, AStorySignsLinesAreLetterKeysOfTheLocalisationTable) {
     EXPECT_EQ(sign->text, std::vector<std::string>{"letter_no_such_line"}) << "a missing text shows its key";
     MoveHero(10, 0);
     EXPECT_TRUE(Box().text->richText) << "our own table may use markup";
+}
+
+TEST_F(SignsTest, ASignsModeReadsByNameAndByItsFormerNumber) {
+    LetterScr* sign = Sign({"a"}, HowToShow::Repeat);
+    const qx::FieldInfo* field = qx::Registry::Find("LetterScr")->FindField("showType");
+    ASSERT_NE(field, nullptr);
+    const struct {
+        nlohmann::json value;
+        HowToShow read;
+        const char* written;
+    } kept[] = {{"OneTime", HowToShow::OneTime, "OneTime"},
+                {"ChangeAfterShow", HowToShow::ChangeAfterShow, "ChangeAfterShow"},
+                {2, HowToShow::ChangeAfterShow, "ChangeAfterShow"},
+                {0, HowToShow::Repeat, "Repeat"}};
+    for (const auto& c : kept) {
+        field->read(*sign, c.value, qx::jsonio::NoRefs());
+        EXPECT_EQ(sign->showType, c.read) << c.value;
+        EXPECT_EQ(field->write(*sign, qx::jsonio::NoRefs()), nlohmann::json(c.written)) << c.value;
+    }
+    for (const nlohmann::json& refused : {nlohmann::json("Twice"), nlohmann::json(3), nlohmann::json(-1),
+                                          nlohmann::json(1.5)})
+        EXPECT_ANY_THROW(field->read(*sign, refused, qx::jsonio::NoRefs())) << refused;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -77,8 +78,8 @@ protected:
         d->timer = seconds;
         d->addRandomToTimer = spread;
         d->isRepeat = repeat;
-        d->doByTimer.persistent.push_back({go, "EventCount", "Fired", std::nullopt});
-        d->doOnRefresh.persistent.push_back({go, "EventCount", "Refreshed", std::nullopt});
+        d->doByTimer.persistent.push_back({go, "EventCount", "Fired", nullptr});
+        d->doOnRefresh.persistent.push_back({go, "EventCount", "Refreshed", nullptr});
         go->SetActive(true);
         return d;
     }

@@ -1,5 +1,7 @@
 #include "platform/net/NetValue.h"
 
+#include <nlohmann/json.hpp>
+
 namespace qx {
 
 bool NetValue::asBool(bool fallback) const {
@@ -45,6 +47,8 @@ const NetValue::List& NetValue::asList() const {
     if (auto* l = std::get_if<List>(&v)) return *l;
     return empty;
 }
+
+std::string NetValue::ToText() const { return ToJson().dump(); }
 
 nlohmann::json NetValue::ToJson() const {
     switch (kind()) {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Math.h"
 
@@ -56,7 +56,7 @@ public:
     // JSON form, for named calls into components and for logs: players read back as {"actor": n},
     // vectors as {"x","y"[,"z"]}.
     nlohmann::json ToJson() const;
-    std::string ToText() const { return ToJson().dump(); }
+    std::string ToText() const;
 
 private:
     std::variant<std::monostate, bool, int32_t, float, std::string, Vector2, Vector3, NetPlayerRef, List> v;

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Math.h"
 

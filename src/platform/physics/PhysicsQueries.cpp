@@ -1,6 +1,7 @@
 // Shape, point and ray queries against the world, and the static front for game code.
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/physics/PhysicsWorldImpl.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -91,8 +92,9 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& j, std::strin
             Event ev;
             ev.time = e.at("time").get<float>();
             ev.function = e.at("function").get<std::string>();
-            ev.args = e.value("args", json::array());
-            if (!ev.args.is_array()) ev.args = json::array({ev.args});
+            json args = e.value("args", json::array());
+            if (args.is_array()) ev.args.assign(args.begin(), args.end());
+            else ev.args = {std::move(args)};
             clip->events.push_back(std::move(ev));
         }
         std::stable_sort(clip->events.begin(), clip->events.end(),

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
 #include "platform/render/Sprite.h"
@@ -33,7 +33,7 @@ struct AnimationClip {
     struct Event {
         float time = 0;
         std::string function;
-        nlohmann::json args = nlohmann::json::array();
+        MethodArgs args;
     };
     std::string name;
     float length = 1.f;

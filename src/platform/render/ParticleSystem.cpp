@@ -1,7 +1,9 @@
 #include "platform/render/ParticleSystem.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "platform/FieldCodecs.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
 #include "platform/Time.h"
@@ -164,3 +166,9 @@ void ParticleSystem::AppendGeometry(const Affine2& worldToScreen, Mesh& mesh) co
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::ParticleSystem::MainModule);
+QX_FIELD_TYPE(qx::ParticleSystem::EmissionModule);
+QX_FIELD_TYPE(qx::ParticleSystem::ShapeModule);
+QX_FIELD_TYPE(qx::ParticleSystem::VelocityModule);
+QX_FIELD_TYPE(qx::ParticleSystem::ColorModule);

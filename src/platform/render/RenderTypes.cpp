@@ -1,6 +1,7 @@
 #include "platform/render/RenderTypes.h"
 
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 namespace qx {
 

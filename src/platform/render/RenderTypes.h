@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "platform/JsonSteps.h"
 #include "platform/Math.h"
 #include "platform/Transform.h"
 #include "platform/render/Texture2D.h"
@@ -19,7 +20,7 @@ namespace qx {
 // Enums in content are read by name; an unknown name is a content fault, not a silent default.
 template <class E, size_t N>
 void EnumFromJson(const nlohmann::json& j, E& e, const std::pair<E, const char*> (&names)[N]) {
-    std::string n = j.get<std::string>();
+    std::string n = jsonio::GetString(j);
     for (auto& [v, name] : names)
         if (n == name) {
             e = v;
@@ -31,10 +32,10 @@ template <class E, size_t N>
 void EnumToJson(nlohmann::json& j, E e, const std::pair<E, const char*> (&names)[N]) {
     for (auto& [v, name] : names)
         if (v == e) {
-            j = name;
+            jsonio::SetString(j, name);
             return;
         }
-    j = nullptr;
+    jsonio::MakeNull(j);
 }
 // Sorting layers, back to front: "Background" < "Back" < "Default" < "Front". The id of a layer is
 // also its place in that order.

@@ -1,10 +1,23 @@
 #include "platform/render/Renderer.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/FieldCodecs.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/render/RenderWorld.h"
 
 namespace qx {
+
+void FieldCodec<std::shared_ptr<Material>>::Read(std::shared_ptr<Material>& value, const nlohmann::json& j,
+                                                 RefContext&) {
+    value = j.is_null() ? nullptr : std::make_shared<Material>(j.get<Material>());
+}
+void FieldCodec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& value, RefContext&,
+                                                  nlohmann::json& out) {
+    if (value) out = *value;
+    else out = nullptr;
+}
 
 QX_COMPONENT(Renderer) {
     r.field("sortingLayer", &Renderer::sortingLayer)
@@ -47,3 +60,5 @@ Renderer::~Renderer() {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::SpriteMaskInteraction);

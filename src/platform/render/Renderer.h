@@ -18,12 +18,8 @@ class RenderWorld;
 // A renderer's material as content gives it ({"shader", "floats", "colors", ...}); null for none.
 template <>
 struct FieldCodec<std::shared_ptr<Material>> {
-    static void Read(std::shared_ptr<Material>& value, const nlohmann::json& j, RefContext&) {
-        value = j.is_null() ? nullptr : std::make_shared<Material>(j.get<Material>());
-    }
-    static nlohmann::json Write(const std::shared_ptr<Material>& value, RefContext&) {
-        return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
-    }
+    static void Read(std::shared_ptr<Material>& value, const nlohmann::json& j, RefContext& ctx);
+    static void Write(const std::shared_ptr<Material>& value, RefContext& ctx, nlohmann::json& out);
 };
 
 // Base of everything the world draws. An enabled renderer on an active object is in its engine's

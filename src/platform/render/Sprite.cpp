@@ -1,6 +1,7 @@
 #include "platform/render/Sprite.h"
 
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 #include "platform/render/Sprites.h"
 

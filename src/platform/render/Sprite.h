@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/Math.h"
 #include "platform/render/Texture2D.h"

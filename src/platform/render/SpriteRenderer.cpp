@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/FieldCodecs.h"
 #include "platform/Registry.h"
 
 namespace qx {
@@ -147,3 +148,5 @@ void SpriteRenderer::AppendGeometry(const Affine2& toScreen, Mesh& mesh) const {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::SpriteDrawMode);

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
 #include "platform/Storage.h"

@@ -1,5 +1,6 @@
 #include "platform/render/TextMesh.h"
 
+#include "platform/FieldCodecs.h"
 #include "platform/Registry.h"
 #include "platform/render/ScreenDrawList.h"
 
@@ -43,3 +44,6 @@ Rect TextMesh::bounds() const {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::TextAnchor);
+QX_FIELD_TYPE(qx::TextAlignment);

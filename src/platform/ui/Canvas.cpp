@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/FieldCodecs.h"
 #include "platform/Registry.h"
 #include "platform/Screen.h"
 
@@ -113,3 +114,5 @@ bool RectMask::ClipAt(const GameObject* go, Rect& clip) {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::CanvasScaleMode);

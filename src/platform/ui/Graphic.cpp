@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/render/ScreenDrawList.h"
@@ -63,3 +64,6 @@ void Image::Populate(UIPaint& paint) {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::ImageType);
+QX_FIELD_TYPE(qx::FillMethod);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Registry.h"
@@ -230,3 +231,6 @@ void InputField::PopulateOverlay(UIPaint& paint) {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::ContentType);
+QX_FIELD_TYPE(qx::LineType);

@@ -1,5 +1,6 @@
 #include "platform/ui/Joystick.h"
 
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 
@@ -54,3 +55,5 @@ void Joystick::Follow(Vector2 p) {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::AxisOptions);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Time.h"
@@ -200,3 +201,5 @@ void ScrollRect::LateUpdate() {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::MovementType);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/ui/Canvas.h"
@@ -79,3 +80,5 @@ void Button::OnPointerClick(PointerEventData&) {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::Transition);

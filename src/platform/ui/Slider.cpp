@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 
@@ -97,3 +98,5 @@ void Slider::PlaceVisuals() {
 }
 
 } // namespace qx
+
+QX_FIELD_TYPE(qx::SliderDirection);

@@ -1,5 +1,6 @@
 #include "world/bots/StartBotState.h"
 
+#include "platform/FieldCodecs.h"
 #include "platform/Registry.h"
 #include "world/bots/BotMove.h"
 
@@ -25,3 +26,5 @@ void StartBotState::Update() {
 void StartBotState::SetState() {
     if (bm) bm->SetAllStates(this);
 }
+
+QX_FIELD_TYPE(StartBotStateMode);

@@ -8,6 +8,7 @@
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SynchMaster.h"
 #include "platform/Engine.h"
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Time.h"
@@ -170,3 +171,5 @@ void RbStuffScr::CreateShard() {
 void RbStuffScr::DestroyGO() {
     gameObject()->engine()->Destroy(gameObject());
 }
+
+QX_FIELD_TYPE(RefreshType);

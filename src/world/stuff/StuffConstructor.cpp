@@ -6,6 +6,7 @@
 #include "foundation/MyFunc.h"
 #include "mapdata/SetObjScr.h"
 #include "platform/Engine.h"
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Transform.h"
@@ -126,3 +127,5 @@ void StuffConstructor::Refresh() {
     std::fill(contain.begin(), contain.end(), 0);
     EmptyDisplay();
 }
+
+QX_FIELD_TYPE(std::pair<int, int>);

@@ -1,5 +1,7 @@
 #include "presentation/sound/MyMusicBox.h"
 
+#include <nlohmann/json.hpp>
+
 #include "SoundFixture.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/PlayerGOscr.h"

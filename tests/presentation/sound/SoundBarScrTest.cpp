@@ -1,5 +1,7 @@
 #include "presentation/sound/SoundBarScr.h"
 
+#include <nlohmann/json.hpp>
+
 #include "SoundFixture.h"
 #include "presentation/sound/MySwingVolumeScr.h"
 

@@ -1,5 +1,7 @@
 // The small sound components of scenes and templates.
 #include "SoundFixture.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/PlayerPrefs.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Collider2D.h"

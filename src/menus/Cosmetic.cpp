@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "menus/CosmeticsManager.h"
 #include "platform/Engine.h"
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
@@ -34,13 +37,12 @@ void qx::FieldCodec<CosmeticColorable>::Read(CosmeticColorable& v, const nlohman
     }
 }
 
-nlohmann::json qx::FieldCodec<CosmeticColorable>::Write(const CosmeticColorable& v, RefContext& ctx) {
-    nlohmann::json affector;
-    EnumToJson(affector, v.colorAffector, kAffectorNames);
-    return {{"colorAffector", affector},
-            {"defaultColor", v.defaultColor.ToColor()},
-            {"renderers", FieldCodec<std::vector<Ref<SpriteRenderer>>>::Write(v.renderers, ctx)},
-            {"textMeshes", FieldCodec<std::vector<Ref<TextMesh>>>::Write(v.textMeshes, ctx)}};
+void qx::FieldCodec<CosmeticColorable>::Write(const CosmeticColorable& v, RefContext& ctx, nlohmann::json& out) {
+    out = nlohmann::json::object();
+    EnumToJson(out["colorAffector"], v.colorAffector, kAffectorNames);
+    out["defaultColor"] = v.defaultColor.ToColor();
+    FieldCodec<std::vector<Ref<SpriteRenderer>>>::Write(v.renderers, ctx, out["renderers"]);
+    FieldCodec<std::vector<Ref<TextMesh>>>::Write(v.textMeshes, ctx, out["textMeshes"]);
 }
 
 void qx::FieldCodec<CosmeticLeg>::Read(CosmeticLeg& v, const nlohmann::json& j, RefContext& ctx) {
@@ -51,8 +53,10 @@ void qx::FieldCodec<CosmeticLeg>::Read(CosmeticLeg& v, const nlohmann::json& j, 
     }
 }
 
-nlohmann::json qx::FieldCodec<CosmeticLeg>::Write(const CosmeticLeg& v, RefContext& ctx) {
-    return {{"transform", FieldCodec<Ref<Transform>>::Write(v.transform, ctx)}, {"offset", v.offset}};
+void qx::FieldCodec<CosmeticLeg>::Write(const CosmeticLeg& v, RefContext& ctx, nlohmann::json& out) {
+    out = nlohmann::json::object();
+    FieldCodec<Ref<Transform>>::Write(v.transform, ctx, out["transform"]);
+    out["offset"] = v.offset;
 }
 
 QX_COMPONENT(Cosmetic) {
@@ -130,3 +134,5 @@ void Cosmetic::OnDestroy() {
     for (CosmeticLeg* leg : {&leftLeg, &rightLeg})
         if (leg->transform && !leg->transform->IsChildOf(transform())) engine->Destroy(leg->transform->gameObject());
 }
+
+QX_FIELD_TYPE(CosmeticsSlot);

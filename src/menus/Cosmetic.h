@@ -46,12 +46,12 @@ struct CosmeticLeg {
 template <>
 struct qx::FieldCodec<CosmeticColorable> {
     static void Read(CosmeticColorable& v, const nlohmann::json& j, RefContext& ctx);
-    static nlohmann::json Write(const CosmeticColorable& v, RefContext& ctx);
+    static void Write(const CosmeticColorable& v, RefContext& ctx, nlohmann::json& out);
 };
 template <>
 struct qx::FieldCodec<CosmeticLeg> {
     static void Read(CosmeticLeg& v, const nlohmann::json& j, RefContext& ctx);
-    static nlohmann::json Write(const CosmeticLeg& v, RefContext& ctx);
+    static void Write(const CosmeticLeg& v, RefContext& ctx, nlohmann::json& out);
 };
 
 // An accessory template's root: its slots, its parts and how it attaches.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "foundation/MyDisableTimerScr.h"

@@ -6,6 +6,7 @@
 
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
+#include "online/WebReplies.h"
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
 #include "mapdata/SaveLoadMap.h"

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/MyConst.h"
+#include "online/WebReplies.h"
 #include "platform/codecs/Base64.h"
 #include "platform/codecs/Deflate.h"
 

@@ -1,6 +1,7 @@
 // Logic wired by editor scripts through the buttons, panels and taps (the runs of `quorvex --headless
 // --edit`), saved, then the saved map played without a window: each wiring does what it was wired for.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
 #include "foundation/MyPool.h"

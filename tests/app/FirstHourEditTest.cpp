@@ -1,5 +1,6 @@
 // A new level maker's first hour, each step a recorded editor run of keys and pointer lines.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
 #include "editor/CheckPointNScr.h"

@@ -33,6 +33,7 @@ template void CallPersistent(const std::vector<PersistentCall>&, float);
 template void CallPersistent(const std::vector<PersistentCall>&, bool);
 template void CallPersistent(const std::vector<PersistentCall>&, std::string);
 template void CallPersistent(const std::vector<PersistentCall>&, Vector2);
+template void CallPersistent(const std::vector<PersistentCall>&, Color);
 
 void ReadPersistentCalls(std::vector<PersistentCall>& calls, const nlohmann::json& j, RefContext& ctx) {
     calls.clear();

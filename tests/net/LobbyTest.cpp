@@ -2,6 +2,7 @@
 // and a maps folder of its own, create a team room, find it in the room list, join, get ready by the
 // map's content hash, receive the master's map, chat, kick, and play the level together.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The player's program itself, driven through the menu by a script, against the real web service:
 // sign in, open the floor browser and the first floor, play it and come back to its window.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <httplib.h>
 
 #include <sys/wait.h>

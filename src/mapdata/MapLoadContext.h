@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-class ConstructorObjScr;
+struct CatalogueEntry;
 class SetObjScr;
 
 // Counts the objects one map may create, records and cell copies, against its limit.
@@ -57,7 +57,7 @@ struct MapLoadContext {
 
     qx::Ref<qx::Transform> world;       // default container of records
     qx::Ref<qx::Transform> checkpoints; // container of checkpoint records
-    std::function<const ConstructorObjScr*(int type)> catalogue; // null outside the catalogue
+    std::function<const CatalogueEntry*(int type)> catalogue; // null outside the catalogue
     // Compiles an expression for the object named self; throws EvaluationError when it is rejected.
     std::function<void(const std::string& expression, const std::string& self)> compile;
     std::string shiftTilePrefab;

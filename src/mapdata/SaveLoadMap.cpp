@@ -1,8 +1,5 @@
 #include "mapdata/SaveLoadMap.h"
 
-#include "editor/ConObjHelp.h"
-#include "editor/ConstructionScr.h"
-#include "editor/ConstructorObjScr.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
@@ -36,13 +33,6 @@ QX_COMPONENT(SaveLoadMap) {
 
 namespace {
 
-// Component settings of a template read as plain data, without building the template.
-class NoReferences : public qx::RefContext {
-public:
-    qx::GameObject* Resolve(const nlohmann::json&) override { return nullptr; }
-    nlohmann::json Encode(const qx::GameObject*) override { return nullptr; }
-};
-
 const nlohmann::json* FindComponent(const nlohmann::json& node, std::string_view type) {
     if (!node.is_object() || !node.contains("components")) return nullptr;
     for (const auto& c : node.at("components"))
@@ -63,21 +53,17 @@ const CatalogueParts& PartsOf(const nlohmann::json& node) {
     return known.emplace(&node, parts).first->second;
 }
 
-std::unique_ptr<ConstructorObjScr> ReadEntry(const nlohmann::json* data, int code) {
-    auto entry = std::make_unique<ConstructorObjScr>();
-    entry->type = code;
-    const qx::ClassInfo* info = qx::Registry::Find("ConstructorObjScr");
-    if (!data || !info) return entry;
-    NoReferences none;
-    for (const auto& [key, value] : data->items()) {
-        if (const qx::FieldInfo* f = info->FindField(key)) f->read(*entry, value, none);
-    }
+CatalogueEntry ReadEntry(const nlohmann::json* data, int code) {
+    CatalogueEntry entry{code};
+    if (!data) return entry;
+    // In content the key "type" names the component class, so the type code is "typeCode".
+    const int said = data->contains("typeCode") ? qx::ReadNumber<int>(data->at("typeCode")) : code;
+    if (data->contains("isCell")) entry.isCell = qx::ReadNumber<bool>(data->at("isCell"));
+    if (data->contains("isScale")) entry.isScale = qx::ReadNumber<bool>(data->at("isScale"));
     // The template's number is the type code, whatever the template says.
-    if (entry->type != code) {
+    if (said != code)
         qx::Log::Warning("SaveLoadMap: catalogue entry " + std::to_string(code) + " says it is type " +
-                         std::to_string(entry->type));
-        entry->type = code;
-    }
+                         std::to_string(said));
     return entry;
 }
 
@@ -98,11 +84,7 @@ void SaveLoadMap::Awake() {
     MyConst::PATH_TO_MAPS = (qx::Storage::DataFolder() / "maps").string();
     GS = GetComponent<GameScr>();
     if (!GS) {
-        CS = ConstructionScr::instance;
-        if (!CS) return;
-        world = CS->world;
-        listGo = CS->stuffList;
-        LoadForEdit();
+        AwakeInEditor();
         return;
     }
     if (!world) {
@@ -172,8 +154,7 @@ void SaveLoadMap::LoadStuff() {
         } catch (const std::exception& e) {
             qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) + ": " + e.what());
             // One entry per code: the list is read by type code.
-            if (cosList.size() == static_cast<size_t>(code)) cosList.push_back(std::make_unique<ConstructorObjScr>());
-            cosList.back()->type = code;
+            if (cosList.size() == static_cast<size_t>(code)) cosList.push_back(CatalogueEntry{code});
         }
         if (prefab.empty())
             qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) +
@@ -189,9 +170,9 @@ void SaveLoadMap::LoadStuff() {
     }
 }
 
-const ConstructorObjScr* SaveLoadMap::Catalogue(int type) const {
+const CatalogueEntry* SaveLoadMap::Catalogue(int type) const {
     if (type < 0 || type >= static_cast<int>(cosList.size())) return nullptr;
-    return cosList[static_cast<size_t>(type)].get();
+    return &cosList[static_cast<size_t>(type)];
 }
 
 std::string SaveLoadMap::MapFilePath() {
@@ -292,6 +273,38 @@ void SaveLoadMap::LoadFile(const std::string& path) {
     LoadText(path);
 }
 
+// One load's records between its stages. Every record's fields are views into the map text, its
+// groups spans over them: nothing is copied.
+struct SaveLoadMap::Build {
+    struct Pending {
+        // A plain pointer, checked against the world list before use: a handle would give every record
+        // a life token that outlives the load.
+        SetObjScr* sos;
+        std::uint32_t fieldsBegin;
+        std::uint32_t spansBegin;
+        std::uint32_t spansEnd;
+        int line;
+        std::string_view parentId; // empty: none
+        std::array<float, 2> position; // x and y as read, unchecked
+    };
+    static constexpr size_t none = SIZE_MAX;
+
+    std::vector<std::string_view> fields;
+    std::vector<MapFormat::GroupSpan> spans;
+    // Every registered record has its pending entry at the same index as its world list entry.
+    std::vector<Pending> pending;
+    std::vector<size_t> parentOf; // the world list index of each record's parent, or none
+
+    // A parent link the load does not follow: the record stays in its container.
+    void CutParent(size_t i, const std::string& why) {
+        qx::Log::Warning("SaveLoadMap: line " + std::to_string(pending[i].line) + ": parent id " +
+                         Quoted(pending[i].parentId) + " " + why + "; the record stays where it is");
+        parentOf[i] = none;
+        const MapFormat::GroupSpan& mainSpan = spans[pending[i].spansBegin];
+        if (mainSpan.count > 6) fields[pending[i].fieldsBegin + mainSpan.begin + 6] = {};
+    }
+};
+
 void SaveLoadMap::LoadText(const std::string& path) {
     worldList.clear();
     worldIndex.Clear();
@@ -310,22 +323,17 @@ void SaveLoadMap::LoadText(const std::string& path) {
     mparser.DefineFunctionsAndVars();
     mparser.SetWorld(expressionWorld.get());
 
-    // Every record's fields are views into the text, its groups spans over them: nothing is copied.
-    std::vector<std::string_view> fields;
-    std::vector<MapFormat::GroupSpan> spans;
-    struct Pending {
-        // A plain pointer, checked against the world list before use: a handle would give every record
-        // a life token that outlives the load.
-        SetObjScr* sos;
-        std::uint32_t fieldsBegin;
-        std::uint32_t spansBegin;
-        std::uint32_t spansEnd;
-        int line;
-        std::string_view parentId; // empty: none
-        std::array<float, 2> position; // x and y as read, unchecked
-    };
-    std::vector<Pending> pending;
-    pending.reserve(map.records.size());
+    Build build;
+    BuildRecords(map, build);
+    OrderParents(build);
+    ApplyRecords(build);
+    InitObjects();
+}
+
+void SaveLoadMap::BuildRecords(const MapFormat::TextLines& map, Build& build) {
+    std::vector<std::string_view>& fields = build.fields;
+    std::vector<MapFormat::GroupSpan>& spans = build.spans;
+    build.pending.reserve(map.records.size());
     worldList.reserve(map.records.size());
     worldIndex.Reserve(map.records.size(), Ids());
     qx::Transform* worldTr = world ? world->transform() : nullptr;
@@ -400,48 +408,51 @@ void SaveLoadMap::LoadText(const std::string& path) {
         sos->type = type;
         sos->recordLine = line;
         const std::string_view parentId = main.size() > 6 ? main[6] : std::string_view();
-        pending.push_back({sos, static_cast<std::uint32_t>(fieldsBegin), static_cast<std::uint32_t>(spansBegin),
-                           static_cast<std::uint32_t>(spans.size()), line, parentId, position});
+        build.pending.push_back({sos, static_cast<std::uint32_t>(fieldsBegin),
+                                 static_cast<std::uint32_t>(spansBegin), static_cast<std::uint32_t>(spans.size()),
+                                 line, parentId, position});
     }
     if (overLimit > 1)
         qx::Log::Warning("SaveLoadMap: " + std::to_string(overLimit) + " records skipped over the limit");
+}
 
-    // Every object exists now, so parents and targets may come later in the file. Records go in file
-    // order, except that a parent named before its own line is applied first: placing it would
-    // otherwise carry its children away from the world positions their lines give.
-    // Every registered record has its pending entry at the same index.
-    constexpr size_t none = SIZE_MAX;
-    std::vector<size_t> parentOf(pending.size(), none);
-    for (size_t i = 0; i < pending.size(); ++i) {
-        if (pending[i].parentId.empty()) continue;
-        if (const size_t at = worldIndex.Find(pending[i].parentId, Ids()); at != IdIndex::npos) parentOf[i] = at;
+void SaveLoadMap::OrderParents(Build& build) const {
+    // Every object exists now, so parents and targets may come later in the file.
+    build.parentOf.assign(build.pending.size(), Build::none);
+    for (size_t i = 0; i < build.pending.size(); ++i) {
+        if (build.pending[i].parentId.empty()) continue;
+        if (const size_t at = worldIndex.Find(build.pending[i].parentId, Ids()); at != IdIndex::npos)
+            build.parentOf[i] = at;
     }
-    // A parent link the load does not follow: the record stays in its container.
-    auto cutParent = [&](size_t i, const std::string& why) {
-        qx::Log::Warning("SaveLoadMap: line " + std::to_string(pending[i].line) + ": parent id " +
-                         Quoted(pending[i].parentId) + " " + why + "; the record stays where it is");
-        parentOf[i] = none;
-        const MapFormat::GroupSpan& mainSpan = spans[pending[i].spansBegin];
-        if (mainSpan.count > 6) fields[pending[i].fieldsBegin + mainSpan.begin + 6] = {};
-    };
+}
+
+void SaveLoadMap::ApplyRecords(Build& build) {
+    // Records go in file order, except that a parent named before its own line is applied first:
+    // placing it would otherwise carry its children away from the world positions their lines give.
+    constexpr size_t none = Build::none;
+    std::vector<size_t>& parentOf = build.parentOf;
     // The record of entry i while its object and the component itself are still there.
-    auto liveRecord = [&](size_t i) { return SetObjScr::LiveOn(worldList[i].second.get(), pending[i].sos); };
-    std::vector<char> state(pending.size(), 0); // 0 waiting, 1 on the current chain, 2 applied
-    std::vector<int> depth(pending.size(), 0);  // parents above each applied record
+    auto liveRecord = [&](size_t i) {
+        return SetObjScr::LiveOn(worldList[i].second.get(), build.pending[i].sos);
+    };
+    std::vector<char> state(build.pending.size(), 0); // 0 waiting, 1 on the current chain, 2 applied
+    std::vector<int> depth(build.pending.size(), 0);  // parents above each applied record
     std::vector<size_t> chain;
     auto apply = [&](size_t i) {
         if (const size_t up = parentOf[i]; up != none && depth[up] >= MAX_PARENT_DEPTH)
-            cutParent(i,
-                      "would nest the record deeper than " + std::to_string(MAX_PARENT_DEPTH) + " parents");
+            build.CutParent(i, "would nest the record deeper than " + std::to_string(MAX_PARENT_DEPTH) +
+                                   " parents");
         depth[i] = parentOf[i] == none ? 0 : depth[parentOf[i]] + 1;
         state[i] = 2;
-        Pending& p = pending[i];
+        const Build::Pending& p = build.pending[i];
         SetObjScr* const sos = liveRecord(i);
         if (!sos) return;
         SetObjScr::Record record;
-        const std::string_view* recordFields = fields.data() + p.fieldsBegin;
-        for (std::uint32_t s = p.spansBegin; s < p.spansEnd; ++s)
-            record.groups[spans[s].tag] = SetObjScr::Items(recordFields + spans[s].begin, spans[s].count);
+        const std::string_view* recordFields = build.fields.data() + p.fieldsBegin;
+        for (std::uint32_t s = p.spansBegin; s < p.spansEnd; ++s) {
+            const MapFormat::GroupSpan& span = build.spans[s];
+            record.groups[span.tag] = SetObjScr::Items(recordFields + span.begin, span.count);
+        }
         if (parentOf[i] != none) record.parentRecord = liveRecord(parentOf[i]);
         record.position = p.position;
         try {
@@ -451,7 +462,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
                              ": record not fully applied: " + e.what());
         }
     };
-    for (size_t i = 0; i < pending.size(); ++i) {
+    for (size_t i = 0; i < build.pending.size(); ++i) {
         // Up the parents to one already applied, or to one on this chain: a loop, which is cut where it
         // closes, so that its first record is applied first, before anything hangs below it (a cell
         // fill would copy whatever already does).
@@ -463,7 +474,7 @@ void SaveLoadMap::LoadText(const std::string& path) {
             if (up == none) break;
             if (state[up] == 1) {
                 loopStart = static_cast<size_t>(std::find(chain.begin(), chain.end(), up) - chain.begin());
-                cutParent(up, "closes a loop of parents");
+                build.CutParent(up, "closes a loop of parents");
                 break;
             }
             at = up;
@@ -473,7 +484,9 @@ void SaveLoadMap::LoadText(const std::string& path) {
             if (k != loopStart) apply(chain[k]);
         chain.clear();
     }
+}
 
+void SaveLoadMap::InitObjects() {
     // The objects of a large map lie all over memory: those a few entries on are fetched meanwhile
     // (handle, object, its list, its components).
     constexpr size_t ahead = 8;

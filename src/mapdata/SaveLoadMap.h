@@ -1,10 +1,10 @@
 #pragma once
+#include "mapdata/CatalogueEntry.h"
 #include "mapdata/IdIndex.h"
 #include "mapdata/MapFormat.h"
 #include "mapdata/MapInfo.h"
 #include "mapdata/MapLoadContext.h"
 #include "mapdata/MathParserProxy.h"
-#include "editor/EditorState.h"
 #include "online/WebRecords.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -28,6 +28,7 @@
 
 class ConstructorObjScr;
 class ConstructionScr;
+class EditorState;
 class GameScr;
 class SetObjScr;
 class MapExpressionWorld;
@@ -101,7 +102,7 @@ public:
     qx::Ref<qx::GameObject> world;   // root of the map's objects (set in the scene)
     qx::Ref<qx::Transform> cp;       // checkpoint container: this object's first child
     std::vector<std::string> listGo; // play template of each type code
-    std::vector<std::unique_ptr<ConstructorObjScr>> cosList; // catalogue settings of each type code
+    std::vector<CatalogueEntry> cosList; // catalogue settings of each type code
     std::string shiftTilePrefab;
     qx::Ref<GameScr> GS;
     qx::Ref<ConstructionScr> CS; // the editor, in the editor scene
@@ -149,7 +150,7 @@ public:
     void SetLastWord(std::string text) { mapInfo.lastWords = std::move(text); }
 
     // The catalogue settings of a type code, or null outside the catalogue.
-    const ConstructorObjScr* Catalogue(int type) const;
+    const CatalogueEntry* Catalogue(int type) const;
     // Objects built from records, keyed by id text, in file order.
     const std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>>& WorldList() const {
         return worldList;
@@ -167,7 +168,8 @@ public:
 
     // The floor being edited, when it is one (floorType from_lift is one of the player's own floors).
     static inline std::optional<FloorFileInfo> loadMapInfo;
-    EditorState editorState;
+    std::shared_ptr<EditorState> editorState; // the editor's view, made when first read or written
+    EditorState& View();
     qx::Ref<qx::GameObject> progressbarPanel; // shown while a map opens (set in the scene)
     float progress = 0;                       // of the records built, 0 to 1
 
@@ -197,12 +199,21 @@ private:
     static std::optional<std::string> ReadMapText(const std::string& path, MapFormat::MapEntries* extras = nullptr);
     void TakeExtras(MapFormat::MapEntries extras);
     static std::string Quoted(std::string_view s); // 'text', for log lines
+    // The editor scene's start: the editor's world and catalogue, then the load of its map.
+    void AwakeInEditor();
     qx::Routine EditLoad(std::string path);
     void AfterRead(qx::AsyncFileRead& read);
     void BuildForEdit(const std::string& text);
     void HideProgress();
     void BlockSave(std::string why);
+    // A play load in its stages: the text and its header, the objects of its records, their parents,
+    // the records applied, then every object's Init.
+    struct Build;
     void LoadText(const std::string& path);
+    void BuildRecords(const MapFormat::TextLines& map, Build& build);
+    void OrderParents(Build& build) const;
+    void ApplyRecords(Build& build);
+    void InitObjects();
     void Register(std::string_view id, qx::GameObject* go);
     friend struct MapLoadContext;
     std::shared_ptr<MapLoadContext> MakeContext();

@@ -1,8 +1,8 @@
 #include "mapdata/SetObjScr.h"
 
-#include "editor/ConstructorObjScr.h"
 #include "foundation/MyFunc.h"
 #include "logic/ParameterSlots.h"
+#include "mapdata/CatalogueEntry.h"
 #include "mapdata/EvaluationError.h"
 #include "mapdata/ExpressionChars.h"
 #include "mapdata/IParameters.h"
@@ -154,7 +154,7 @@ SetObjScr* SetObjScr::LiveOn(const qx::GameObject* go, SetObjScr* sos) {
 }
 
 void SetObjScr::setSize(float w, float h) {
-    const ConstructorObjScr* entry = load && load->catalogue ? load->catalogue(type) : nullptr;
+    const CatalogueEntry* entry = load && load->catalogue ? load->catalogue(type) : nullptr;
     if (entry && entry->isCell) {
         // A refused fill keeps the size the object shows, so a restore does not ask again.
         if (FillCells(w, h)) lastSize = {w, h};

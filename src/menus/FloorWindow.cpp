@@ -4,7 +4,7 @@
 #include "foundation/MyFileManager.h"
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
-#include "mapdata/PreviewSaver.h"
+#include "editor/PreviewSaver.h"
 #include "mapdata/SaveLoadMap.h"
 #include "menus/AccountWindow.h"
 #include "menus/CreateRoomWindow.h"

@@ -2,7 +2,7 @@
 #include "EditorFixture.h"
 
 #include "foundation/MyFunc.h"
-#include "mapdata/PreviewSaver.h"
+#include "editor/PreviewSaver.h"
 #include "platform/PlayerPrefs.h"
 
 namespace {

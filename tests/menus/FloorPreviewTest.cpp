@@ -9,7 +9,7 @@
 #include "editor/ConParam.h"
 #include "editor/ConstructorObjScr.h"
 #include "foundation/MyConst.h"
-#include "mapdata/PreviewSaver.h"
+#include "editor/PreviewSaver.h"
 #include "menus/FloorPreview.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -20,7 +20,7 @@
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
-#include "mapdata/PreviewSaver.h"
+#include "editor/PreviewSaver.h"
 #include "mapdata/SaveLoadMap.h"
 #include "menus/AccountPanels.h"
 #include "menus/CustomiseScr.h"

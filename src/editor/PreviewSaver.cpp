@@ -1,4 +1,4 @@
-#include "mapdata/PreviewSaver.h"
+#include "editor/PreviewSaver.h"
 
 #include "editor/ConstructionScr.h"
 #include "editor/ConstructorObjScr.h"

@@ -1,13 +1,14 @@
 // The map loader in the editor scene: opening a map for editing and saving it.
 #include "editor/ConstructionScr.h"
 #include "editor/ConstructorObjScr.h"
+#include "editor/EditorState.h"
 #include "editor/GlobalOptionsScr.h"
 #include "editor/LoadingTracker.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
 #include "foundation/MyFunc.h"
 #include "logic/ParameterSlots.h"
-#include "mapdata/PreviewSaver.h"
+#include "editor/PreviewSaver.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/render/Camera.h"
 #include "platform/AsyncFileRead.h"
@@ -39,6 +40,19 @@ void SaveLoadMap::BlockSave(std::string why) {
 ConstructorObjScr* SaveLoadMap::GetCOS(std::string_view id) const {
     qx::GameObject* go = GetObject(id);
     return go ? go->GetComponent<ConstructorObjScr>() : nullptr;
+}
+
+void SaveLoadMap::AwakeInEditor() {
+    CS = ConstructionScr::instance;
+    if (!CS) return;
+    world = CS->world;
+    listGo = CS->stuffList;
+    LoadForEdit();
+}
+
+EditorState& SaveLoadMap::View() {
+    if (!editorState) editorState = std::make_shared<EditorState>();
+    return *editorState;
 }
 
 void SaveLoadMap::LoadForEdit() {
@@ -93,8 +107,8 @@ void SaveLoadMap::AfterRead(qx::AsyncFileRead& read) {
         TakeExtras(std::move(file.extras));
         extrasRead.Invoke(extraEntries);
         if (file.archived) {
-            editorState.AssignToState(ParameterSlots::Trim(file.stateText.value_or("")));
-            editorState.AssignValuesToTargets();
+            View().AssignToState(ParameterSlots::Trim(file.stateText.value_or("")));
+            View().AssignValuesToTargets();
             if (!file.mapText) {
                 DisplayLog("<color=#ff0>WARNING: The map was not found in the qxmap</color>", false);
                 BlockSave("The map file holds no map.");
@@ -206,8 +220,8 @@ bool SaveLoadMap::Save(const std::string& name) {
     std::string text = mapInfo.GetInfo();
     text += '\n';
     RunTree(world ? world->transform() : nullptr, text);
-    editorState.AssignToState();
-    const qx::Bytes file = MapFormat::WriteMapFile(text, editorState.ToString(), extraEntries);
+    View().AssignToState();
+    const qx::Bytes file = MapFormat::WriteMapFile(text, View().ToString(), extraEntries);
     return qx::Storage::WriteFileAtomic(path, qx::AsText(file));
 }
 

@@ -1,5 +1,6 @@
 // `quorvex FILE.qxmap`: the file the game is started with lands among the local maps.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
 #include "app/OpenedFile.h"

@@ -2,6 +2,8 @@
 // played from a copy in an empty data folder.
 #include "EditorScreen.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/Headless.h"
 #include "editor/CurveManager.h"
 #include "editor/CustomSpriteManager.h"

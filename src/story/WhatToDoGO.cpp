@@ -1,5 +1,6 @@
 #include "story/WhatToDoGO.h"
 
+#include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/render/SpriteRenderer.h"
@@ -63,3 +64,5 @@ void WhatToDoGO::OnEnable() {
 void WhatToDoGO::DoNow() {
     if (manager) manager->DoNow();
 }
+
+QX_FIELD_TYPE(WTD_Type);

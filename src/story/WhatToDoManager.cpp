@@ -73,10 +73,10 @@ void WTDMoveTransform::StartDo() {
     }
     if (isLocal) goToPos = t->position() + addPos;
     finishing = false;
-    manager->Host()->StartCoroutine(Run());
+    manager->Host()->StartCoroutine(Run(weak_from_this().lock()));
 }
 
-Routine WTDMoveTransform::Run() {
+Routine WTDMoveTransform::Run([[maybe_unused]] std::shared_ptr<IWhatToDo> keep) {
     for (;;) {
         Transform* t = target.get();
         if (!t || finishing || Same(t->position(), goToPos)) {
@@ -101,10 +101,10 @@ Routine WTDMoveTransform::Run() {
 
 void WTDWait::StartDo() {
     if (!manager || !manager->Host()) return;
-    manager->Host()->StartCoroutine(Run());
+    manager->Host()->StartCoroutine(Run(weak_from_this().lock()));
 }
 
-Routine WTDWait::Run() {
+Routine WTDWait::Run([[maybe_unused]] std::shared_ptr<IWhatToDo> keep) {
     co_await Seconds{waitTime};
     GoNext();
 }
@@ -133,10 +133,10 @@ void WTDFollowForTarget::Set(Transform* t, Transform* to, float s) {
 
 void WTDFollowForTarget::StartDo() {
     if (!manager || !manager->Host()) return;
-    manager->Host()->StartCoroutine(Run());
+    manager->Host()->StartCoroutine(Run(weak_from_this().lock()));
 }
 
-Routine WTDFollowForTarget::Run() {
+Routine WTDFollowForTarget::Run([[maybe_unused]] std::shared_ptr<IWhatToDo> keep) {
     if (!goToTarget.get() || !target.get()) {
         GoNext();
         co_return;

@@ -13,7 +13,8 @@
 class WhatToDoManager;
 
 // One step of a scripted queue. A step tells its manager EndWTDGoNext() exactly once when done.
-class IWhatToDo {
+// Shared so that a running step's routine can keep its step alive after the queue lets it go.
+class IWhatToDo : public std::enable_shared_from_this<IWhatToDo> {
 public:
     virtual ~IWhatToDo() = default;
     virtual void SetManager(WhatToDoManager* m) { manager = m; }
@@ -63,7 +64,8 @@ public:
 
 private:
     bool finishing = false;
-    qx::Routine Run();
+    // `keep` holds the step while its routine runs, even when the queue is replaced meanwhile.
+    qx::Routine Run(std::shared_ptr<IWhatToDo> keep);
 };
 
 class WTDWait : public IWhatToDo {
@@ -76,7 +78,8 @@ public:
     void StartDo() override;
 
 private:
-    qx::Routine Run();
+    // `keep` holds the step while its routine runs, even when the queue is replaced meanwhile.
+    qx::Routine Run(std::shared_ptr<IWhatToDo> keep);
 };
 
 class WTDEvent : public IWhatToDo {
@@ -114,5 +117,6 @@ public:
     void StartDo() override;
 
 private:
-    qx::Routine Run();
+    // `keep` holds the step while its routine runs, even when the queue is replaced meanwhile.
+    qx::Routine Run(std::shared_ptr<IWhatToDo> keep);
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,21 +41,34 @@ std::filesystem::path FileOf(std::string_view code) {
     return Content::Root() / "localization" / (std::string(code) + ".json");
 }
 
+void ReadInto(Table& table, const std::filesystem::path& file, const std::string& shown) {
+    auto text = Storage::ReadFile(file);
+    if (!text) return;
+    try {
+        auto j = nlohmann::json::parse(*text);
+        for (auto& [key, value] : j.items())
+            if (value.is_string()) table[key] = value.get<std::string>();
+    } catch (const std::exception& e) {
+        Log::Error("localization/" + shown + ": " + e.what());
+    }
+}
+
+// A language is its main table plus the tables in the folder beside it ("en.d/*.json", read in name
+// order), so a chapter or a window can keep its lines in a file of its own.
 const Table& TableOf(std::string_view code) {
     auto& s = S();
     auto it = s.tables.find(code);
     if (it != s.tables.end()) return it->second;
     Table table;
     if (ValidCode(code)) {
-        if (auto text = Storage::ReadFile(FileOf(code))) {
-            try {
-                auto j = nlohmann::json::parse(*text);
-                for (auto& [key, value] : j.items())
-                    if (value.is_string()) table[key] = value.get<std::string>();
-            } catch (const std::exception& e) {
-                Log::Error("localization/" + std::string(code) + ".json: " + e.what());
-            }
-        }
+        std::string name(code);
+        ReadInto(table, FileOf(code), name + ".json");
+        std::error_code ec;
+        std::vector<std::filesystem::path> parts;
+        for (auto& e : std::filesystem::directory_iterator(Content::Root() / "localization" / (name + ".d"), ec))
+            if (e.is_regular_file() && e.path().extension() == ".json") parts.push_back(e.path());
+        std::sort(parts.begin(), parts.end());
+        for (auto& part : parts) ReadInto(table, part, name + ".d/" + part.filename().string());
     }
     return s.tables.emplace(std::string(code), std::move(table)).first->second;
 }

@@ -107,6 +107,23 @@ TEST_F(LocalizationTest, OnlyLanguagesWithATableAreSupported) {
     EXPECT_EQ(Localization::CurrentLanguage(), "en");
 }
 
+TEST_F(LocalizationTest, TablesBesideTheMainOneAddTheirLinesInNameOrder) {
+    fs::create_directories(root / "localization" / "en.d");
+    fs::create_directories(root / "localization" / "de.d");
+    qx::Storage::WriteFileAtomic(root / "localization" / "en.d" / "b.json", R"({"story": "B", "chapter": "One"})");
+    qx::Storage::WriteFileAtomic(root / "localization" / "en.d" / "a.json", R"({"story": "A"})");
+    qx::Storage::WriteFileAtomic(root / "localization" / "en.d" / "c.json", "{ broken");
+    qx::Storage::WriteFileAtomic(root / "localization" / "en.d" / "notes.txt", R"({"story": "txt"})");
+    qx::Storage::WriteFileAtomic(root / "localization" / "de.d" / "a.json", R"({"story": "D"})");
+    EXPECT_EQ(Localization::GetText("story"), "B");
+    EXPECT_EQ(Localization::GetText("chapter"), "One");
+    EXPECT_EQ(Localization::GetText("hello"), "Hello");
+    ASSERT_TRUE(Localization::SetLanguage("ru"));
+    EXPECT_EQ(Localization::GetText("chapter"), "One"); // English side tables are the fallback too
+    EXPECT_FALSE(Localization::IsSupported("de"));      // a side folder alone is no language
+    EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"en", "ru", "xx"}));
+}
+
 TEST_F(LocalizationTest, ListenersHearRealChangesOnly) {
     int heard = 0;
     int id = Localization::LanguageChanged().AddListener([&heard] { ++heard; });

@@ -1,5 +1,7 @@
 #include "gameplay/WinScreenScr.h"
 
+#include <vector>
+
 #include "foundation/MyConst.h"
 #include "foundation/MyCoroutine.h"
 #include "gameplay/GameScr.h"
@@ -72,9 +74,11 @@ void WinScreenScr::OnEnable() {
     if (level)
         level->text =
             std::string(MyConst::HARD_LEVEL_SIGN).append(" ").append(name.size() > 2 ? name.substr(2) : "");
-    // The last level of the build order has no next one to go on to.
-    const int next = gameObject()->engine()->ActiveSceneIndex() + 1;
-    if (nextLevel && next >= static_cast<int>(qx::Engine::BuildOrder().size())) nextLevel->SetActive(false);
+    // The last challenge level has no next one to go on to (the story chapters follow it in the build
+    // order, and they are not the next challenge).
+    const size_t next = static_cast<size_t>(gameObject()->engine()->ActiveSceneIndex() + 1);
+    const std::vector<std::string> order = qx::Engine::BuildOrder();
+    if (nextLevel && (next >= order.size() || order[next].rfind("cm", 0) != 0)) nextLevel->SetActive(false);
     Invoke("RunCounters", COUNTERS_DELAY);
     TaskManagerScr* tasks = TaskManagerScr::instance.get();
     SaveManager::SaveHardLevel(name, tasks ? tasks->IsWinCoin() : true,

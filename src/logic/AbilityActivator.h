@@ -11,7 +11,7 @@
 class BotMove;
 
 // Sends one control signal to the bots it names and, when asked, to the local hero.
-class AbilityActivator : public qx::Component, public IParameters, public ISetter {
+class AbilityActivator : public qx::Component, public ParameterHolder, public ISetter {
 public:
     static constexpr int MAX_SIGNAL = 10;
     static constexpr int SENDER_MARK = 42; // how a bot tells this block's signals from others
@@ -20,16 +20,14 @@ public:
     bool affectPlayer = false;
     std::vector<std::string> param;
     std::vector<qx::Ref<BotMove>> objects;
-    std::vector<std::string> exprs; // 0 type, 1 affectPlayer
+    // expression slots: 0 type, 1 affectPlayer
 
     void DoIt() override;
 
     std::vector<std::string> GetParameters() override { return {std::to_string(type)}; }
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
 private:
-    ParameterSlots::Reported reported = 0;
 };

@@ -8,24 +8,21 @@
 #include "platform/Component.h"
 
 // Grants or takes away one of the hero's abilities and shows or hides its on-screen control.
-class AbilityController : public qx::Component, public IParameters, public ISetter {
+class AbilityController : public qx::Component, public ParameterHolder, public ISetter {
 public:
     static constexpr int MAX_ABILITY = 5;
 
     int abilityId = 0; // left, right, jump, dash, hook, zoom out
     bool removeAbility = false;
     bool hideButton = true;
-    std::vector<std::string> exprs; // 0 abilityId, 1 removeAbility, 2 hideButton
+    // expression slots: 0 abilityId, 1 removeAbility, 2 hideButton
 
     void Awake() override;
     void DoIt() override;
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
-    ParameterSlots::Reported reported = 0;
 };

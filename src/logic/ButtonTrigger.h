@@ -16,7 +16,7 @@ class SpriteRenderer;
 
 // A button placed in the level: a press that begins on it fires one list and darkens it; the end of
 // that press, wherever the pointer is then, fires the other and gives its colour back.
-class ButtonTrigger : public qx::Component, public IParameters {
+class ButtonTrigger : public qx::Component, public ParameterHolder {
 public:
     qx::Color originalColor = qx::Color::white();
     qx::Color pressButton{0xAA / 255.f, 0xAA / 255.f, 0xAA / 255.f, 1};
@@ -24,7 +24,7 @@ public:
     std::vector<qx::Ref<ISetter>> onRelease;
     std::vector<std::string> paramOnPress;
     std::vector<std::string> paramOnRelease;
-    std::vector<std::string> exprs; // 0 pressButton
+    // expression slots: 0 pressButton
     qx::Ref<SetObjScr> sos;
     qx::Ref<qx::SpriteRenderer> sr;
 
@@ -37,7 +37,6 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
@@ -45,5 +44,4 @@ private:
     bool Under(qx::Vector2 screen) const;
 
     int finger = -1; // the press being held
-    ParameterSlots::Reported reported = 0;
 };

@@ -14,7 +14,7 @@ class SpriteRenderer;
 
 // A still hero figure placed in a level: body and trousers colours, a pixel skin and a facing. It is
 // drawn once, when the map's objects resolve their links; a restart leaves it as it is.
-class Dummy : public qx::Component, public IParameters {
+class Dummy : public qx::Component, public ParameterHolder {
 public:
     qx::Color primaryColor = qx::Color::white();
     qx::Color secondaryColor = qx::Color::black();
@@ -22,11 +22,10 @@ public:
     std::string skin;
     bool flipped = false;
     qx::Ref<qx::SpriteRenderer> headS, legsS, skinS;
-    std::vector<std::string> exprs; // 0 primary, 1 secondary (0xAARRGGBB), 2 flipped
+    // expression slots: 0 primary, 1 secondary (0xAARRGGBB), 2 flipped
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
@@ -34,5 +33,4 @@ private:
     void Mirror();
     void DrawSkin();
 
-    ParameterSlots::Reported reported = 0;
 };

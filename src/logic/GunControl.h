@@ -13,7 +13,7 @@ class GunScr;
 // A gun's part in a map: its settings [fires by itself 1 or 0, seconds between shots, bullet
 // speed], and a shot at once each time a trigger, pulse, relay or button fires it. A gun that does
 // not fire by itself shoots only when fired; a hidden gun does not shoot.
-class GunControl : public qx::Component, public IParameters, public ISetter {
+class GunControl : public qx::Component, public ParameterHolder, public ISetter {
 public:
     // Shots closer than this would fire again within one frame; speeds past this leave every collider.
     static constexpr float MIN_PERIOD = 0.02f;
@@ -24,15 +24,12 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     GunScr* Gun();
     void Apply(bool byItself, float period, float speed);
 
     qx::Ref<GunScr> gun;
-    std::vector<std::string> exprs; // 0 fires by itself, 1 seconds between shots, 2 bullet speed
-    ParameterSlots::Reported reported = 0;
+    // expression slots: 0 fires by itself, 1 seconds between shots, 2 bullet speed
 };

@@ -13,21 +13,19 @@ class GameObject;
 } // namespace qx
 
 // Passes a firing on when the local hero's contact with the ground matches isOn.
-class IFGroundChecker : public qx::Component, public IParameters, public ISetter {
+class IFGroundChecker : public qx::Component, public ParameterHolder, public ISetter {
 public:
     bool isOn = true;
     std::vector<qx::Ref<qx::GameObject>> gameObjects;
     std::vector<std::string> par;
-    std::vector<std::string> exprs; // 0 isOn
+    // expression slots: 0 isOn
 
     void DoIt() override;
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par_f, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
 private:
-    ParameterSlots::Reported reported = 0;
 };

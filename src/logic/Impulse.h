@@ -15,7 +15,7 @@ class GameObject;
 
 // Pushes the local hero and the objects it names along a direction, or towards a point, when fired:
 // by setting speeds, or (sumUpOtherImpulses) by adding a force that sums with the others.
-class Impulse : public qx::Component, public IParameters, public ISetter {
+class Impulse : public qx::Component, public ParameterHolder, public ISetter {
 public:
     qx::Vector2 vec;
     bool towardsCoords = false;
@@ -24,7 +24,7 @@ public:
     bool sumUpOtherImpulses = false;
     std::vector<qx::Ref<qx::GameObject>> objects;
     std::vector<std::string> param;
-    std::vector<std::string> exprs; // 0 x, 1 y, 2 towardsCoords, 3 multiplier, 4 toPlayer
+    // expression slots: 0 x, 1 y, 2 towardsCoords, 3 multiplier, 4 toPlayer
 
     void Awake() override;
     void DoIt() override;
@@ -33,7 +33,6 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
@@ -41,5 +40,4 @@ private:
     void PushHero();
     void Push(qx::GameObject& go);
 
-    ParameterSlots::Reported reported = 0;
 };

@@ -9,21 +9,18 @@
 
 // Pulls every rigid body with a collider in its radius, on its layers, towards its centre each
 // physics step, harder the farther away the collider is.
-class Magnet : public qx::Component, public IParameters {
+class Magnet : public qx::Component, public ParameterHolder {
 public:
     uint32_t magnitable = 0xFFFFFFFFu; // layer mask
     float radius = 5.f;
     float attractionSpeed = 10.f;
-    std::vector<std::string> exprs; // 0 radius, 1 attractionSpeed
+    // expression slots: 0 radius, 1 attractionSpeed
 
     void FixedUpdate() override;
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
-    ParameterSlots::Reported reported = 0;
 };

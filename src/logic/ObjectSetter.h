@@ -15,17 +15,16 @@ class SetObjScr;
 // What the setters that change placed objects share: their values first in the parameter list, the
 // target ids after them, one expression per value, and a fire that does nothing while the block's
 // own object is off or an expression cannot be read.
-class ObjectSetter : public qx::Component, public IParameters, public ISetter {
+class ObjectSetter : public qx::Component, public ParameterHolder, public ISetter {
 public:
     std::vector<std::string> param;              // the target ids, as the list gave them
-    std::vector<std::string> exprs;              // one per value slot
+    // expression slots: one per value slot
     std::vector<qx::Ref<qx::GameObject>> goList; // the targets, for the members acting on objects
 
     void Awake() override;
     void DoIt() override;
 
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override { Evaluate(); }
     void Init() override;
 
@@ -56,7 +55,6 @@ protected:
     void SnapRecordTargets(void (SetObjScr::*save)());
     void RestoreRecords(void (SetObjScr::*restore)());
 
-    ParameterSlots::Reported reported = 0;
 
 private:
     bool checked = false;

@@ -14,14 +14,14 @@ class GameObject;
 
 // The clock of map logic: fires its targets every cycleTime seconds of game time, counted in physics
 // steps while its object is active.
-class PulseTriggerBlock : public qx::Component, public IParameters, public IRefresh {
+class PulseTriggerBlock : public qx::Component, public ParameterHolder, public IRefresh {
 public:
     float cycleTime = 1.f;
     float time = 0.f; // since the last pulse
     std::vector<qx::Ref<qx::GameObject>> setters;
     std::vector<std::string> param_setters;
     int showType = 0;
-    std::vector<std::string> exprs; // 0 cycleTime
+    // expression slots: 0 cycleTime
 
     void Awake() override;
     void FixedUpdate() override;
@@ -29,7 +29,6 @@ public:
     // [cycleTime]: a parameter setter's restart restore gives the period back instead of 0.
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
@@ -39,5 +38,4 @@ public:
     void Cycle();
 
 private:
-    ParameterSlots::Reported reported = 0;
 };

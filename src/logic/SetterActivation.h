@@ -16,7 +16,7 @@ class GameObject;
 // Switches activation targets from a map when fired: pistons, doors, lamps, relays, pushers. Its
 // list is [action: 0 off, 1 on, 2 over; the targets' record ids]. Targets that take no activation
 // are left alone.
-class SetterActivation : public qx::Component, public IParameters, public ISetter {
+class SetterActivation : public qx::Component, public ParameterHolder, public ISetter {
 public:
     int action = 1;
     std::vector<std::string> param;
@@ -27,11 +27,8 @@ public:
 
     std::vector<std::string> GetParameters() override { return {std::to_string(action)}; }
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
 private:
-    std::vector<std::string> exprs;
-    ParameterSlots::Reported reported = 0;
 };

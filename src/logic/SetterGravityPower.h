@@ -11,19 +11,17 @@
 
 // Sets the local hero's gravity when fired; a negative gravity turns the hero upside down.
 // A respawn puts the hero's gravity back as it was before the first such fire.
-class SetterGravityPower : public qx::Component, public IParameters, public ISetter, public IRefresh {
+class SetterGravityPower : public qx::Component, public ParameterHolder, public ISetter, public IRefresh {
 public:
     float gravityPower = 1.f;
-    std::vector<std::string> exprs; // 0 gravity
+    // expression slots: 0 gravity
 
     void Awake() override;
     void DoIt() override;
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override { Evaluate(); }
-    void Init() override {}
 
     void Check() override {}
     void Refresh() override;
@@ -34,7 +32,6 @@ private:
     static inline std::uint64_t startHero = 0;
     static inline float startGravity = 1.f;
     bool changed = false;
-    ParameterSlots::Reported reported = 0;
 
     // False when an expression fails: the fire stops there.
     bool Evaluate();

@@ -18,7 +18,7 @@ class SetObjScr;
 // padding with the last point, inserting or overwriting), the removing kind deletes a list of
 // indices. A target without a path mover gets one. A respawn gives every target back the path it
 // had when the level started.
-class SetterPoint : public qx::Component, public IParameters, public ISetter, public IRefresh {
+class SetterPoint : public qx::Component, public ParameterHolder, public ISetter, public IRefresh {
 public:
     bool additive = true; // the template's choice: editing kind, else removing kind
     int pointId = 0;
@@ -27,14 +27,13 @@ public:
     std::vector<int> pointIds;
     std::vector<std::string> param;
     std::vector<qx::Ref<SetObjScr>> goList;
-    std::vector<std::string> exprs; // 0 index, 1 x, 2 y, 3 insert
+    // expression slots: 0 index, 1 x, 2 y, 3 insert
 
     void Awake() override;
     void DoIt() override;
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override { Evaluate(); }
     void Init() override;
 
@@ -54,7 +53,6 @@ private:
         std::optional<std::vector<qx::Vector3>> points;
     };
     std::vector<StartPath> startPaths;
-    ParameterSlots::Reported reported = 0;
     bool capReported = false;
     bool rangeReported = false;
 

@@ -16,20 +16,18 @@ class Camera;
 
 // Sets the sky, the play camera's background colour, when fired. A respawn puts the level's own sky
 // back.
-class SetterSkyColor : public qx::Component, public IParameters, public ISetter, public IRefresh {
+class SetterSkyColor : public qx::Component, public ParameterHolder, public ISetter, public IRefresh {
 public:
     qx::Color newColor{0.5f, 0.5f, 0.5f, 1.f};
     qx::Ref<qx::Camera> cam; // the scene's main camera, taken at creation
-    std::vector<std::string> exprs; // 0 colour number 0xAARRGGBB
+    // expression slots: 0 colour number 0xAARRGGBB
 
     void Awake() override;
     void DoIt() override;
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override { Evaluate(); }
-    void Init() override {}
 
     void Check() override;
     void Refresh() override;
@@ -38,7 +36,6 @@ private:
     qx::Color startColor;
     bool haveStart = false;
     bool changed = false;
-    ParameterSlots::Reported reported = 0;
 
     bool Evaluate();
 };

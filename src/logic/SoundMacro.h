@@ -18,11 +18,11 @@ class AudioSource;
 
 // Plays one sound of the built-in library when fired, with its own volume, pitch, looping and start
 // position. A respawn silences it and puts back the settings the map gave it.
-class SoundMacro : public qx::Component, public IParameters, public ISetter, public IRefresh {
+class SoundMacro : public qx::Component, public ParameterHolder, public ISetter, public IRefresh {
 public:
     mutable qx::Ref<qx::AudioSource> source; // the block's own
     float offset = 0.f;              // start position in seconds
-    std::vector<std::string> exprs;  // 0 sound number (no effect), 1 volume, 2 pitch, 3 loop, 4 start
+    // expression slots: 0 sound number (no effect), 1 volume, 2 pitch, 3 loop, 4 start
     // The numbered sounds maps refer to; the packed library unless a test hands in its own.
     std::shared_ptr<SoundDatabase> library;
 
@@ -32,9 +32,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override { Evaluate(); }
-    void Init() override {}
 
     void Check() override;
     void Refresh() override;
@@ -47,7 +45,6 @@ private:
     };
     Settings start;
     bool changed = false;
-    ParameterSlots::Reported reported = 0;
 
     // False when an expression fails: the sound does not start, the slots before it stay applied.
     bool Evaluate();

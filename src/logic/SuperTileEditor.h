@@ -13,15 +13,14 @@ class GameObject;
 }
 
 // A map object with one on/off setting that shows or hides its light part.
-class SuperTileEditor : public qx::Component, public IParameters, public IRefresh {
+class SuperTileEditor : public qx::Component, public ParameterHolder, public IRefresh {
 public:
     qx::Ref<qx::GameObject> tileLight;
     bool isOn = false;
-    std::vector<std::string> exprs; // 0 on
+    // expression slots: 0 on
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     // Evaluates again once the whole map exists; the light follows at the next respawn or setting.
     void Init() override { ReplaceConstantsWithExpressions(); }
@@ -30,6 +29,5 @@ public:
     void Refresh() override { Show(); }
 
 private:
-    ParameterSlots::Reported reported = 0;
     void Show();
 };

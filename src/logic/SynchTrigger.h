@@ -15,13 +15,13 @@ class GameObject;
 
 // The relay that fires its targets on every client of a room: a firing is a replicated action that
 // each client applying it fires locally. With teamOnly it acts only in team games and editor test play.
-class SynchTrigger : public CommonObjScr, public ISetter, public IParameters, public IRefresh {
+class SynchTrigger : public CommonObjScr, public ISetter, public ParameterHolder, public IRefresh {
 public:
     std::vector<qx::Ref<qx::GameObject>> goList;
     bool teamOnly = true;
     bool startTeamOnly = true;
     std::vector<std::string> param;
-    std::vector<std::string> exprs; // 0 teamOnly
+    // expression slots: 0 teamOnly
     bool testMode = false;
 
     void Awake() override;
@@ -33,7 +33,6 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
@@ -42,6 +41,5 @@ public:
     void Refresh() override { teamOnly = startTeamOnly; }
 
 private:
-    ParameterSlots::Reported reported = 0;
     bool reportedUnnumbered = false;
 };

@@ -10,7 +10,7 @@
 
 // Sets the engine's time scale when fired, slowing or speeding up the whole game. A respawn puts the
 // scale back as it was at the level's start.
-class TimeWarp : public qx::Component, public IParameters, public ISetter, public IRefresh {
+class TimeWarp : public qx::Component, public ParameterHolder, public ISetter, public IRefresh {
 public:
     // A stopped game could never fire the block that starts it again.
     static constexpr float MIN_FACTOR = 0.001f;
@@ -18,16 +18,14 @@ public:
     static constexpr float MAX_FACTOR = 100.f;
 
     float warpFactor = 1.f;
-    std::vector<std::string> exprs; // 0 factor
+    // expression slots: 0 factor
 
     void Awake() override;
     void DoIt() override;
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override { Evaluate(); }
-    void Init() override {}
 
     void Check() override;
     void Refresh() override;
@@ -35,7 +33,6 @@ public:
 private:
     float startScale = 1.f;
     bool changed = false;
-    ParameterSlots::Reported reported = 0;
 
     bool Evaluate();
 };

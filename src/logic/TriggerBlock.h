@@ -17,7 +17,7 @@ class GameObject;
 
 // The area trigger of a map: fires its on-enter list when the hero or a body comes in and its
 // on-exit list when one goes out, and counts the bodies inside.
-class TriggerBlock : public qx::Component, public IParameters, public IRefresh {
+class TriggerBlock : public qx::Component, public ParameterHolder, public IRefresh {
 public:
     bool forHero = true;
     bool forBody = true; // bodies whose collider is not tagged "bot"
@@ -28,7 +28,7 @@ public:
     std::vector<qx::Ref<qx::GameObject>> OnExit;
     std::vector<std::string> paramOnEnter;
     std::vector<std::string> paramOnExit;
-    std::vector<std::string> exprs; // 0 forHero, 1 forBody
+    // expression slots: 0 forHero, 1 forBody
     int activeSide = TriggerSides::ALL;
     int showType = 0;            // 1: stays visible and flashes when it reacts
     int howMuchCanActivate = -1; // reactions left that still flash; -1 no limit
@@ -42,7 +42,6 @@ public:
     // gives back what the block had rather than switching the hero on.
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
@@ -61,5 +60,4 @@ private:
 
     // Each body once. A body destroyed inside drops out at the next entry or exit.
     std::vector<qx::Ref<IBody>> bodyList;
-    ParameterSlots::Reported reported = 0;
 };

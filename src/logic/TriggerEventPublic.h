@@ -15,7 +15,7 @@ class GameObject;
 // Fires its targets when the player presses or releases a chosen control, or shows a chosen emote.
 // The interface's events outlive the level, so the block holds at most one subscription and gives
 // it up when it is initialised again or destroyed.
-class TriggerEventPublic : public qx::Component, public IParameters {
+class TriggerEventPublic : public qx::Component, public ParameterHolder {
 public:
     static constexpr int MAX_LISTENER_TYPE = 11;
 
@@ -24,7 +24,7 @@ public:
     bool onRelease = false;
     std::vector<qx::Ref<qx::GameObject>> goList;
     std::vector<std::string> param;
-    std::vector<std::string> exprs; // 1 onPress, 2 onRelease
+    // expression slots: 1 onPress, 2 onRelease
 
     void Awake() override;
     void OnDestroy() override { Unsubscribe(); }
@@ -37,7 +37,6 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
@@ -49,5 +48,4 @@ private:
     qx::Event<bool>* controlEvent = nullptr;
     int controlId = 0;
     int emoteId = 0;
-    ParameterSlots::Reported reported = 0;
 };

@@ -16,7 +16,7 @@ class GameObject;
 // The delay relay: fires its targets `time` seconds after each firing. With no delay it relays at
 // once, and a burst of immediate re-firings in the frame of its first use switches it to a short
 // delay, which ends a chain that fires itself.
-class TriggerPause : public qx::Component, public ISetter, public IParameters, public IRefresh {
+class TriggerPause : public qx::Component, public ISetter, public ParameterHolder, public IRefresh {
 public:
     static constexpr int ANTI_STACK_LIMIT = 100;
     static constexpr float GUARD_DELAY = 0.1f;
@@ -24,7 +24,7 @@ public:
     float time = 0.f;
     std::vector<qx::Ref<qx::GameObject>> goList;
     std::vector<std::string> param;
-    std::vector<std::string> exprs; // 0 time
+    // expression slots: 0 time
     double timeOld = 0;             // game time of the first immediate firing
     int antiStack = 0;
 
@@ -34,7 +34,6 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 
@@ -43,5 +42,4 @@ public:
     void Refresh() override { CancelInvoke(); }
 
 private:
-    ParameterSlots::Reported reported = 0;
 };

@@ -14,16 +14,15 @@ class GameObject;
 
 // A relay with one constant and two target lists, stored as the constant, the first case's ids,
 // "§", the second case's ids, "§". Its kinds decide which case a firing goes to.
-class TwoCaseRelay : public qx::Component, public ISetter, public IParameters {
+class TwoCaseRelay : public qx::Component, public ISetter, public ParameterHolder {
 public:
     std::vector<qx::Ref<qx::GameObject>> firstCase;
     std::vector<qx::Ref<qx::GameObject>> secondCase;
     std::vector<std::string> paramFirstCase;
     std::vector<std::string> paramSecondCase;
-    std::vector<std::string> exprs; // 0 the constant
+    // expression slots: 0 the constant
 
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     // Appends the objects of both id lists.
     void Init() override;
 
@@ -31,5 +30,4 @@ protected:
     // Reads the constant from entry 0.
     virtual void ReadConstant(const std::string& text) = 0;
 
-    ParameterSlots::Reported reported = 0;
 };

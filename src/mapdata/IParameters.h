@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,4 +21,17 @@ public:
     virtual void ReplaceConstantsWithExpressions() = 0;
     // Resolves the kept target ids into objects.
     virtual void Init() = 0;
+};
+
+// What most configurable objects hold alike: the record's expression list, the slots whose failure was
+// already logged (each is told once), and no targets to resolve after the load.
+class ParameterHolder : public IParameters {
+public:
+    std::vector<std::string> exprs; // entry i: the expression of constant slot i
+
+    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
+    void Init() override {}
+
+protected:
+    std::uint32_t reported = 0;
 };

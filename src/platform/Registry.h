@@ -234,6 +234,13 @@ public:
         return *this;
     }
 
+    // A field the class has from a base class.
+    template <class F, class B>
+        requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T>)
+    ClassBuilder& field(std::string name, F B::*member) {
+        return field(std::move(name), static_cast<F T::*>(member));
+    }
+
     template <class... A>
     ClassBuilder& method(std::string name, void (T::*fn)(A...)) {
         info.methods.push_back({std::move(name), sizeof...(A), [fn](Component& c, const MethodArgs& args) {

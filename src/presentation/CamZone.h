@@ -12,7 +12,7 @@ class MyCameraScr;
 // A map's camera zone: an invisible trigger area that, when the local hero (or, if allowed, a
 // movable body) enters, changes the camera's bounds (mode 0) or its view width (mode 1), and can
 // give the camera back its earlier values when the hero leaves.
-class CamZone : public qx::Component, public IParameters {
+class CamZone : public qx::Component, public ParameterHolder {
 public:
     bool refreshOnExit = false;
     bool changeMargin = false;
@@ -38,7 +38,6 @@ public:
     bool noDeathRefresh = false;
     int speedMode = 0;
     bool isActivate = false;
-    std::vector<std::string> exprs;
 
     static constexpr float AT_ONCE = 1000.f;
     static constexpr float REARM_TIME = 0.3f;
@@ -52,9 +51,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     CameraFollowScr* Camera() const;

@@ -13,7 +13,7 @@ class CameraFollowScr;
 // A map's camera target: while its object is active the camera glides to it and follows it,
 // optionally with another view width. The most recently activated target wins; when the last one
 // goes away the camera returns to the local hero.
-class NewCameraTarget : public qx::Component, public IParameters, public ICameraTarget {
+class NewCameraTarget : public qx::Component, public ParameterHolder, public ICameraTarget {
 public:
     // The next activation number; it only grows during a program run.
     static inline int idForAll = 1;
@@ -27,7 +27,6 @@ public:
     bool changeAddCords = false;
     qx::Vector2 newAddCodrds;
     bool strongChange = false;
-    std::vector<std::string> exprs;
 
     void OnEnable() override;
     void Start() override;
@@ -39,9 +38,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     CameraFollowScr* Camera();

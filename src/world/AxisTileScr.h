@@ -13,7 +13,7 @@ class ShiftTileScr;
 // What the finger and tilt tiles share: the piece under a shift tile that pushes it at its own
 // speed, along both axes (type 0), only across (1) or only up and down (2). Its list is
 // [axis type, speed]; the arrows show the axes it may move along.
-class AxisTileScr : public qx::Component, public IParameters {
+class AxisTileScr : public qx::Component, public ParameterHolder {
 public:
     int type = 0;
     qx::Ref<qx::Transform> tr;
@@ -21,7 +21,6 @@ public:
     qx::Ref<ShiftTileScr> sts;
     qx::Ref<qx::GameObject> arrow_w;
     qx::Ref<qx::GameObject> arrow_h;
-    std::vector<std::string> exprs;
 
     void Awake() override;
 
@@ -33,11 +32,8 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
-    void Init() override {}
 
 protected:
     // Hands the push on at this tile's speed; a zero push leaves the shift tile's speed alone.
     void Push(float x, float y);
-    ParameterSlots::Reported reported = 0;
 };

@@ -17,7 +17,7 @@ class GameObject;
 
 // A shift tile that charges the hero once it comes into line: it drives toward the hero's place on
 // that line and, when close, makes a last run that speeds up briefly and brakes to a halt.
-class BullScr : public qx::Component, public IParameters {
+class BullScr : public qx::Component, public ParameterHolder {
 public:
     int dir = 0; // 0 both lines, 1 horizontal, 2 vertical
     qx::Ref<qx::GameObject> dir1;
@@ -35,7 +35,6 @@ public:
     int state = 0; // 0 watching, 1 charging, 2 last run
     qx::Ref<ShiftTileScr> sts;
     float bt = 0.6f;
-    std::vector<std::string> exprs;
 
     void Awake() override;
     void FixedUpdate() override;
@@ -48,12 +47,9 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
-    ParameterSlots::Reported reported = 0;
     // The charge direction from the sighting, or nothing when the hero is on no watched line.
     bool Sight();
 };

@@ -12,10 +12,9 @@ class Collider2D;
 
 // An area that puts a floor under the vertical speed of the hero and of movable bodies inside it:
 // below zero they sink slowly, above zero they are carried up.
-class GravityAreaScr : public qx::Component, public IParameters {
+class GravityAreaScr : public qx::Component, public ParameterHolder {
 public:
     float speed = -5; // the vertical speed floor, units per second, up positive
-    std::vector<std::string> exprs;
 
     void Awake() override;
     void OnTriggerEnter2D(qx::Collider2D* other) override;
@@ -24,10 +23,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
-    ParameterSlots::Reported reported = 0;
 };

@@ -17,7 +17,7 @@ class SpriteRenderer;
 
 // A springboard area: the hero or a movable body inside it is launched along the jumper's own up
 // with its power, every step it stays. The colour tells the power.
-class JumperScr : public qx::Component, public IParameters {
+class JumperScr : public qx::Component, public ParameterHolder {
 public:
     float jumpPower = 10;   // launch speed, units per second
     float incomeTime = 0.2f; // the brake handed over with the launch
@@ -27,7 +27,6 @@ public:
     qx::Ref<qx::SpriteRenderer> sr;
     float minPowerColor = 5;
     float maxPowerColor = 50;
-    std::vector<std::string> exprs;
     bool turnOnAnim = false;
     bool isAnim = false;
 
@@ -46,12 +45,9 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
-    ParameterSlots::Reported reported = 0;
     void PlaySound();
     qx::Routine Flash(qx::Color from, qx::Color to);
 };

@@ -20,7 +20,7 @@ class SpriteRenderer;
 // holds it is replicated: takes, drops and its use go through the level controller, so every
 // client of a team room sees it in the same hands; a dead carrier's key drifts to the grave, where
 // another player may take it.
-class KeyScr : public CommonObjScr, public IParameters, public IRefresh, public ICarried {
+class KeyScr : public CommonObjScr, public ParameterHolder, public IRefresh, public ICarried {
 public:
     static constexpr int ACT_TAKE = 0, ACT_PUT = 1, ACT_USE = 2;
     static constexpr float JUMP_DISTANCE = 15.f; // farther than this the key jumps to its carrier
@@ -35,7 +35,6 @@ public:
     int lock_id = 0;
     bool ignorePlayer = false;
     bool iRefresh = false;
-    std::vector<std::string> exprs;
 
     void Awake() override;
     void FixedUpdate() override;
@@ -57,7 +56,6 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     void Init() override;
 

@@ -18,7 +18,7 @@ class SpriteRenderer;
 
 // A lock: opens, fading away, when a key of its colour number reaches it, and uses that key up.
 // The opening is replicated like the key's take.
-class LockScr : public CommonObjScr, public IParameters, public IRefresh {
+class LockScr : public CommonObjScr, public ParameterHolder, public IRefresh {
 public:
     static constexpr int ACT_OPEN = 0;
 
@@ -31,7 +31,6 @@ public:
     bool canOpenOnlyHero = true;
     std::vector<qx::Ref<qx::SpriteRenderer>> sprites;
     bool iRefresh = false;
-    std::vector<std::string> exprs;
     bool isActive = false; // this client has asked for the opening
 
     void Awake() override;
@@ -50,9 +49,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     void Touch(qx::GameObject* other);

@@ -20,7 +20,7 @@ class GameObject;
 // its pair number. What has just arrived is blocked at the destination while it stays inside and
 // for a moment after, so it does not bounce straight back. A usable portal sends the hero only when
 // the use button is pressed.
-class PortalScr : public qx::Component, public IParameters, public IRefresh, public IUsable {
+class PortalScr : public qx::Component, public ParameterHolder, public IRefresh, public IUsable {
 public:
     static constexpr float LEAVE_DELAY = 0.5f;  // an arrival stays blocked this long after leaving
     static constexpr float BLOCK_TIME = 4.f;
@@ -34,7 +34,6 @@ public:
     qx::Ref<qx::AudioSource> aus;
     qx::Ref<PortalScr> partner;
     std::vector<qx::Ref<qx::GameObject>> blockList;
-    std::vector<std::string> exprs;
 
     void Awake() override;
     void Start() override;
@@ -56,9 +55,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     // False when o has just arrived here: it is not sent back.

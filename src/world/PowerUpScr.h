@@ -12,14 +12,13 @@ class Collider2D;
 
 // Gives the player one of five abilities (hook, dash, left, right, up) or takes it away; bots may
 // take it too when it is made for them.
-class PowerUpScr : public qx::Component, public IParameters {
+class PowerUpScr : public qx::Component, public ParameterHolder {
 public:
     int power = 0; // 0 hook, 1 dash, 2 left, 3 right, 4 up
     bool isAdd = true;
     bool ready = true;
     bool forBots = false;
     bool isRefresh = false; // comes back at every respawn
-    std::vector<std::string> exprs;
 
     void OnEnable() override { ready = true; }
     void Start() override;
@@ -31,9 +30,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     void TakeForPlayer();

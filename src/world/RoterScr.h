@@ -10,19 +10,16 @@ class RotationMovingScr;
 
 // The configurable part of a rotor the hook can grab: its sense. The hook swings the hero the way
 // `onClock` says, and the rotator turns the same way.
-class RoterScr : public qx::Component, public IParameters {
+class RoterScr : public qx::Component, public ParameterHolder {
 public:
     bool onClock = true;
-    std::vector<std::string> exprs;
     qx::Ref<RotationMovingScr> rms;
 
     void Start() override { ApplySense(); }
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     // The rotator's speed as the template gives it, taken once: clockwise is its negation.

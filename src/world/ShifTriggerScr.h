@@ -14,7 +14,7 @@ class SpriteRenderer;
 // The built-in pusher of a push block: the tile's first child. Its list is [direction code 0-7,
 // push speed]. While on it pushes the tile it belongs to (or the parent tile it was moved under)
 // by speedM along its direction every physics step.
-class ShifTriggerScr : public qx::Component, public IParameters, public ITileActivateScr {
+class ShifTriggerScr : public qx::Component, public ParameterHolder, public ITileActivateScr {
 public:
     qx::Vector2 direction{1, 0};
     qx::Ref<qx::SpriteRenderer> arrowSprite;
@@ -24,7 +24,6 @@ public:
     qx::Ref<ShiftTileScr> sts;
     qx::Ref<qx::AudioSource> aus;
     qx::Color disColor{50 / 255.f, 50 / 255.f, 50 / 255.f, 1};
-    std::vector<std::string> exprs;
 
     void Awake() override;
     void Start() override;
@@ -43,7 +42,5 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 };

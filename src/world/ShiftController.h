@@ -17,7 +17,7 @@ class SpriteRenderer;
 // A logic object that, while on, pushes other placed objects along its direction by speedM every
 // physics step. Its list is [direction code 0-7, push speed, ids of the objects to push]; each
 // target is pushed through the shift tile it has or is given. Without targets it never turns on.
-class ShiftController : public qx::Component, public IParameters, public ITileActivateScr {
+class ShiftController : public qx::Component, public ParameterHolder, public ITileActivateScr {
 public:
     std::vector<qx::Ref<ShiftTileScr>> shiftObj;
     qx::Vector2 direction{1, 0};
@@ -25,7 +25,6 @@ public:
     float speedM = 4;
     bool active = false;
     qx::Color disColor{50 / 255.f, 50 / 255.f, 50 / 255.f, 1};
-    std::vector<std::string> exprs;
     std::vector<std::string> param; // after SetParameters: the target ids
 
     void FixedUpdate() override;
@@ -40,11 +39,9 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
     // Once every object of the map exists: resolves the target ids to shift tiles.
     void Init() override;
 
 private:
-    ParameterSlots::Reported reported = 0;
 };

@@ -17,7 +17,7 @@ class SpriteRenderer;
 
 // A musical block: a body bumping into it plays its note and makes it flash white. The notes come
 // from a bank with one sample every five semitones, pitched by up to two semitones either way.
-class SongCubeScr : public qx::Component, public IParameters {
+class SongCubeScr : public qx::Component, public ParameterHolder {
 public:
     static constexpr int FIRST_SAMPLE_MIDI = 23; // sample k sounds note 23 + 5k
     static constexpr int NO_START_NOTE = -666;
@@ -34,7 +34,6 @@ public:
     qx::Ref<qx::AudioSource> aus;
     qx::Color startColor = qx::Color::white();
     std::vector<std::shared_ptr<qx::AudioClip>> notes;
-    std::vector<std::string> exprs;
 
     void Awake() override;
     void OnCollisionEnter2D(const qx::Collision2D& collision) override;
@@ -50,9 +49,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     qx::Routine Flash();

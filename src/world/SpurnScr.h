@@ -14,7 +14,7 @@ class Transform;
 
 // A bumper: throws the local hero or a movable body away from its centre, gives the hero its dash
 // back, and its pictures recoil the other way.
-class SpurnScr : public qx::Component, public IParameters {
+class SpurnScr : public qx::Component, public ParameterHolder {
 public:
     static constexpr float HERO_SIDEWAYS = 1.33f; // the hero's own braking eats into a sideways push
     static constexpr float HERO_BRAKE = 0.45f;
@@ -24,7 +24,6 @@ public:
     float ds = 3; // the pictures recoil by 1/ds of a unit
     qx::Ref<qx::AudioSource> aus;
     qx::Ref<qx::Transform> pic, pic2;
-    std::vector<std::string> exprs;
 
     void Awake() override;
     void OnCollisionEnter2D(const qx::Collision2D& collision) override { Bump(collision); }
@@ -36,9 +35,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     void Bump(const qx::Collision2D& collision);

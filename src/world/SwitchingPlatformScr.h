@@ -15,7 +15,7 @@ class SpriteRenderer;
 
 // A platform on a fixed cycle: solid for its shown time, then passable and dimmed for the rest of
 // the cycle. Its phase lets neighbours run out of step and form a moving path.
-class SwitchingPlatformScr : public qx::Component, public IRefresh, public IParameters {
+class SwitchingPlatformScr : public qx::Component, public IRefresh, public ParameterHolder {
 public:
     float timer = 0;
     float showTime = 0;
@@ -26,7 +26,6 @@ public:
     qx::Color clr = qx::Color::white();
     float startTimer = 0;
     bool startIsOn = true;
-    std::vector<std::string> exprs;
 
     void Awake() override;
     void FixedUpdate() override;
@@ -42,9 +41,7 @@ public:
 
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
 private:
     void Align();

@@ -13,12 +13,11 @@ class SRsprite;
 
 // The arrow a level maker places to steer bots (and, if allowed, the local hero): while one stands
 // in its area it sends its control signal every physics step, and the arrow flashes.
-class BotControllet : public qx::Component, public IParameters {
+class BotControllet : public qx::Component, public ParameterHolder {
 public:
     qx::Ref<BotMove> bm;
     int type = 0;
     qx::Ref<SRsprite> spriteCtrl;
-    std::vector<std::string> exprs;
     qx::Color clr_0;
     qx::Color clr_1;
     qx::Color main_clr = qx::Color::white();
@@ -38,9 +37,7 @@ public:
     // ---- IParameters
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
     void SetType(int type_f);
     void Flashing();

@@ -13,7 +13,7 @@ class SetObjScr;
 
 // A bot's root: its two map parameters (speed, jump power), its life time, the cargo it carries
 // and its return to the start at a restart.
-class BotType : public qx::Component, public IRefresh, public IParameters {
+class BotType : public qx::Component, public IRefresh, public ParameterHolder {
 public:
     // A timer of this value never runs out.
     static constexpr float NEVER = -100.f;
@@ -26,7 +26,6 @@ public:
     float startTime = -1;
     qx::Ref<qx::GameObject> cargo;
     std::vector<qx::Ref<SetObjScr>> cargoSosList;
-    std::vector<std::string> exprs;
     bool isRight = true;
 
     void Awake() override;
@@ -40,9 +39,7 @@ public:
     // ---- IParameters
     std::vector<std::string> GetParameters() override;
     void SetParameters(std::vector<std::string> par, int objType) override;
-    void SetExpressions(const std::vector<std::string>& expressions) override { exprs = expressions; }
     void ReplaceConstantsWithExpressions() override;
-    void Init() override {}
 
     void SetLifeTime(float new_lt);
     void RefreshTime();

@@ -361,13 +361,14 @@ void Animator::FireEvents(double from, double to) {
     }
 }
 
-void Animator::ApplyPose() {
+void Animator::ApplyPose() { ApplyClipPose(*ctrl->states[static_cast<size_t>(current)].clip, *transform(), stateTime); }
+
+void ApplyClipPose(const AnimationClip& clip, Transform& root, double time) {
     using P = AnimationClip::Curve::Property;
-    const auto& clip = *ctrl->states[static_cast<size_t>(current)].clip;
-    float t = static_cast<float>(clip.loop ? std::fmod(stateTime, static_cast<double>(clip.length))
-                                           : std::min(stateTime, static_cast<double>(clip.length)));
+    float t = static_cast<float>(clip.loop ? std::fmod(time, static_cast<double>(clip.length))
+                                           : std::min(time, static_cast<double>(clip.length)));
     for (auto& c : clip.curves) {
-        Transform* target = c.path.empty() ? transform() : transform()->Find(c.path);
+        Transform* target = c.path.empty() ? &root : root.Find(c.path);
         if (!target) continue;
         // Last key at or before t.
         size_t k = 0;

@@ -45,6 +45,10 @@ struct AnimationClip {
     static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& j, std::string_view name);
 };
 
+// Sets what a clip's curves key at `time` (seconds, wrapped when the clip loops) on `root` and the
+// children its curves name.
+void ApplyClipPose(const AnimationClip& clip, Transform& root, double time);
+
 // States by name, parameters and transitions between states.
 //   {"parameters": {"isRun": "bool", "speed": {"type": "float", "default": 1}, "hit": "trigger", "form": "int"},
 //    "default": "idle",

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
+#include "platform/render/CameraEffects.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -57,6 +58,19 @@ void RenderWorld::AddCamera(Camera* c) {
 }
 
 void RenderWorld::RemoveCamera(Camera* c) { std::erase(cameras, c); }
+
+void RenderWorld::AddEffect(CameraEffect* e) {
+    if (e->world == this) return;
+    if (e->world) e->world->RemoveEffect(e);
+    e->world = this;
+    effects.push_back(e);
+}
+
+void RenderWorld::RemoveEffect(CameraEffect* e) {
+    if (e->world != this) return;
+    e->world = nullptr;
+    std::erase(effects, e);
+}
 
 std::vector<Camera*> RenderWorld::Cameras() const {
     std::vector<Camera*> out = cameras;

@@ -9,6 +9,7 @@
 namespace qx {
 
 class Camera;
+class CameraEffect;
 class Renderer;
 class SpriteMask;
 class TextMesh;
@@ -45,6 +46,10 @@ public:
     std::vector<Camera*> Cameras() const;
     // In the order they were enabled, unsorted.
     const std::vector<Camera*>& ListedCameras() const { return cameras; }
+    // Camera effects that are on; a frame with none draws straight to the screen.
+    void AddEffect(CameraEffect* e);
+    void RemoveEffect(CameraEffect* e);
+    const std::vector<CameraEffect*>& Effects() const { return effects; }
 
     // Renderers to draw, back to front: by sorting layer, then sorting order, then creation. Masks
     // are not drawn; objects on layers outside the mask are left out.
@@ -67,6 +72,7 @@ private:
     size_t holes = 0;
     std::vector<const SpriteMask*> masks;
     std::vector<Camera*> cameras;
+    std::vector<CameraEffect*> effects;
     // Every renderer in draw order, kept between frames: most frames it is still in order and
     // only needs checking.
     std::vector<Renderer*> order;

@@ -16,6 +16,7 @@
 #include "platform/Screen.h"
 #include "platform/Storage.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraEffects.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/ScreenDrawList.h"
 #include "platform/render/TextMesh.h"
@@ -59,6 +60,10 @@ struct SdlBackend::Impl {
     std::unordered_map<uint64_t, Dissolved> dissolved;
     Mesh mesh;
     std::vector<RenderCommand> commands;
+    // A view with camera effects on is drawn here first, then to the screen through the effect.
+    SDL_Texture* offscreen = nullptr;
+    int offscreenW = 0, offscreenH = 0;
+    ScreenEffectMesh effect;
     std::vector<SDL_Vertex> scratch;
     std::unordered_map<SDL_FingerID, int> fingers;
     std::deque<float> frameTimes;
@@ -273,7 +278,10 @@ struct SdlBackend::Impl {
         SDL_SetRenderDrawColor(renderer, b32.r, b32.g, b32.b, 255);
         SDL_RenderClear(renderer);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        bool first = true;
         for (Camera* cam : cams) {
+            ScreenEffects fx = ScreenEffects::For(world, *cam);
+            bool effected = fx.Any() && TargetOffscreen(first ? b32 : Color32{0, 0, 0, 0});
             world.BuildFrame(*cam, Screen::width, Screen::height, mesh, commands);
             for (auto& c : commands) {
                 if (c.kind == RenderCommand::Kind::Text) {
@@ -283,7 +291,67 @@ struct SdlBackend::Impl {
                 SDL_Texture* tex = c.texture ? Upload(c.dissolving ? Masked(c) : c.texture) : nullptr;
                 DrawTriangles(tex, mesh.vertices, mesh.indices.data() + c.firstIndex, static_cast<int>(c.indexCount));
             }
+            if (effected) DrawThroughEffect(fx, first);
+            first = false;
         }
+    }
+
+    // Points drawing at the offscreen picture (made or remade at the screen's size), cleared to `clear`.
+    bool TargetOffscreen(Color32 clear) {
+        int w = Screen::width, h = Screen::height;
+        if (!offscreen || offscreenW != w || offscreenH != h) {
+            if (offscreen) SDL_DestroyTexture(offscreen);
+            offscreen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            offscreenW = w;
+            offscreenH = h;
+            if (!offscreen) {
+                Log::Warning(std::string("camera effects off: no offscreen picture (") + SDL_GetError() + ")");
+                return false;
+            }
+            SDL_SetTextureScaleMode(offscreen, SDL_ScaleModeNearest);
+        }
+        if (SDL_SetRenderTarget(renderer, offscreen) != 0) return false;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
+    // The offscreen view to the screen through the effect. The colour channels of the first camera
+    // are added up on black; a later camera's view lies over what is drawn, so it keeps its colours
+    // together and only moves.
+    void DrawThroughEffect(const ScreenEffects& fx, bool first) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        BuildScreenEffect(fx, offscreenW, offscreenH, effect);
+        bool add = effect.separated && first;
+        if (first) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
+        const Mesh& p = effect.picture;
+        if (effect.separated && !first) {
+            // One of the three passes, in full colour.
+            size_t third = p.indices.size() / 3;
+            scratch.resize(p.vertices.size());
+            for (size_t i = 0; i < p.vertices.size(); ++i) {
+                const Vertex& v = p.vertices[i];
+                scratch[i] = {{v.x, v.y}, {255, 255, 255, 255}, {v.u, v.v}};
+            }
+            SDL_SetTextureBlendMode(offscreen, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, offscreen, scratch.data(), static_cast<int>(scratch.size()),
+                               p.indices.data() + third, static_cast<int>(third));
+        } else {
+            SDL_SetTextureBlendMode(offscreen, add ? SDL_BLENDMODE_ADD : first ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, offscreen, reinterpret_cast<const SDL_Vertex*>(p.vertices.data()),
+                               static_cast<int>(p.vertices.size()), p.indices.data(), static_cast<int>(p.indices.size()));
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        const Mesh& o = effect.overlay;
+        if (!o.indices.empty())
+            SDL_RenderGeometry(renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(o.vertices.data()),
+                               static_cast<int>(o.vertices.size()), o.indices.data(), static_cast<int>(o.indices.size()));
     }
 
     void DrawOverlay(const ScreenDrawList& list) {
@@ -429,6 +497,7 @@ SdlBackend::~SdlBackend() {
     TextMetrics::SetMeasurer(nullptr);
     Impl& m = *impl;
     for (auto& [id, u] : m.textures) SDL_DestroyTexture(u.texture);
+    if (m.offscreen) SDL_DestroyTexture(m.offscreen);
     m.text.reset();
     if (m.renderer) SDL_DestroyRenderer(m.renderer);
     if (m.window) SDL_DestroyWindow(m.window);

@@ -1,0 +1,14 @@
+#pragma once
+// The local hero as the chapter scripts see it: its movement, its body and its facing.
+class HeroMoveScr;
+namespace qx {
+class Collider2D;
+class Transform;
+} // namespace qx
+
+namespace StoryHero {
+HeroMoveScr* Move();
+qx::Transform* Body();
+// Whether a collider belongs to the local hero's body.
+bool Is(const qx::Collider2D* c);
+} // namespace StoryHero

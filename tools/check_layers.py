@@ -67,7 +67,6 @@ gameplay/HeroMoveScrOps.cpp -> world/ITileActivateScr.h
 gameplay/HeroMoveScrOps.cpp -> world/TransformDeltaScr.h
 gameplay/HeroScr.cpp -> menus/HeroSkinBodyInGame.h
 gameplay/HeroScr.cpp -> world/KillScr.h
-gameplay/HookScr.cpp -> world/bots/SharedMoveRules.h
 gameplay/PlayerGOscr.cpp -> menus/HeroSkinBodyInGame.h
 gameplay/PlayerGOscr.cpp -> world/CheckPointScr.h
 gameplay/PlayerGOscrCalls.cpp -> menus/HeroSkinBodyInGame.h

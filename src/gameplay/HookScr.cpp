@@ -20,7 +20,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "world/bots/SharedMoveRules.h"
 
 QX_COMPONENT(HookScr) {
     r.field("player", &HookScr::player)
@@ -43,14 +42,6 @@ QX_COMPONENT(HookScr) {
         .method("addLength", &HookScr::addLength);
 }
 
-namespace {
-// Squared distance under which the claw counts as arrived.
-constexpr float kArrived = 1e-10f;
-} // namespace
-
-HookScr::HookScr()
-    : maxLenght(MyConst::HOOK_LENGTH), speed(MyConst::HOOK_SPEED), pullSpeed(MyConst::PULL_SPEED) {}
-
 HeroMoveScr* HookScr::Mover() const {
     if (hms) return hms.get();
     if (player && player->hms) return player->hms.get();
@@ -68,12 +59,8 @@ void HookScr::Init() {
     if (!player)
         if (qx::Transform* up = transform()->parent()) player = up->gameObject()->GetComponent<PlayerGOscr>();
     hms = Mover();
-    SharedMoveRules::FindClawParts(claw.get(), clawTr, clawCd, dj2d);
-    filter = qx::ContactFilter2D(m_WhatIsGround, false);
-    RecreateVelcro();
+    FindParts();
     minDistanse = MIN_DIST;
-    // Reach along each axis, to one decimal (halves to even: 7.4 for 10.5).
-    sqML = std::nearbyint(maxLenght / 1.4142f * 10.f) / 10.f;
 }
 
 void HookScr::SetJoint(bool on) {
@@ -87,68 +74,12 @@ void HookScr::launch() {
     isLaunched = true;
     Sound(5);
     SetJoint(false);
-    const qx::Vector3 at = HeroPos();
-    transform()->SetPosition(at);
-    if (clawTr) clawTr->SetPosition(at);
-    gameObject()->SetActive(true);
-    state = 1;
-    const float facing = hms && hms->GetTurn().x < 0 ? -1.f : 1.f;
-    const float g = hms && hms->gravity < 0 ? -1.f : 1.f;
-    targetPlace = at + qx::Vector3{facing * sqML, g * sqML, 0};
-}
-
-bool HookScr::FlyClaw(qx::Vector3 target) {
-    if (!clawTr) return true;
-    const qx::Vector3 next = qx::Vector3::MoveTowards(clawTr->position(), target, speed * qx::Time::fixedDeltaTime);
-    clawTr->SetPosition(next);
-    return (next - target).sqrMagnitude() < kArrived;
+    Launch(hms && hms->GetTurn().x < 0 ? -1.f : 1.f, hms && hms->gravity < 0 ? -1.f : 1.f);
 }
 
 void HookScr::FixedUpdate() {
-    if (state == -1) {
-        if (clawTr) {
-            const qx::Vector3 p = clawTr->position();
-            clawTr->SetPosition(p + (onvec - p) * 0.08f);
-        }
-        return;
-    }
-    if (!initialised) Init();
-    cols.clear();
-    if (clawCd) clawCd->OverlapCollider(filter, cols);
-    if (cols.empty()) {
-        // The surface it held has gone.
-        if (state == 2) {
-            breakHook();
-            return;
-        }
-    } else {
-        bool broke = false;
-        for (qx::Collider2D* c : cols) {
-            if (WorldContact::BreakDestroyable(c)) broke = true;
-            if (WorldContact::IsRotor(c)) {
-                if (clawTr) clawTr->SetPosition(c->transform()->position());
-                state = WorldContact::RotorClockwise(c->gameObject()) ? 4 : 5;
-            }
-        }
-        if (!broke) {
-            if (state != 4 && state != 5) state = 2;
-            for (qx::Collider2D* c : cols)
-                if (c->gameObject()->CompareTag("break")) {
-                    breakHook();
-                    return;
-                }
-            stuck(cols.front());
-            return;
-        }
-    }
-    // Arriving ends the outward flight; the claw turns back on the next step, after it has felt for
-    // ground at its farthest point (sensing comes before moving, so a claw sent back in the same step
-    // would never touch anything in its last stretch).
-    if (state == 1) {
-        if (FlyClaw(targetPlace)) state = 3;
-    } else if (state == 3 && FlyClaw(HeroPos())) {
-        hideHook();
-    }
+    if (state != PARKED && !initialised) Init();
+    StepClaw();
 }
 
 void HookScr::stuck(qx::Collider2D* col) {
@@ -158,7 +89,7 @@ void HookScr::stuck(qx::Collider2D* col) {
     m->isHang = true;
     m->SetMaxDash();
     pull();
-    if (!isLaunched || flagSend || state == -1) return;
+    if (!isLaunched || flagSend || state == PARKED) return;
     flagSend = true;
     // The others see a marker where the claw holds; this screen shows the real hook.
     if (m->animCS) m->animCS->SetFormOther(AnimatorControllerScr::FORM_HOOK, getPos(), true);
@@ -180,7 +111,7 @@ void HookScr::pull() {
         breakHook();
         return;
     }
-    const bool spinning = state == 4 || state == 5;
+    const bool spinning = state == ON_CLOCK || state == ON_COUNTER_CLOCK;
     if (m->arrowPress.x == 0 && m->arrowPress.y == 0 && !spinning) {
         SetJoint(false);
         const float v = dist < 0.3f ? pullSpeed / 3.f : pullSpeed;
@@ -215,11 +146,11 @@ void HookScr::Sound(int n) const {
 }
 
 void HookScr::OnEnable() {
-    if (state == -1 && clawTr) onvec = clawTr->position();
+    if (state == PARKED && clawTr) onvec = clawTr->position();
 }
 
 void HookScr::OnDisable() {
-    if (state == -1) return;
+    if (state == PARKED) return;
     flagSend = false;
     qx::Engine* e = gameObject()->engine();
     if (e->UnloadingScene() || e->ShuttingDown() || !player || !player->iOnlinePlayer) return;
@@ -234,7 +165,7 @@ qx::NetValue HookScr::WriteStream() const {
 }
 
 void HookScr::ReadStream(const qx::NetValue& data) {
-    if (state != -1) return;
+    if (state != PARKED) return;
     if (!data.is(qx::NetValue::Kind::Vec3)) {
         if (gameObject()->activeSelf()) gameObject()->SetActive(false);
         return;
@@ -249,27 +180,8 @@ void HookScr::ReadStream(const qx::NetValue& data) {
     onvec = at;
 }
 
-qx::Vector3 HookScr::getPos() const {
-    return clawTr ? clawTr->position() : transform()->position();
-}
-
-void HookScr::setColor(qx::Color ropeColour, qx::Color clawColour) {
-    if (robeSr) robeSr->color = ropeColour;
-    if (hookSr) hookSr->color = clawColour;
-}
-
 void HookScr::DisableColliders() {
-    state = -1;
     Init();
-    if (clawCd) clawCd->SetEnabled(false);
-    if (dj2d) dj2d->SetEnabled(false);
+    Park();
     if (clawTr) onvec = clawTr->position();
-}
-
-void HookScr::RecreateVelcro() {
-    SharedMoveRules::RemakeAnchor(*this, nowVelcro, velcro, clawTr.get());
-}
-
-void HookScr::addLength(float value) {
-    if (dj2d) dj2d->SetDistance(dj2d->distance() + value);
 }

@@ -249,6 +249,13 @@ public:
         return *this;
     }
 
+    // A method the class has from a base class.
+    template <class B, class... A>
+        requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T>)
+    ClassBuilder& method(std::string name, void (B::*fn)(A...)) {
+        return method(std::move(name), static_cast<void (T::*)(A...)>(fn));
+    }
+
     template <class B>
     ClassBuilder& base() {
         static_assert(std::is_base_of_v<B, T>);

@@ -47,18 +47,16 @@ QX_COMPONENT(HookForBot) {
         .method("stopPull", &HookForBot::stopPull);
 }
 
-HookForBot::HookForBot()
-    : maxLenght(MyConst::HOOK_LENGTH), speed(MyConst::HOOK_SPEED), pullSpeed(MyConst::PULL_SPEED) {}
-
 void HookForBot::Init() {
     if (user) {
         robotGO = user->gameObject();
         trUser = user->transform();
     }
-    SharedMoveRules::FindClawParts(claw.get(), clawTr, clawCd, dj2d);
-    cf2d = qx::ContactFilter2D(m_WhatIsGround, false);
-    RecreateVelcro();
-    sqML = SharedMoveRules::ClawReach(maxLenght);
+    FindParts();
+}
+
+bool HookForBot::IsOwner(const qx::Collider2D* c) const {
+    return robotGO && c->gameObject() == robotGO.get();
 }
 
 void HookForBot::EnsureInit() {
@@ -92,13 +90,7 @@ void HookForBot::launch() {
     isLaunched = true;
     Play(launchSound.get());
     SetJoint(false, false);
-    const qx::Vector3 at = BotPos();
-    transform()->SetPosition(at);
-    if (clawTr) clawTr->SetPosition(at);
-    gameObject()->SetActive(true);
-    state = FLYING;
-    const bool right = !user || user->GetIsRight();
-    targetPlace = at + qx::Vector3{right ? sqML : -sqML, sqML, 0};
+    Launch(!user || user->GetIsRight() ? 1.f : -1.f, 1.f);
 }
 
 void HookForBot::hideHook() {
@@ -120,47 +112,8 @@ void HookForBot::breakHook() {
 }
 
 void HookForBot::FixedUpdate() {
-    if (state == PARKED) {
-        if (clawTr) {
-            const qx::Vector3 p = clawTr->position();
-            clawTr->SetPosition(p + (onvec - p) * 0.08f);
-        }
-        return;
-    }
-    EnsureInit();
-    cols.clear();
-    if (clawCd) clawCd->OverlapCollider(cf2d, cols);
-    if (cols.empty()) {
-        if (state == HOLDING) {
-            breakHook(); // the surface it held has gone
-            return;
-        }
-    } else {
-        bool passed = false;
-        for (qx::Collider2D* c : cols) {
-            if (robotGO && c->gameObject() == robotGO.get()) passed = true;
-            if (WorldContact::BreakDestroyable(c)) passed = true;
-            if (WorldContact::IsRotor(c)) {
-                if (clawTr) clawTr->SetPosition(c->transform()->position());
-                state = WorldContact::RotorClockwise(c->gameObject()) ? ON_CLOCK : ON_COUNTER_CLOCK;
-            }
-        }
-        if (!passed) {
-            if (state != ON_CLOCK && state != ON_COUNTER_CLOCK) state = HOLDING;
-            for (qx::Collider2D* c : cols)
-                if (c->gameObject()->CompareTag("break")) {
-                    breakHook();
-                    return;
-                }
-            stuck(cols.front());
-            return;
-        }
-    }
-    if (state == FLYING) {
-        if (!SharedMoveRules::FlyClaw(clawTr.get(), targetPlace, speed)) return;
-        state = RETURNING;
-    }
-    if (state == RETURNING && SharedMoveRules::FlyClaw(clawTr.get(), BotPos(), speed)) hideHook();
+    if (state != PARKED) EnsureInit();
+    StepClaw();
 }
 
 void HookForBot::stuck(qx::Collider2D* col_f) {
@@ -214,11 +167,7 @@ bool HookForBot::sensorInSquare() {
     if (!sensorTr || !sensorCd) return false;
     sensorTr->SetPosition(BotPos() + qx::Vector3(d));
     std::vector<qx::Collider2D*> hits;
-    return sensorCd->OverlapCollider(cf2d, hits) > 0;
-}
-
-qx::Vector3 HookForBot::GetPos() {
-    return clawTr ? clawTr->position() : transform()->position();
+    return sensorCd->OverlapCollider(filter, hits) > 0;
 }
 
 void HookForBot::OnEnable() {
@@ -236,22 +185,7 @@ void HookForBot::OnDestroy() {
     }
 }
 
-void HookForBot::RecreateVelcro() {
-    SharedMoveRules::RemakeAnchor(*this, nowVelcro, velcro, clawTr.get());
-}
-
-void HookForBot::addLength(float lng_f) {
-    if (dj2d) dj2d->SetDistance(dj2d->distance() + lng_f);
-}
-
-void HookForBot::setColor(qx::Color robeClr, qx::Color hookClr) {
-    if (robeSr) robeSr->color = robeClr;
-    if (hookSr) hookSr->color = hookClr;
-}
-
 void HookForBot::DisableColliders() {
-    state = PARKED;
     Init();
-    if (clawCd) clawCd->SetEnabled(false);
-    if (dj2d) dj2d->SetEnabled(false);
+    Park();
 }

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "gameplay/ClawHook.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
-#include "platform/physics/Physics2D.h"
 #include "world/bots/IPowerButton.h"
 
 namespace qx {
@@ -24,46 +23,17 @@ class VelcroScr;
 
 // The bot's grappling hook: a claw shot 45 degrees up and forward that breaks destroyable tiles,
 // sticks to ground, grabs rotors, and reels the bot in or lets it swing while it runs.
-class HookForBot : public qx::Component, public IPowerButton {
+class HookForBot : public ClawHook, public IPowerButton {
 public:
-    static constexpr int PARKED = -1;
-    static constexpr int IDLE = 0;
-    static constexpr int FLYING = 1;
-    static constexpr int HOLDING = 2;
-    static constexpr int RETURNING = 3;
-    static constexpr int ON_CLOCK = 4;
-    static constexpr int ON_COUNTER_CLOCK = 5;
-
-    int state = IDLE;
-    qx::Vector3 targetPlace;
-    float maxLenght;
-    float speed;
-    float pullSpeed;
-    qx::Ref<qx::GameObject> claw;
-    float sqML = 10;
     float sensorSquare = 0.5f;
-    qx::Ref<qx::CircleCollider2D> clawCd;
     qx::Ref<qx::CircleCollider2D> sensorCd;
-    uint32_t m_WhatIsGround = 0;
-    qx::Ref<qx::Transform> clawTr;
     qx::Ref<qx::Transform> sensorTr;
-    qx::ContactFilter2D cf2d;
-    std::vector<qx::Collider2D*> cols;
-    qx::Ref<qx::DistanceJoint2D> dj2d;
-    qx::Ref<qx::ParticleSystem> ps;
-    float dist = 0;
-    qx::Ref<qx::SpriteRenderer> robeSr, hookSr;
-    bool flagSend = false;
-    qx::Vector3 onvec;
-    std::string velcro; // template of the anchor
-    qx::Ref<VelcroScr> nowVelcro;
-    bool isLaunched = false;
     qx::Ref<qx::Transform> trUser;
     qx::Ref<qx::GameObject> robotGO;
     qx::Ref<BotMove> user;
     qx::Ref<qx::AudioSource> launchSound, breakSound, takeSound;
 
-    HookForBot();
+    HookForBot() { sqML = 10; }
 
     void FixedUpdate() override;
     void OnEnable() override;
@@ -73,21 +43,22 @@ public:
     // ---- IPowerButton
     void PowerStart() override { launch(); }
     void PowerStop() override { hideHook(); }
-    qx::Vector3 GetPos() override;
+    qx::Vector3 GetPos() override { return ClawPos(); }
 
     void Init();
     void launch();
-    void hideHook();
-    void breakHook();
+    void hideHook() override;
+    void breakHook() override;
     void pull();
-    void stuck(qx::Collider2D* col_f);
-    void RecreateVelcro();
-    void addLength(float lng_f);
-    void setColor(qx::Color robeClr, qx::Color hookClr);
+    void stuck(qx::Collider2D* col_f) override;
     void DisableColliders();
     bool sensorInSquare();
-    void stopPull() {}
     qx::Routine FlyTo();
+
+protected:
+    qx::Vector3 OwnerPos() const override { return BotPos(); }
+    // The claw passes through the bot that threw it.
+    bool IsOwner(const qx::Collider2D* c) const override;
 
 private:
     void EnsureInit();

@@ -3,23 +3,12 @@
 
 #include "platform/Math.h"
 
-#include <string>
-
-#include "platform/Ref.h"
-
 namespace qx {
-class CircleCollider2D;
 class Collider2D;
-class Component;
-class DistanceJoint2D;
-class GameObject;
-class Transform;
 } // namespace qx
 
-class VelcroScr;
-
 // Movement rules the hero and the bots obey alike: the numbered control signals, the fading
-// impulse, the swing on a hook, the dash that breaks tiles ahead and the claw's flight.
+// impulse, the swing on a hook, and the dash that breaks tiles ahead.
 class SharedMoveRules {
 public:
     SharedMoveRules() = delete;
@@ -74,19 +63,4 @@ public:
     // Breaks every destroyable tile overlapping the 1.1 x 1.1 box 0.3 ahead of `at`; true when
     // one broke. `scratch` is reused between calls.
     static bool BreakAhead(qx::Vector2 at, float facing, std::vector<qx::Collider2D*>& scratch);
-
-    // Reach of the claw along each axis: the length over the square root of two, to one decimal
-    // with halves to even (10.5 gives 7.4).
-    static float ClawReach(float maxLength);
-
-    // Moves `claw` straight toward `target` by at most speed x one physics step; true on arrival.
-    static bool FlyClaw(qx::Transform* claw, qx::Vector3 target, float speed);
-
-    // The claw's transform, collider and rope joint.
-    static void FindClawParts(const qx::GameObject* claw, qx::Ref<qx::Transform>& tr,
-                              qx::Ref<qx::CircleCollider2D>& collider, qx::Ref<qx::DistanceJoint2D>& joint);
-    // Replaces the hook's anchor with a fresh copy of `anchorTemplate` under the hook, bound to the
-    // claw; none when the template or the claw is missing.
-    static void RemakeAnchor(qx::Component& hook, qx::Ref<VelcroScr>& anchor, const std::string& anchorTemplate,
-                             qx::Transform* claw);
 };

@@ -1,10 +1,15 @@
 #include "world/PowerUpScr.h"
 
+#include <algorithm>
+
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
 #include "logic/ParameterSlots.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "platform/Routine.h"
+#include "platform/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/physics/Collider2D.h"
 #include "story/GameEventsScr.h"
 #include "world/IMindInteraction.h"
@@ -14,8 +19,19 @@ QX_COMPONENT(PowerUpScr) {
         .field("isAdd", &PowerUpScr::isAdd)
         .field("forBots", &PowerUpScr::forBots)
         .field("isRefresh", &PowerUpScr::isRefresh)
-        .method("Refresh", &PowerUpScr::Refresh);
+        .method("Refresh", &PowerUpScr::Refresh)
+        .method("Appear", &PowerUpScr::Appear);
 }
+
+namespace {
+qx::Routine Grow(qx::Ref<qx::Transform> target) {
+    for (float s = 0; target && s < 1.f;) {
+        co_await qx::NextStep{};
+        s = std::min(1.f, s + 0.1f);
+        if (target) target->SetLocalScale({s, s, 1});
+    }
+}
+} // namespace
 
 void PowerUpScr::Start() {
     if (!isRefresh || !GameScr::instance || !GameScr::instance->gameEventsScr) return;
@@ -29,6 +45,17 @@ void PowerUpScr::Start() {
 void PowerUpScr::Refresh() {
     ready = true;
     gameObject()->SetActive(true);
+}
+
+void PowerUpScr::Appear(bool ready_f) {
+    ready = ready_f;
+    if (!ready || gameObject()->activeSelf()) return;
+    gameObject()->SetActive(true);
+    ready = true;  // waking up does not take it back
+    auto* sprite = GetComponentInChildren<qx::SpriteRenderer>();
+    qx::Ref<qx::Transform> grown = sprite ? sprite->transform() : transform();
+    grown->SetLocalScale({0, 0, 1});
+    StartCoroutine(Grow(grown));
 }
 
 bool* PowerUpScr::Ability() const {

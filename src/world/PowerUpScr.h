@@ -25,6 +25,8 @@ public:
     void OnTriggerEnter2D(qx::Collider2D* other) override;
 
     void Refresh();
+    // Marks it ready; a hidden one comes out and grows from nothing to full size.
+    void Appear(bool ready_f);
     // Whether the level already has the ability as this power-up would set it.
     bool AlreadySet() const;
 

@@ -1,6 +1,7 @@
 #include "story/StoryHero.h"
 
 #include "gameplay/HeroMoveScr.h"
+#include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -11,6 +12,11 @@ namespace StoryHero {
 HeroMoveScr* Move() {
     PlayerGOscr* p = PlayerGOscr::instance.get();
     return p ? p->getHMS() : nullptr;
+}
+
+HeroScr* Hero() {
+    HeroMoveScr* h = Move();
+    return h ? h->hs.get() : nullptr;
 }
 
 qx::Transform* Body() {

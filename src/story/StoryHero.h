@@ -1,6 +1,7 @@
 #pragma once
 // The local hero as the chapter scripts see it: its movement, its body and its facing.
 class HeroMoveScr;
+class HeroScr;
 namespace qx {
 class Collider2D;
 class Transform;
@@ -8,6 +9,7 @@ class Transform;
 
 namespace StoryHero {
 HeroMoveScr* Move();
+HeroScr* Hero();
 qx::Transform* Body();
 // Whether a collider belongs to the local hero's body.
 bool Is(const qx::Collider2D* c);

@@ -710,20 +710,21 @@ def targets(tag, values, kinds, names=(), **extra):
 
 # Objects whose parameters are plain values: the play-time defaults, the kind of each value (0 bool,
 # 1 int, 2 decimal, 3 colour, 4 text, 6 list of ints) and the names the panel shows.
-def values(vals, kinds, names):
+# A number's range is [lowest, highest] by value (no range: [0, 0]).
+def values(vals, kinds, names, **extra):
     assert len(vals) == len(kinds) == len(names)
-    return C("ParameterString", param=vals, valueType=kinds, valueNames=names)
+    return C("ParameterString", param=vals, valueType=kinds, valueNames=names, **extra)
 
 
 BOT = values(["5", "11"], [2, 2], ["Speed", "Jump power"])
-POWER_UP = values(["1", "0"], [0, 1], ["Give (1) or take (0)", "Power 0-4"])
+POWER_UP = values(["1", "0"], [0, 1], ["Give (1) or take (0)", "Power 0-4"], valueRange=[[0, 0], [0, 4]])
 IMPULSE = (["0", "10", "0", "1", "1"], [2, 2, 0, 2, 0], ["x", "y", "Towards the point", "Multiplier", "To the player"])
 
 EDITOR_MODELS = {
     11: values(["10"], [2], ["Power"]),
     14: values(["0", "4"], [1, 2], ["Direction 0-7", "Speed"]),
-    15: values(["0", "10"], [1, 2], ["Axis 0-2", "Speed"]),
-    16: values(["0", "10"], [1, 2], ["Axis 0-2", "Speed"]),
+    15: values(["0", "10"], [1, 2], ["Axis 0-2", "Speed"], valueRange=[[0, 2]]),
+    16: values(["0", "10"], [1, 2], ["Axis 0-2", "Speed"], valueRange=[[0, 2]]),
     17: values([""], [4], ["Text"]),
     18: values(["0"], [1], ["Colour number"]),
     19: values(["0"], [1], ["Colour number"]),
@@ -734,7 +735,7 @@ EDITOR_MODELS = {
     22: values(["0", "0", "0"], [2, 2, 2], ["Shown (s)", "Hidden (s)", "Phase (s)"]),
     25: values(["C4", "1"], [4, 2], ["Note", "Volume"]),
     26: values(["20"], [2], ["Power"]),
-    28: values(["0"], [1], ["Direction 0-2"]),
+    28: values(["0"], [1], ["Direction 0-2"], valueRange=[[0, 2]]),
     29: values([""], [4], ["Text"]),
     30: values(["0"], [1], ["Pair"]),
     31: values(["0"], [1], ["Pair"]),
@@ -750,7 +751,7 @@ EDITOR_MODELS = {
     46: targets("SCol", ["FFFFFFFF", "0"], [3, 1], ["Colour", "Layer"]),
     47: targets("TPau", ["1"], [2], ["Time (s)"]),
     48: BOT,
-    49: values(["0", "1", "1"], [1, 0, 0], ["Signal 0-10", "For the hero", "For bots"]),
+    49: values(["0", "1", "1"], [1, 0, 0], ["Signal 0-10", "For the hero", "For bots"], valueRange=[[0, 10]]),
     50: values(["-5"], [2], ["Speed"]),
     51: targets("SRot", ["0"], [2], ["Speed"]),
     55: targets("SAng", ["0"], [2], ["Angle"]),
@@ -766,11 +767,11 @@ EDITOR_MODELS = {
     67: values(["FFFFFFFF", "000000FF", "0", ""], [3, 3, 0, 4], ["Primary", "Secondary", "Flip", "Skin"]),
     68: values(["5", "10"], [2, 2], ["Radius", "Attraction speed"]),
     70: targets("SSpd", ["1"], [2], ["Speed"]),
-    71: targets("SMov", ["-1"], [1], ["Type -1 to 3"]),
+    71: targets("SMov", ["-1"], [1], ["Type -1 to 3"], valueRange=[[-1, 3]]),
     72: targets("SSpin", ["0"], [2], ["Speed"]),
     74: two_lists("TRand", ["50"]),
     75: two_lists("TTogl", ["0"]),
-    78: targets("TEvnt", ["0", "1", "0"], [1, 0, 0], ["Control 0-11", "On press", "On release"]),
+    78: targets("TEvnt", ["0", "1", "0"], [1, 0, 0], ["Control 0-11", "On press", "On release"], valueRange=[[0, 11]]),
     79: two_lists("PReach", ["0"], first_triggers=False),
     80: values(["0"], [0], ["On"]),
     81: targets("SPnt", ["0", "0", "0", "0"], [1, 2, 2, 0], ["Index", "x", "y", "Insert"]),
@@ -780,9 +781,9 @@ EDITOR_MODELS = {
     84: targets("IF", [""], [4], ["Condition"]),
     85: targets("SStop", [], []),
     86: targets("SMove", ["0", "0", "1", "0"], [2, 2, 2, 1], ["vx", "vy", "Time (s)", "Easing"]),
-    87: targets("SAbAct", ["0", "1"], [1, 0], ["Signal 0-10", "Affects the player"]),
+    87: targets("SAbAct", ["0", "1"], [1, 0], ["Signal 0-10", "Affects the player"], valueRange=[[0, 10]]),
     88: dict(no_links("SAbil"), param=["0", "0", "0"], valueType=[1, 0, 0],
-             valueNames=["Ability 0-5", "Remove", "Hide"]),
+             valueNames=["Ability 0-5", "Remove", "Hide"], valueRange=[[0, 5]]),
     89: targets("SImp", *IMPULSE),
     # sound number, volume, pitch, loop, start: a placed block starts silent at full volume
     90: dict(no_links("SSnd"), param=["0", "1", "1", "0", "0"]),
@@ -793,7 +794,7 @@ EDITOR_MODELS = {
     94: C("ParameterSetter", typeTag="Text", param=[""], valueType=[4], valueNames=["Text"], whitelist=[37]),
     95: targets("PCol", ["-1"], [1], whitelist=[67]),
     98: dict(no_links("SCam"), param=["10", "0", "15", "1"], valueType=[2, 0, 2, 2],
-             valueNames=["Speed", "Change size", "New size", "Size speed"]),
+             valueNames=["Speed", "Change size", "New size", "Size speed"], valueShownWhenOn=[-1, -1, 1, 1]),
     101: targets("SImpF", *IMPULSE),
     109: POWER_UP,
     # a gun fired by logic shoots once; one that fires by itself keeps its own beat as well
@@ -801,7 +802,7 @@ EDITOR_MODELS = {
                valueNames=["Fires by itself", "Seconds between shots", "Bullet speed"], text="Number")
        for code, rate, speed in ((53, "1.5", "6"), (54, "1", "6"), (76, "2", "5"), (77, "1", "7"), (104, "1.5", "5"),
                                  (105, "0.5", "5"))},
-    113: targets("SAct", ["1"], [1], ["Action 0 off, 1 on, 2 switch"]),
+    113: targets("SAct", ["1"], [1], ["Action 0 off, 1 on, 2 switch"], valueRange=[[0, 2]]),
 }
 
 

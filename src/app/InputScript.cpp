@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace {
 // In the order of qx::KeyCode.
@@ -147,12 +148,15 @@ bool Labelled(const qx::GameObject* go, std::string_view name) {
     return false;
 }
 
-// The first shown button, in scene order, whose object or label is the name.
-qx::Button* FindButton(std::string_view name) {
+// The first shown button, in scene order, whose object or label is the name; then the first such
+// switch (a value row's on/off).
+qx::Selectable* FindButton(std::string_view name) {
     qx::Engine* engine = qx::Engine::Current();
     if (!engine) return nullptr;
     for (qx::Button* b : engine->FindObjectsOfType<qx::Button>())
         if (b->gameObject()->activeInHierarchy() && Named(b->gameObject(), name, Labelled)) return b;
+    for (qx::Toggle* t : engine->FindObjectsOfType<qx::Toggle>())
+        if (t->gameObject()->activeInHierarchy() && Named(t->gameObject(), name, Labelled)) return t;
     return nullptr;
 }
 
@@ -177,7 +181,7 @@ qx::InputField* FindField(std::string_view name) {
     return nullptr;
 }
 
-void Click(qx::Button& button) {
+void Click(qx::Selectable& button) {
     qx::PointerEventData e;
     e.pointerId = CLICK_FINGER;
     if (auto* rt = button.gameObject()->GetComponent<qx::RectTransform>()) {
@@ -188,7 +192,7 @@ void Click(qx::Button& button) {
     e.eligibleForClick = true;
     button.OnPointerDown(e);
     button.OnPointerUp(e);
-    button.OnPointerClick(e);
+    if (auto* clicked = dynamic_cast<qx::IPointerClickHandler*>(&button)) clicked->OnPointerClick(e);
 }
 } // namespace
 
@@ -334,7 +338,7 @@ void InputScript::Feed(int64_t step) {
         }
         ++next;
         if (!e.button.empty()) {
-            qx::Button* button = FindButton(e.button);
+            qx::Selectable* button = FindButton(e.button);
             if (!button)
                 throw std::invalid_argument(std::string("input script line ")
                                                 .append(std::to_string(e.line))

@@ -11,7 +11,11 @@ QX_COMPONENT(ConParam) {
         .field("expressions", &ConParam::expressions)
         .field("valueNames", &ConParam::valueNames)
         .field("valueSort", &ConParam::valueSort)
-        .field("valueSet", &ConParam::valueSet);
+        .field("valueSet", &ConParam::valueSet)
+        .field("valueRange", &ConParam::valueRange)
+        .field("valueStep", &ConParam::valueStep)
+        .field("valueShownWhenOn", &ConParam::valueShownWhenOn)
+        .field("valueShownWhenOff", &ConParam::valueShownWhenOff);
 }
 
 void ConParam::SetParam(std::vector<std::string> list) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,13 @@ public:
     // each item is kept once, by value index; a value the lists do not reach is as typed, repeats kept.
     std::vector<int> valueSort;
     std::vector<int> valueSet; // 1: each item once
+    // For number values: the allowed range, lowest then highest ((0, 0) none), and the step of the
+    // panel's − and + (the kind's own step when 0 or not reached).
+    std::vector<qx::Vector2> valueRange;
+    std::vector<float> valueStep;
+    // By value index: the flag value whose row shows this one only while it is on (valueShownWhenOn)
+    // or only while it is off (valueShownWhenOff); -1 or not reached: always shown.
+    std::vector<int> valueShownWhenOn, valueShownWhenOff;
 
     virtual void SetParam(std::vector<std::string> list);
     virtual std::vector<std::string> GetParam();

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 QX_COMPONENT(DownParamsParent) {
     r.field("ifclist", &DownParamsParent::ifclist)
@@ -100,25 +101,52 @@ void DownParamsParent::BuildRows(const ConParam& model) {
         rows.push_back(row);
     }
     ifclist.clear();
+    auto at = [](const auto& list, size_t i, auto otherwise) { return i < list.size() ? list[i] : otherwise; };
     for (size_t i = 0; i < rows.size(); ++i) {
         IFControllerParam* row = rows[i];
         const bool used = i < count;
         row->gameObject()->SetActive(used);
+        row->activeWhenOn.clear();
+        row->activeWhenOff.clear();
         if (!used) continue;
         row->id = static_cast<int>(i);
-        row->typeIF = i < looks->valueType.size() ? looks->valueType[i] : 4;
-        const int sort = i < looks->valueSort.size() ? looks->valueSort[i] : 0;
+        row->typeIF = at(looks->valueType, i, 4);
+        const int sort = at(looks->valueSort, i, 0);
         row->sortMode = sort == 1 ? ParamListSort::Ascending : sort == 2 ? ParamListSort::Descending : ParamListSort::None;
-        row->valsIsSet = i < looks->valueSet.size() && looks->valueSet[i] != 0;
-        if (row->label)
-            row->label->text = i < looks->valueNames.size() ? looks->valueNames[i] : "Value " + std::to_string(i);
-        if (auto* rt = row->gameObject()->GetComponent<qx::RectTransform>())
-            rt->anchoredPosition = {rt->anchoredPosition.x, -rowHeight * static_cast<float>(i)};
+        row->valsIsSet = at(looks->valueSet, i, 0) != 0;
+        row->minMax = at(looks->valueRange, i, qx::Vector2{});
+        const float step = at(looks->valueStep, i, 0.f);
+        row->step = step > 0 && std::isfinite(step) ? step : row->typeIF == 2 ? 0.5f : 1.f;
+        const std::string name = i < looks->valueNames.size() ? looks->valueNames[i] : "Value " + std::to_string(i);
+        if (row->label) row->label->text = name;
+        // Named after its value, so that a script reaches its switch, swatch or steps by that name.
+        row->gameObject()->name = name;
         ifclist.emplace_back(row);
     }
-    if (auto* rt = gameObject()->GetComponent<qx::RectTransform>())
-        rt->sizeDelta = {rt->sizeDelta.x, baseHeight + rowHeight * static_cast<float>(count)};
+    // A row shown by a flag: the flag's row shows and hides it.
+    for (size_t i = 0; i < ifclist.size(); ++i) {
+        const int on = at(looks->valueShownWhenOn, i, -1), off = at(looks->valueShownWhenOff, i, -1);
+        if (on >= 0 && static_cast<size_t>(on) < ifclist.size() && on != static_cast<int>(i))
+            ifclist[static_cast<size_t>(on)]->activeWhenOn.emplace_back(ifclist[i]->gameObject());
+        if (off >= 0 && static_cast<size_t>(off) < ifclist.size() && off != static_cast<int>(i))
+            ifclist[static_cast<size_t>(off)]->activeWhenOff.emplace_back(ifclist[i]->gameObject());
+    }
+    for (const auto& row : ifclist) row->ShowKind();
+    LayoutRows();
     ApplyMode();
+}
+
+void DownParamsParent::LayoutRows() {
+    if (rowPrefab.empty() || !rowsParent) return;
+    float y = 0;
+    for (const auto& row : ifclist) {
+        if (!row || !row->gameObject()->activeSelf()) continue;
+        auto* rt = row->gameObject()->GetComponent<qx::RectTransform>();
+        if (!rt) continue;
+        rt->anchoredPosition = {rt->anchoredPosition.x, -y};
+        y += std::max(rt->sizeDelta.y + 2, rowHeight);
+    }
+    if (auto* rt = gameObject()->GetComponent<qx::RectTransform>()) rt->sizeDelta = {rt->sizeDelta.x, baseHeight + y};
 }
 
 void DownParamsParent::ToggleMode() {

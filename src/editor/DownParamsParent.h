@@ -54,6 +54,8 @@ public:
     bool Serves(int type) const;
     // The selected object's value `id` as it keeps it ("" when it has none).
     std::string CurrentValue(int id) const;
+    // The shown rows one below the other, each as tall as it is, and the panel as tall as they are.
+    void LayoutRows();
     // The shown row of value `id`, if the panel has one.
     IFControllerParam* RowFor(int id) const;
     // Helper buttons placed in a panel: the children of `holder` shown exactly while the selection is

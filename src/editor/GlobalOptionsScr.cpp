@@ -1,5 +1,7 @@
 #include "editor/GlobalOptionsScr.h"
 
+#include "editor/EditorColorPicker.h"
+
 #include "editor/ConstructionScr.h"
 #include "foundation/MyFunc.h"
 #include "mapdata/MapInfo.h"
@@ -64,24 +66,6 @@ void Show(const qx::Ref<qx::Text>& label, const std::string& text) {
 
 void Show(const qx::Ref<qx::InputField>& field, const std::string& text) {
     if (field) field->SetTextWithoutNotify(text);
-}
-
-// Hue, saturation and value of a colour, each from 0 to 1.
-qx::Vector3 ToHSV(qx::Color c) {
-    const float hi = std::max({c.r, c.g, c.b});
-    const float lo = std::min({c.r, c.g, c.b});
-    const float d = hi - lo;
-    float h = 0;
-    if (d > 0) {
-        if (hi == c.r)
-            h = std::fmod((c.g - c.b) / d + 6.f, 6.f);
-        else if (hi == c.g)
-            h = (c.b - c.r) / d + 2.f;
-        else
-            h = (c.r - c.g) / d + 4.f;
-        h /= 6.f;
-    }
-    return {h, hi > 0 ? d / hi : 0.f, hi};
 }
 
 } // namespace
@@ -149,7 +133,7 @@ void GlobalOptionsScr::CheckCPMode() {
 void GlobalOptionsScr::ShowSky(qx::Color clr, bool movePicker) {
     if (skyColor) skyColor->color = clr;
     if (!movePicker) return;
-    const qx::Vector3 hsv = ToHSV(clr);
+    const qx::Vector3 hsv = EditorColorPicker::ToHSV(clr);
     settingPicker = true;
     if (skyHue) skyHue->SetValueWithoutNotify(hsv.x);
     if (skySaturation) skySaturation->SetValueWithoutNotify(hsv.y);

@@ -1,11 +1,20 @@
 #include "editor/IFControllerParam.h"
 
 #include "editor/DownParamsParent.h"
+#include "editor/EditorColorPicker.h"
 #include "foundation/MyFunc.h"
 #include "logic/ParameterSlots.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,8 +28,23 @@ QX_COMPONENT(IFControllerParam) {
         .field("field", &IFControllerParam::field)
         .field("exprField", &IFControllerParam::exprField)
         .field("label", &IFControllerParam::label)
+        .field("toggle", &IFControllerParam::toggle)
+        .field("swatch", &IFControllerParam::swatch)
+        .field("stepper", &IFControllerParam::stepper)
+        .field("listPart", &IFControllerParam::listPart)
+        .field("itemField", &IFControllerParam::itemField)
+        .field("buttonsParent", &IFControllerParam::buttonsParent)
+        .field("buttonPrefab", &IFControllerParam::buttonPrefab)
+        .field("step", &IFControllerParam::step)
+        .field("basicModeObjects", &IFControllerParam::basicModeObjects)
+        .field("activeWhenOn", &IFControllerParam::activeWhenOn)
+        .field("activeWhenOff", &IFControllerParam::activeWhenOff)
         .method("EndEdit", &IFControllerParam::EndEdit)
-        .method("EndExprEdit", &IFControllerParam::EndExprEdit);
+        .method("EndExprEdit", &IFControllerParam::EndExprEdit)
+        .method("clkStep", &IFControllerParam::clkStep)
+        .method("ToggleChanged", &IFControllerParam::ToggleChanged)
+        .method("OpenPicker", &IFControllerParam::OpenPicker)
+        .method("AddButton", &IFControllerParam::AddButton);
 }
 
 namespace {
@@ -145,12 +169,19 @@ DownParamsParent* IFControllerParam::Panel() const {
 void IFControllerParam::SetValue(const std::string& val) {
     std::string shown = val;
     if (typeIF == BOOL) shown.assign(1, MyFunc::ToBool(val) ? '1' : '0');
-    if (typeIF == INT_LIST && sortMode != ParamListSort::None) {
-        std::vector<std::string> items = MyFunc::SplitList(val);
-        SortItems(typeIF, items, sortMode);
-        shown = MyFunc::JoinList(items);
+    if (MyFunc::IsListValueType(typeIF)) {
+        vals = MyFunc::SplitList(val);
+        if (vals.size() == 1 && vals.front().empty()) vals.clear();
+        SortItems(typeIF, vals, sortMode);
+        RefreshButtons();
+        if (typeIF == INT_LIST) shown = MyFunc::JoinList(vals);
     }
     if (field) field->SetTextWithoutNotify(shown);
+    if (typeIF == BOOL) {
+        if (toggle) toggle->SetIsOnWithoutNotify(shown == "1");
+        ShowOnOff(shown == "1");
+    }
+    if (typeIF == COLOR) ShowSwatch(val);
     // A colour and a list of ints are only shown: reading them writes nothing back.
     if (typeIF == COLOR || typeIF == INT_LIST) return;
     if (typeIF != INT && typeIF != BOOL) shown = LineBreaksMarked(shown);
@@ -162,9 +193,194 @@ void IFControllerParam::SetExpression(const std::string& expr) {
 }
 
 void IFControllerParam::SetProMode(bool mode) {
-    if (typeIF == STRING || MyFunc::IsListValueType(typeIF)) return;
-    if (field) field->gameObject()->SetActive(!mode);
-    if (exprField) exprField->gameObject()->SetActive(mode);
+    proMode = mode;
+    ShowKind();
+}
+
+namespace {
+
+void Shown(qx::GameObject* go, bool on) {
+    if (go && go->activeSelf() != on) go->SetActive(on);
+}
+
+template <typename T>
+qx::GameObject* ObjectOf(const qx::Ref<T>& r) {
+    return r ? r->gameObject() : nullptr;
+}
+
+void Place(qx::GameObject* go, float x, float width) {
+    if (auto* rt = go ? go->GetComponent<qx::RectTransform>() : nullptr) {
+        rt->anchoredPosition = {x, rt->anchoredPosition.y};
+        rt->sizeDelta = {width, rt->sizeDelta.y};
+    }
+}
+
+// Where a row's value field stands: beside the swatch of a colour, before the steps of a number.
+constexpr float FIELD_X = 142, FIELD_WIDTH = 120, SWATCH_WIDTH = 32, STEPPER_WIDTH = 44;
+constexpr float ROW_HEIGHT = 30, LIST_ROW_HEIGHT = 62, ITEM_PITCH = 34;
+
+} // namespace
+
+void IFControllerParam::ShowKind() {
+    const bool list = MyFunc::IsListValueType(typeIF);
+    // Texts and lists keep their value and their formula shown in both modes.
+    const bool both = typeIF == STRING || list;
+    const bool values = both || !proMode;
+    const bool number = typeIF == INT || typeIF == FLOAT;
+    Shown(ObjectOf(field), values && typeIF != BOOL);
+    Shown(ObjectOf(toggle), values && typeIF == BOOL);
+    Shown(ObjectOf(swatch), values && typeIF == COLOR);
+    Shown(stepper.get(), values && number);
+    Shown(listPart.get(), list);
+    Shown(ObjectOf(exprField), both || proMode);
+    if (!both)
+        for (const auto& go : basicModeObjects) Shown(go.get(), !proMode);
+    if (field) {
+        if (typeIF == COLOR)
+            Place(field->gameObject(), FIELD_X + SWATCH_WIDTH + 2, FIELD_WIDTH - SWATCH_WIDTH - 2);
+        else
+            Place(field->gameObject(), FIELD_X, number ? FIELD_WIDTH - STEPPER_WIDTH : FIELD_WIDTH);
+    }
+    if (auto* rt = GetComponent<qx::RectTransform>()) rt->sizeDelta = {rt->sizeDelta.x, list ? LIST_ROW_HEIGHT : ROW_HEIGHT};
+}
+
+void IFControllerParam::ShowOnOff(bool on) {
+    bool changed = false;
+    auto show = [&changed](const std::vector<qx::Ref<qx::GameObject>>& list, bool shown) {
+        for (const auto& go : list)
+            if (go && go->activeSelf() != shown) {
+                go->SetActive(shown);
+                changed = true;
+            }
+    };
+    show(activeWhenOn, on);
+    show(activeWhenOff, !on);
+    if (changed)
+        if (DownParamsParent* p = Panel()) p->LayoutRows();
+}
+
+void IFControllerParam::ShowSwatch(const std::string& value) {
+    if (!swatch) return;
+    const auto hex = One(COLOR, value, {});
+    swatch->color = hex ? MyFunc::ToColor(*hex) : qx::Color::clear();
+}
+
+void IFControllerParam::clkStep(float sign) {
+    clkPlus(sign * step);
+}
+
+void IFControllerParam::clkPlus(float add) {
+    if (typeIF != INT && typeIF != FLOAT) return;
+    double v = field ? ReadNumber(field->text).value_or(0) : 0;
+    if (typeIF == INT)
+        v = std::trunc(v) + std::trunc(add);
+    else
+        v += add;
+    const bool ranged = minMax.x != 0 || minMax.y != 0;
+    if (ranged && (v < std::min(minMax.x, minMax.y) || v > std::max(minMax.x, minMax.y))) return;
+    const auto text = One(typeIF, MyFunc::ToString(static_cast<float>(v)), minMax);
+    if (!text) return;
+    if (field) field->SetTextWithoutNotify(*text);
+    if (DownParamsParent* p = Panel()) p->ChangeParam(id, *text);
+}
+
+void IFControllerParam::ToggleChanged(bool on) {
+    const std::string text = on ? "1" : "0";
+    if (field) field->SetTextWithoutNotify(text);
+    if (DownParamsParent* p = Panel()) p->ChangeParam(id, text);
+    ShowOnOff(on);
+}
+
+void IFControllerParam::OpenPicker() {
+    EditorColorPicker* picker = EditorColorPicker::instance.get();
+    if (!picker) return;
+    const auto hex = One(COLOR, field ? field->text : std::string(), {});
+    qx::Ref<IFControllerParam> self(this);
+    picker->Open(hex ? MyFunc::ToColor(*hex) : qx::Color::white(), [self](qx::Color c) {
+        if (IFControllerParam* row = self.get()) row->ColorChanged(c);
+    });
+}
+
+void IFControllerParam::ColorChanged(qx::Color clr) {
+    const std::string text = MyFunc::ToString(clr);
+    if (field) field->SetTextWithoutNotify(text);
+    ShowSwatch(text);
+    // The model draws its look again as it takes the value.
+    if (DownParamsParent* p = Panel()) p->ChangeParam(id, text);
+}
+
+void IFControllerParam::StoreList() {
+    const std::string joined = MyFunc::JoinList(vals);
+    if (field) field->SetTextWithoutNotify(joined);
+    // A list row stores its own value (not value 0 whatever the row).
+    if (DownParamsParent* p = Panel()) p->ChangeParam(id, joined);
+}
+
+void IFControllerParam::AddButton() {
+    if (!MyFunc::IsListValueType(typeIF) || !itemField) return;
+    const std::string typed = itemField->text;
+    const auto items = Normalise(typeIF, typed, minMax);
+    if (!items) {
+        qx::Log::Warning("value " + std::to_string(id) + ": \"" + typed + "\" is no item of this list");
+        return;
+    }
+    bool added = false;
+    for (const std::string& item : MyFunc::SplitList(*items)) {
+        if (item.empty()) continue;
+        if (valsIsSet && std::find(vals.begin(), vals.end(), item) != vals.end()) continue;
+        vals.push_back(item);
+        SortItems(typeIF, vals, sortMode);
+        // The new item's place after sorting; equal items keep theirs, so it is the last equal one.
+        const auto at = std::find(vals.rbegin(), vals.rend(), item);
+        AddButtonWithLabel(item, static_cast<int>(vals.rend() - at) - 1);
+        added = true;
+    }
+    itemField->SetTextWithoutNotify("");
+    if (added) StoreList();
+}
+
+void IFControllerParam::AddButtonWithLabel(const std::string& label, int atIndex) {
+    if (!buttonsParent || buttonPrefab.empty()) return;
+    qx::GameObject* made = gameObject()->engine()->Instantiate(buttonPrefab, buttonsParent.get());
+    if (!made) return;
+    if (atIndex >= 0) made->transform()->SetSiblingIndex(atIndex);
+    if (auto* text = made->GetComponentInChildren<qx::Text>()) text->text = label;
+    if (auto* button = made->GetComponent<qx::Button>()) {
+        qx::Ref<IFControllerParam> self(this);
+        qx::Ref<qx::GameObject> itemButton(made);
+        button->onClick.AddListener([self, itemButton] {
+            if (self && itemButton) self->RemoveElement(itemButton->transform()->GetSiblingIndex());
+        });
+    }
+    LayoutItems();
+}
+
+void IFControllerParam::LayoutItems() {
+    if (!buttonsParent) return;
+    int i = 0;
+    for (qx::Transform* child : buttonsParent->Children())
+        if (auto* rt = child->gameObject()->GetComponent<qx::RectTransform>())
+            rt->anchoredPosition = {ITEM_PITCH * static_cast<float>(i++), rt->anchoredPosition.y};
+}
+
+void IFControllerParam::RemoveElement(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= vals.size()) return;
+    vals.erase(vals.begin() + index);
+    if (buttonsParent && static_cast<size_t>(index) < buttonsParent->Children().size())
+        gameObject()->engine()->DestroyImmediate(buttonsParent->Children()[static_cast<size_t>(index)]->gameObject());
+    LayoutItems();
+    StoreList();
+}
+
+void IFControllerParam::SortList() {
+    SortItems(typeIF, vals, sortMode);
+}
+
+void IFControllerParam::RefreshButtons() {
+    if (!MyFunc::IsListValueType(typeIF) || !buttonsParent) return;
+    while (!buttonsParent->Children().empty())
+        gameObject()->engine()->DestroyImmediate(buttonsParent->Children().back()->gameObject());
+    for (const std::string& item : vals) AddButtonWithLabel(item, -1);
 }
 
 std::string IFControllerParam::Value() const {

@@ -121,8 +121,8 @@ TEST_F(EditorScriptWiringTest, APulseFiresAGunThatShootsOnlyWhenFired) {
     // Both guns are typed not to fire by themselves; the pulse fires the first every quarter second.
     EditorScript s = Level();
     s.Put("38 Pulse block", 2, 1).Put("53 Aimed gun", 4, 1).Put("53 Aimed gun", 7, 1);
-    s.Click("Edit").Tap(4, 1).Type("Values/Fires by itself", "0").Type("Values/Seconds between shots", "0.1");
-    s.Tap(7, 1).Type("Values/Fires by itself", "0");
+    s.Click("Edit").Tap(4, 1).Click("Values/rows/Fires by itself/toggle").Type("Values/Seconds between shots", "0.1");
+    s.Tap(7, 1).Click("Values/rows/Fires by itself/toggle");
     s.Tap(2, 1).Type("Relay/Period (s)", "0.25").Link("Relay/cat/add", {{4, 1}});
     EditThenPlay(s, 62);
     EXPECT_TRUE(Saved("38;3;2;1;1;1;;¶;0.25;4;¶;")) << testing::PrintToString(records);
@@ -171,6 +171,40 @@ TEST_F(EditorScriptWiringTest, ATextLabelCountsWhatIsInsideTheTriggerBlockItLink
     const auto* text = label->GetComponent<TextObj>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Shown(), "2 in the pad") << testing::PrintToString(records);
+}
+
+// Every control of a value row, driven by an editor script: a flag's switch, a number's − and +, a
+// colour from the picker, a list's item buttons (added in order, each once, one tapped away) and a
+// row a flag shows. The saved map holds what each control set.
+TEST_F(EditorScriptWiringTest, EachKindOfValueRowIsSetThroughItsOwnControl) {
+    EditorScript s = Level();
+    s.Put("53 Aimed gun", 0, 1).Put("32 Power up", 2, 1).Put("92 Sky setter", 4, 1).Put("83 Point remover", 6, 1)
+        .Put("98 Camera target", 8, 1);
+    s.Click("Edit").Tap(0, 1).Click("Values/rows/Fires by itself/toggle");
+    s.Click("Values/rows/Seconds between shots/plus").Click("Values/rows/Seconds between shots/plus")
+        .Click("Values/rows/Bullet speed/minus");
+    // Power 0-4: up past the top stays at 4.
+    s.Tap(2, 1);
+    for (int i = 0; i < 6; ++i) s.Click("Values/rows/Power 0-4/plus");
+    s.Tap(4, 1).Click("Values/rows/Colour/swatch").Click("Picker/Red").Click("Picker/Done");
+    s.Tap(6, 1);
+    for (const char* item : {"5", "2", "5", "9"}) s.Type("Setter/rows/Indices/item", item).Click("Setter/rows/Indices/add");
+    s.Click("Setter/rows/Indices/list/9");
+    s.Tap(8, 1).Click("Values/rows/Change size/toggle").Type("Values/New size", "24");
+    EditThenPlay(s, 2);
+    const auto values = [this](const std::string& prefix) {
+        for (const std::string& r : records)
+            if (r.rfind(prefix, 0) == 0) {
+                const size_t from = r.find("¶;") + std::string("¶;").size();
+                return r.substr(from, r.find("¶;", from) - from);
+            }
+        return std::string("no record ") + prefix;
+    };
+    EXPECT_EQ(values("53;"), "0;2.5;5.5;") << "decimals step by a half";
+    EXPECT_EQ(values("32;"), "1;4;");
+    EXPECT_EQ(values("92;"), "E63946FF;");
+    EXPECT_EQ(values("83;"), "0‖2‖5;") << "the template's 0, then 5 and 2 in order, the second 5 and the 9 tapped away gone";
+    EXPECT_EQ(values("98;"), "10;1;24;1;");
 }
 
 } // namespace

@@ -145,17 +145,23 @@ TEST_F(ParameterPanelsTest, EveryObjectWithParametersOpensItsPanelAndKeepsWhatIs
         IFControllerParam* row = panel->ifclist.empty() ? nullptr : panel->ifclist.front().get();
         if (row && values > 0 && code != TypeCode::PARAMETER_SETTER) {
             const int kind = model.valueType.empty() ? 4 : model.valueType.front();
-            const size_t live = static_cast<size_t>(std::count_if(panel->ifclist.begin(), panel->ifclist.end(),
-                                                                  [](const auto& r) { return r && r->gameObject()->activeSelf(); }));
             if (!panel->rowPrefab.empty()) {
-                EXPECT_EQ(live, values) << "a row for every value";
+                // A row a flag hides is still the value's row.
+                EXPECT_EQ(panel->ifclist.size(), values) << "a row for every value";
                 EXPECT_EQ(row->typeIF, kind);
                 if (!model.valueNames.empty() && row->label) {
                     EXPECT_EQ(row->label->text, model.valueNames.front());
                 }
             }
+            // A flag is switched, every other kind typed.
             const std::string text = Typed(kind, model.param.front());
-            TypeInto(row->field ? row->field->gameObject() : nullptr, text);
+            if (kind == 0) {
+                ASSERT_TRUE(row->toggle && row->toggle->gameObject()->activeInHierarchy());
+                EXPECT_FALSE(row->field->gameObject()->activeSelf()) << "a flag shows its switch only";
+                finger.Press(*row->toggle->gameObject());
+            } else {
+                TypeInto(row->field ? row->field->gameObject() : nullptr, text);
+            }
             const auto expected = IFControllerParam::Normalise(row->typeIF, text, row->minMax);
             ASSERT_TRUE(expected.has_value());
             const auto saved = SavedParameters(cos->id);
@@ -367,6 +373,67 @@ TEST_F(PanelHelpersTest, ThePointRemoversIndicesAreStoredSortedAndOnceEach) {
     auto* panel = Widget("Params/Setter")->GetComponent<DownParamsParent>();
     ASSERT_FALSE(panel->ifclist.empty());
     EXPECT_EQ(panel->ifclist.front()->Value(), "1\xE2\x80\x96" "9");
+}
+
+// The controls beside a row's value: a flag shows the rows it governs only while it is on and the
+// rows close up; opening the colour picker reports nothing, a colour picked in it is stored; a list's
+// item buttons stand in the items' order and a tap on one takes that item out.
+TEST_F(PanelHelpersTest, RowControlsShowWhatTheyGovernAndStoreOnlyWhatThePlayerSets) {
+    ConstructorObjScr* target = Place(TypeCode::CAMERA_TARGET, {4, -2}, {4, -2});
+    ConstructorObjScr* sky = Place(TypeCode::SKY_SETTER, {6, -2}, {6, -2});
+    ConstructorObjScr* remover = Place(TypeCode::POINT_REMOVER, {8, -2}, {8, -2});
+    ASSERT_TRUE(target && sky && remover);
+    auto* values = Widget("Params/Values")->GetComponent<DownParamsParent>();
+    auto y = [](const IFControllerParam* row) { return row->GetComponent<qx::RectTransform>()->anchoredPosition.y; };
+
+    Select({4, -2});
+    ASSERT_EQ(values->ifclist.size(), 4u);
+    EXPECT_FALSE(values->ifclist[2]->gameObject()->activeSelf()) << "the new size waits for Change size";
+    EXPECT_FALSE(values->ifclist[3]->gameObject()->activeSelf());
+    const float closed = Widget("Params/Values")->GetComponent<qx::RectTransform>()->sizeDelta.y;
+    finger.Press(*values->ifclist[1]->toggle->gameObject());
+    EXPECT_TRUE(values->ifclist[2]->gameObject()->activeSelf());
+    EXPECT_TRUE(values->ifclist[3]->gameObject()->activeSelf());
+    EXPECT_LT(y(values->ifclist[2].get()), y(values->ifclist[1].get()));
+    EXPECT_LT(y(values->ifclist[3].get()), y(values->ifclist[2].get()));
+    EXPECT_GT(Widget("Params/Values")->GetComponent<qx::RectTransform>()->sizeDelta.y, closed);
+    EXPECT_EQ(SavedParameters(target->id), (std::vector<std::string>{"10", "1", "15", "1"}));
+
+    Select({6, -2});
+    IFControllerParam* colour = values->ifclist.at(0).get();
+    ASSERT_TRUE(colour->swatch && colour->swatch->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(colour->stepper->activeSelf()) << "a colour has no steps";
+    sky->SetParameter(0, "12345678");
+    Select({4, -2});
+    Select({6, -2});
+    finger.Press(*colour->swatch->gameObject());
+    EXPECT_TRUE(Widget("ColorPicker/Picker")->activeSelf());
+    EXPECT_EQ(SavedParameters(sky->id), (std::vector<std::string>{"12345678"})) << "opening it changes nothing";
+    Press("ColorPicker/Picker/Green");
+    EXPECT_EQ(SavedParameters(sky->id), (std::vector<std::string>{"2A9D8FFF"}));
+    EXPECT_EQ(colour->field->text, "2A9D8FFF");
+    Press("ColorPicker/Picker/Done");
+    EXPECT_FALSE(Widget("ColorPicker/Picker")->activeSelf());
+
+    Select({8, -2});
+    auto* setter = Widget("Params/Setter")->GetComponent<DownParamsParent>();
+    IFControllerParam* list = setter->ifclist.at(0).get();
+    ASSERT_TRUE(list->listPart && list->listPart->activeInHierarchy());
+    auto labels = [list] {
+        std::string s;
+        for (qx::Transform* b : list->buttonsParent->Children())
+            s += b->gameObject()->GetComponentInChildren<qx::Text>()->text + " ";
+        return s;
+    };
+    EXPECT_EQ(labels(), "0 ");
+    for (const char* item : {"7", "3"}) {
+        TypeInto(list->itemField->gameObject(), item);
+        Press(Widget("Params/Setter/rows/Indices/list/add"));
+    }
+    EXPECT_EQ(labels(), "0 3 7 ") << "each item at its place in the order";
+    finger.Press(*list->buttonsParent->Children().at(1)->gameObject());
+    EXPECT_EQ(labels(), "0 7 ");
+    EXPECT_EQ(SavedParameters(remover->id).at(0), "0\xE2\x80\x96" "7");
 }
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/http/HttpService.h"
 #include "platform/net/NetModule.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -97,6 +98,9 @@ void Run(qx::Engine& engine, const HeadlessOptions& options, InputScript* script
         if (options.realTime)
             std::this_thread::sleep_until(start + std::chrono::microseconds((i + 1) * 1000000 / 60));
     }
+    // What the run asked of the web service reaches it before the run ends (a play registered in the
+    // last frames, say); every call gives up after the service's time-out.
+    if (auto* http = engine.FindModule<qx::HttpService>()) http->Settle(http->Timeout() + 1);
 }
 
 // The other players whose heroes this client holds now.

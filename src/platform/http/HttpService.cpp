@@ -1,5 +1,9 @@
 #include "platform/http/HttpService.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "platform/Time.h"
 
 namespace qx {
@@ -25,6 +29,8 @@ std::shared_ptr<HttpCall> HttpService::Post(std::string url, HttpForm form) {
     call->form = std::move(form);
     call->timeoutSeconds = timeoutSeconds;
     transport->Start(call);
+    ForgetAnswered();
+    started.push_back(call);
     return call;
 }
 
@@ -35,6 +41,24 @@ void HttpService::Poll() {
 }
 
 void HttpService::PollNow() { transport->Poll(); }
+
+void HttpService::ForgetAnswered() {
+    std::erase_if(started, [](const std::weak_ptr<HttpCall>& w) {
+        auto c = w.lock();
+        return !c || c->done || c->cancelled;
+    });
+}
+
+bool HttpService::Settle(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        ForgetAnswered();
+        if (started.empty()) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        transport->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 void HttpService::SetTransport(std::unique_ptr<HttpTransport> t) { transport = std::move(t); }
 

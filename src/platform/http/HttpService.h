@@ -70,6 +70,9 @@ public:
     // At most once per frame; later calls in the same frame do nothing.
     void Poll();
     void PollNow();
+    // Moves the transfers on until every call somebody still waits for is answered, or `seconds`
+    // pass; whether all were. A run that ends lets what it asked reach the service first.
+    bool Settle(double seconds);
 
     void SetTransport(std::unique_ptr<HttpTransport> transport);
     HttpTransport& Transport() { return *transport; }
@@ -78,7 +81,10 @@ public:
     double Timeout() const { return timeoutSeconds; }
 
 private:
+    void ForgetAnswered();
+
     std::unique_ptr<HttpTransport> transport;
+    std::vector<std::weak_ptr<HttpCall>> started;
     double timeoutSeconds = kDefaultTimeoutSeconds;
     int64_t polledFrame = -1;
 };

@@ -92,13 +92,13 @@ void RoomServer::Inspect(const uint8_t* data, size_t size, uint32_t fromHost, ui
             payload = ENET_NET_TO_HOST_16(f.dataLength);
             const uint32_t total = ENET_NET_TO_HOST_32(f.totalLength);
             // Every fragment announces the whole; the first one is counted.
-            if (total > NetCodec::kMaxPacket && ENET_NET_TO_HOST_32(f.fragmentNumber) == 0) {
+            if (total > NetCodec::kMaxTransferPacket && ENET_NET_TO_HOST_32(f.fragmentNumber) == 0) {
                 ++oversized;
                 const double now = Now();
                 if (now - lastOversizeLog >= 1.0) {
                     lastOversizeLog = now;
                     Say("refused an oversized packet of " + std::to_string(total) + " bytes from " +
-                        AddressText(fromHost, fromPort) + " (limit " + std::to_string(NetCodec::kMaxPacket) + ", " +
+                        AddressText(fromHost, fromPort) + " (limit " + std::to_string(NetCodec::kMaxTransferPacket) + ", " +
                         std::to_string(oversized) + " so far)");
                 }
             }
@@ -132,8 +132,8 @@ bool RoomServer::Start() {
     host = enet_host_create(&addr, size_t(options.maxClients), 2, 0, 0);
     if (!host) return false;
     // ENet itself refuses larger packets before they are assembled; Inspect logs them.
-    host->maximumPacketSize = NetCodec::kMaxPacket;
-    host->maximumWaitingData = 2 * NetCodec::kMaxPacket;
+    host->maximumPacketSize = NetCodec::kMaxTransferPacket;
+    host->maximumWaitingData = 2 * NetCodec::kMaxTransferPacket;
     host->duplicatePeers = size_t(std::max(1, options.peersPerAddress));
     host->intercept = Intercept;
     {
@@ -156,7 +156,7 @@ void RoomServer::Deliver(RoomServerCore::ClientId id, const netmsg::ServerMsg& m
     auto it = peers.find(id);
     if (it == peers.end()) return;
     std::vector<uint8_t> bytes = NetCodec::Encode(msg);
-    if (bytes.size() > NetCodec::kMaxPacket) {
+    if (bytes.size() > NetCodec::LimitOf(msg)) {
         // The room's budgets keep every reply within the limit; one that is not is a fault to see.
         Say("not sent: a message of kind " + std::to_string(msg.index()) + " and " + std::to_string(bytes.size()) +
             " bytes to client " + std::to_string(id) + " is over the packet limit");
@@ -169,7 +169,7 @@ void RoomServer::Deliver(RoomServerCore::ClientId id, const netmsg::ServerMsg& m
 
 void RoomServer::DeliverMany(const std::vector<RoomServerCore::ClientId>& ids, const netmsg::ServerMsg& msg) {
     std::vector<uint8_t> bytes = NetCodec::Encode(msg);
-    if (bytes.size() > NetCodec::kMaxPacket) {
+    if (bytes.size() > NetCodec::LimitOf(msg)) {
         Say("not sent: a message of kind " + std::to_string(msg.index()) + " and " + std::to_string(bytes.size()) +
             " bytes to " + std::to_string(ids.size()) + " clients is over the packet limit");
         return;

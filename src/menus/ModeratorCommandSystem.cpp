@@ -272,7 +272,7 @@ void ModeratorCommandSystem::ExecuteVerifiedCommand(ModeratorCommand command, co
         LeaveRoom();
         return;
     case ModeratorCommand::CloseRoom:
-        // The service has no way yet to close a room to newcomers: everybody leaves it instead.
+        if (net.IsMasterClient()) net.SetRoomFlags(false, false);
         ShowModeratorMessage("Комната закрыта модератором " + L);
         Invoke("LeaveRoom", CLOSE_DELAY);
         return;

@@ -268,8 +268,7 @@ void RoomMenuScr::clkStart() {
 void RoomMenuScr::LoadScene() {
     qx::NetService& net = Net();
     if (!net.IsMasterClient() || !floorFileInfo) return;
-    // The room list drops a started room only when the service can change its visibility.
-    if (isGameHide) qx::Log::Debug("RoomMenuScr: the started room stays listed");
+    if (const qx::NetRoom* room = net.CurrentRoom()) net.SetRoomFlags(room->isOpen, !isGameHide);
     if (floorFileInfo->floorType == FloorType::hard_level) {
         MenuScr::SetGameState(GameState::Hard_level);
         net.LoadScene(qx::NetValue(floorFileInfo->path));

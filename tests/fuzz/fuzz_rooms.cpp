@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Setup();
     qx::RoomServerCore core([](qx::RoomServerCore::ClientId, const qx::netmsg::ServerMsg& m) {
         const std::vector<std::uint8_t> bytes = qx::NetCodec::Encode(m);
-        fuzz::Require(bytes.size() <= qx::NetCodec::kMaxPacket, "a server message over the packet limit");
+        fuzz::Require(bytes.size() <= qx::NetCodec::LimitOf(m), "a server message over the packet limit");
         fuzz::Require(qx::NetCodec::DecodeServer(bytes.data(), bytes.size()).has_value(),
                       "a server message that does not decode");
     });

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include "foundation/MyConst.h"
@@ -60,6 +61,32 @@ std::string ReadBytes(const fs::path& p) {
 void WriteBytes(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// The sample level with stars strewn after it, as many as make its compressed text exactly `chars`
+// characters long: stars at random places, then one whose place has as many digits as it takes.
+std::string MapCompressingTo(const std::string& level, size_t chars) {
+    auto compressed = [](const std::string& map) { return MyFileManager::Compress(qx::AsBytes(map)).size(); };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> at(0, 500);
+    std::string stars;
+    int id = 1000;
+    while (compressed(level + stars) + 200 < chars)
+        for (int i = 0; i < 100; ++i) {
+            char line[64];
+            std::snprintf(line, sizeof line, "6;%d;%.5f;%.5f;1;1;;\n", id++, at(random), at(random));
+            stars += line;
+        }
+    while (compressed(level + stars) > chars - 200) stars.resize(stars.rfind('\n', stars.size() - 2) + 1);
+    std::string digits;
+    for (int k = 0; k < 2000; ++k) {
+        const std::string map = level + stars + "6;" + std::to_string(id) + ";1." + digits + ";1;1;1;;\n";
+        const size_t size = compressed(map);
+        if (size == chars) return map;
+        if (size > chars) break;
+        digits += char('0' + random() % 10);
+    }
+    return {};
 }
 
 // One player: a menu in an engine of its own, a data folder of its own, a connection of its own. The
@@ -213,9 +240,11 @@ protected:
         Until([&] { return --left <= 0; }, 30);
     }
 
-    // The host's map "bridge" (a playable sample level) and a room made from it in the create-room window.
-    void CreateRoom(Client& host, const std::string& room) {
-        WriteBytes(host.Maps() / "bridge.qxmap", ReadBytes(qx::Content::Root() / "maps" / "01-first-steps.qxmap"));
+    // The host's map "bridge" (a playable sample level unless other bytes are given) and a room made
+    // from it in the create-room window.
+    void CreateRoom(Client& host, const std::string& room, const std::string& map = {}) {
+        WriteBytes(host.Maps() / "bridge.qxmap",
+                   map.empty() ? ReadBytes(qx::Content::Root() / "maps" / "01-first-steps.qxmap") : map);
         host.Use();
         host.menu->clkCreateRoom();
         CreateRoomWindow* window = host.Find<CreateRoomWindow>();
@@ -318,7 +347,14 @@ TEST_F(LobbyTest, ATeamRoomIsListedJoinedFilledWithTheMastersMapAndPlayedTogethe
     EXPECT_EQ(bob.Chat(), ann.Chat());
     EXPECT_TRUE(ann.Rows().Row(bob.Actor())->msgText->gameObject()->activeInHierarchy());
 
-    // The master starts: both play the level and each sees the other's hero.
+    // The master starts: both play the level and each sees the other's hero, and the started room
+    // leaves the list of a player still in the lobby.
+    auto looker = std::make_shared<qx::EnetNetService>(server->Address());
+    looker->Connect("");
+    ASSERT_TRUE(Until([&] { looker->Poll(); return looker->IsConnectedAndReady(); }));
+    looker->JoinLobby();
+    auto listed = [&] { return qx::test::ListsRoom(*looker, "fun"); };
+    ASSERT_TRUE(Until(listed));
     ASSERT_TRUE(Until([&] { return ann.Rows().isAllPlayersHaveMap(); }));
     ann.Use();
     ann.Panel().clkStart();
@@ -336,6 +372,8 @@ TEST_F(LobbyTest, ATeamRoomIsListedJoinedFilledWithTheMastersMapAndPlayedTogethe
     EXPECT_EQ(bob.engine->ActiveSceneName(), "LoadMap");
     EXPECT_EQ(bob.loadMap, "roommaps/bridge") << "the joiner plays the copy the master sent";
     EXPECT_EQ(bob.net->CurrentRoom()->name, "fun");
+    EXPECT_TRUE(Until([&] { return !listed(); }));
+    EXPECT_TRUE(bob.net->CurrentRoom()->isOpen) << "hidden, still open to those who know its name";
 }
 
 TEST_F(LobbyTest, OnlyTheMasterKicksAndTheRoomGoesOnWhenTheMasterLeaves) {
@@ -410,6 +448,54 @@ TEST_F(LobbyTest, OnlyTheMasterKicksAndTheRoomGoesOnWhenTheMasterLeaves) {
                bob.Rows().Row(bobActor)->sign->activeSelf() && bob.GotMap() == 1;
     }));
     EXPECT_EQ(bob.net->CurrentRoom()->name, "k");
+}
+
+TEST_F(LobbyTest, AMapOfUpToFiveFullChunksReachesTheJoinerByteIdenticalAndALargerOneIsNotSent) {
+    Client& ann = Join("ann");
+    Client& bob = Join("bob");
+    const std::string level = ReadBytes(qx::Content::Root() / "maps" / "01-first-steps.qxmap");
+    struct Case {
+        size_t chars;  // of the compressed text the master holds
+        bool sent;
+    } cases[] = {{70000, true}, {160000, true}, {160001, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chars);
+        const std::string map = MapCompressingTo(level, std::min<size_t>(c.chars, 160000));
+        ASSERT_FALSE(map.empty());
+        const std::string room = "big" + std::to_string(c.chars);
+        CreateRoom(ann, room, map);
+        ASSERT_EQ(ann.menu->compressedString.size(), std::min<size_t>(c.chars, 160000));
+        if (!c.sent) ann.menu->compressedString += "A";
+        bob.Use();
+        bob.menu->_searchRoom->text = room;
+        bob.menu->clkJoinRoom();
+        bob.Keep();
+        ASSERT_TRUE(Until([&] { return bob.PanelShown() && bob.GotMap() == 0; })) << bob.GotMap();
+        log.Clear();
+        bob.Use();
+        bob.Panel().clkStart();
+        bob.Keep();
+        const fs::path received = bob.Maps() / "roommaps" / "bridge.qxmap";
+        if (c.sent) {
+            ASSERT_TRUE(Until([&] { return bob.GotMap() == 1; }, 15)) << bob.GotMap();
+            EXPECT_EQ(ReadBytes(received), map);
+            EXPECT_EQ(bob.menu->compressedString, ann.menu->compressedString);
+        } else {
+            ASSERT_TRUE(Until([&] { return log.Contains("over what a transfer carries; not sent"); }));
+            Frames(40);
+            EXPECT_FALSE(log.Contains("getMessage")) << "nothing reached the joiner";
+            EXPECT_EQ(bob.GotMap(), 0);
+        }
+        // Both leave; the next case is a room of its own, and the joiner's copy goes with the old one.
+        for (Client* p : {&bob, &ann}) {
+            p->Use();
+            p->menu->clkLeaveRoom();
+            p->Keep();
+        }
+        ASSERT_TRUE(Until([&] { return !ann.net->InRoom() && !bob.net->InRoom() && ann.net->IsConnectedAndReady() &&
+                                        bob.net->IsConnectedAndReady(); }));
+        fs::remove(received);
+    }
 }
 
 } // namespace

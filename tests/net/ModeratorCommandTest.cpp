@@ -200,4 +200,36 @@ TEST_F(ModeratorCommandTest, OnlyATokenIssuedForThatCommandParametersAndSenderIs
     EXPECT_TRUE(Token("Shutdown", "", mod.Actor()).first.empty());
 }
 
+TEST_F(ModeratorCommandTest, AClosedRoomLeavesTheListTurnsNewcomersAwayAndIsLeftByAllTwoSecondsLater) {
+    struct Looker : qx::NetCallbacks {
+        int refusedJoins = 0;
+        qx::NetJoinError error = qx::NetJoinError::None;
+        void OnJoinRoomFailed(qx::NetJoinError e, const std::string&) override {
+            ++refusedJoins;
+            error = e;
+        }
+    } looker;
+    auto outside = std::make_shared<qx::EnetNetService>(rooms->Address());
+    qx::NetSubscription watch = outside->Subscribe(looker);
+    outside->SetNickName("looker");
+    outside->Connect("");
+    ASSERT_TRUE(Until([&] { outside->Poll(); return outside->IsConnectedAndReady(); }));
+    outside->JoinLobby();
+    auto listed = [&] { return qx::test::ListsRoom(*outside, "r"); };
+    ASSERT_TRUE(Until(listed));
+
+    players[0].mod->SendModeratorCommand(ModeratorCommand::CloseRoom, "");
+    ASSERT_TRUE(Until([&] { return !listed(); }));
+    for (Player& p : players) {
+        EXPECT_TRUE(p.net->InRoom()) << "the room is left two seconds after the message";
+        EXPECT_FALSE(p.net->CurrentRoom()->isOpen);
+        EXPECT_FALSE(p.net->CurrentRoom()->isVisible);
+    }
+    outside->JoinRoom("r");
+    ASSERT_TRUE(Until([&] { outside->Poll(); return looker.refusedJoins == 1; }));
+    EXPECT_EQ(looker.error, qx::NetJoinError::RoomClosed);
+    EXPECT_TRUE(log.Contains("Комната закрыта модератором modder"));
+    ASSERT_TRUE(Until([&] { return !players[0].net->InRoom() && !players[1].net->InRoom(); }, 4));
+}
+
 } // namespace

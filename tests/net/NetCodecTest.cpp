@@ -15,6 +15,7 @@ TEST(NetCodec, EveryMessageKindSurvivesTheWire) {
         Leave{}, SetRoomProps{props}, SetPlayerProps{props}, SetMaster{2},
         Call{1, "DoAct", NetTarget::Player(3), {1, 2, NetPlayerRef{1}, Vector3{1, 2, 3}}},
         Spawn{obj}, Despawn{200001}, Stream{200001, Vector3{4, 5, 6}}, netmsg::LoadScene{"LoadMap"},
+        SetRoomFlags{false, true},
     };
     for (auto& m : client) {
         auto bytes = NetCodec::Encode(m);
@@ -35,7 +36,7 @@ TEST(NetCodec, EveryMessageKindSurvivesTheWire) {
         JoinFailed{JoinMode::Create, NetJoinError::NameTaken, "taken"}, Left{}, PlayerEntered{NetPlayer{2, "b", {}}},
         PlayerLeft{2}, MasterChanged{3}, RoomPropsChanged{props, 1}, PlayerPropsChanged{2, props},
         CallIn{NetCall{1, "TakeStar", {NetPlayerRef{2}}, 2}}, Spawned{obj}, Despawned{5}, StreamIn{5, 2, 1.5f},
-        SceneLoad{1, 1}, Redirect{"127.0.0.1:5056", "r"},
+        SceneLoad{1, 1}, Redirect{"127.0.0.1:5056", "r"}, RoomFlagsChanged{true, false},
     };
     for (auto& m : server) {
         auto bytes = NetCodec::Encode(m);
@@ -63,4 +64,21 @@ TEST(NetCodec, HostileCountsAndNestingAreRefused) {
     for (auto& b : bad) EXPECT_FALSE(NetCodec::DecodeClient(b.data(), b.size()));
     std::vector<uint8_t> huge(NetCodec::kMaxPacket + 1, 2);
     EXPECT_FALSE(NetCodec::DecodeClient(huge.data(), huge.size()));
+}
+
+TEST(NetCodec, OnlyAMapTransferMayOutgrowAnOrdinaryPacket) {
+    const NetArgs chunks(5, NetValue(std::string(32000, 'Q')));
+    struct Case {
+        const char* method;
+        bool decodes;
+    } cases[] = {{"getMessage", true}, {"DoAct", false}};
+    for (const auto& c : cases) {
+        const Call out{1, c.method, NetTarget::Player(2), chunks};
+        const auto up = NetCodec::Encode(ClientMsg(out));
+        ASSERT_GT(up.size(), NetCodec::kMaxPacket);
+        ASSERT_LE(up.size(), NetCodec::kMaxTransferPacket);
+        EXPECT_EQ(NetCodec::DecodeClient(up.data(), up.size()).has_value(), c.decodes) << c.method;
+        const auto down = NetCodec::Encode(ServerMsg(CallIn{NetCall{1, c.method, chunks, 3}}));
+        EXPECT_EQ(NetCodec::DecodeServer(down.data(), down.size()).has_value(), c.decodes) << c.method;
+    }
 }

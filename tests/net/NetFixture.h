@@ -9,6 +9,15 @@
 
 namespace qx::test {
 
+// Whether a client in the lobby lists the room now (its events polled first).
+inline bool ListsRoom(NetService& lobby, const std::string& name) {
+    lobby.Poll();
+    const auto& rooms = lobby.RoomList();
+    for (const NetRoomInfo& r : rooms)
+        if (r.name == name && !r.removed) return true;
+    return false;
+}
+
 // Writes every event it hears as a short line, and every call to its view.
 class Recorder : public NetCallbacks, public NetViewHandler {
 public:

@@ -155,9 +155,13 @@ TEST_F(HandshakeFixture, AForgedConnectFloodLocksNobodyOut) {
 TEST_F(ServerFixture, OversizedPacketsAreLogged) {
     RawPeer peer("127.0.0.1", server->Port());
     ASSERT_TRUE(peer.Connect(5));
-    peer.Send(std::vector<uint8_t>(100 * 1024, 0x07));
+    // Past even what a map transfer may take.
+    const size_t size = NetCodec::kMaxTransferPacket + 8 * 1024;
+    peer.Send(std::vector<uint8_t>(size, 0x07));
     peer.Serve(100);
-    EXPECT_TRUE(Until([&] { return server->Output().find("refused an oversized packet of 102400 bytes") != std::string::npos; }));
+    EXPECT_TRUE(Until([&] {
+        return server->Output().find("refused an oversized packet of " + std::to_string(size) + " bytes") != std::string::npos;
+    }));
 }
 
 TEST_F(MemoryFixture, OneAddressHoldsBoundedMemory) {
@@ -235,4 +239,103 @@ TEST(RoomServerCoreBudget, EveryReplyFitsOnePacketHoweverTheRoomIsFilled) {
             EXPECT_EQ(f->error, NetJoinError::RoomFull);
         }
     EXPECT_GT(core.RefusedCount(), 0u);
+}
+
+// A room core that keeps what it sends, with greeted clients; `Into` joins (or makes) a room by name.
+struct RecordingCore {
+    std::vector<std::pair<RoomServerCore::ClientId, netmsg::ServerMsg>> sent;
+    RoomServerCore core{[this](RoomServerCore::ClientId id, const netmsg::ServerMsg& m) { sent.emplace_back(id, m); }};
+    double now = 0;
+
+    explicit RecordingCore(std::initializer_list<RoomServerCore::ClientId> ids) {
+        for (RoomServerCore::ClientId id : ids) {
+            core.Connected(id);
+            core.Handle(id, netmsg::Hello{"p" + std::to_string(id), ""}, now);
+        }
+    }
+    static netmsg::Join Room(const std::string& name) {
+        netmsg::Join join;
+        join.mode = netmsg::JoinMode::JoinOrCreate;
+        join.name = name;
+        return join;
+    }
+    // Each message a second after the last: past every rate limit.
+    void Handle(RoomServerCore::ClientId id, const netmsg::ClientMsg& m) { core.Handle(id, m, now += 1.0); }
+};
+
+// The one call allowed past the ordinary value budget reaches one player in the five chunks the lobby
+// cuts a map into, and in no other shape.
+TEST(RoomServerCoreBudget, AMapTransferGoesToOnePlayerInFiveChunksOnly) {
+    RecordingCore r{1, 2};
+    r.Handle(1, RecordingCore::Room("t"));
+    r.Handle(2, RecordingCore::Room("t"));
+    const std::string chunk(32000, 'M');
+    const NetArgs five(5, NetValue(chunk));
+    NetArgs over = five;
+    over[2] = NetValue(chunk + "M");
+    NetArgs notText = five;
+    notText[4] = NetValue(5);
+    struct Case {
+        const char* what;
+        NetTarget target;
+        NetArgs args;
+        bool delivered;
+    } cases[] = {
+        {"five chunks to one player", NetTarget::Player(2), five, true},
+        {"five empty chunks", NetTarget::Player(2), NetArgs(5, NetValue(std::string())), true},
+        {"to everybody", NetTarget::All(), five, false},
+        {"four chunks", NetTarget::Player(2), NetArgs(4, NetValue(chunk)), false},
+        {"a chunk over its size", NetTarget::Player(2), over, false},
+        {"a chunk that is no text", NetTarget::Player(2), notText, false},
+    };
+    for (const auto& c : cases) {
+        r.sent.clear();
+        const uint64_t refused = r.core.RefusedCount();
+        r.Handle(1, netmsg::Call{1, "getMessage", c.target, c.args});
+        const bool delivered = std::any_of(r.sent.begin(), r.sent.end(), [](auto& m) {
+            return m.first == 2 && std::holds_alternative<netmsg::CallIn>(m.second);
+        });
+        EXPECT_EQ(delivered, c.delivered) << c.what;
+        EXPECT_EQ(r.core.RefusedCount() > refused, !c.delivered) << c.what;
+    }
+}
+
+// Only the master opens, closes, shows or hides its room; the lobby hears of it as the list changes.
+TEST(RoomServerCoreFlags, TheMasterHidesClosesAndShowsItsRoomAgain) {
+    RecordingCore r{1, 2, 3};
+    r.Handle(1, RecordingCore::Room("f"));
+    r.Handle(2, RecordingCore::Room("f"));
+    r.Handle(3, netmsg::JoinLobby{});
+    auto listed = [&] { return r.core.ListedRooms().size(); };
+    struct Step {
+        RoomServerCore::ClientId from;
+        bool isOpen, isVisible;
+        size_t listed;
+        const char* lobbyHears;  // "removed", "listed" or "" for nothing
+    } steps[] = {
+        {2, false, false, 1, ""},        // not the master: refused
+        {1, true, false, 0, "removed"},  // hidden when the game starts
+        {1, false, false, 0, ""},        // closed while hidden: nobody outside hears
+        {1, false, true, 1, "listed"},   // shown again, closed
+        {1, true, true, 1, "listed"},
+    };
+    for (const auto& s : steps) {
+        r.sent.clear();
+        r.Handle(s.from, netmsg::SetRoomFlags{s.isOpen, s.isVisible});
+        EXPECT_EQ(listed(), s.listed) << s.from << " " << s.isOpen << s.isVisible;
+        std::string heard;
+        for (auto& [id, m] : r.sent)
+            if (auto* list = std::get_if<netmsg::RoomList>(&m); list && id == 3 && !list->rooms.empty())
+                heard = list->rooms.front().removed ? "removed" : "listed";
+        EXPECT_EQ(heard, s.lobbyHears) << s.from << " " << s.isOpen << s.isVisible;
+    }
+    // A closed room turns a joiner away.
+    r.Handle(1, netmsg::SetRoomFlags{false, true});
+    r.Handle(3, netmsg::LeaveLobby{});
+    r.sent.clear();
+    r.Handle(3, RecordingCore::Room("f"));
+    ASSERT_FALSE(r.sent.empty());
+    const auto* failed = std::get_if<netmsg::JoinFailed>(&r.sent.back().second);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->error, NetJoinError::RoomClosed);
 }

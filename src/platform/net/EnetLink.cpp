@@ -49,6 +49,7 @@ bool EnetLink::Open(const std::string&) {
     addr.port = enet_uint16(port);
     host = enet_host_create(nullptr, 1, 2, 0, 0);
     if (!host) return false;
+    host->maximumPacketSize = NetCodec::kMaxTransferPacket;
     peer = enet_host_connect(host, &addr, 2, 0);
     if (!peer) {
         Close();
@@ -81,7 +82,7 @@ void EnetLink::Close() {
 void EnetLink::Send(const netmsg::ClientMsg& msg) {
     if (!peer || !connected) return;
     std::vector<uint8_t> bytes = NetCodec::Encode(msg);
-    if (bytes.size() > NetCodec::kMaxPacket) {
+    if (bytes.size() > NetCodec::LimitOf(msg)) {
         Log::Warning("network message too large, not sent (" + std::to_string(bytes.size()) + " bytes)");
         return;
     }

@@ -203,6 +203,14 @@ void NetClient::SetRoomProperties(const NetProps& changes) {
     link->Send(SetRoomProps{changes});
 }
 
+void NetClient::SetRoomFlags(bool isOpen, bool isVisible) {
+    if (!room || state != NetState::InRoom) return Log::Warning("SetRoomFlags: not in a room");
+    if (room->masterActor != local.actor) return Log::Warning("SetRoomFlags: only the room's master sets them");
+    room->isOpen = isOpen;
+    room->isVisible = isVisible;
+    link->Send(netmsg::SetRoomFlags{isOpen, isVisible});
+}
+
 void NetClient::SetPlayerProperties(const NetProps& changes, bool publish) {
     MergeProps(local.props, changes);
     SyncLocalIntoPlayers();
@@ -497,6 +505,11 @@ void NetClient::ApplyMessage(const ServerMsg& m) {
                 Fire([&](NetCallbacks& t) { t.OnLoadScene(s.scene, false); });
             },
             [&](const Redirect& r) { OnRedirect(r); },
+            [&](const RoomFlagsChanged& f) {
+                if (!room) return;
+                room->isOpen = f.isOpen;
+                room->isVisible = f.isVisible;
+            },
         },
         m);
 }

@@ -45,6 +45,7 @@ public:
     void SetNickName(const std::string& nickName) override;
 
     void SetRoomProperties(const NetProps& changes) override;
+    void SetRoomFlags(bool isOpen, bool isVisible) override;
     void SetPlayerProperties(const NetProps& changes, bool publish = true) override;
     void ReplacePlayerProperties(const NetProps& table, bool publish) override;
     void PublishPlayerProperties() override;

@@ -10,7 +10,7 @@ using namespace netmsg;
 namespace {
 
 constexpr int kMaxDepth = 8;
-constexpr uint64_t kMaxCount = NetCodec::kMaxPacket;
+constexpr uint64_t kMaxCount = NetCodec::kMaxTransferPacket;
 
 struct Writer {
     std::vector<uint8_t> out;
@@ -284,6 +284,7 @@ template <class A> void Io(A& a, Spawn& m) { Io(a, m.object); }
 template <class A> void Io(A& a, Despawn& m) { Io(a, m.viewId); }
 template <class A> void Io(A& a, Stream& m) { Io(a, m.viewId); Io(a, m.data); }
 template <class A> void Io(A& a, netmsg::LoadScene& m) { Io(a, m.scene); }
+template <class A> void Io(A& a, SetRoomFlags& m) { Io(a, m.isOpen); Io(a, m.isVisible); }
 
 template <class A> void Io(A& a, Welcome& m) { Io(a, m.region); }
 template <class A> void Io(A&, LobbyJoined&) {}
@@ -316,6 +317,7 @@ template <class A> void Io(A& a, Despawned& m) { Io(a, m.viewId); }
 template <class A> void Io(A& a, StreamIn& m) { Io(a, m.viewId); Io(a, m.sender); Io(a, m.data); }
 template <class A> void Io(A& a, SceneLoad& m) { Io(a, m.scene); Io(a, m.sender); }
 template <class A> void Io(A& a, Redirect& m) { Io(a, m.address); Io(a, m.room); }
+template <class A> void Io(A& a, RoomFlagsChanged& m) { Io(a, m.isOpen); Io(a, m.isVisible); }
 
 template <class Msg>
 std::vector<uint8_t> EncodeAny(const Msg& msg) {
@@ -340,11 +342,13 @@ bool DecodeAt(Reader& r, size_t index, Msg& out) {
 
 template <class Msg>
 std::optional<Msg> DecodeAny(const uint8_t* data, size_t size) {
-    if (!data || size == 0 || size > NetCodec::kMaxPacket) return std::nullopt;
+    if (!data || size == 0 || size > NetCodec::kMaxTransferPacket) return std::nullopt;
     Reader r{data, data + size};
     size_t index = r.Byte();
     Msg out;
     if (!DecodeAt(r, index, out) || !r.ok || r.p != r.end) return std::nullopt;
+    // Only a map transfer may be larger than an ordinary packet.
+    if (size > NetCodec::LimitOf(out)) return std::nullopt;
     return out;
 }
 

@@ -14,6 +14,10 @@ namespace qx {
 class NetCodec {
 public:
     static constexpr size_t kMaxPacket = 64 * 1024;
+    // A map transfer (five chunks of 32000 characters and the call around them) alone may be this large.
+    static constexpr size_t kMaxTransferPacket = 192 * 1024;
+    static size_t LimitOf(const netmsg::ClientMsg& m) { return netmsg::IsMapTransfer(m) ? kMaxTransferPacket : kMaxPacket; }
+    static size_t LimitOf(const netmsg::ServerMsg& m) { return netmsg::IsMapTransfer(m) ? kMaxTransferPacket : kMaxPacket; }
 
     static std::vector<uint8_t> Encode(const netmsg::ClientMsg& msg);
     static std::vector<uint8_t> Encode(const netmsg::ServerMsg& msg);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -60,9 +61,14 @@ struct Stream {
 struct LoadScene {
     NetValue scene;
 };
+// The master opens or closes its room to joiners and shows or hides it in the room list.
+struct SetRoomFlags {
+    bool isOpen = true;
+    bool isVisible = true;
+};
 
 using ClientMsg = std::variant<Hello, SetNick, JoinLobby, LeaveLobby, Join, Leave, SetRoomProps, SetPlayerProps,
-                               SetMaster, Call, Spawn, Despawn, Stream, LoadScene>;
+                               SetMaster, Call, Spawn, Despawn, Stream, LoadScene, SetRoomFlags>;
 
 // ---- server → client
 struct Welcome {
@@ -130,14 +136,30 @@ struct Redirect {
     std::string address;  // host:port of the server that holds the room
     std::string room;
 };
+struct RoomFlagsChanged {
+    bool isOpen = true;
+    bool isVisible = true;
+};
 
 using ServerMsg = std::variant<Welcome, LobbyJoined, LobbyLeft, RoomList, Counts, Joined, JoinFailed, Left,
                                PlayerEntered, PlayerLeft, MasterChanged, RoomPropsChanged, PlayerPropsChanged,
-                               CallIn, Spawned, Despawned, StreamIn, SceneLoad, Redirect>;
+                               CallIn, Spawned, Despawned, StreamIn, SceneLoad, Redirect, RoomFlagsChanged>;
 
 // Streams may be dropped and reordered by a transport; everything else is reliable and ordered.
 inline bool IsUnreliable(const ServerMsg& m) { return std::holds_alternative<StreamIn>(m); }
 inline bool IsUnreliable(const ClientMsg& m) { return std::holds_alternative<Stream>(m); }
+
+// The one call that may outgrow an ordinary packet: the room's map, handed by its master to one joiner
+// in five text chunks.
+inline constexpr std::string_view kMapTransferCall = "getMessage";
+inline bool IsMapTransfer(const ClientMsg& m) {
+    const Call* c = std::get_if<Call>(&m);
+    return c && c->method == kMapTransferCall;
+}
+inline bool IsMapTransfer(const ServerMsg& m) {
+    const CallIn* c = std::get_if<CallIn>(&m);
+    return c && c->call.method == kMapTransferCall;
+}
 
 // Visits a message with one lambda per kind.
 template <class... F>

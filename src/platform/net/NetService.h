@@ -74,6 +74,8 @@ public:
     // ---- properties (a null value removes a key)
     // Changes the room's table and publishes the changes.
     virtual void SetRoomProperties(const NetProps& changes) = 0;
+    // The master's: whether the room takes joiners and whether the room list shows it.
+    virtual void SetRoomFlags(bool isOpen, bool isVisible) = 0;
     // Changes the local player's table; published at once when `publish` is set, else with the
     // next publication or join.
     virtual void SetPlayerProperties(const NetProps& changes, bool publish = true) = 0;

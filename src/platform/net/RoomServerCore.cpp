@@ -327,6 +327,17 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                     if (auto mc = clients.find(member); mc != clients.end()) mc->second.ownedBytes = 0;
                 SendRoom(*room, SceneLoad{m.scene, c.actor});
             },
+            [&](const netmsg::SetRoomFlags& m) {
+                Room* room = RoomOf(c);
+                if (!room || room->master != c.actor) return Refuse(id, c, "room flags from a non-master", now);
+                if (room->isOpen == m.isOpen && room->isVisible == m.isVisible) return;
+                // A room that leaves the list is removed from it while it still shows there.
+                if (room->isVisible && !m.isVisible) NotifyLobby(*room, true);
+                room->isOpen = m.isOpen;
+                room->isVisible = m.isVisible;
+                if (room->isVisible) NotifyLobby(*room, false);
+                SendRoom(*room, RoomFlagsChanged{m.isOpen, m.isVisible});
+            },
         },
         msg);
 }
@@ -476,11 +487,21 @@ void RoomServerCore::LeaveRoom(ClientId id, Client& c) {
     NotifyLobby(*room, false);
 }
 
+bool RoomServerCore::MapTransferAcceptable(const Call& m) const {
+    if (m.target.kind != NetTargetKind::Player || m.args.size() != limits.mapSlots) return false;
+    return std::all_of(m.args.begin(), m.args.end(), [&](const NetValue& v) {
+        return v.is(NetValue::Kind::String) && v.asString().size() <= limits.mapChunk;
+    });
+}
+
 void RoomServerCore::RouteCall(ClientId id, Client& c, Room& room, const Call& m, double now) {
-    size_t budget = limits.maxValueItems;
-    if (m.viewId <= 0 || m.method.empty() || m.method.size() > limits.maxNameLength ||
-        !ValueAcceptable(NetValue(m.args), budget, 0))
+    if (m.method == netmsg::kMapTransferCall) {
+        if (m.viewId <= 0 || !MapTransferAcceptable(m))
+            return Refuse(id, c, "map transfer that is not " + std::to_string(limits.mapSlots) + " chunks to one player", now);
+    } else if (size_t budget = limits.maxValueItems; m.viewId <= 0 || m.method.empty() ||
+               m.method.size() > limits.maxNameLength || !ValueAcceptable(NetValue(m.args), budget, 0)) {
         return Refuse(id, c, "malformed call", now);
+    }
     if (m.method == "SendMessageToChat") {
         if (!ChatAcceptable(m)) return Refuse(id, c, "chat line that does not decode or is too long", now);
         if (!c.chat.Take(limits.chatLinesPerSecond, limits.chatLinesPerSecond * limits.burstSeconds, now))

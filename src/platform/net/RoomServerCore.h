@@ -33,6 +33,10 @@ struct RoomLimits {
     // Room chat ("SendMessageToChat"): one line of text that decodes, this many code points at
     // most, and this many lines a second (with the same burst) per client.
     size_t maxChatLine = 200;
+    // The room's map handed to a joiner ("getMessage"): this many text chunks of at most this many
+    // characters each, to one player.
+    size_t mapSlots = 5;
+    size_t mapChunk = 32000;
     double chatLinesPerSecond = 2;
     // Streams for a sender's own view that the server does not know yet (its creation is on the
     // reliable channel and may come later) are dropped, counted, and summed up in one log line
@@ -141,6 +145,7 @@ private:
     static size_t RoomPropsBytes(const NetProps& props, const std::vector<std::string>& lobbyKeys);
     void SendFullList(ClientId id);
     bool ChatAcceptable(const netmsg::Call& call) const;
+    bool MapTransferAcceptable(const netmsg::Call& call) const;
     bool ValueAcceptable(const NetValue& v, size_t& budget, int depth) const;
     Room* RoomOf(const Client& c);
     std::string NewRoomName();

@@ -10,6 +10,8 @@
 #include "platform/Random.h"
 #include "platform/Registry.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraEffects.h"
 #include "story/StoryHero.h"
 #include "story/StoryShow.h"
 #include "world/GlitchWall.h"
@@ -88,7 +90,9 @@ void Story13KillBoss::Awake() {
 }
 
 void Story13KillBoss::SetVHS(bool on) {
-    Set(vhs, on);
+    if (!vhs)
+        if (qx::Camera* cam = qx::Camera::main()) vhs = cam->gameObject()->GetComponent<qx::VhsDistortion>();
+    if (vhs) vhs->SetOn(on);
 }
 
 void Story13KillBoss::CreateLetter() {

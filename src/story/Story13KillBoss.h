@@ -11,6 +11,7 @@ class ShiftTileScr;
 namespace qx {
 class GameObject;
 class Transform;
+class VhsDistortion;
 } // namespace qx
 
 namespace StoryOnly {
@@ -30,8 +31,8 @@ public:
     std::string gw; // the glitch wall template
     qx::Vector3 blockPos{93, 5, 0};
     std::vector<qx::Ref<qx::GameObject>> toEnable, toDisable;
-    // The object carrying the play camera's tape distortion; shown is on.
-    qx::Ref<qx::GameObject> vhs;
+    // The play camera's tape distortion; unset, the main camera's own.
+    qx::Ref<qx::VhsDistortion> vhs;
     qx::Vector3 cpPos{84.5f, 1.5f, 0};
 
     void Awake() override;

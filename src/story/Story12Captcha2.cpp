@@ -1,11 +1,11 @@
 #include "story/Story12Captcha2.h"
 
-#include "gameplay/GameUIScr.h"
 #include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
+#include "story/StoryControls.h"
 #include "story/StoryShow.h"
 #include "platform/Transform.h"
 #include "platform/ui/Graphic.h"
@@ -40,9 +40,6 @@ bool SameColor(Color a, Color b) {
     return dr * dr + dg * dg + db * db + da * da < kSame;
 }
 
-void UnblockControls() {
-    if (GameUIScr* ui = GameUIScr::instance.get()) ui->SetBlockControll(false, false);
-}
 } // namespace
 
 void Story12Captcha2::Refresh() {
@@ -96,7 +93,7 @@ void Story12Captcha2::Verdict() {
 void Story12Captcha2::SayVerdict() {
     StoryShow::Set(oldLetter, false);
     StoryShow::Set(newLetter, false);
-    UnblockControls();
+    StoryControls::Block(false);
     StoryShow::Set(loadGo, false);
     if (pass) {
         StoryShow::Set(letterROBOT, true);
@@ -113,7 +110,7 @@ void Story12Captcha2::SayVerdict() {
 }
 
 void Story12Captcha2::ChangeLetter() {
-    UnblockControls();
+    StoryControls::Block(false);
     StoryShow::Set(trigger, true);
     StoryShow::Set(lettterMAN, false);
 }

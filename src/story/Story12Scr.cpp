@@ -1,9 +1,9 @@
 #include "story/Story12Scr.h"
 
-#include "gameplay/GameUIScr.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
+#include "story/StoryControls.h"
 #include "story/StoryShow.h"
 #include "platform/Transform.h"
 
@@ -44,13 +44,9 @@ void Story12Scr::Show() {
 
 void Story12Scr::CloseCaptcha2() { StoryShow::Set(captcha2, false); }
 
-void Story12Scr::BlockUI() {
-    if (GameUIScr* ui = GameUIScr::instance.get()) ui->SetBlockControll(true, true);
-}
+void Story12Scr::BlockUI() { StoryControls::Block(true); }
 
-void Story12Scr::UnblockAndGoOut() {
-    if (GameUIScr* ui = GameUIScr::instance.get()) ui->SetBlockControll(false, false);
-}
+void Story12Scr::UnblockAndGoOut() { StoryControls::Block(false); }
 
 void Story12TetrisAnim::Awake() {
     Go();

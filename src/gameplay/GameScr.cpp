@@ -33,6 +33,7 @@
 #include "platform/render/Camera.h"
 #include "presentation/CameraFollowScr.h"
 #include "presentation/MyCameraScr.h"
+#include "presentation/sound/MyMusicBox.h"
 #include "story/GameEventsScr.h"
 #include "story/StoryScr.h"
 #include "world/CheckPointScr.h"
@@ -113,9 +114,15 @@ void GameScr::Awake() {
 
 void GameScr::Start() {
     if (sts) {
-        CreateOfflinePlayer();
-        if (!OnlyOffline) tryJoinRoom();
-    } else if (mode == 0) {
+        // Checkpoints up to the loaded stage put back what they set up, the save's own reactions
+        // follow, and the hero comes last unless the chapter brings it in later.
+        sts->StoryPointsRecheck();
+        if (isLoaded && gameEventsScr) gameEventsScr->Loading();
+        if (sts->createHero) sts->CreateHero();
+        isRestart = false;
+        return;
+    }
+    if (mode == 0) {
         qx::Log::Debug("go connect");
         qx::Log::Debug(std::string("in a room: ") + (InRoom() ? "1" : "0") + ", restart: " + (isRestart ? "1" : "0"));
         if (!InRoom() || isRestart) {
@@ -409,6 +416,15 @@ void GameScr::respawnTo(int checkpoint) {
     }
 }
 
+void GameScr::StoryHeroDie(int checkpoint) {
+    if (!sts) return;
+    if (CheckPointScr* cp = CheckPoint(checkpoint)) sts->HeroDie(cp->getPos());
+}
+
+void GameScr::Exit() {
+    if (gameEventsScr) gameEventsScr->Exit();
+}
+
 void GameScr::RespawnFromStage() {
     if (SynchMaster* sm = SynchMaster::instance.get()) {
         sm->GroundRefresh();
@@ -440,8 +456,11 @@ void GameScr::goRespawnFrom(int from) {
 
 void GameScr::Win(int actor) {
     if (sts) {
-        // The chapter's own win comes with the story mode.
-        qx::Log::Debug("GameScr: chapter won");
+        if (isWin) return;
+        isWin = true;
+        timeForWin = static_cast<float>(qx::Time::time - startTime);
+        if (MyMusicBox* music = MyMusicBox::instance.get()) music->ChangeVolume(0, STORY_MUSIC_FADE);
+        sts->Win();
         return;
     }
     if (isOffline() || mode == 0) soloWinGame();

@@ -40,6 +40,8 @@ public:
     // The scene view that carries the level's remote calls.
     static constexpr int VIEW_ID = 1;
     static constexpr const char* PLAYER_TEMPLATE = "PlayerGO";
+    // The music's volume drop per physics step while a won chapter hands over to the next.
+    static constexpr float STORY_MUSIC_FADE = 0.02f;
 
     static inline qx::Ref<GameScr> instance;
     static inline int mode = 0;     // 0 solo, 1 team
@@ -82,7 +84,7 @@ public:
     // The control tiles the in-game interface tells of the player's control presses.
     std::vector<qx::Ref<SuperTileScr>> superTileList;
     bool isHeroIntersection = false;
-    bool isWin = false;      // the win panel was shown
+    bool isWin = false;      // the level was won (the win panel shown, or a chapter moving on)
     bool isGameOver = false; // the game-over panel was shown
     qx::Ref<qx::GameObject> worldGo;
     bool haveDied = false;
@@ -138,6 +140,11 @@ public:
     void GameOver();
     void respawnTo(int checkpoint);
     void RespawnFromStage();
+    // The local hero of a story chapter comes back at this stage: the chapter clears what it spawned
+    // near that checkpoint.
+    void StoryHeroDie(int checkpoint);
+    // The player leaves the level from its pause panel.
+    void Exit();
     void SetCP(int n);
     void callToCheckPoint(int checkpoint, int actor);
     void callResurectAfterStage(int checkpoint);

@@ -497,6 +497,7 @@ void GameUIScr::clkToRoom() {
 
 void GameUIScr::clkLeaveGame() {
     GameScr* gs = GameScr::instance.get();
+    if (gs) gs->Exit();
     if (GameNetScr* gns = GameNetScr::instance.get()) gns->GoLeave(true, true);
     else if (gs && gs->InRoom()) gs->Net().LeaveRoom();
     gameObject()->engine()->LoadScene(1);

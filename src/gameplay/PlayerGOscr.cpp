@@ -288,7 +288,10 @@ qx::Routine PlayerGOscr::StoryRespawn(float wait) {
     if (GameUIScr::instance) GameUIScr::instance->ShowOpenClose();
     co_await qx::Seconds(CLOSE_OPEN_TIME);
     isDead = false;
-    if (GameScr* gs = GameScr::instance.get()) gs->RespawnFromStage();
+    if (GameScr* gs = GameScr::instance.get()) {
+        gs->StoryHeroDie(stage);
+        gs->RespawnFromStage();
+    }
     DieAndGoToStage(stage);
     if (CameraFollowScr* cam = PlayCamera()) cam->setState(1, TRACK_SPEED);
 }

@@ -1,4 +1,5 @@
 // Building object trees from content (templates, scenes).
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -579,6 +580,33 @@ void Engine::UnloadScene() {
     CollectGarbage();
 }
 
+namespace {
+// A root marked "merge" adds to the base scene's root of the same name: a component of a type the root
+// already has takes the given fields over its own, other components and the children are added.
+void MergeRoot(json& objects, const json& node, const std::string& rel) {
+    const std::string name = node.value("name", std::string());
+    auto root = std::find_if(objects.begin(), objects.end(),
+                             [&](const json& o) { return o.is_object() && o.value("name", std::string()) == name; });
+    if (root == objects.end()) throw ContentError(rel + ": no root \"" + name + "\" in the base scene to merge into");
+    json& into = *root;
+    for (const json& c : node.value("components", json::array())) {
+        json& list = into["components"];
+        if (!list.is_array()) list = json::array();
+        const std::string type = c.value("type", std::string());
+        auto same = std::find_if(list.begin(), list.end(),
+                                 [&](const json& own) { return own.value("type", std::string()) == type; });
+        if (same == list.end()) list.push_back(c);
+        else
+            for (const auto& [key, value] : c.items()) (*same)[key] = value;
+    }
+    for (const json& child : node.value("children", json::array())) {
+        json& list = into["children"];
+        if (!list.is_array()) list = json::array();
+        list.push_back(child);
+    }
+}
+} // namespace
+
 void Engine::LoadSceneNow(std::string_view name) {
     std::string rel = "scenes/" + std::string(name) + ".json";
     // Held while the scene builds: a load started from an Awake may parse the file anew.
@@ -596,7 +624,9 @@ void Engine::LoadSceneNow(std::string_view name) {
         if (depth >= 4 || base == name) throw ContentError(rel + ": scenes extend each other in a loop");
         json parent = ParseContent("scenes/" + base + ".json", "Scene not found: " + base);
         json objects = parent.value("objects", json::array());
-        for (auto& o : scene.value("objects", json::array())) objects.push_back(o);
+        for (auto& o : scene.value("objects", json::array()))
+            if (!o.value("merge", false)) objects.push_back(o);
+            else MergeRoot(objects, o, rel);
         parent["objects"] = std::move(objects);
         scene.erase("extends");
         if (parent.contains("extends")) scene["extends"] = parent.at("extends");

@@ -1,0 +1,114 @@
+"""Parts every story chapter scene is made of, for the chapter scene writers (tools/gen_story*.py).
+
+A chapter scene is the map play scene ("LoadMap") made into one story chapter: the level controller's
+object ("GameController") gains the chapter controller and its scene events, the chapter's interface
+shows its title, the mark that progress was saved and the screen transition, and one object per
+checkpoint of the map adds the story part of that checkpoint (its stage saving and its events).
+"""
+
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCENES = os.path.join(ROOT, "content", "scenes")
+
+
+def call(target, component, method, arg=None):
+    """One bound call of a scene event."""
+    c = {"target": target, "component": component, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def rect(anchor, pos, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def controller(level, map_name, cls="StoryScr", create_hero=True, events=None, extra=None, game=None):
+    """The level controller's object with the chapter controller; events: onRespawn/onLoading/onExit."""
+    story = {"type": cls, "level": level, "map": map_name, "createHero": create_hero}
+    story.update(extra or {})
+    components = [story, dict({"type": "GameEventsScr"}, **(events or {}))]
+    if game:
+        components.append(dict({"type": "GameScr"}, **game))
+    return {"name": "GameController", "merge": True, "components": components}
+
+
+def interface(title_key, subtitle_key=None):
+    """The chapter's title (shown for a few seconds), the saved mark and the screen transition."""
+    title_children = [
+        {"name": "label", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Text", "text": title_key, "fontSize": 46, "alignment": "MiddleCenter",
+             "color": "#FFE828", "raycastTarget": False},
+            {"type": "LocTextScr", "isUI": True}]}]
+    if subtitle_key:
+        title_children.append({"name": "subtitle", "components": [
+            rect((0.5, 0), (0, -26), (900, 40)),
+            {"type": "Text", "text": subtitle_key, "fontSize": 26, "alignment": "MiddleCenter",
+             "color": "#FFFFFF", "raycastTarget": False},
+            {"type": "LocTextScr", "isUI": True}]})
+    return [
+        {"name": "StoryUI", "components": [
+            {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+             "matchWidthOrHeight": 0.5, "sortingOrder": 6},
+            {"type": "StoryUIScr", "text": "StoryUI/title", "screenBridge": "StoryBridge",
+             "saveMoveGo": "StoryUI/saved"}],
+         "children": [
+            {"name": "title", "active": False, "components": [
+                rect((0.5, 1), (0, -170), (900, 70)), {"type": "MyDisableTimerScr", "timer": 4}],
+             "children": title_children},
+            {"name": "saved", "active": False, "components": [
+                rect((1, 1), (-150, -40), (260, 44)),
+                {"type": "Image", "sprite": "block_round", "color": "#00000066", "raycastTarget": False}],
+             "children": [{"name": "label", "components": [
+                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                 {"type": "Text", "text": "story_saved", "fontSize": 24, "alignment": "MiddleCenter",
+                  "color": "#7CFC9A", "raycastTarget": False},
+                 {"type": "LocTextScr", "isUI": True}]}]},
+         ]},
+        {"name": "StoryBridge", "components": [
+            {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+             "matchWidthOrHeight": 0.5, "sortingOrder": 100},
+            {"type": "ScreenBridge", "grid": "StoryBridge/grid", "cell": "menu/bridge_cell", "cells": 144,
+             "columns": 16, "siz": 12, "color": "#1C2640"}],
+         "children": [{"name": "grid", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+              "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}]}]},
+    ]
+
+
+def checkpoint(index, on_activate=None, on_first_time=None, invisible=False, size=(1, 1), offset=(0, 0)):
+    """The story part of the map's checkpoint number `index` (in the level's checkpoint order)."""
+    story = {"type": "StoryCPScr", "checkpoint": index, "isInvisible": invisible,
+             "size": list(size), "offset": list(offset)}
+    if on_activate:
+        story["onActivate"] = on_activate
+    if on_first_time:
+        story["onFirstTime"] = on_first_time
+    return {"name": "StoryCP%d" % index, "components": [
+        {"type": "BoxCollider2D", "isTrigger": True, "size": list(size)}, story]}
+
+
+def scene(objects):
+    return {"extends": "LoadMap", "objects": objects}
+
+
+def render(obj):
+    return json.dumps(obj, indent=1, ensure_ascii=False) + "\n"
+
+
+def write(name, obj, check):
+    """Writes content/scenes/NAME.json; with check only tells whether it is current."""
+    path = os.path.join(SCENES, name + ".json")
+    text = render(obj)
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if old == text:
+        return True
+    if check:
+        return False
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return True

@@ -5,6 +5,7 @@
 #include "menus/AccountsButtonScr.h"
 #include "menus/FloorMapButtonScr.h"
 #include "menus/FloorWindow.h"
+#include "menus/HeroFigure.h"
 #include "menus/ListOfButtons.h"
 #include "menus/MenuLift.h"
 #include "menus/MenuScr.h"
@@ -15,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Registry.h"
+#include "menus/SimpleVisualHero.h"
 #include "platform/ui/Text.h"
 
 QX_COMPONENT(AccountWindow) {
@@ -25,6 +27,8 @@ QX_COMPONENT(AccountWindow) {
         .field("ownerGo", &AccountWindow::ownerGo)
         .field("blockGo", &AccountWindow::blockGo)
         .field("moderationGo", &AccountWindow::moderationGo)
+        .field("heroSkin", &AccountWindow::heroSkin)
+        .field("heroImg", &AccountWindow::heroImg)
         .method("SetOwnerInfo", &AccountWindow::SetOwnerInfo)
         .method("ShowOwn", &AccountWindow::ShowOwn)
         .method("ClkBack", &AccountWindow::ClkBack)
@@ -83,6 +87,19 @@ std::string AccountWindow::BlockReason(int floors, int likes) {
 
 void AccountWindow::Awake() { instance = this; }
 
+void AccountWindow::OnDestroy() {
+    // A figure made for the window goes with it.
+    if (madeFigure && heroSkin) gameObject()->engine()->Destroy(heroSkin->gameObject());
+}
+
+void AccountWindow::PaintFigure(const std::string& lookCode) {
+    if (!heroSkin) {
+        heroSkin = HeroFigure::Make(*gameObject()->engine(), FIGURE_AT);
+        madeFigure = true;
+    }
+    if (heroSkin) HeroFigure::Show(*heroSkin, lookCode, heroImg.get());
+}
+
 void AccountWindow::OnEnable() {
     Shown(ownerGo, false);
     Shown(moderationGo, ModSignedIn());
@@ -104,7 +121,7 @@ void AccountWindow::ShowOwn() {
 void AccountWindow::SetOwnerInfo() {
     if (!PlayerAccount::allOwnerInfo || !PlayerAccount::allOwnerInfo->playerAccountInfo) return;
     PostInfo(PlayerAccount::allOwnerInfo->playerAccountInfo->id);
-    heroSkin = PlayerAccount::allOwnerInfo->playerAccountInfo->hero_skin;
+    PaintFigure(PlayerAccount::allOwnerInfo->playerAccountInfo->hero_skin);
     Shown(ownerGo, true);
 }
 
@@ -141,7 +158,7 @@ void AccountWindow::SetInfo(const AccountAllInfo* info) {
         if (listOfFloors) listOfFloors->ClearList();
     }
     Put(allLikes, std::to_string(total));
-    heroSkin = account.hero_skin;
+    PaintFigure(account.hero_skin);
     if (ModSignedIn())
         if (Moderation* mod = Moderation::instance.get()) mod->Post_GetAccountInfoForAdminById(account.id);
 }

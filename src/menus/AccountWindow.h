@@ -4,13 +4,16 @@
 
 #include "online/WebRecords.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 
 namespace qx {
 class GameObject;
+class Image;
 class Text;
 } // namespace qx
 class ListOfButtons;
+class SimpleVisualHero;
 
 // One account of the floor-sharing service: name, floors, the likes on them; for the player's own
 // account signing out and a new floor, with the rule on how many floors its likes allow.
@@ -25,11 +28,16 @@ public:
     qx::Ref<qx::Text> accountName, allLikes, blockText;
     qx::Ref<ListOfButtons> listOfFloors;
     qx::Ref<qx::GameObject> ownerGo, blockGo, moderationGo, lastWindow;
-    // The owner's look code, as the last reply gave it (the figure paints it where there is one).
-    std::string heroSkin;
+    // The account's hero figure (made out of sight when the window first shows one) and the image
+    // that shows its picture.
+    qx::Ref<SimpleVisualHero> heroSkin;
+    qx::Ref<qx::Image> heroImg;
+    // Where the figure stands, far from what the menu's camera sees.
+    static constexpr qx::Vector3 FIGURE_AT{-1000, -700, 0};
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     void Show(qx::GameObject* lastWindow_f);
     void SetOwnerInfo();
@@ -45,6 +53,10 @@ public:
 
     // What covers the create-floor control: empty when a floor may be made.
     static std::string BlockReason(int floors, int likes);
+
+private:
+    void PaintFigure(const std::string& lookCode);
+    bool madeFigure = false;
 };
 
 // The leading accounts of one ranking, the first three in gold, silver and bronze.

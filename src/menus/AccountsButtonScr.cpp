@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "menus/HeroFigure.h"
+#include "menus/SimpleVisualHero.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -9,6 +13,7 @@
 QX_COMPONENT(AccountsButtonScr) {
     r.field("loginTMP", &AccountsButtonScr::loginTMP)
         .field("starsTMP", &AccountsButtonScr::starsTMP)
+        .field("heroImg", &AccountsButtonScr::heroImg)
         .field("colorGold", &AccountsButtonScr::colorGold)
         .field("colorSilver", &AccountsButtonScr::colorSilver)
         .field("colorBronze", &AccountsButtonScr::colorBronze)
@@ -19,6 +24,15 @@ void AccountsButtonScr::Set(const PlayerAccountInfo& info) {
     playerAccountInfo = info;
     if (loginTMP) loginTMP->text = info.login;
     if (starsTMP) starsTMP->text = std::to_string(info.starsCount);
+    qx::Engine& engine = *gameObject()->engine();
+    if (dummyPlayer) engine.Destroy(dummyPlayer->gameObject());
+    dummyPlayer = HeroFigure::Make(engine, heroPos);
+    heroPos.y += HERO_STEP;
+    if (dummyPlayer) HeroFigure::Show(*dummyPlayer, info.hero_skin, heroImg.get());
+}
+
+void AccountsButtonScr::OnDestroy() {
+    if (dummyPlayer) gameObject()->engine()->Destroy(dummyPlayer->gameObject());
 }
 
 void AccountsButtonScr::SetColorType(int place) {

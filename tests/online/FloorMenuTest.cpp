@@ -26,6 +26,7 @@
 #include "menus/CustomiseScr.h"
 #include "menus/HeroSkinAndBodyColor.h"
 #include "menus/AccountWindow.h"
+#include "menus/AccountsButtonScr.h"
 #include "menus/FloorMapButtonScr.h"
 #include "menus/FloorOwnerUIPart.h"
 #include "menus/FloorSelectionWindow.h"
@@ -36,6 +37,7 @@
 #include "menus/MenuWindows.h"
 #include "menus/Moderation.h"
 #include "menus/ReplyWaitMark.h"
+#include "menus/SimpleVisualHero.h"
 #include "online/LevelUploader.h"
 #include "online/PlayerAccount.h"
 #include "online/WebRequest.h"
@@ -45,6 +47,10 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Storage.h"
 #include "platform/secrets/CredentialStore.h"
+#include "platform/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "support/MarkedSkin.h"
@@ -633,7 +639,7 @@ TEST(FloorMenuSilentService, WindowsShowTheWaitAndSurviveAReplyThatNeverComes) {
     EXPECT_FALSE(PlayerAccount::IsLogin());
 }
 
-TEST_F(FloorMenuTest, SavingTheLookInTheCustomisationWindowStoresItWithTheAccount) {
+TEST_F(FloorMenuTest, SavingTheLookInTheCustomisationWindowStoresItWithTheAccountWhoseFiguresShowIt) {
     const Seed::Account bob = seed->SignUp("bob");
     qx::PlayerPrefs::SetString("body", "F0D040FF");
     qx::PlayerPrefs::SetString("skin4", MarkedSkin());
@@ -648,4 +654,55 @@ TEST_F(FloorMenuTest, SavingTheLookInTheCustomisationWindowStoresItWithTheAccoun
     const std::string code = MyFileManager::Decompress(stored["data"].get<std::string>());
     EXPECT_EQ(code, "0\u00a5F0D040FF;000000FF;" + MarkedSkin() + ";");
     EXPECT_EQ(code, HeroSkinAndBodyColor::GetCodePP());
+
+    // The stored look is the figure of bob's account window and of his row in the top list; an
+    // account without a look shows the plain hero in the same figure, never bob's.
+    const qx::Color gold = MyFunc::setColor("F0D040FF");
+    auto shows = [](const qx::Ref<qx::Image>& image, qx::Color c) {
+        if (!image || !image->sprite || !image->sprite->texture) return false;
+        const qx::Texture2D& t = *image->sprite->texture;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x)
+                if (t.GetPixel(x, y) == c) return true;
+        return false;
+    };
+    MenuScr::instance->clkLift();
+    MenuLift::instance->ClkAccount();
+    auto* account = MenuWindows::instance->account->GetComponent<AccountWindow>();
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(account->heroSkin);
+    EXPECT_EQ(account->heroSkin->BodyColor(), gold);
+    EXPECT_TRUE(shows(account->heroImg, gold));
+    const Seed::Account plain = seed->SignUp("plain");
+    account->SetAccountInfo(plain.id);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(account->heroSkin->BodyColor(), qx::Color::white());
+    EXPECT_FALSE(shows(account->heroImg, gold));
+
+    // The top list ranks the makers of published floors.
+    seed->Floor(bob, "Gold", ShowcaseMap());
+    seed->Floor(plain, "Plain", ShowcaseMap());
+    account->ClkBack();
+    MenuScr::instance->clkLift();
+    TopListWindow* top = Find<TopListWindow>(engine);
+    ASSERT_NE(top, nullptr);
+    top->gameObject()->SetActive(true);
+    ASSERT_TRUE(Settled());
+    std::vector<AccountsButtonScr*> rows;
+    for (AccountsButtonScr* row : engine.FindObjectsOfType<AccountsButtonScr>())
+        if (row->gameObject()->activeInHierarchy()) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u);
+    for (AccountsButtonScr* row : rows) {
+        SCOPED_TRACE(row->GetInfo().login);
+        ASSERT_TRUE(row->dummyPlayer);
+        const bool isBob = row->GetInfo().login == "bob";
+        EXPECT_EQ(row->dummyPlayer->BodyColor(), isBob ? gold : qx::Color::white());
+        EXPECT_EQ(shows(row->heroImg, gold), isBob);
+    }
+    EXPECT_NE(rows[0]->dummyPlayer->transform()->position(), rows[1]->dummyPlayer->transform()->position());
+    // A row's figure goes with the row.
+    qx::Ref<SimpleVisualHero> figure = rows[0]->dummyPlayer;
+    engine.Destroy(rows[0]->gameObject());
+    Steps(1);
+    EXPECT_FALSE(figure);
 }

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "menus/AccessorySaveManager.h"
+#include "menus/AccountWindow.h"
+#include "menus/MenuWindows.h"
 #include "menus/CosmeticsManager.h"
 #include "menus/CustomiseScr.h"
 #include "menus/MenuFixture.h"
@@ -128,4 +130,44 @@ TEST_F(LookScreenshotTest, AHeroWearingAnAccessoryInEachSlot) {
     EXPECT_GT(r.colours, 20u);
     EXPECT_GT(r.busyCells, 16);
 }
+TEST_F(LookScreenshotTest, TheAccountWindowAndTheTopListWithTheirFigures) {
+    qx::SdlBackend backend(engine, Offscreen(1280, 720));
+    ASSERT_TRUE(backend.ok()) << backend.Error();
+    OpenMenu();
+    const std::string look = "0\u00a5F0D040FF;2A6FDBFF;" + MarkedSkin() + ";";
+    auto account = [&](int id, const std::string& login, const std::string& code, int stars) {
+        PlayerAccountInfo a;
+        a.id = id;
+        a.login = a.name = login;
+        a.hero_skin = code;
+        a.starsCount = stars;
+        return a;
+    };
+    AccountAllInfo info;
+    info.playerAccountInfo = std::make_shared<PlayerAccountInfo>(account(3, "bob", look, 0));
+    MenuWindows::instance->account->GetComponent<AccountWindow>()->Show(nullptr);
+    MenuWindows::instance->account->GetComponent<AccountWindow>()->SetInfo(&info);
+    backend.Attach();
+    for (int i = 0; i < 10; ++i)
+        backend.Frame(1.f / 60.f);
+    const auto accountShot = Shot("account_window.png");
+    ASSERT_TRUE(backend.SaveScreenshot(accountShot));
+    EXPECT_GT(Read(accountShot).busyCells, 20);
+
+    MenuWindows::instance->account->GetComponent<AccountWindow>()->ClkBack();
+    MenuScr::instance->clkLift();
+    auto tops = engine.FindObjectsOfType<TopListWindow>(true);
+    ASSERT_FALSE(tops.empty());
+    PlayerAccountListResponse list;
+    list.playerAccountInfos = std::vector<PlayerAccountInfo>{account(3, "bob", look, 42), account(4, "ann", "", 30),
+                                                             account(5, "cat", "0\u00a5D04040FF;000000FF;", 7)};
+    tops.front()->gameObject()->SetActive(true);
+    tops.front()->StartCreate(&list);
+    for (int i = 0; i < 10; ++i)
+        backend.Frame(1.f / 60.f);
+    const auto topShot = Shot("top_list.png");
+    ASSERT_TRUE(backend.SaveScreenshot(topShot));
+    EXPECT_GT(Read(topShot).busyCells, 20);
+}
+
 #endif

@@ -1,11 +1,11 @@
 #include "story/SavePointScr.h"
 
-#include "gameplay/GameScr.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Text.h"
+#include "story/LocalHero.h"
 #include "story/StoryScr.h"
 
 QX_COMPONENT(SavePointScr) {
@@ -13,7 +13,7 @@ QX_COMPONENT(SavePointScr) {
 }
 
 void SavePointScr::OnTriggerEnter2D(qx::Collider2D* other) {
-    if (!GameScr::forMe(other)) return;
+    if (!LocalHero(other)) return;
     if (StoryScr* story = StoryScr::instance.get()) story->SaveStage(save_stage);
 }
 

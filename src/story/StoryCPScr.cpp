@@ -1,13 +1,13 @@
 #include "story/StoryCPScr.h"
 
 #include "gameplay/GameScr.h"
-#include "gameplay/PlayerGOscr.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "story/LocalHero.h"
 #include "story/StoryScr.h"
 #include "story/StoryUIScr.h"
 #include "world/CheckPointScr.h"
@@ -72,10 +72,7 @@ void StoryCPScr::TryActivate() {
 }
 
 void StoryCPScr::OnTriggerEnter2D(qx::Collider2D* other) {
-    if (!canTrigger || !GameScr::forMe(other)) return;
-    // Another player's copy carries the tag too: only the local hero keeps this player's progress.
-    PlayerGOscr* local = PlayerGOscr::instance.get();
-    if (!local || other->gameObject()->GetComponentInParent<PlayerGOscr>() != local) return;
+    if (!canTrigger || !LocalHero(other)) return;
     StoryScr* story = StoryScr::instance.get();
     CheckPointScr* at = Checkpoint();
     if (!story || !at) return;

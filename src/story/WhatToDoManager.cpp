@@ -1,6 +1,11 @@
 #include "story/WhatToDoManager.h"
 
+#include "gameplay/HeroMoveScr.h"
+#include "gameplay/HeroScr.h"
+#include "gameplay/PlayerGOscr.h"
+#include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "story/WhatToDoGO.h"
 
 using namespace qx;
@@ -72,6 +77,7 @@ void WTDMoveTransform::StartDo() {
         return;
     }
     if (isLocal) goToPos = t->position() + addPos;
+    isRectTransform = t->gameObject()->GetComponent<RectTransform>() != nullptr;
     finishing = false;
     manager->Host()->StartCoroutine(Run(weak_from_this().lock()));
 }
@@ -137,6 +143,11 @@ void WTDFollowForTarget::StartDo() {
 }
 
 Routine WTDFollowForTarget::Run([[maybe_unused]] std::shared_ptr<IWhatToDo> keep) {
+    if (targetIsPlayer && !goToTarget.get())
+        if (PlayerGOscr* local = PlayerGOscr::instance.get()) {
+            if (local->hms) goToTarget = local->hms->transform();
+            else if (local->hs) goToTarget = local->hs->transform();
+        }
     if (!goToTarget.get() || !target.get()) {
         GoNext();
         co_return;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/HeroMoveScr.h"
+#include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "story/WhatToDoGO.h"
+#include "support/TempDataFolder.h"
 
 using namespace qx;
 
@@ -126,4 +130,36 @@ TEST_F(WhatToDoTest, RefreshOnEnableTwiceRunsEachMarkerOncePerStart) {
         EXPECT_EQ(seq->wtdDotList.size(), 2u);
         goObj->SetActive(false);
     }
+}
+
+TEST_F(WhatToDoTest, AMoveKnowsAnInterfaceElementFromAWorldObjectAndEndsEitherAtItsGoal) {
+    for (bool element : {false, true}) {
+        SCOPED_TRACE(element ? "interface element" : "world object");
+        GameObject* go = engine.CreateGameObject(element ? "panel" : "box");
+        if (element) go->AddComponent<RectTransform>();
+        auto move = std::make_shared<WTDMoveTransform>(go->transform(), Vector3{3, 0, 0}, 2.f, false);
+        WhatToDoManager m(host);
+        m.AddWTD(move);
+        m.DoNow();
+        EXPECT_EQ(move->isRectTransform, element);
+        ASSERT_GE(FramesUntil([&] { return m.Count() == 0; }), 0);
+        EXPECT_NEAR(go->transform()->position().x, 3.f, 1e-4f);
+    }
+}
+
+TEST_F(WhatToDoTest, AFollowOfThePlayerWithoutATargetChasesTheLocalHero) {
+    TempDataFolder data;
+    engine.LoadSceneNow("story0");
+    engine.Step();
+    PlayerGOscr* local = PlayerGOscr::instance.get();
+    ASSERT_TRUE(local && local->hms);
+    Host* chaser = engine.CreateGameObject("chaser")->AddComponent<Host>();
+    const Vector3 hero = local->hms->transform()->position();
+    chaser->transform()->SetPosition({hero.x + 3, hero.y + 1, 0});
+    WhatToDoManager m(chaser);
+    m.AddWTD(std::make_shared<WTDFollowForTarget>(chaser->transform(), nullptr, 4.f, true));
+    m.DoNow();
+    EXPECT_EQ(m.Count(), 1u) << "it found someone to follow";
+    ASSERT_GE(FramesUntil([&] { return m.Count() == 0; }), 0);
+    EXPECT_LT(Vector3::Distance(chaser->transform()->position(), local->hms->transform()->position()), 1e-3f);
 }

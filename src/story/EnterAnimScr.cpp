@@ -187,6 +187,8 @@ void EnterAnimScr::UpdateRobot() {
     CancelInvoke("ShowButton1");
     for (auto* go : {&b1, &b2, &b3, &b4, &newB, &whiteSound}) Show(*go, true);
     for (auto* go : {&updBtn, &circle, &help, &oldb, &hero, &nrt}) Show(*go, false);
+    // The finished dial goes with the rest of it, so nothing of the update stays over the level.
+    if (bimg) bimg->gameObject()->SetActive(false);
     if (qx::ChromaticAberration* c = cfp.get()) c->SetOn(false);
     if (qx::VhsDistortion* v = cfptv.get()) v->SetOn(true);
     Invoke("disab", vhsTime);

@@ -172,6 +172,7 @@ TEST_F(EnterAnimTest, AFullDialLetsTheUpdateSwapTheRobotAndBringTheHeroOnce) {
         EXPECT_TRUE(On(*go));
     for (auto* go : {&intro->updBtn, &intro->circle, &intro->help, &intro->oldb, &intro->hero})
         EXPECT_FALSE(On(*go));
+    EXPECT_FALSE(intro->bimg->gameObject()->activeSelf());
     EXPECT_FALSE(intro->cfp->IsOn());
     EXPECT_TRUE(intro->cfptv->IsOn());
     EXPECT_EQ(Heroes(), heroesAtStart + 1);

@@ -5,6 +5,7 @@
 #include "editor/ConstructionScr.h"
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
+#include "editor/CurveManager.h"
 #include "editor/EditorButtons.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
@@ -15,12 +16,14 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
 
 QX_COMPONENT(ConEditScr) {
     r.field("moveType", &ConEditScr::moveType)
+        .field("curveLabel", &ConEditScr::curveLabel)
         .field("moveTypeImage", &ConEditScr::moveTypeImage)
         .field("mbls", &ConEditScr::mbls)
         .field("pointButton", &ConEditScr::pointButton)
@@ -29,6 +32,7 @@ QX_COMPONENT(ConEditScr) {
         .field("stateGo", &ConEditScr::stateGo)
         .method("refresh", &ConEditScr::refresh)
         .method("clkMoveType", &ConEditScr::clkMoveType)
+        .method("clkCurve", &ConEditScr::clkCurve)
         .method("SetMoveType", &ConEditScr::SetMoveType)
         .method("clkAddMovePoint", &ConEditScr::clkAddMovePoint)
         .method("clkMovePoint", &ConEditScr::clkMovePoint)
@@ -76,6 +80,16 @@ void ConEditScr::refresh() {
     if (sel->moveInfo) Put(speedIf, sel->moveInfo->speed);
     Put(rotateSpeedIf, sel->rotateSpeed);
     if (stateGo) stateGo->SetActive(sel->state == 1);
+    if (curveLabel) {
+        const std::string entry = sel->moveInfo ? sel->moveInfo->curve : std::string();
+        const auto name = MapFormat::EntryItem(entry, MapFormat::CURVE_PREFIX, MapFormat::CURVE_SUFFIX);
+        curveLabel->text = name ? "curve " + *name : std::string("no curve");
+    }
+}
+
+void ConEditScr::clkCurve() {
+    ConstructorObjScr* sel = Sel();
+    if (sel && CurveManager::instance) CurveManager::instance->RequireCurve(sel->gameObject());
 }
 
 void ConEditScr::setMTImage() {

@@ -8,6 +8,7 @@
 namespace qx {
 class Image;
 class InputField;
+class Text;
 } // namespace qx
 
 // The editor's panel for the selected object's path (mode, speed, points), its rotation speed, its
@@ -22,6 +23,7 @@ public:
     std::string pointButton;      // template of one path point button
     qx::Ref<qx::InputField> speedIf, rotateSpeedIf;
     qx::Ref<qx::GameObject> stateGo; // shown while the object is on
+    qx::Ref<qx::Text> curveLabel;    // the curve the selected path follows
 
     void Awake() override;
     void OnDestroy() override;
@@ -31,6 +33,8 @@ public:
     void clkMoveType();
     void SetMoveType(int mt);
     void clkAddMovePoint();
+    // The curve library opens to choose the curve the selected object's path follows in play.
+    void clkCurve();
     void clkMovePoint(int id);
     void deleteCdos();
     void setSpeed();

@@ -61,6 +61,8 @@ std::string ConstructorObjScr::GetMoveInfo() const {
         values.push_back(MyFunc::ToString(p.x));
         values.push_back(MyFunc::ToString(p.y));
     }
+    // A curve that shapes the path follows its points.
+    if (!moveInfo->curve.empty()) values.push_back(moveInfo->curve);
     RecordWriter group(Where());
     group.Group(MapFormat::move_symbol, values);
     return group.Text();
@@ -144,7 +146,14 @@ void ConstructorObjScr::SetInfo(const Groups& infoDic, int myObj_f) {
             if (parent) parent->addChild(gameObject());
         }
     }
-    if (const auto* m = group(MapFormat::move_symbol); m && !m->empty()) {
+    if (const auto* path = group(MapFormat::move_symbol); path && !path->empty()) {
+        std::vector<std::string> items = *path;
+        std::string curve;
+        if (items.size() > 2 && MapFormat::EntryItem(items.back(), MapFormat::CURVE_PREFIX, MapFormat::CURVE_SUFFIX)) {
+            curve = items.back();
+            items.pop_back();
+        }
+        const auto* m = &items;
         const size_t coordinates = m->size() > 2 ? m->size() - 2 : 0;
         if (coordinates % 2 != 0) throw std::invalid_argument("the path has an odd number of coordinates");
         if (coordinates / 2 > static_cast<size_t>(SetObjScr::MAX_PATH_POINTS))
@@ -161,6 +170,7 @@ void ConstructorObjScr::SetInfo(const Groups& infoDic, int myObj_f) {
             else
                 AddMovePoint(at);
         }
+        if (moveInfo) moveInfo->curve = curve;
     }
     if (const auto* r = group(MapFormat::rotate_symbol); r && !r->empty())
         rotateSpeed = finite((*r)[0], "rotation speed");

@@ -3,6 +3,7 @@
 
 #include "editor/AddMyItemScr.h"
 #include "editor/ConDopObjScr.h"
+#include "editor/ConEditScr.h"
 #include "editor/ConMoveScr.h"
 #include "editor/ConParam.h"
 #include "editor/ConstructionScr.h"
@@ -11,7 +12,9 @@
 #include "presentation/MyLine.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/TypeCode.h"
+#include "platform/Log.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "platform/Transform.h"
@@ -42,7 +45,8 @@ QX_COMPONENT(ConstructorObjScr) {
         .field("defColor", &ConstructorObjScr::defColor)
         .field("defLayer", &ConstructorObjScr::defLayer)
         .field("myObj", &ConstructorObjScr::myObj)
-        .method("GoOldColor", &ConstructorObjScr::GoOldColor);
+        .method("GoOldColor", &ConstructorObjScr::GoOldColor)
+        .method("SetCurve", &ConstructorObjScr::SetCurve);
 }
 
 namespace {
@@ -354,6 +358,20 @@ void ConstructorObjScr::setMoveType(int value) {
     }
     if (value >= 0) refreshMoveLine();
     if (ConstructionUIScr::selCos.get() == this) ConstructionUIScr::selCdos = value >= 0 ? cdos : nullptr;
+}
+
+void ConstructorObjScr::SetCurve(std::string name) {
+    if (!moveInfo) {
+        qx::Log::Warning(Where() + ": this object has no path for a curve to shape");
+        return;
+    }
+    if (name.empty()) {
+        moveInfo->curve.clear();
+    } else {
+        moveInfo->curve = std::string(MapFormat::CURVE_PREFIX) + name + std::string(MapFormat::CURVE_SUFFIX);
+        if (moveInfo->moveType < 0) setMoveType(CURVE_MOVE_TYPE);
+    }
+    if (ConEditScr* panel = ConEditScr::instance.get(); panel && ConstructionUIScr::selCos.get() == this) panel->refresh();
 }
 
 void ConstructorObjScr::AddMovePoint(qx::Vector3 position) {

@@ -142,6 +142,10 @@ public:
     // ---- path and parents
     int getMoveType() const;
     void setMoveType(int value);
+    // The answer to the curve library: the path follows the named curve of the map in play (an
+    // object without a path takes one, back and forth); an empty name lets the curve go.
+    void SetCurve(std::string name);
+    static constexpr int CURVE_MOVE_TYPE = 2;
     void AddMovePoint(qx::Vector3 position);
     // A new point where the current marker is, made the selected one.
     void AddMovePoint();

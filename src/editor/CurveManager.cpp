@@ -218,31 +218,14 @@ void CurveManager::ParseCurve() {
     const auto& list = isDeviceCurveSelected ? deviceCurves : mapCurves;
     auto it = list.find(SelectedName());
     if (it == list.end() || !field) return;
-    const std::string& data = it->second.data;
-    if (data.compare(0, CURVE_SIGNATURE.size(), CURVE_SIGNATURE) != 0) {
+    size_t skipped = 0;
+    const auto points = MapFormat::CurvePoints(it->second.data, &skipped);
+    if (!points) {
         qx::Log::Warning(std::string("Curve \"").append(it->first).append("\" is no curve file"));
         return;
     }
     field->ClearPoints();
-    std::vector<std::string> parts;
-    const std::string_view text = std::string_view(data).substr(CURVE_SIGNATURE.size());
-    for (size_t from = 0;;) {
-        const size_t at = text.find(';', from);
-        parts.emplace_back(
-            text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) break;
-        from = at + 1;
-    }
-    size_t shown = 0, skipped = 0;
-    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-        const float x = MyFunc::ToFloat(parts[i]), y = MyFunc::ToFloat(parts[i + 1]);
-        if (!std::isfinite(x) || !std::isfinite(y) || shown == MAX_CURVE_POINTS) {
-            ++skipped;
-            continue;
-        }
-        field->Add(x, y, false);
-        ++shown;
-    }
+    for (const qx::Vector2 p : *points) field->Add(p.x, p.y, false);
     if (skipped > 0)
         qx::Log::Warning(std::string("Curve \"")
                              .append(it->first)

@@ -1,4 +1,5 @@
 #pragma once
+#include "mapdata/MapFormat.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -28,11 +29,11 @@ struct Curve {
 class CurveManager : public qx::Component {
 public:
     static inline qx::Ref<CurveManager> instance;
-    static inline const std::string CURVE_SIGNATURE = std::string("\x89QXCrrv1", 8);
+    static inline const std::string CURVE_SIGNATURE = std::string(MapFormat::CURVE_SIGNATURE);
     // Larger files are no curves a field could show.
     static constexpr size_t MAX_CURVE_BYTES = 1 << 20;
     // A field shows at most this many points: each added point is compared with every other.
-    static constexpr size_t MAX_CURVE_POINTS = 1000;
+    static constexpr size_t MAX_CURVE_POINTS = MapFormat::MAX_CURVE_POINTS;
 
     std::string curveButtonSample;
     qx::Ref<qx::Transform> deviceCurveButtonsRoot, mapCurveButtonsRoot;

@@ -169,6 +169,30 @@ std::optional<std::string> MapFormat::EntryItem(std::string_view entry, std::str
     return std::string(entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size()));
 }
 
+std::optional<std::vector<qx::Vector2>> MapFormat::CurvePoints(std::string_view content, size_t* skipped) {
+    if (!content.starts_with(CURVE_SIGNATURE)) return std::nullopt;
+    const std::string_view text = content.substr(CURVE_SIGNATURE.size());
+    std::vector<std::string_view> parts;
+    for (size_t from = 0;;) {
+        const size_t at = text.find(';', from);
+        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) break;
+        from = at + 1;
+    }
+    std::vector<qx::Vector2> points;
+    size_t left = 0;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) {
+        const float x = MyFunc::ToFloat(parts[i]), y = MyFunc::ToFloat(parts[i + 1]);
+        if (!std::isfinite(x) || !std::isfinite(y) || points.size() == MAX_CURVE_POINTS) {
+            ++left;
+            continue;
+        }
+        points.push_back({x, y});
+    }
+    if (skipped) *skipped = left;
+    return points;
+}
+
 qx::Bytes MapFormat::WriteMapFile(std::string_view mapText, std::string_view stateText, const MapEntries& extras) {
     MapEntries entries{{std::string(MAP_ENTRY), std::string(mapText)}, {std::string(STATE_ENTRY), std::string(stateText)}};
     entries.insert(entries.end(), extras.begin(), extras.end());

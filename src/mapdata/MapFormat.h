@@ -96,6 +96,15 @@ public:
     static constexpr std::string_view SPRITE_SUFFIX = ".png";
     static constexpr std::string_view CURVE_PREFIX = "curves/";
     static constexpr std::string_view CURVE_SUFFIX = ".curve";
+    // A curve's content: the signature, then "x;y" of each point joined by ";".
+    static constexpr std::string_view CURVE_SIGNATURE{"\x89QXCrrv1", 8};
+    static constexpr size_t MAX_CURVE_POINTS = 1000;
+    // A path shaped by a curve: the curve field's width is this many world units, and the path starts
+    // where the object stands.
+    static constexpr float CURVE_SPAN = 10;
+    // The points of a curve's content, or nothing without the signature. Points that are not finite,
+    // or past MAX_CURVE_POINTS, are left out and counted in `skipped`.
+    static std::optional<std::vector<qx::Vector2>> CurvePoints(std::string_view content, size_t* skipped = nullptr);
     // What stands between prefix and suffix of an entry name of that kind, or nothing.
     static std::optional<std::string> EntryItem(std::string_view entry, std::string_view prefix, std::string_view suffix);
     // Reads a map file in either form: the archive, or a bare UTF-8 text map (byte-order mark honoured).

@@ -253,6 +253,19 @@ void SetObjScr::setChild(SetObjScr* child) {
 
 void SetObjScr::SetMoveInfo(Items items) {
     if (items.empty()) return;
+    // A curve the map carries, named after the points, shapes the path in their place.
+    std::optional<std::vector<qx::Vector2>> curve;
+    if (items.size() > 2)
+        if (const auto name = MapFormat::EntryItem(items.back(), MapFormat::CURVE_PREFIX, MapFormat::CURVE_SUFFIX)) {
+            items = items.first(items.size() - 1);
+            const SaveLoadMap* loader = SaveLoadMap::instance.get();
+            const auto found = loader ? loader->curves.find(*name) : decltype(loader->curves.end()){};
+            if (loader && found != loader->curves.end()) curve = MapFormat::CurvePoints(found->second);
+            if (!curve || curve->size() < 2) {
+                qx::Log::Warning(Where() + ": the map carries no curve " + *name + " of two points or more; the path keeps its own points");
+                curve.reset();
+            }
+        }
     const size_t coordinates = items.size() > 2 ? items.size() - 2 : 0;
     if (coordinates / 2 > static_cast<size_t>(MAX_PATH_POINTS)) {
         qx::Log::Warning(Where() + ": a path of " + std::to_string(coordinates / 2) +
@@ -271,6 +284,13 @@ void SetObjScr::SetMoveInfo(Items items) {
     points.reserve(coordinates / 2);
     for (size_t i = 2; i + 1 < items.size(); i += 2)
         points.push_back({finite(MyFunc::ToFloat(items[i])), finite(MyFunc::ToFloat(items[i + 1])), 0});
+    if (curve) {
+        const qx::Vector3 start = transform()->position();
+        const qx::Vector2 first = curve->front();
+        points.clear();
+        for (const qx::Vector2 p : *curve)
+            points.push_back({start.x + (p.x - first.x) * MapFormat::CURVE_SPAN, start.y + (p.y - first.y) * MapFormat::CURVE_SPAN, 0});
+    }
     if (points.empty()) return;
     mover->posQueue = std::move(points);
     mover->RevertMovePointsToNewLocalsCords();

@@ -6,12 +6,15 @@
 
 #include "app/Headless.h"
 #include "editor/CurveManager.h"
+#include "editor/ConMoveScr.h"
 #include "editor/CustomSpriteManager.h"
+#include "mapdata/MapFormat.h"
 #include "mapdata/SaveLoadMap.h"
 #include "mapdata/TypeCode.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -67,6 +70,58 @@ TEST_F(CarriedPicturesTest, ACurveAndASpriteOfTheMapReachAnotherMachinesPlay) {
     for (const qx::SpriteRenderer* s : engine.FindObjectsOfType<qx::SpriteRenderer>())
         dressed += s->sprite == sprite;
     EXPECT_EQ(dressed, 1) << "the block plays in the picture";
+}
+
+// A curve chosen for a block through the path section's "Curve" and the library's "Use" is saved with
+// the block's path; played from a copy of the file alone, the block travels the curve's shape from
+// where it stands (the field ten units wide). The same map without the carried curve keeps it still.
+TEST_F(CarriedPicturesTest, ACurveChosenForAPathShapesItInPlay) {
+    CurveManager::instance->StoreInMap("climb", CurveManager::CURVE_SIGNATURE + "0;0;0.5;1;1;0");
+    ConstructorObjScr* block = Place(0, {1, 0});
+    Place(TypeCode::CHECKPOINT, {-4, 2});
+    Select({1, 0});
+    Press("EditMenu/Path/curve");
+    EXPECT_TRUE(Widget("Curves/Window")->activeSelf());
+    for (qx::Transform* entry : Widget("Curves/Window/MapList/Entries")->transform()->Children())
+        if (const auto* b = entry->gameObject()->GetComponent<CurveButton>(); b && b->CurveName == "climb") Press(entry->gameObject());
+    Press("Curves/Window/Use");
+    EXPECT_EQ(block->getMoveType(), ConstructorObjScr::CURVE_MOVE_TYPE) << "a block without a path takes one";
+    EXPECT_EQ(Widget("EditMenu/Path/curveName")->GetComponent<qx::Text>()->text, "curve climb");
+    EXPECT_NE(block->getInfo().find("curves/climb.curve"), std::string::npos) << block->getInfo();
+    const int blockId = block->id;
+    ui->clkSave();
+    Open("blank");
+    engine.Step();
+    ConstructorObjScr* again = ConstructionScr::instance->GetCos(blockId);
+    ASSERT_TRUE(again && again->moveInfo);
+    EXPECT_EQ(again->moveInfo->curve, "curves/climb.curve") << "read back with the path";
+
+    const std::string bytes = *qx::Storage::ReadFile(MapPath("blank"));
+    TempDataFolder other;
+    const auto copy = other.path / "copied.qxmap";
+    ASSERT_TRUE(qx::Storage::WriteFileAtomic(copy, bytes));
+    HeadlessOptions play;
+    play.map = copy.string();
+    play.steps = 60;
+    RunHeadless(engine, play);
+    qx::GameObject* played = SaveLoadMap::instance->GetObject(std::to_string(blockId));
+    ASSERT_NE(played, nullptr);
+    const qx::Vector3 at = played->transform()->position();
+    // On its way from (1, 0) to the curve's top at (6, 10).
+    EXPECT_GT(at.y, 1.f);
+    EXPECT_NEAR(at.y, 2 * (at.x - 1), 0.05f);
+    EXPECT_LT(at.x, 6.f);
+
+    const MapFormat::MapFile file = MapFormat::ReadMapFile(qx::AsBytes(bytes));
+    ASSERT_TRUE(file.mapText && !file.extras.empty());
+    const auto bare = other.path / "bare.qxmap";
+    ASSERT_TRUE(qx::Storage::WriteFileAtomic(bare, qx::AsText(MapFormat::WriteMapFile(*file.mapText, file.stateText.value_or("")))));
+    play.map = bare.string();
+    RunHeadless(engine, play);
+    played = SaveLoadMap::instance->GetObject(std::to_string(blockId));
+    ASSERT_NE(played, nullptr);
+    EXPECT_NEAR(played->transform()->position().x, 1, 1e-4);
+    EXPECT_NEAR(played->transform()->position().y, 0, 1e-4);
 }
 
 TEST_F(CarriedPicturesTest, APictureThatIsNoPictureOrTooLargeIsLeftOut) {

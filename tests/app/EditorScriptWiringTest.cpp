@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
+#include "gameplay/GameParameter.h"
+#include "gameplay/GraveScr.h"
+#include "gameplay/LastWord.h"
+#include "platform/ui/Text.h"
 #include "foundation/MyPool.h"
 #include "logic/TextObj.h"
 #include "mapdata/MapFormat.h"
@@ -205,6 +209,48 @@ TEST_F(EditorScriptWiringTest, EachKindOfValueRowIsSetThroughItsOwnControl) {
     EXPECT_EQ(values("92;"), "E63946FF;");
     EXPECT_EQ(values("83;"), "0‖2‖5;") << "the template's 0, then 5 and 2 in order, the second 5 and the 9 tapped away gone";
     EXPECT_EQ(values("98;"), "10;1;24;1;");
+}
+
+// The map's options, switched in the editor's Map window: graves off, checkpoints that count deaths,
+// and a closing text. The saved map plays with them: no grave where the hero died, and the win panel
+// shows the text. The same level with the options left as they are leaves a grave.
+TEST_F(EditorScriptWiringTest, MapOptionsSwitchedInTheEditorTakeEffectInPlay) {
+    EditorScript plain = Level();
+    plain.Put("8 Kill block", 2, -1);
+    EditorScript s = plain;
+    s.Click("Map").Click("Options/Window/grave").Click("Options/Window/checkpoint")
+        .Type("Options/Window/wordsField", "Thanks for the run").Click("Map");
+    const std::string right = "0 down RightArrow\n";
+    EditThenPlay(s, 120, right, "options");
+    ASSERT_TRUE(SaveLoadMap::instance);
+    const MapInfo& header = SaveLoadMap::instance->mapInfo;
+    EXPECT_EQ(header.graveMode, 0);
+    EXPECT_EQ(header.CPmode, 1);
+    EXPECT_EQ(header.lastWords, "Thanks for the run");
+    ASSERT_TRUE(GameParameter::instance);
+    EXPECT_FALSE(GameParameter::instance->SetGrave);
+    EXPECT_FALSE(GameParameter::instance->OneWaySave);
+    EXPECT_TRUE(GameParameter::instance->CPShowDeathCount);
+    EXPECT_GE(summary["level"]["deaths"].get<int>(), 1) << summary.dump();
+    const auto graveShown = [this] {
+        const GraveScr* grave = engine.FindObjectOfType<GraveScr>(true);
+        return grave && grave->gameObject()->activeInHierarchy();
+    };
+    EXPECT_FALSE(graveShown()) << "graves are off";
+
+    EditThenPlay(plain, 120, right, "plain");
+    EXPECT_GE(summary["level"]["deaths"].get<int>(), 1);
+    EXPECT_TRUE(graveShown()) << "a map leaves graves on by default";
+
+    // Without the kill block the hero reaches the finish, and the win panel says the closing text.
+    EditorScript win = Level();
+    win.Click("Map").Type("Options/Window/wordsField", "Thanks for the run").Click("Map");
+    EditThenPlay(win, 400, right, "winning");
+    ASSERT_TRUE(summary["level"]["won"].get<bool>()) << summary.dump();
+    bool said = false;
+    for (const LastWord* w : engine.FindObjectsOfType<LastWord>())
+        if (const auto* label = w->GetComponent<qx::Text>()) said |= label->text.find("Thanks for the run") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 } // namespace

@@ -30,6 +30,10 @@ QX_COMPONENT(ConstructorHelpScr) {
         .method("ShowEditStuff", &ConstructorHelpScr::ShowEditStuff);
 }
 
+QX_COMPONENT(HelpInfoButton) {
+    r.field("info_key", &HelpInfoButton::info_key).method("click", &HelpInfoButton::click);
+}
+
 QX_COMPONENT(TextConstructionScr) {
     r.field("text_id", &TextConstructionScr::text_id);
 }
@@ -96,6 +100,16 @@ void ConstructorHelpScr::ShowButtonInfo(const std::string& text) {
     if (!isHelp || !btnInfo) return;
     btnInfo->SetActive(true);
     if (helpBtnInfoText) helpBtnInfoText->text = text;
+}
+
+void HelpInfoButton::Awake() {
+    if (auto* b = GetComponent<qx::Button>()) b->onClick.AddListener([this] { click(); });
+}
+
+void HelpInfoButton::click() {
+    ConstructorHelpScr* help = ConstructorHelpScr::instance.get();
+    if (!help || !help->isHelp || info_key.empty()) return;
+    help->ShowButtonInfo(qx::Localization::GetText(info_key));
 }
 
 std::string ConstructorHelpScr::ExpressionHelpUrl(const std::string& language) {

@@ -41,6 +41,15 @@ private:
     void ShowPage(int page, bool shown) const;
 };
 
+// On an editor button: in help mode a tap on it also shows what the button does, the localised text
+// of info_key, in the help popup.
+class HelpInfoButton : public qx::Component {
+public:
+    std::string info_key;
+    void Awake() override;
+    void click();
+};
+
 // A camera readout of the editor screen: the view's centre (0) or its half-width (1), in whole units.
 class TextConstructionScr : public qx::Component {
 public:

@@ -1,9 +1,10 @@
 // The editor's help mode and small screen components: help pages, the help button's setting, the
 // expression help page by language, the camera readout and exclusive cell groups.
-#include "EditorInput.h"
+#include "EditorScreen.h"
 
 #include "editor/ConstructorHelpScr.h"
 #include "foundation/MyConst.h"
+#include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -102,6 +103,57 @@ TEST_F(EditorHelpTest, AnExclusiveGroupOpensOneCellAtATime) {
     EXPECT_EQ(open(), "01") << "another cell opens and the first closes";
     manager->ClkByCell(cells[1]);
     EXPECT_EQ(open(), "00") << "a second click on the open cell closes it";
+}
+
+} // namespace
+
+namespace {
+
+using EditorHelpScreenTest = EditorScreenTest;
+
+// The help mode of the editor screen: "?" lights it and shows Guide and Formulas; a button then both
+// acts and says what it does in the popup, in the language chosen; Guide reads the pages to the end;
+// "?" again puts the popup and the two buttons away. Every explained button has its text in English
+// and in Russian.
+TEST_F(EditorHelpScreenTest, TheHelpModeExplainsButtonsAndReadsItsPages) {
+    ConstructorHelpScr* help = ConstructorHelpScr::instance.get();
+    ASSERT_NE(help, nullptr);
+    Press("Top/Edit");
+    EXPECT_FALSE(Widget("Help/popup")->activeSelf()) << "outside help mode a button only acts";
+
+    Press("Help/button");
+    EXPECT_TRUE(help->isHelp);
+    EXPECT_TRUE(Widget("Help/guide")->activeSelf());
+    EXPECT_TRUE(Widget("Help/formulas")->activeSelf());
+    Press("Top/Build");
+    EXPECT_EQ(ConstructionScr::mode, ConstructorMode::Build) << "the button still acts";
+    ASSERT_TRUE(Widget("Help/popup")->activeSelf());
+    const std::string said = Widget("Help/popup/text")->GetComponent<qx::Text>()->text;
+    EXPECT_EQ(said, qx::Localization::GetText("editor_help_build"));
+    EXPECT_NE(said, "editor_help_build");
+
+    Press("Help/guide");
+    ASSERT_TRUE(Widget("Help/pages")->activeSelf());
+    EXPECT_EQ(Widget("Help/pages/page0")->GetComponent<qx::Text>()->text, qx::Localization::GetText("editor_help_page_0"));
+    for (size_t i = 0; i < help->baseInfoPages.size(); ++i) Press("Help/pages/next");
+    EXPECT_FALSE(Widget("Help/pages")->activeSelf()) << "past the last page the guide closes";
+
+    Press("Help/button");
+    EXPECT_FALSE(help->isHelp);
+    EXPECT_FALSE(Widget("Help/popup")->activeSelf());
+    EXPECT_FALSE(Widget("Help/guide")->activeSelf());
+
+    std::vector<std::string> keys{"editor_help_title"};
+    for (const HelpInfoButton* b : engine.FindObjectsOfType<HelpInfoButton>(true)) keys.push_back(b->info_key);
+    for (int i = 0; i < static_cast<int>(help->baseInfoPages.size()); ++i) keys.push_back("editor_help_page_" + std::to_string(i));
+    EXPECT_GT(keys.size(), 15u);
+    const std::string before = qx::Localization::CurrentLanguage();
+    for (const char* language : {"en", "ru"}) {
+        ASSERT_TRUE(qx::Localization::SetLanguage(language));
+        for (const std::string& key : keys) EXPECT_NE(qx::Localization::GetText(key), key) << language << " " << key;
+    }
+    EXPECT_NE(qx::Localization::GetText("editor_help_build"), said) << "Russian has its own text";
+    qx::Localization::SetLanguage(before);
 }
 
 } // namespace

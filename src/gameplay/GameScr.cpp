@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/MyConst.h"
+#include "foundation/MyEventOnTrigger.h"
 #include "gameplay/GameNetUIScr.h"
 #include "gameplay/GameParameter.h"
 #include "gameplay/GameUIScr.h"
@@ -59,6 +60,11 @@ QX_COMPONENT(GameScr) {
 
 void GameScr::Awake() {
     instance = this;
+    // Trigger areas of a scene that wait for the local hero know it by its body.
+    MyEventOnTrigger::isLocalHeroBody = [](qx::Collider2D* c) {
+        const PlayerGOscr* p = PlayerGOscr::instance.get();
+        return c && p && p->hero && c->gameObject() == p->hero.get();
+    };
     startTime = qx::Time::time;
     gameEventsScr = GetComponent<GameEventsScr>();
     sts = GetComponent<StoryScr>();

@@ -9,8 +9,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/TextMesh.h"
 #include "presentation/MyCameraScr.h"
+#include "foundation/MyEventOnTrigger.h"
 #include "story/Story16Door.h"
 #include "story/Story16PopulationScr.h"
 #include "story/Story18HakerChangeText.h"
@@ -110,6 +112,29 @@ TEST_F(Story16To18Test, OrderedDoorLightsBlocksInOrderAndPutsThemAllOutOnAWrongT
         EXPECT_EQ(d->isPassed, row.open) << touched;
         EXPECT_EQ(doorTile->isOpen, row.open) << touched;
     }
+}
+
+TEST_F(Story16To18Test, ANumberedBlockIsTouchedByTheHerosBodyComingIntoIt) {
+    Story16Door* d = OrderedDoor();
+    qx::GameObject* block = engine.CreateGameObject("block");
+    block->transform()->SetPosition({3, 3.9f, 0});
+    block->AddComponent<qx::BoxCollider2D>()->SetIsTrigger(true);
+    auto* touch = block->AddComponent<MyEventOnTrigger>();
+    touch->onTriggerEnterEvent.AddListener([d] { d->TouchBlock(0); });
+    MoveHero(3, 1);  // under it: nothing
+    EXPECT_EQ(Lit(*d), "0000");
+    MoveHero(3, 3.6f);  // the body in the block
+    EXPECT_EQ(Lit(*d), "1000");
+    // Another collider that is not the hero's body changes nothing.
+    d->DeactivateAll();
+    qx::GameObject* other = engine.CreateGameObject("other");
+    other->tag = "Player";
+    other->transform()->SetPosition({3, 10, 0});
+    other->AddComponent<qx::Rigidbody2D>()->SetGravityScale(0);
+    other->AddComponent<qx::BoxCollider2D>();
+    other->transform()->SetPosition({3, 3.9f, 0});
+    engine.RunFrames(2);
+    EXPECT_EQ(Lit(*d), "0000");
 }
 
 TEST_F(Story16To18Test, AnOpenedOrderedDoorStaysOpenThroughTouchesAndRestarts) {

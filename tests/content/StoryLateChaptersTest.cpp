@@ -1,0 +1,72 @@
+// The late story chapters as levels: each scene loads its map and runs cleanly, and each is won by a
+// recorded run (the last one by its ending, which opens the menu on the floor browser's lift).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "app/Headless.h"
+#include "foundation/MyConst.h"
+#include "gameplay/GameScr.h"
+#include "gameplay/SaveManager.h"
+#include "mapdata/SaveLoadMap.h"
+#include "menus/MenuScr.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "story/StoryScr.h"
+#include "support/TempDataFolder.h"
+#include "support/TestsDir.h"
+
+namespace {
+struct Chapter {
+    const char* scene;
+    int level;       // the chapter controller's number
+    int winSteps;    // enough for the recording to end the chapter
+};
+const Chapter kChapters[] = {{"story16", 17, 1400}};
+
+// One chapter scene played in its own data folder; the engine stays loaded to be looked at.
+struct ChapterRun {
+    TempDataFolder data;
+    qx::LogCapture log;
+    qx::Engine engine;
+    nlohmann::json summary;
+
+    ChapterRun(const std::string& scene, const std::string& input, int steps) {
+        HeadlessOptions options;
+        options.scene = scene;
+        if (!input.empty()) options.input = (qx::test::TestsDir() / "content" / "inputs" / input).string();
+        options.steps = steps;
+        options.saveProgress = true;
+        summary = RunHeadless(engine, options);
+    }
+    ~ChapterRun() { MyConst::gameState = GameState::Menu; }
+};
+} // namespace
+
+TEST(StoryLateChapters, EachLoadsItsMapAndRuns600StepsCleanly) {
+    for (const Chapter& c : kChapters) {
+        SCOPED_TRACE(c.scene);
+        const ChapterRun run(c.scene, "", 600);
+        for (const auto& line : run.log.Lines()) EXPECT_LT(line.level, qx::LogLevel::Warning) << line.text;
+        EXPECT_EQ(run.engine.ActiveSceneName(), c.scene);
+        ASSERT_TRUE(StoryScr::instance && GameScr::instance && SaveLoadMap::instance);
+        EXPECT_EQ(StoryScr::instance->level, c.level);
+        EXPECT_EQ(GameScr::gameType, MyConst::MAP_TYPE_STORY);
+        const std::string played = SaveLoadMap::instance->Summary()["map"].get<std::string>();
+        EXPECT_NE(played.find(std::string("maps/story/") + c.scene), std::string::npos) << played;
+        const nlohmann::json level = GameScr::instance->Summary();
+        EXPECT_FALSE(level["won"].get<bool>()) << "nobody wins standing still";
+        EXPECT_FALSE(level["hero"]["dead"].get<bool>());
+    }
+}
+
+TEST(StoryLateChapters, EachIsWonByItsRecording) {
+    for (const Chapter& c : kChapters) {
+        SCOPED_TRACE(c.scene);
+        const ChapterRun run(c.scene, std::string(c.scene) + "-win.txt", c.winSteps);
+        EXPECT_EQ(SaveManager::GetStoryMaxLevel(), c.level) << "the chapter counts as done";
+        EXPECT_NE(run.engine.ActiveSceneName(), c.scene) << "and the story went on";
+    }
+}

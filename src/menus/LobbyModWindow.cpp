@@ -1,5 +1,6 @@
 #include "menus/LobbyModWindow.h"
 
+#include "menus/Moderation.h"
 #include "menus/RoomButtonScr.h"
 #include "multiplayer/RoomProps.h"
 #include "online/DBManager.h"
@@ -13,6 +14,7 @@ QX_COMPONENT(LobbyModWindow) {
     r.field("infoText", &LobbyModWindow::infoText)
         .field("accInfoText", &LobbyModWindow::accInfoText)
         .method("ClickClose", &LobbyModWindow::ClickClose)
+        .method("ClickCloseAndBan", &LobbyModWindow::ClickCloseAndBan)
         .method("Close", &LobbyModWindow::Close);
 }
 
@@ -37,6 +39,12 @@ void LobbyModWindow::ShowAccInfo(const AccountAllInfo* info) {
     qx::Log::Debug("ShowAccInfo");
     if (!info || !info->playerAccountInfo || !accInfoText) return;
     accInfoText->text = "login: " + info->playerAccountInfo->login + "\nstars: " + std::to_string(info->GetStartCount());
+}
+
+void LobbyModWindow::ClickCloseAndBan() {
+    auto it = _roomInfo.props.find(RoomProps::HOST_ID);
+    if (it == _roomInfo.props.end()) return;
+    if (Moderation* mod = Moderation::instance.get()) mod->Post_SetConfirmed(3, it->second.asInt(), nullptr);
 }
 
 void LobbyModWindow::Close() {

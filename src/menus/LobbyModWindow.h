@@ -20,5 +20,7 @@ public:
     void Show(const qx::NetRoomInfo& room);
     void ShowAccInfo(const AccountAllInfo* info);
     void ClickClose() {}
+    // Bans the room's creator (confirmation state 3); nothing is called back.
+    void ClickCloseAndBan();
     void Close();
 };

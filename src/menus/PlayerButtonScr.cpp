@@ -4,6 +4,8 @@
 #include "foundation/MyCoroutine.h"
 #include "foundation/MyFunc.h"
 #include "menus/MenuPVScr.h"
+#include "menus/ModeratorCommandSystem.h"
+#include "menus/RoomModPanel.h"
 #include "multiplayer/RoomProps.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -21,10 +23,13 @@ QX_COMPONENT(PlayerButtonScr) {
         .field("download", &PlayerButtonScr::download)
         .field("update", &PlayerButtonScr::update)
         .field("kickButton", &PlayerButtonScr::kickButton)
+        .field("modGo", &PlayerButtonScr::modGo)
         .field("msgText", &PlayerButtonScr::msgText)
         .field("msgImage", &PlayerButtonScr::msgImage)
         .method("click", &PlayerButtonScr::click)
         .method("kick", &PlayerButtonScr::kick)
+        .method("modKick", &PlayerButtonScr::modKick)
+        .method("modMute", &PlayerButtonScr::modMute)
         .method("StartDisapear", &PlayerButtonScr::StartDisapear);
 }
 
@@ -72,9 +77,13 @@ void PlayerButtonScr::downloading(bool on) {
 
 void PlayerButtonScr::click() {
     qx::NetService& net = Net();
-    if (!net.IsMasterClient() || _player == net.LocalPlayer().actor || !kickButton) return;
-    kickButton->SetActive(!kickButton->activeSelf());
+    if (_player == net.LocalPlayer().actor) return;
+    if (net.IsMasterClient() && kickButton) kickButton->SetActive(!kickButton->activeSelf());
+    if (ModeratorCommandSystem::IsModerator() && modGo) modGo->SetActive(!modGo->activeSelf());
 }
+
+void PlayerButtonScr::modKick() { RoomModPanel::KickPlayer(_player); }
+void PlayerButtonScr::modMute() { RoomModPanel::MutePlayer(_player); }
 
 void PlayerButtonScr::kick() {
     if (MenuPVScr* pv = MenuPVScr::Local(*gameObject()->engine())) pv->callKickPlayer(_player);

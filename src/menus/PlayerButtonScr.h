@@ -24,6 +24,8 @@ public:
     qx::Ref<qx::Text> _text;
     qx::Color playerColor{1.f, 0.91f, 0.16f, 1.f};
     qx::Ref<qx::GameObject> sign, download, update, kickButton;
+    // A moderator's kick and mute of the row's player, shown by a moderator's click on the row.
+    qx::Ref<qx::GameObject> modGo;
     qx::Ref<qx::Text> msgText;
     qx::Ref<qx::Image> msgImage;
 
@@ -36,6 +38,8 @@ public:
     void downloading(bool on);
     void click();
     void kick();
+    void modKick();
+    void modMute();
     void ShowChatMessage(const std::string& text);
     void StartDisapear();
 

@@ -44,6 +44,8 @@ QX_COMPONENT(RoomMenuScr) {
         .field("isHideRoom", &RoomMenuScr::isHideRoom)
         .field("chatGo", &RoomMenuScr::chatGo)
         .field("playerListGo", &RoomMenuScr::playerListGo)
+        .field("modGo", &RoomMenuScr::modGo)
+        .field("modTab", &RoomMenuScr::modTab)
         .field("messagePrefab", &RoomMenuScr::messagePrefab)
         .field("messageContainer", &RoomMenuScr::messageContainer)
         .field("chatik", &RoomMenuScr::chatik)
@@ -59,6 +61,7 @@ QX_COMPONENT(RoomMenuScr) {
         .method("clkLeave", &RoomMenuScr::clkLeave)
         .method("clkShowChat", &RoomMenuScr::clkShowChat)
         .method("clkShowPlayers", &RoomMenuScr::clkShowPlayers)
+        .method("clkShowMod", &RoomMenuScr::clkShowMod)
         .method("clkChat", &RoomMenuScr::clkChat)
         .method("ClickMute", &RoomMenuScr::ClickMute)
         .method("ClearMessages", &RoomMenuScr::ClearMessages)
@@ -105,8 +108,8 @@ void RoomMenuScr::OnEnable() {
     if (const qx::NetValue* inter = RoomProp(RoomProps::IS_HERO_INTERSECTION); inter && isHeroIntersection)
         isHeroIntersection->SetIsOnWithoutNotify(inter->asBool());
     setPlayers(static_cast<int>(net.Players().size()));
-    if (chatGo) chatGo->SetActive(false);
-    if (playerListGo) playerListGo->SetActive(true);
+    clkShowPlayers();
+    if (modTab) modTab->SetActive(ModeratorCommandSystem::IsModerator());
     if (floorFileInfo) SetInfo(*floorFileInfo);
     else if (_nowLevel) _nowLevel->text = "?";
     refresh();
@@ -313,14 +316,16 @@ void RoomMenuScr::clkLeave() {
     else Net().LeaveRoom();
 }
 
-void RoomMenuScr::clkShowChat() {
-    if (chatGo) chatGo->SetActive(true);
-    if (playerListGo) playerListGo->SetActive(false);
+void RoomMenuScr::ShowArea(qx::GameObject* area) {
+    for (qx::GameObject* go : {chatGo.get(), playerListGo.get(), modGo.get()})
+        if (go) go->SetActive(go == area);
 }
 
-void RoomMenuScr::clkShowPlayers() {
-    if (chatGo) chatGo->SetActive(false);
-    if (playerListGo) playerListGo->SetActive(true);
+void RoomMenuScr::clkShowChat() { ShowArea(chatGo.get()); }
+void RoomMenuScr::clkShowPlayers() { ShowArea(playerListGo.get()); }
+
+void RoomMenuScr::clkShowMod() {
+    if (ModeratorCommandSystem::IsModerator()) ShowArea(modGo.get());
 }
 
 void RoomMenuScr::OnRoomPropertiesUpdate(const qx::NetProps& changed) {
@@ -369,12 +374,16 @@ void RoomMenuScr::clkChat() {
     StartCoroutine(WaitForKeyboard(qx::Ref<RoomMenuScr>(this), keyboard));
 }
 
-void RoomMenuScr::SendLine(const std::string& text) {
+std::optional<std::string> RoomMenuScr::ChatLine(std::string_view text) {
     const std::string line = Trimmed(text);
-    if (line.empty()) return;
-    auto bounded = Bounded(line, MAX_LINE);
-    if (!bounded) return;
-    if (MenuPVScr* pv = MenuPVScr::Local(*gameObject()->engine())) pv->CallSendMessageToChat(*bounded);
+    if (line.empty()) return std::nullopt;
+    return Bounded(line, MAX_LINE);
+}
+
+void RoomMenuScr::SendLine(const std::string& text) {
+    auto line = ChatLine(text);
+    if (!line) return;
+    if (MenuPVScr* pv = MenuPVScr::Local(*gameObject()->engine())) pv->CallSendMessageToChat(*line);
 }
 
 qx::Color RoomMenuScr::ColorFromHashtable(const qx::NetProps& table, const std::string& key) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "online/WebRecords.h"
@@ -34,6 +35,8 @@ public:
     // What the chat keeps: the newest entries, each line cut to this many characters.
     static constexpr size_t MAX_MESSAGES = 50;
     static constexpr size_t MAX_LINE = 200;
+    // A typed line as it is sent: trimmed, at most MAX_LINE code points; none when empty or not UTF-8.
+    static std::optional<std::string> ChatLine(std::string_view text);
     static constexpr float CHAT_ROW = 52.f;
 
     qx::Ref<PlayerListMenuScr> plms;
@@ -45,6 +48,9 @@ public:
     std::string nowMap;
     float timer = 1;
     qx::Ref<qx::GameObject> chatGo, playerListGo;
+    // A moderator's commands in place of the players or the chat, and the tab that shows them
+    // (for moderators only).
+    qx::Ref<qx::GameObject> modGo, modTab;
 
     // ---- chat
     std::string messagePrefab = "menu/lobby/ChatEntry";
@@ -75,6 +81,7 @@ public:
     // Switches between the player list and the chat area.
     void clkShowChat();
     void clkShowPlayers();
+    void clkShowMod();
 
     // The readiness this device has for the room now (without publishing it).
     int Readiness();
@@ -92,6 +99,7 @@ public:
     void OnLoadScene(const qx::NetValue& scene, bool onJoin) override;
 
 private:
+    void ShowArea(qx::GameObject* area);
     qx::NetService& Net() const;
     const qx::NetValue* RoomProp(const std::string& key) const;
     void SetStartText(const std::string& key, const std::string& suffix = {});

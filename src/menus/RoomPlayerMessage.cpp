@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "foundation/MyFunc.h"
+#include "menus/MenuScr.h"
 #include "menus/SkinPicture.h"
+#include "platform/Clipboard.h"
 #include "platform/Registry.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -15,7 +17,8 @@ QX_COMPONENT(RoomPlayerMessage) {
         .field("content", &RoomPlayerMessage::content)
         .field("bodyS", &RoomPlayerMessage::bodyS)
         .field("legsS", &RoomPlayerMessage::legsS)
-        .field("skinS", &RoomPlayerMessage::skinS);
+        .field("skinS", &RoomPlayerMessage::skinS)
+        .method("CopyContent", &RoomPlayerMessage::CopyContent);
 }
 
 void RoomPlayerMessage::AssignMessage(const std::string& skin, qx::Color primary, qx::Color secondary,
@@ -60,6 +63,11 @@ bool RoomPlayerMessage::DecodeSkin(const std::string& skin) {
     const qx::Rect rect = old ? old->rect : qx::Rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
     skinS->sprite = qx::Sprite::Create(texture, rect, {0.5f, 0.5f}, old ? old->pixelsPerUnit : 100.f);
     return true;
+}
+
+void RoomPlayerMessage::CopyContent() {
+    qx::Clipboard::SetText(GetText());
+    MenuScr::SimpleMsg("Copied!");
 }
 
 std::string RoomPlayerMessage::GetNick() const {

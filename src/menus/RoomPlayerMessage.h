@@ -28,6 +28,8 @@ public:
     void SetSecondaryColor(qx::Color c);
     // False, and the picture as it was, for a skin text that gives no colours.
     bool DecodeSkin(const std::string& skin);
+    // The entry's line goes to the clipboard ("Copied!").
+    void CopyContent();
     std::string GetNick() const;
     std::string GetText() const;
 };

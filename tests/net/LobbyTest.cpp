@@ -38,6 +38,7 @@
 #include "net/NetFixture.h"
 #include "net/RoomServerProcess.h"
 #include "online/PlayerAccount.h"
+#include "platform/Clipboard.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
@@ -187,6 +188,7 @@ protected:
             clients.pop_back();
         }
         PlayerAccount::owner.reset();
+        PlayerAccount::allOwnerInfo.reset();
         GameScr::mode = 0;
         GameUIScr::fromGame = false;
         MyConst::gameState = GameState::Menu;
@@ -346,6 +348,12 @@ TEST_F(LobbyTest, ATeamRoomIsListedJoinedFilledWithTheMastersMapAndPlayedTogethe
     EXPECT_EQ(ann.Chat(), (std::vector<std::string>{"bob: hi", "ann: hi"}));
     EXPECT_EQ(bob.Chat(), ann.Chat());
     EXPECT_TRUE(ann.Rows().Row(bob.Actor())->msgText->gameObject()->activeInHierarchy());
+    // A tap on an entry copies its line.
+    ann.Use();
+    ann.Panel().messages.front()->CopyContent();
+    ann.Keep();
+    EXPECT_EQ(qx::Clipboard::GetText(), "hi");
+    EXPECT_TRUE(log.Contains("message box: Copied!"));
 
     // The master starts: both play the level and each sees the other's hero, and the started room
     // leaves the list of a player still in the lobby.
@@ -426,6 +434,20 @@ TEST_F(LobbyTest, OnlyTheMasterKicksAndTheRoomGoesOnWhenTheMasterLeaves) {
     bob.Rows().Row(cat.Actor())->click();
     bob.Keep();
     EXPECT_FALSE(bob.Rows().Row(cat.Actor())->kickButton->activeSelf());
+    EXPECT_FALSE(bob.Rows().Row(cat.Actor())->modGo->activeSelf());
+    // A moderator's click shows the row's moderator kick and mute (never on the moderator's own row).
+    account->config = "1";
+    PlayerAccount::allOwnerInfo = std::make_shared<AccountAllInfo>();
+    PlayerAccount::allOwnerInfo->playerAccountInfo = account;
+    bob.Use();
+    bob.Rows().Row(cat.Actor())->click();
+    bob.Rows().Row(bob.Actor())->click();
+    bob.Keep();
+    EXPECT_TRUE(bob.Rows().Row(cat.Actor())->modGo->activeSelf());
+    EXPECT_FALSE(bob.Rows().Row(cat.Actor())->kickButton->activeSelf());
+    EXPECT_FALSE(bob.Rows().Row(bob.Actor())->modGo->activeSelf());
+    account->config = "0";
+    PlayerAccount::allOwnerInfo.reset();
     ann.Use();
     PlayerButtonScr* catsRow = ann.Rows().Row(cat.Actor());
     catsRow->click();

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "menus/ModeratorCommandSystem.h"
+#include "menus/RoomModPanel.h"
 #include "net/NetFixture.h"
 #include "net/RoomServerProcess.h"
 #include "online/PlayerAccount.h"
@@ -21,6 +22,7 @@
 #include "platform/Time.h"
 #include "platform/net/EnetLink.h"
 #include "platform/net/NetModule.h"
+#include "platform/ui/InputField.h"
 #include "support/TempDataFolder.h"
 
 using qx::test::RoomServerProcess;
@@ -230,6 +232,35 @@ TEST_F(ModeratorCommandTest, AClosedRoomLeavesTheListTurnsNewcomersAwayAndIsLeft
     EXPECT_EQ(looker.error, qx::NetJoinError::RoomClosed);
     EXPECT_TRUE(log.Contains("Комната закрыта модератором modder"));
     ASSERT_TRUE(Until([&] { return !players[0].net->InRoom() && !players[1].net->InRoom(); }, 4));
+}
+
+TEST_F(ModeratorCommandTest, TheRoomPanelsButtonsSendEachCommandThroughTheServiceCheck) {
+    Player& mod = players[0];
+    Player& other = players[1];
+    ModeratorCommandSystem::instance = mod.mod;
+    qx::GameObject* go = mod.engine->CreateGameObject("modPanel");
+    RoomModPanel* panel = go->AddComponent<RoomModPanel>();
+    panel->messageField = mod.engine->CreateGameObject("field")->AddComponent<qx::InputField>();
+    // A message to the room: every client shows it; the field empties, and a blank one sends nothing.
+    panel->messageField->SetText("  be kind  ");
+    panel->ClickSendMessage();
+    ASSERT_TRUE(Until([&] { return CarriedOut() == 2; }));
+    EXPECT_TRUE(log.Contains("[MOD] modder: be kind"));
+    EXPECT_EQ(panel->messageField->text, "");
+    panel->messageField->SetText("   ");
+    panel->ClickSendMessage();
+    Until([] { return false; }, 0.6);
+    EXPECT_EQ(CarriedOut(), 2u);
+    // A row's mute silences that player on every client; a row's kick takes that player out alone.
+    RoomModPanel::MutePlayer(other.Actor());
+    ASSERT_TRUE(Until([&] { return mod.mod->IsMuted(other.Actor()) && other.mod->IsMuted(other.Actor()); }));
+    panel->ClickFreeze();
+    ASSERT_TRUE(Until([&] { return mod.mod->frozen && other.mod->frozen; }));
+    EXPECT_EQ(qx::Time::timeScale, 0.f);
+    RoomModPanel::KickPlayer(other.Actor());
+    ASSERT_TRUE(Until([&] { return !other.net->InRoom(); }));
+    EXPECT_TRUE(mod.net->InRoom());
+    EXPECT_TRUE(log.Contains("Вы были исключены модератором modder"));
 }
 
 } // namespace

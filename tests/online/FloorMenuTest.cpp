@@ -32,12 +32,14 @@
 #include "menus/FloorSelectionWindow.h"
 #include "menus/FloorWindow.h"
 #include "menus/ListOfButtons.h"
+#include "menus/LobbyModWindow.h"
 #include "menus/MenuLift.h"
 #include "menus/MenuScr.h"
 #include "menus/MenuWindows.h"
 #include "menus/Moderation.h"
 #include "menus/ReplyWaitMark.h"
 #include "menus/SimpleVisualHero.h"
+#include "multiplayer/RoomProps.h"
 #include "online/LevelUploader.h"
 #include "online/PlayerAccount.h"
 #include "online/WebRequest.h"
@@ -572,6 +574,22 @@ TEST_F(FloorMenuTest, ModerationIsRefusedToPlayersAndAppliedForAModerator) {
     ASSERT_TRUE(Until([&] { return banned->listOfButtons->GetList().size() == 1u; }));
     EXPECT_EQ(TextOf(banned->pageText), "1/1");
     EXPECT_EQ(seed->SignIn("bob").id, -1);
+
+    // The lobby's moderator panel shows a listed room's creator and bans them.
+    qx::NetRoomInfo room;
+    room.name = "fun";
+    room.playerCount = 1;
+    room.maxPlayers = 8;
+    room.props = {{RoomProps::MAP, qx::NetValue("bridge")}, {RoomProps::HOST_ID, qx::NetValue(alice.id)}};
+    LobbyModWindow* lobby = Find<LobbyModWindow>(engine);
+    ASSERT_NE(lobby, nullptr);
+    lobby->Show(room);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(TextOf(lobby->infoText), "fun(bridge) - 1/8\nid: " + std::to_string(alice.id));
+    EXPECT_EQ(TextOf(lobby->accInfoText).rfind("login: alice\n", 0), 0u) << TextOf(lobby->accInfoText);
+    lobby->ClickCloseAndBan();
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(seed->SignIn("alice").id, -1);
 }
 
 namespace {

@@ -8,7 +8,10 @@
 
 #include "menus/AccessorySaveManager.h"
 #include "menus/AccountWindow.h"
+#include "menus/LobbyModWindow.h"
 #include "menus/MenuWindows.h"
+#include "menus/RoomMenuScr.h"
+#include "online/PlayerAccount.h"
 #include "menus/CosmeticsManager.h"
 #include "menus/CustomiseScr.h"
 #include "menus/MenuFixture.h"
@@ -168,6 +171,47 @@ TEST_F(LookScreenshotTest, TheAccountWindowAndTheTopListWithTheirFigures) {
     const auto topShot = Shot("top_list.png");
     ASSERT_TRUE(backend.SaveScreenshot(topShot));
     EXPECT_GT(Read(topShot).busyCells, 20);
+}
+
+TEST_F(LookScreenshotTest, TheRoomPanelsModeratorCommandsAndTheLobbyModeratorPanel) {
+    auto mod = std::make_shared<PlayerAccountInfo>();
+    mod->id = 9;
+    mod->login = "modder";
+    mod->config = "1";
+    PlayerAccount::owner = mod;
+    PlayerAccount::allOwnerInfo = std::make_shared<AccountAllInfo>();
+    PlayerAccount::allOwnerInfo->playerAccountInfo = mod;
+    qx::SdlBackend backend(engine, Offscreen(1280, 720));
+    ASSERT_TRUE(backend.ok()) << backend.Error();
+    OpenMenu();
+    MenuWindows::instance->room->SetActive(true);
+    auto* panel = MenuWindows::instance->room->GetComponent<RoomMenuScr>();
+    ASSERT_NE(panel, nullptr);
+    panel->clkShowMod();
+    EXPECT_TRUE(panel->modGo->activeSelf());
+    backend.Attach();
+    for (int i = 0; i < 10; ++i)
+        backend.Frame(1.f / 60.f);
+    const auto roomShot = Shot("room_moderator.png");
+    ASSERT_TRUE(backend.SaveScreenshot(roomShot));
+    EXPECT_GT(Read(roomShot).busyCells, 20);
+
+    MenuWindows::instance->room->SetActive(false);
+    qx::NetRoomInfo room;
+    room.name = "fun";
+    room.playerCount = 3;
+    room.maxPlayers = 8;
+    room.props = {{"map", qx::NetValue("bridge")}, {"host_id", qx::NetValue(12)}};
+    auto lobbies = engine.FindObjectsOfType<LobbyModWindow>(true);
+    ASSERT_FALSE(lobbies.empty());
+    lobbies.front()->Show(room);
+    for (int i = 0; i < 10; ++i)
+        backend.Frame(1.f / 60.f);
+    const auto lobbyShot = Shot("lobby_moderator.png");
+    ASSERT_TRUE(backend.SaveScreenshot(lobbyShot));
+    EXPECT_GT(Read(lobbyShot).busyCells, 20);
+    PlayerAccount::owner.reset();
+    PlayerAccount::allOwnerInfo.reset();
 }
 
 #endif

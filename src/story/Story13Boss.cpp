@@ -440,6 +440,10 @@ void Story13Boss::Refresh() {
     state = state < 3 ? 0 : 3;
     InvincibleTime();
     CancelInvoke("RandomAtack");
+    // A spell or a first attack still to come would strike the hero just brought back, at a boss that
+    // is meant to wait for the fight to start again.
+    CancelInvoke("DoSpell");
+    CancelInvoke("FirstAtack");
     Set(letter3, false);
 }
 

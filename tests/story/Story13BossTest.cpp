@@ -317,12 +317,14 @@ TEST_F(Story13BossTest, ARespawnRestartsTheFirstPhaseButKeepsTheChase) {
         boss->NextRandomAtack();
         boss->state = c.state;
         Seconds(0.5f);
+        boss->Invoke("DoSpell", 1); // as the second hit leaves it
         boss->Refresh();
         engine.Step();
         EXPECT_EQ(boss->state, c.after);
         EXPECT_EQ(boss->HP, 3);
         EXPECT_EQ(boss->QueuedSteps(), 0u);
         EXPECT_FALSE(boss->IsInvoking("RandomAtack"));
+        EXPECT_FALSE(boss->IsInvoking("DoSpell")) << "no spell at the hero brought back";
         EXPECT_TRUE(Shown(boss->invincibleLight));
         EXPECT_FALSE(Shown(boss->alert));
         EXPECT_FALSE(Shown(boss->goa1));

@@ -16,17 +16,26 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import story_scene as ss  # noqa: E402
 
 
+HAPPY, TALK, SURPRISED, SAD, WINK = range(5)
+
+
 def story0():
+    # A calm meadow: the robot greets the hero at the start and waits again at the middle flag.
     return ss.scene([
         ss.controller(1, "story/story0"),
         *ss.interface("story0_title", "story0_subtitle"),
         ss.checkpoint(0),
         ss.checkpoint(1),
         ss.checkpoint(2),
+        ss.guide("Guide", (4, 0.8), ["story0_a%d" % i for i in range(5)],
+                 [SURPRISED, HAPPY, TALK, WINK, HAPPY], min_max=(-1, 2)),
+        ss.guide("GuideFlag", (29, 0.8), ["story0_b%d" % i for i in range(4)],
+                 [TALK, SAD, SURPRISED, HAPPY], min_max=(-1, 1)),
     ])
 
 
 def story1():
+    # The stream: acid pits, a hurdle, stairs and one long jump; the robot warns of the water.
     return ss.scene([
         ss.controller(2, "story/story1"),
         *ss.interface("story1_title", "story1_subtitle"),
@@ -34,6 +43,10 @@ def story1():
         ss.checkpoint(1),
         ss.checkpoint(2),
         ss.checkpoint(3),
+        ss.guide("Guide", (4, 0.8), ["story1_a%d" % i for i in range(4)],
+                 [HAPPY, SURPRISED, TALK, WINK], min_max=(-1, 3)),
+        ss.guide("GuideStairs", (49, 0.8), ["story1_b%d" % i for i in range(3)],
+                 [TALK, SURPRISED, HAPPY], min_max=(-1, 2)),
     ])
 
 

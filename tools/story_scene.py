@@ -112,3 +112,26 @@ def write(name, obj, check):
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
     return True
+
+
+# The guide robot's faces (content/sprites/story_guide.json), by index in its face lists.
+GUIDE_FACES = ["happy", "talk", "surprised", "sad", "wink"]
+
+
+def guide(name, position, lines, faces=None, min_max=(-1, 1), fields=None, children=()):
+    """The guide robot at `position` (its stretch is min_max around it, its figure floats half a unit
+    above): `lines` are keys of its lines ("historian_" + key in the tables), `faces` an index of
+    GUIDE_FACES per line."""
+    bot = {"type": "HistorianBot", "text": list(lines), "isKey": True,
+           "faceId": list(faces or [0] * len(lines)),
+           "dialogFaceSpr": ["guide_portrait_" + f for f in GUIDE_FACES],
+           "frontFaceSpr": ["guide_face_" + f for f in GUIDE_FACES],
+           "robot": name + "/figure", "face": name + "/figure/face", "minMaxX": list(min_max)}
+    bot.update(fields or {})
+    return {"name": name, "position": list(position), "components": [
+        {"type": "BoxCollider2D", "isTrigger": True}, bot],
+        "children": [{"name": "figure", "position": [0, 0.5], "scale": [1.2, 1.2, 1], "components": [
+            {"type": "SpriteRenderer", "sprite": "guide_body", "sortingOrder": 6}],
+            "children": [{"name": "face", "components": [
+                {"type": "SpriteRenderer", "sprite": "guide_face_happy", "sortingOrder": 7}]}]},
+            *children]}

@@ -67,7 +67,7 @@ TEST_F(DialogSourcesTest, ARobotBlockedAtALineKeepsShowingItAndNeverEnds) {
 }
 
 TEST_F(DialogSourcesTest, TheRobotTalksUnder16UnitsAndStopsOnlyAt18) {
-    const float x = 4;
+    const float x = 8; // clear of the chapter's own robots
     HistorianBot* bot = Robot(x, {"hello", "more"});
     struct Row {
         float distance;
@@ -89,8 +89,8 @@ TEST_F(DialogSourcesTest, TheRobotTalksUnder16UnitsAndStopsOnlyAt18) {
 }
 
 TEST_F(DialogSourcesTest, TheUseButtonStartsTheShownDialogueAgain) {
-    HistorianBot* bot = Robot(4, {"first", "second", "third"});
-    Hero()->setPosTo({5, Hero()->getPos().y, 0});
+    HistorianBot* bot = Robot(8, {"first", "second", "third"});
+    Hero()->setPosTo({9, Hero()->getPos().y, 0});
     Steps(10);
     ASSERT_EQ(Shown(), "first");
     Box()->Click();

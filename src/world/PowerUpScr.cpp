@@ -24,11 +24,12 @@ QX_COMPONENT(PowerUpScr) {
 }
 
 namespace {
+// From nothing, a tenth a step; the first tenth at once, so the physics never meets a shape of no size.
 qx::Routine Grow(qx::Ref<qx::Transform> target) {
     for (float s = 0; target && s < 1.f;) {
-        co_await qx::NextStep{};
         s = std::min(1.f, s + 0.1f);
-        if (target) target->SetLocalScale({s, s, 1});
+        target->SetLocalScale({s, s, 1});
+        if (s < 1.f) co_await qx::NextStep{};
     }
 }
 } // namespace
@@ -54,7 +55,6 @@ void PowerUpScr::Appear(bool ready_f) {
     ready = true;  // waking up does not take it back
     auto* sprite = GetComponentInChildren<qx::SpriteRenderer>();
     qx::Ref<qx::Transform> grown = sprite ? sprite->transform() : transform();
-    grown->SetLocalScale({0, 0, 1});
     StartCoroutine(Grow(grown));
 }
 

@@ -69,9 +69,9 @@ TEST_F(ChapterScriptsTest, MachineMakesItsPowerUpAppearGrowingFromNothing) {
     machine->Activ();
     EXPECT_TRUE(go->activeSelf());
     EXPECT_TRUE(power->ready);
-    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0);
-    engine.RunFrames(5);
-    EXPECT_NEAR(go->transform()->localScale().x, 0.5f, 0.11f);
+    EXPECT_NEAR(go->transform()->localScale().x, 0.1f, 1e-5) << "the first tenth at once";
+    engine.RunFrames(4);
+    EXPECT_NEAR(go->transform()->localScale().x, 0.5f, 1e-5);
     engine.RunFrames(10);
     EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1);
     EXPECT_FLOAT_EQ(go->transform()->localScale().y, 1);

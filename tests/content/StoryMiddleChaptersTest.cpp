@@ -1,0 +1,99 @@
+// The middle story chapters as levels: each scene plays its own map cleanly, and a recorded run wins
+// it, leaving the progress that continues in the next chapter.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "app/Headless.h"
+#include "gameplay/GameScr.h"
+#include "gameplay/SaveManager.h"
+#include "mapdata/SaveLoadMap.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "story/BossLog1.h"
+#include "story/StoryScr.h"
+#include "support/TempDataFolder.h"
+#include "support/TestsDir.h"
+
+namespace {
+struct Chapter {
+    const char* scene;
+    int level;  // the chapter controller's
+    int steps;  // enough for the recording to reach the finish, not for the next chapter to load
+};
+const Chapter kChapters[] = {
+    {"story3", 4, 640},
+};
+
+// One chapter scene played in its own data folder; the engine stays loaded so a test can look at
+// the level afterwards.
+struct ChapterRun {
+    TempDataFolder data;
+    qx::LogCapture log;
+    qx::Engine engine;
+    nlohmann::json summary;  // the level controller's
+
+    ChapterRun(const Chapter& c, bool recorded, int steps) {
+        HeadlessOptions options;
+        options.scene = c.scene;
+        if (recorded)
+            options.input = (qx::test::TestsDir() / "content" / "inputs" / (std::string(c.scene) + "-win.txt")).string();
+        options.steps = steps;
+        options.saveProgress = true;
+        RunHeadless(engine, options);
+        if (GameScr::instance) summary = GameScr::instance->Summary();
+    }
+};
+} // namespace
+
+TEST(StoryMiddleChapters, EachPlaysItsOwnMapCleanlyFor600Steps) {
+    for (const Chapter& c : kChapters) {
+        SCOPED_TRACE(c.scene);
+        const ChapterRun run(c, false, 600);
+        for (const auto& line : run.log.Lines())
+            EXPECT_LT(line.level, qx::LogLevel::Warning) << line.text;
+        ASSERT_TRUE(GameScr::instance && StoryScr::instance);
+        EXPECT_EQ(StoryScr::instance->level, c.level);
+        ASSERT_TRUE(SaveLoadMap::instance);
+        const std::string played = SaveLoadMap::instance->Summary()["map"].get<std::string>();
+        EXPECT_NE(played.find(std::string("maps/story/") + c.scene), std::string::npos) << played;
+        EXPECT_FALSE(run.summary["won"].get<bool>()) << "nobody wins standing still";
+        EXPECT_FALSE(run.summary["hero"]["dead"].get<bool>());
+    }
+}
+
+TEST(StoryMiddleChapters, EachIsWonByItsRecordingAndMovesTheStoryOn) {
+    for (const Chapter& c : kChapters) {
+        SCOPED_TRACE(c.scene);
+        const ChapterRun run(c, true, c.steps);
+        for (const auto& line : run.log.Lines())
+            EXPECT_LT(line.level, qx::LogLevel::Warning) << line.text;
+        EXPECT_TRUE(run.summary["won"].get<bool>());
+        EXPECT_EQ(run.summary["deaths"], 0);
+        EXPECT_EQ(SaveManager::GetStoryMaxLevel(), c.level);
+        int level = 0, stage = -1;
+        SaveManager::LoadNowStoryStageAndCP(level, stage, false);
+        EXPECT_EQ(level, c.level + 1) << "continues at the next chapter";
+        EXPECT_EQ(stage, 0);
+    }
+}
+
+TEST(StoryMiddleChapters, TheWorkshopHandsOutTheHookOnlyThroughItsMachine) {
+    const Chapter& workshop = kChapters[0];
+    {
+        const ChapterRun standing(workshop, false, 60);
+        EXPECT_FALSE(standing.summary["abilities"]["hook"].get<bool>());
+    }
+    {
+        // Past the machine's plate and the pedestal, before the first pool.
+        const ChapterRun run(workshop, true, 360);
+        EXPECT_TRUE(run.summary["abilities"]["hook"].get<bool>());
+    }
+    // Continued from the checkpoint beyond the workshop, the hook comes along.
+    SaveManager::check_point_ID_when_continue = 3;
+    const ChapterRun continued(workshop, false, 30);
+    SaveManager::check_point_ID_when_continue = -1;
+    EXPECT_TRUE(continued.summary["abilities"]["hook"].get<bool>());
+    EXPECT_GT(continued.summary["hero"]["position"][0].get<double>(), 50) << "at that checkpoint";
+}

@@ -1,0 +1,93 @@
+// Built only with the window backend: the puzzle chapters drawn offscreen as their recordings play
+// them — each chapter's start and its puzzle panel in use — written beside the tests (screenshots/).
+#ifdef QX_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/InputScript.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/Transform.h"
+#include "story/Story12Captcha2.h"
+#include "support/Screenshots.h"
+#include "support/TempDataFolder.h"
+#include "support/TestsDir.h"
+
+namespace {
+// Plays a chapter with its winning recording without drawing until `until` holds (a second in, at
+// the latest), then draws it and writes the picture.
+struct ChapterPictures : ::testing::Test {
+    TempDataFolder data;
+    qx::Engine engine;
+
+    Reading Picture(const char* scene, const char* file, const std::function<bool()>& until, int limit) {
+        qx::SdlBackend backend(engine, Offscreen(1280, 720));
+        EXPECT_TRUE(backend.ok()) << backend.Error();
+        if (!backend.ok()) return {};
+        qx::PlayerPrefs::SetInMemoryOnly(true);
+        qx::Random::Seed(1);
+        qx::Input::Reset();
+        engine.LoadSceneNow(scene);
+        InputScript script = InputScript::Load(
+            (qx::test::TestsDir() / "content" / "inputs" / (std::string(scene) + "-win.txt")).string());
+        int f = 0;
+        for (; f < limit && !until(); ++f) {
+            script.Feed(f);
+            engine.Step();
+        }
+        EXPECT_LT(f, limit) << file << ": the moment to draw never came";
+        backend.Attach();
+        backend.Frame(1.f / 60.f);
+        const auto path = Shot(file);
+        EXPECT_TRUE(backend.SaveScreenshot(path));
+        return Read(path);
+    }
+    qx::GameObject* Find(const char* root, const char* path) const {
+        qx::GameObject* r = engine.Find(root);
+        qx::Transform* t = r ? r->transform()->Find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    }
+    // The chapter's title has come up.
+    std::function<bool()> Started() {
+        return [this] {
+            qx::GameObject* title = Find("StoryUI", "title");
+            return title && title->activeInHierarchy() && ++framesIn > 30;
+        };
+    }
+    int framesIn = 0;
+};
+} // namespace
+
+TEST_F(ChapterPictures, TheStartOfChapter12) {
+    EXPECT_GT(Picture("story12", "story12_start.png", Started(), 200).busyCells, 40);
+}
+
+TEST_F(ChapterPictures, ThePicturePuzzleOfChapter12) {
+    // Two pictures picked, the third still to come.
+    const Reading r = Picture("story12", "story12_puzzle.png", [&] {
+        qx::GameObject* panel = Find("PuzzleUI", "captcha2");
+        auto* p = panel && panel->activeInHierarchy() ? panel->GetComponent<Story12Captcha2>() : nullptr;
+        return p && p->counter == 2;
+    }, 600);
+    EXPECT_GT(r.colours, 40u);
+    EXPECT_GT(r.busyCells, 56);
+}
+
+TEST_F(ChapterPictures, TheStartOfChapter19) {
+    EXPECT_GT(Picture("story19", "story19_start.png", Started(), 200).busyCells, 40);
+}
+
+TEST_F(ChapterPictures, TheSecurityCheckOfChapter19) {
+    // The first, wrong answer just refused.
+    const Reading r = Picture("story19", "story19_security_check.png", [&] {
+        qx::GameObject* no = Find("CapchaUI", "capcha/no");
+        return no && no->activeInHierarchy();
+    }, 800);
+    EXPECT_GT(r.busyCells, 40);
+}
+#endif

@@ -93,6 +93,8 @@ TEST(StoryOpening, EachChapterIsWonByItsRecordingAndTheNextOneFollows) {
         EXPECT_EQ(Pref("Max_story_stage"), c.level) << "the chapter is completed";
         EXPECT_EQ(Pref("now_story_level"), c.level + 1) << "continue goes to the next chapter";
         EXPECT_EQ(Pref("now_cp_id"), 0);
+        EXPECT_EQ(PlayerPrefs::GetInt("story_star" + std::to_string(c.level), 0), 1)
+            << "the run takes the star";
         // The next chapter's scene, or the menu while that chapter is not made.
         const std::string next = engine.ActiveSceneName();
         EXPECT_TRUE(next == c.next || next == "Menu") << next;

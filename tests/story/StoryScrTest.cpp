@@ -16,7 +16,9 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/TextMesh.h"
 #include "story/GameEventsScr.h"
+#include "story/SavePointScr.h"
 #include "story/StoryCPScr.h"
 #include "story/StorySaveLoadStuffStates.h"
 #include "story/StoryScr.h"
@@ -274,4 +276,25 @@ TEST_F(StoryScrTest, AWonChapterGoesToTheNextSceneInBuildOrderAndTheLastToTheSta
     for (int i = 0; i < 60 && engine.ActiveSceneName() == "story0"; ++i)
         engine.Step();
     EXPECT_EQ(engine.ActiveSceneName(), "story1");
+}
+
+TEST_F(StoryScrTest, ASavePointSavesItsStageForTheLocalHeroOnly) {
+    engine.LoadSceneNow("story1");
+    engine.Step();
+    ASSERT_TRUE(HeroBody() && StoryScr::instance);
+    qx::GameObject* go = engine.CreateGameObject("save");
+    auto* point = go->AddComponent<SavePointScr>();
+    point->save_stage = 2;
+    auto* label = engine.CreateGameObject("text", go->transform())->AddComponent<qx::TextMesh>();
+    qx::GameObject* other = engine.CreateGameObject("Hero");
+    other->tag = "Player";
+    PlayerPrefs::SetInt("now_cp_id", 7);
+    point->OnTriggerEnter2D(other->AddComponent<qx::BoxCollider2D>());
+    EXPECT_EQ(Pref("now_cp_id"), 7) << "another player's copy saves nothing here";
+    point->OnTriggerEnter2D(HeroBody());
+    EXPECT_EQ(Pref("now_story_level"), 2);
+    EXPECT_EQ(Pref("now_cp_id"), 2);
+    EXPECT_EQ(StoryScr::instance->stage, 2);
+    point->setText("Saved");
+    EXPECT_EQ(label->text, "Saved");
 }

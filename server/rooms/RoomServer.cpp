@@ -57,6 +57,8 @@ RoomServer::RoomServer(RoomServerOptions o)
 }
 
 RoomServer::~RoomServer() {
+    for (const Outgoing& o : outgoing)
+        if (o.packet->referenceCount == 0) enet_packet_destroy(o.packet);
     if (!host) return;
     {
         std::lock_guard lock(serversMutex);
@@ -164,7 +166,7 @@ void RoomServer::Deliver(RoomServerCore::ClientId id, const netmsg::ServerMsg& m
     }
     bool unreliable = netmsg::IsUnreliable(msg);
     ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), unreliable ? 0 : ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(it->second, unreliable ? 1 : 0, p) != 0) enet_packet_destroy(p);
+    Queue(p, unreliable, &id, 1);
 }
 
 void RoomServer::DeliverMany(const std::vector<RoomServerCore::ClientId>& ids, const netmsg::ServerMsg& msg) {
@@ -176,54 +178,74 @@ void RoomServer::DeliverMany(const std::vector<RoomServerCore::ClientId>& ids, c
     }
     const bool unreliable = netmsg::IsUnreliable(msg);
     ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), unreliable ? 0 : ENET_PACKET_FLAG_RELIABLE);
-    for (RoomServerCore::ClientId id : ids)
-        if (auto it = peers.find(id); it != peers.end()) enet_peer_send(it->second, unreliable ? 1 : 0, p);
-    // Each queued send holds a reference; a packet nobody took is ours to free.
-    if (p->referenceCount == 0) enet_packet_destroy(p);
+    Queue(p, unreliable, ids.data(), ids.size());
+}
+
+void RoomServer::Queue(ENetPacket* packet, bool unreliable, const RoomServerCore::ClientId* ids, size_t count) {
+    outgoing.push_back({packet, uint8_t(unreliable ? 1 : 0), outgoingTo.size(), count});
+    outgoingTo.insert(outgoingTo.end(), ids, ids + count);
+}
+
+void RoomServer::SendQueued() {
+    for (const Outgoing& o : outgoing) {
+        for (size_t i = o.from; i < o.from + o.count; ++i)
+            if (auto it = peers.find(outgoingTo[i]); it != peers.end()) enet_peer_send(it->second, o.channel, o.packet);
+        // Each queued send holds a reference; a packet nobody took (its peers gone) is ours to free.
+        if (o.packet->referenceCount == 0) enet_packet_destroy(o.packet);
+    }
+    outgoing.clear();
+    outgoingTo.clear();
+}
+
+void RoomServer::HandleEvent(ENetEvent& ev) {
+    double now = Now();
+    switch (ev.type) {
+    case ENET_EVENT_TYPE_CONNECT: {
+        RoomServerCore::ClientId id = nextId++;
+        ev.peer->data = reinterpret_cast<void*>(uintptr_t(id));
+        enet_peer_timeout(ev.peer, 0, enet_uint32(options.peerTimeoutMs / 2), enet_uint32(options.peerTimeoutMs));
+        peers[id] = ev.peer;
+        core.Connected(id);
+        break;
+    }
+    case ENET_EVENT_TYPE_RECEIVE: {
+        auto id = RoomServerCore::ClientId(reinterpret_cast<uintptr_t>(ev.peer->data));
+        auto msg = NetCodec::DecodeClient(ev.packet->data, ev.packet->dataLength);
+        // Streams ride the unreliable channel only; anything else there is out of place.
+        bool channelOk = msg && (ev.channelID == 1) == netmsg::IsUnreliable(*msg);
+        enet_packet_destroy(ev.packet);
+        if (!msg || !channelOk || !peers.count(id)) {
+            ++dropped;
+            if (now - lastDropLog >= 1.0) {
+                lastDropLog = now;
+                Say("dropped a malformed packet from client " + std::to_string(id) + " (" +
+                    std::to_string(dropped) + " so far)");
+            }
+            break;
+        }
+        core.Handle(id, *msg, now);
+        break;
+    }
+    case ENET_EVENT_TYPE_DISCONNECT: {
+        auto id = RoomServerCore::ClientId(reinterpret_cast<uintptr_t>(ev.peer->data));
+        peers.erase(id);
+        core.Disconnected(id);
+        ev.peer->data = nullptr;
+        break;
+    }
+    case ENET_EVENT_TYPE_NONE: break;
+    }
 }
 
 void RoomServer::ServiceOnce(int waitMs) {
     ENetEvent ev;
-    int got = enet_host_service(host, &ev, enet_uint32(waitMs));
-    while (got > 0) {
-        double now = Now();
-        switch (ev.type) {
-        case ENET_EVENT_TYPE_CONNECT: {
-            RoomServerCore::ClientId id = nextId++;
-            ev.peer->data = reinterpret_cast<void*>(uintptr_t(id));
-            enet_peer_timeout(ev.peer, 0, enet_uint32(options.peerTimeoutMs / 2), enet_uint32(options.peerTimeoutMs));
-            peers[id] = ev.peer;
-            core.Connected(id);
-            break;
-        }
-        case ENET_EVENT_TYPE_RECEIVE: {
-            auto id = RoomServerCore::ClientId(reinterpret_cast<uintptr_t>(ev.peer->data));
-            auto msg = NetCodec::DecodeClient(ev.packet->data, ev.packet->dataLength);
-            // Streams ride the unreliable channel only; anything else there is out of place.
-            bool channelOk = msg && (ev.channelID == 1) == netmsg::IsUnreliable(*msg);
-            enet_packet_destroy(ev.packet);
-            if (!msg || !channelOk || !peers.count(id)) {
-                ++dropped;
-                if (now - lastDropLog >= 1.0) {
-                    lastDropLog = now;
-                    Say("dropped a malformed packet from client " + std::to_string(id) + " (" +
-                        std::to_string(dropped) + " so far)");
-                }
-                break;
-            }
-            core.Handle(id, *msg, now);
-            break;
-        }
-        case ENET_EVENT_TYPE_DISCONNECT: {
-            auto id = RoomServerCore::ClientId(reinterpret_cast<uintptr_t>(ev.peer->data));
-            peers.erase(id);
-            core.Disconnected(id);
-            ev.peer->data = nullptr;
-            break;
-        }
-        case ENET_EVENT_TYPE_NONE: break;
-        }
-        got = enet_host_check_events(host, &ev);
+    // Several receive passes before anything goes out: the answers to all of them leave in one flush,
+    // a datagram per peer carrying several messages instead of one each. ENet sends at the start of
+    // each pass, but what the rooms sent waits in `outgoing` until the end.
+    for (int pass = 0; pass < kReceivePasses; ++pass) {
+        int got = enet_host_service(host, &ev, enet_uint32(pass == 0 ? waitMs : 0));
+        if (got <= 0) break;
+        for (; got > 0; got = enet_host_check_events(host, &ev)) HandleEvent(ev);
     }
     double now = Now();
     if (now - lastSweep >= 0.1) {
@@ -239,6 +261,7 @@ void RoomServer::ServiceOnce(int waitMs) {
         directory->Publish(core.ListedRooms());
         if (directory->Refresh()) core.RemoteRoomsChanged();
     }
+    SendQueued();
     enet_host_flush(host);
 }
 
@@ -294,6 +317,7 @@ void RoomServer::Sweep(double now) {
 
 void RoomServer::Run() {
     while (!stopping) ServiceOnce(5);
+    SendQueued();
     for (auto& [id, peer] : peers) enet_peer_disconnect_now(peer, 1);
     enet_host_flush(host);
 }

@@ -10,6 +10,8 @@
 
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
+typedef struct _ENetPacket ENetPacket;
+typedef struct _ENetEvent ENetEvent;
 
 namespace qx {
 
@@ -46,6 +48,7 @@ public:
     void Stop() { stopping = true; }
     // One round of network work, waiting up to `waitMs` for the first event.
     void ServiceOnce(int waitMs);
+    static constexpr int kReceivePasses = 4;
 
     int Port() const { return options.port; }
     RoomServerCore& Core() { return core; }
@@ -68,6 +71,17 @@ private:
     RoomServerCore core;
     ENetHost* host = nullptr;
     std::unordered_map<RoomServerCore::ClientId, ENetPeer*> peers;
+    // What the room core sent during a pass, handed to ENet together once the pass is over.
+    struct Outgoing {
+        ENetPacket* packet;
+        uint8_t channel;
+        size_t from, count;  // recipients in `outgoingTo`
+    };
+    std::vector<Outgoing> outgoing;
+    std::vector<RoomServerCore::ClientId> outgoingTo;
+    void Queue(ENetPacket* packet, bool unreliable, const RoomServerCore::ClientId* ids, size_t count);
+    void SendQueued();
+    void HandleEvent(ENetEvent& ev);
     RoomServerCore::ClientId nextId = 1;
     std::atomic<bool> stopping{false};
     uint64_t dropped = 0;

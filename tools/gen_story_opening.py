@@ -22,7 +22,9 @@ HAPPY, TALK, SURPRISED, SAD, WINK = range(5)
 def story0():
     # A calm meadow: the robot greets the hero at the start and waits again at the middle flag.
     return ss.scene([
-        ss.controller(1, "story/story0"),
+        # The robot update opens the story and brings the hero in; a continue skips to its end.
+        ss.controller(1, "story/story0", create_hero=False,
+                      events={"onLoading": [ss.call("Intro", "EnterAnimScr", "LoadUpdateRobot")]}),
         *ss.interface("story0_title", "story0_subtitle"),
         ss.checkpoint(0),
         ss.checkpoint(1),
@@ -31,6 +33,7 @@ def story0():
                  [SURPRISED, HAPPY, TALK, WINK, HAPPY], min_max=(-1, 2)),
         ss.guide("GuideFlag", (29, 0.8), ["story0_b%d" % i for i in range(4)],
                  [TALK, SAD, SURPRISED, HAPPY], min_max=(-1, 1)),
+        {"name": "Intro", "template": "story/intro", "position": [0, 0.5, 0]},
     ])
 
 

@@ -54,6 +54,7 @@ QX_COMPONENT(EnterAnimScr) {
         .field("vhsTime", &EnterAnimScr::vhsTime)
         .field("fadeStep", &EnterAnimScr::fadeStep)
         .field("doneColor", &EnterAnimScr::doneColor)
+        .field("hideWithUpdate", &EnterAnimScr::hideWithUpdate)
         .method("ShowButton", &EnterAnimScr::ShowButton)
         .method("ShowButton1", &EnterAnimScr::ShowButton1)
         .method("disab", &EnterAnimScr::disab)
@@ -169,7 +170,8 @@ void EnterAnimScr::DragLoadAt(qx::Vector2 pointer) {
     if (del2 > 1) {
         state = FULL;
         Show(circle, false);
-        if (bimg) bimg->color = doneColor;
+        // The fill takes the done colour and keeps its own see-through.
+        if (bimg) bimg->color = {doneColor.r, doneColor.g, doneColor.b, bimg->color.a};
         Show(blackBtn, true);
     }
 }
@@ -187,8 +189,9 @@ void EnterAnimScr::UpdateRobot() {
     CancelInvoke("ShowButton1");
     for (auto* go : {&b1, &b2, &b3, &b4, &newB, &whiteSound}) Show(*go, true);
     for (auto* go : {&updBtn, &circle, &help, &oldb, &hero, &nrt}) Show(*go, false);
-    // The finished dial goes with the rest of it, so nothing of the update stays over the level.
-    if (bimg) bimg->gameObject()->SetActive(false);
+    // What else of the update the scene shows (its titles, the finished dial) goes with it, so
+    // nothing of it stays over the level.
+    for (const auto& go : hideWithUpdate) Show(go, false);
     if (qx::ChromaticAberration* c = cfp.get()) c->SetOn(false);
     if (qx::VhsDistortion* v = cfptv.get()) v->SetOn(true);
     Invoke("disab", vhsTime);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Events.h"
 #include "platform/Math.h"
@@ -46,6 +48,7 @@ public:
     float vhsTime = 1;           // how long the worn-tape look flashes
     float fadeStep = 0.002f;     // volume per physics step of the fades
     qx::Color doneColor{182 / 255.f, 1.f, 192 / 255.f, 1.f};
+    std::vector<qx::Ref<qx::GameObject>> hideWithUpdate;  // more of the scene's update to hide with it
     bool updated = false;        // the update ran (it runs once)
 
     void Start() override;

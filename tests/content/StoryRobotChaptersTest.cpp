@@ -8,12 +8,14 @@
 #include "app/Headless.h"
 #include "foundation/MyConst.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Transform.h"
+#include "story/EnterAnimScr.h"
 #include "story/StoryScr.h"
 #include "support/TempDataFolder.h"
 #include "support/TestsDir.h"
@@ -42,6 +44,8 @@ struct ChapterRun {
         RunHeadless(engine, options);
     }
     ~ChapterRun() { SaveManager::check_point_ID_when_continue = -1; }
+    size_t Heroes() const { return engine.FindObjectsOfType<PlayerGOscr>().size(); }
+    EnterAnimScr* Intro() const { return engine.FindObjectOfType<EnterAnimScr>(true); }
     qx::Vector3 At(const std::string& object) {
         qx::GameObject* go = engine.Find(object);
         EXPECT_NE(go, nullptr) << object;
@@ -90,4 +94,30 @@ TEST(StoryRobotChapters, Chapter3sRobotWaitsUntilTheHeroPassesThenFliesToItsPost
         EXPECT_EQ(GameScr::instance->stage, 1);
         EXPECT_NEAR(run.At("Robot").x, 170.5f, 1e-3f);
     }
+}
+
+TEST(StoryRobotChapters, TheStoryOpensWithTheRobotUpdateThatBringsTheHeroIn) {
+    {
+        ChapterRun run("story0", "story0-intro-win.txt", 640);
+        ASSERT_NE(run.Intro(), nullptr);
+        EXPECT_EQ(run.Intro()->state, EnterAnimScr::FULL) << "the turn of the dial filled it";
+        EXPECT_EQ(run.Heroes(), 0u) << "nobody before the update";
+    }
+    {
+        ChapterRun run("story0", "story0-intro-win.txt", 1200);
+        EXPECT_EQ(qx::PlayerPrefs::GetInt("Max_story_stage"), 1) << "the chapter was then won";
+        EXPECT_EQ(qx::PlayerPrefs::GetInt("now_story_level"), 2);
+    }
+}
+
+TEST(StoryRobotChapters, AContinuedOpeningShowsTheFinishedUpdateWithOneHero) {
+    ChapterRun run("story0", "", 400, 1);
+    ASSERT_NE(run.Intro(), nullptr);
+    EXPECT_EQ(run.Intro()->state, EnterAnimScr::FULL);
+    EXPECT_TRUE(run.Intro()->b1->activeSelf());
+    EXPECT_FALSE(run.Intro()->updBtn->activeSelf()) << "no dial or button comes back after the skip";
+    EXPECT_FALSE(run.Intro()->circle->activeSelf());
+    EXPECT_EQ(run.Heroes(), 1u);
+    ASSERT_TRUE(GameScr::instance);
+    EXPECT_EQ(GameScr::instance->stage, 1);
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "story/DialogPlace.h"
 #include "story/HistorianBot.h"
+#include "support/StoryIntro.h"
 #include "support/TempDataFolder.h"
 
 using nlohmann::json;
@@ -26,6 +27,7 @@ struct DialogSourcesTest : ::testing::Test {
     qx::Engine engine;
     void SetUp() override {
         engine.LoadSceneNow("story0");
+        FinishIntro(engine);
         engine.Step();
         ASSERT_TRUE(GameUIScr::instance && Box() && Hero());
     }

@@ -30,6 +30,8 @@ protected:
         intro->hero = engine.CreateGameObject("figure", root->transform());
         intro->bimg = engine.CreateGameObject("fill", root->transform())->AddComponent<qx::Image>();
         intro->bimg->fillAmount = 0;
+        intro->bimg->color.a = 0.6f;
+        intro->hideWithUpdate.emplace_back(intro->bimg->gameObject());
         qx::GameObject* fx = engine.CreateGameObject("effects");
         intro->analogGlitch = fx->AddComponent<qx::AnalogGlitch>();
         intro->cfp = fx->AddComponent<qx::ChromaticAberration>();
@@ -163,7 +165,8 @@ TEST_F(EnterAnimTest, AFullDialLetsTheUpdateSwapTheRobotAndBringTheHeroOnce) {
     EXPECT_FALSE(On(intro->circle));
     EXPECT_TRUE(On(intro->blackBtn));
     EXPECT_TRUE(On(intro->doneSound));
-    EXPECT_TRUE(qx::Color::Near(intro->bimg->color, intro->doneColor));
+    const qx::Color done = intro->doneColor;
+    EXPECT_TRUE(qx::Color::Near(intro->bimg->color, {done.r, done.g, done.b, 0.6f})) << "see-through kept";
     EXPECT_FLOAT_EQ(intro->Glitch(), 0);
 
     const float pressed = static_cast<float>(elapsed);

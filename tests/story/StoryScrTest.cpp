@@ -23,6 +23,7 @@
 #include "story/StorySaveLoadStuffStates.h"
 #include "story/StoryScr.h"
 #include "story/StoryUIScr.h"
+#include "support/StoryIntro.h"
 #include "support/TempDataFolder.h"
 #include "world/CheckPointScr.h"
 
@@ -160,6 +161,7 @@ TEST_F(StoryScrTest, AChapterWithoutSavesDropsAPendingContinue) {
 
 TEST_F(StoryScrTest, TheRespawnEventComesBeforeTheHeroIsBackAtItsCheckpoint) {
     engine.LoadSceneNow("story0");
+    FinishIntro(engine);
     engine.Step();
     PlayerGOscr* p = PlayerGOscr::instance.get();
     ASSERT_TRUE(p && p->hs && GameScr::instance);
@@ -266,6 +268,7 @@ TEST_F(StoryScrTest, AWonChapterGoesToTheNextSceneInBuildOrderAndTheLastToTheSta
 
     // Won for real: the finish of chapter 0 saves chapter 1's start, and the next scene follows.
     engine.LoadSceneNow("story0");
+    FinishIntro(engine);
     engine.Step();
     ASSERT_TRUE(GameScr::instance && HeroBody());
     for (StoryCPScr* p : Points())

@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "story/WhatToDoGO.h"
+#include "support/StoryIntro.h"
 #include "support/TempDataFolder.h"
 
 using namespace qx;
@@ -150,6 +151,7 @@ TEST_F(WhatToDoTest, AMoveKnowsAnInterfaceElementFromAWorldObjectAndEndsEitherAt
 TEST_F(WhatToDoTest, AFollowOfThePlayerWithoutATargetChasesTheLocalHero) {
     TempDataFolder data;
     engine.LoadSceneNow("story0");
+    FinishIntro(engine);
     engine.Step();
     PlayerGOscr* local = PlayerGOscr::instance.get();
     ASSERT_TRUE(local && local->hms);

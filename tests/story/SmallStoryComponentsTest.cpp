@@ -17,6 +17,7 @@
 #include "story/Story3Scr.h"
 #include "story/TriggerEventInvoke.h"
 #include "story/UsableObjectScr.h"
+#include "support/StoryIntro.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -27,6 +28,7 @@ struct SmallStoryComponentsTest : ::testing::Test {
     qx::Collider2D* stranger = nullptr; // another player's copy: tagged alike, not the local hero
     void SetUp() override {
         engine.LoadSceneNow("story0");
+        FinishIntro(engine);
         engine.Step();
         ASSERT_TRUE(PlayerGOscr::instance && PlayerGOscr::instance->hs && GameUIScr::instance);
         hero = PlayerGOscr::instance->hs->GetComponent<qx::Collider2D>();

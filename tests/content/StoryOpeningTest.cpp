@@ -32,7 +32,7 @@ struct Chapter {
     int winSteps; // enough for the recording to reach the finish and the next chapter to load
     const char* next;
 };
-const Chapter kChapters[] = {{"story0", 1, 3, 560, "story1"}, {"story1", 2, 4, 840, "story2"}};
+const Chapter kChapters[] = {{"story0", 1, 3, 1220, "story1"}, {"story1", 2, 4, 840, "story2"}};
 
 std::string Input(const std::string& name) {
     return (qx::test::TestsDir() / "content" / "inputs" / "story" / name).string();
@@ -106,7 +106,7 @@ TEST(StoryOpening, TheMenuStartsTheStoryAndContinuesItAfterARestartWhereItWasSav
     {
         // The first start of the story plays chapter 0, and its win brings chapter 1.
         qx::Engine engine;
-        const nlohmann::json summary = Play(engine, "Menu", "menu-chapter0.txt", 620);
+        const nlohmann::json summary = Play(engine, "Menu", "menu-chapter0.txt", 1280);
         EXPECT_EQ(engine.ActiveSceneName(), "story1");
         EXPECT_EQ(summary["gameState"], "Story");
         EXPECT_EQ(Pref("Max_story_stage"), 1);

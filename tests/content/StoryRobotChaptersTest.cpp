@@ -98,13 +98,13 @@ TEST(StoryRobotChapters, Chapter3sRobotWaitsUntilTheHeroPassesThenFliesToItsPost
 
 TEST(StoryRobotChapters, TheStoryOpensWithTheRobotUpdateThatBringsTheHeroIn) {
     {
-        ChapterRun run("story0", "story0-intro-win.txt", 640);
+        ChapterRun run("story0", "story0-win.txt", 640);
         ASSERT_NE(run.Intro(), nullptr);
         EXPECT_EQ(run.Intro()->state, EnterAnimScr::FULL) << "the turn of the dial filled it";
         EXPECT_EQ(run.Heroes(), 0u) << "nobody before the update";
     }
     {
-        ChapterRun run("story0", "story0-intro-win.txt", 1200);
+        ChapterRun run("story0", "story0-win.txt", 1200);
         EXPECT_EQ(qx::PlayerPrefs::GetInt("Max_story_stage"), 1) << "the chapter was then won";
         EXPECT_EQ(qx::PlayerPrefs::GetInt("now_story_level"), 2);
     }

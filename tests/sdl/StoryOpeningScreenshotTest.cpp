@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "support/Screenshots.h"
+#include "support/StoryIntro.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -44,6 +45,7 @@ TEST_F(StoryOpeningScreenshotTest, TheGuideRobotTalking) {
     qx::SdlBackend backend(engine, Offscreen(1280, 720));
     ASSERT_TRUE(backend.ok()) << backend.Error();
     engine.LoadSceneNow("story0");
+    FinishIntro(engine);
     backend.Attach();
     Frames(backend, 2);
     HeroScr* hero = PlayerGOscr::instance ? PlayerGOscr::instance->hs.get() : nullptr;

@@ -16,9 +16,14 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/Localization.h"
+#include "platform/render/SpriteMask.h"
+#include "story/FingerPrintForStory.h"
+#include "story/HistorianBot.h"
 #include "story/JumpOnBedScr.h"
 #include "story/RandomSpriteInCube.h"
 #include "support/PointerStage.h"
+#include "world/MoveGO.h"
 #include "story/StoryRig.h"
 
 namespace {
@@ -151,4 +156,103 @@ TEST_F(StoryPropsTest, HeroSteppingInRunsRightWithoutItsControls) {
     EXPECT_TRUE(p->hms->blocked);
     engine.RunFrames(20);
     EXPECT_GT(p->hms->transform()->position().x, x0 + 1);
+}
+
+namespace {
+// A fingerprint lock at the origin with its gate, the guide robot of four lines and the objects its
+// opening switches.
+class FingerPrintTest : public StoryRig {
+protected:
+    PointerStage stage{engine};
+    FingerPrintForStory* lock = nullptr;
+    qx::SpriteMask* mask = nullptr;
+    MoveGO* gate = nullptr;
+    HistorianBot* robot = nullptr;
+
+    void SetUp() override {
+        qx::GameObject* go = Object("print");
+        mask = go->AddComponent<qx::SpriteMask>();
+        lock = go->AddComponent<FingerPrintForStory>();
+        lock->spriteMask = mask;
+        lock->pressLook1 = Object("ring")->transform();
+        lock->circs = Object("circles");
+        lock->fingerUI = Object("fingerButton");
+        lock->particles = Object("sparks");
+        lock->particles->SetActive(false);
+        qx::GameObject* gateGo = Object("gate");
+        gate = gateGo->AddComponent<MoveGO>();
+        gate->onAwake = false;
+        gate->posQueue = std::vector<qx::Vector3>{{0, 0, 0}, {0, 5, 0}};
+        lock->gate = gate;
+        robot = Object("robot")->AddComponent<HistorianBot>();
+        robot->text = {"a", "b", "c", "d"};
+        robot->faceId = {0, 0, 0, 0};
+        lock->hb = robot;
+        lock->finalTextId = "story_final";
+        lock->toDisable = {Object("wall")};
+        qx::GameObject* later = Object("later");
+        later->SetActive(false);
+        lock->toEnable = {later};
+        engine.RunFrames(1);
+    }
+    void Finger(bool down, qx::Vector2 world) {
+        qx::Input::FeedMouseMove(PointerStage::ScreenAt(world.x, world.y));
+        qx::Input::FeedMouseButton(0, down);
+        engine.RunFrames(1);
+    }
+    void Drag(qx::Vector2 world, int frames) {
+        qx::Input::FeedMouseMove(PointerStage::ScreenAt(world.x, world.y));
+        engine.RunFrames(frames);
+    }
+};
+} // namespace
+
+TEST_F(FingerPrintTest, APressFromAfarNeverFillsThePrint) {
+    Finger(true, {3.5f, 0});
+    Drag({0, 0}, 60);
+    EXPECT_EQ(lock->t, 0);
+    EXPECT_FALSE(lock->flag);
+    Finger(false, {0, 0});
+}
+
+TEST_F(FingerPrintTest, HoldingFillsItAtItsSpeedAndAReleaseKeepsTheFill) {
+    Finger(true, {1, 1});
+    EXPECT_FLOAT_EQ(lock->pressLook1->localScale().x, 0.9f);
+    Drag({1, 1}, 14);  // with the press frame, a quarter of a second
+    EXPECT_NEAR(lock->t, 0.5f, 0.04f);
+    EXPECT_NEAR(mask->alphaCutoff, 0.5f, 0.04f);
+    Finger(false, {1, 1});
+    EXPECT_FLOAT_EQ(lock->pressLook1->localScale().x, 1);
+    const float kept = lock->t;
+    engine.RunFrames(30);
+    EXPECT_FLOAT_EQ(lock->t, kept);
+    // Off the print the finger fills nothing, on it again it does.
+    Finger(true, {1, 1});
+    Drag({3.2f, 0}, 20);
+    EXPECT_NEAR(lock->t, kept + 2.f / 60, 1e-4f);
+    EXPECT_FALSE(lock->flag);
+}
+
+TEST_F(FingerPrintTest, AFullPrintOpensTheGateOnceWithItsCutScene) {
+    lock->ISPressed(true);  // the on-screen button
+    engine.RunFrames(31);
+    ASSERT_TRUE(lock->flag);
+    EXPECT_FLOAT_EQ(mask->alphaCutoff, 0);
+    EXPECT_FALSE(lock->circs->activeSelf());
+    EXPECT_FALSE(lock->fingerUI->activeSelf());
+    EXPECT_FALSE(lock->toDisable[0]->activeSelf());
+    EXPECT_TRUE(lock->toEnable[0]->activeSelf());
+    EXPECT_FALSE(gate->isActive) << "the gate waits for the cut-scene";
+    Seconds(1);
+    // The robot's last word: one line of the final key, its dialogue no longer held.
+    ASSERT_EQ(robot->text.size(), 1u);
+    EXPECT_EQ(robot->text[0], qx::Localization::GetText("historian_story_final"));
+    EXPECT_EQ(robot->blockDialog, -1);
+    EXPECT_EQ(robot->step, 0);
+    Seconds(1.1f);
+    EXPECT_TRUE(gate->isActive);
+    EXPECT_TRUE(lock->particles->activeSelf());
+    lock->t = 0;
+    engine.RunFrames(5);
+    EXPECT_EQ(lock->t, 0) << "opened once: it no longer fills";
 }

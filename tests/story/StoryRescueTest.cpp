@@ -16,9 +16,16 @@
 #include "platform/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/Localization.h"
+#include "story/BossLog1.h"
 #include "story/GameEventsScr.h"
+#include "story/HistorianBot.h"
 #include "story/Story6SaveOnRobot.h"
 #include "story/Story7SavePlatform.h"
+#include "story/StoryLog1_6.h"
+#include "world/ActiveBlock.h"
+#include "world/ShiftController.h"
 #include "story/StoryRig.h"
 #include "world/MoveGO.h"
 #include "world/ShiftTileScr.h"
@@ -142,4 +149,95 @@ TEST_F(StoryRescueTest, RubbishFallsEveryFiveToTenSecondsOneOrTwoPiecesWithinIts
     }
     EXPECT_GE(spawns, 12);
     EXPECT_LE(spawns, 24);
+}
+
+namespace {
+// The crusher's chapter script with a crusher, a rescue platform, a guide robot of two lines and a
+// stop control.
+class CrusherScriptTest : public StoryRig {
+protected:
+    BossLog1* boss = nullptr;
+    HistorianBot* robot = nullptr;
+    ShiftController* control = nullptr;
+    StoryOnly::StoryLog1_6* script = nullptr;
+
+    void SetUp() override {
+        boss = Object("log", {0, 0.5f, 0})->AddComponent<BossLog1>();
+        boss->endPos = {50, 0.5f, 0};
+        qx::GameObject* platform = Object("platform");
+        platform->AddComponent<MoveGO>()->onAwake = false;
+        platform->AddComponent<StoryOnly::Story7SavePlatform>();
+        robot = Object("robot")->AddComponent<HistorianBot>();
+        robot->text = {"Hello", "Run!"};
+        robot->faceId = {0, 0};
+        qx::GameObject* stop = Object("stop");
+        stop->AddComponent<qx::BoxCollider2D>();
+        stop->AddComponent<ActiveBlock>();
+        control = stop->AddComponent<ShiftController>();
+        control->arrowSprite = Object("arrow")->AddComponent<qx::SpriteRenderer>();
+        control->arrowSprite->color = qx::Color{1, 0, 0, 1};
+        qx::GameObject* go = Object("script");
+        go->SetActive(false);
+        script = go->AddComponent<StoryOnly::StoryLog1_6>();
+        script->boss = boss;
+        script->trSaveBlock = platform->transform();
+        script->hb = robot;
+        script->sc = control;
+        go->SetActive(true);
+    }
+    static std::string Line(const char* key) { return qx::Localization::GetText(key); }
+};
+} // namespace
+
+TEST_F(CrusherScriptTest, EachFallGivesTheRobotItsNextWordsOnlyAfterItSpoke) {
+    ASSERT_TRUE(script->ssp) << "the rescue platform is found on its transform";
+    // f: a fall, s: the robot speaks (its dialogue event); the robot's first line and face after each
+    struct Step {
+        char what;
+        const char* key;  // null: the line from before
+        int face;
+    };
+    const Step steps[] = {
+        {'f', "historian_story7_h1_1", 0},
+        {'f', "historian_story7_h1_1", 0},  // not spoken yet: the same words
+        {'f', "historian_story7_h1_1", 0},
+        {'s', "historian_story7_h1_1", 0},
+        {'f', "historian_story7_h1_2", 2},
+        {'s', "historian_story7_h1_2", 2},
+        {'f', "historian_story7_h1_3", 1},
+        {'s', "historian_story7_h1_3", 1},
+        {'f', "historian_story7_h1_3", 1},  // the last words stay
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        ++n;
+        if (s.what == 'f') {
+            robot->SetStep(1);
+            script->SaveHero();
+            EXPECT_EQ(robot->step, 0) << n << ": the dialogue starts over";
+            EXPECT_EQ(script->ssp->mode, StoryOnly::Story7SavePlatform::kIdle) << n << ": the platform drops first";
+            EXPECT_TRUE(script->ssp->IsInvoking("TeleportForSave")) << n;
+        } else {
+            script->HistorianSpeak();
+        }
+        EXPECT_EQ(robot->text[0], Line(s.key)) << n;
+        EXPECT_EQ(robot->faceId[0], s.face) << n;
+        EXPECT_EQ(robot->text[1], "Run!") << n << ": only the first line changes";
+    }
+}
+
+TEST_F(CrusherScriptTest, StartRollsTheCrusherAndTheControlStopsItOnce) {
+    EXPECT_EQ(control->arrowSprite->color, qx::Color::white()) << "shown as ready";
+    script->StartBoss();
+    EXPECT_EQ(boss->mode, BossLog1::kRolling);
+    Seconds(0.5f);
+    script->StopBoss();
+    EXPECT_EQ(boss->mode, BossLog1::kStopped);
+    EXPECT_FALSE(control->GetComponent<ActiveBlock>()->isActive) << "the control is spent";
+    EXPECT_EQ(control->arrowSprite->color, control->disColor);
+    const float at = boss->transform()->position().x;
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(boss->transform()->position().x, at);
+    script->StartBoss();
+    EXPECT_EQ(boss->mode, BossLog1::kStopped) << "a stopped crusher does not start again";
 }

@@ -1,0 +1,100 @@
+#include "story/FingerPrintForStory.h"
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Registry.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteMask.h"
+#include "presentation/CameraFollowScr.h"
+#include "story/HistorianBot.h"
+#include "world/MoveGO.h"
+
+QX_COMPONENT(FingerPrintForStory) {
+    r.field("dist", &FingerPrintForStory::dist)
+        .field("spd", &FingerPrintForStory::spd)
+        .field("t", &FingerPrintForStory::t)
+        .field("spriteMask", &FingerPrintForStory::spriteMask)
+        .field("pressLook1", &FingerPrintForStory::pressLook1)
+        .field("pressLook2", &FingerPrintForStory::pressLook2)
+        .field("circs", &FingerPrintForStory::circs)
+        .field("fingerUI", &FingerPrintForStory::fingerUI)
+        .field("particles", &FingerPrintForStory::particles)
+        .field("gate", &FingerPrintForStory::gate)
+        .field("hb", &FingerPrintForStory::hb)
+        .field("finalTextId", &FingerPrintForStory::finalTextId)
+        .field("toDisable", &FingerPrintForStory::toDisable)
+        .field("toEnable", &FingerPrintForStory::toEnable)
+        .method("ISPressed", &FingerPrintForStory::ISPressed)
+        .method("OpenGate", &FingerPrintForStory::OpenGate)
+        .method("PreAct", &FingerPrintForStory::PreAct)
+        .method("Act", &FingerPrintForStory::Act)
+        .method("StartOpen", &FingerPrintForStory::StartOpen);
+}
+
+void FingerPrintForStory::PressLook(float scale) {
+    for (const auto& tr : {pressLook1, pressLook2})
+        if (tr) tr->SetLocalScale({scale, scale, scale});
+}
+
+void FingerPrintForStory::Update() {
+    if (flag) return;
+    const float dt = qx::Time::deltaTime;
+    if (isPress) {
+        t += spd * dt;
+    } else {
+        const qx::Camera* cam = qx::Camera::main();
+        if (!cam) return;
+        const qx::Vector2 screen = qx::Input::mousePosition();
+        const qx::Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        const qx::Vector3 here = transform()->position();
+        const float dx = world.x - here.x, dy = world.y - here.y;
+        const bool near = dx * dx + dy * dy <= dist * dist;
+        if (qx::Input::GetMouseButtonDown(0) && near) {
+            m_flag = true;
+            PressLook(0.9f);
+        }
+        if (qx::Input::GetMouseButtonUp(0)) {
+            m_flag = false;
+            PressLook(1);
+        }
+        if (!m_flag || !qx::Input::GetMouseButton(0)) return;
+        if (near) t += spd * dt;
+    }
+    if (t > 1) t = 1;
+    if (spriteMask) spriteMask->alphaCutoff = 1 - t;
+    if (t >= 1) {
+        flag = true;
+        OpenGate();
+    }
+}
+
+void FingerPrintForStory::OpenGate() {
+    if (circs) circs->SetActive(false);
+    Invoke("PreAct", 0.9f);
+    Invoke("Act", 1.4f);
+    Invoke("StartOpen", 2);
+    if (CameraFollowScr* cam = CameraFollowScr::instance.get()) cam->ChangeMinMaxXCords({-1000, 1000}, 0.1f);
+    if (fingerUI) fingerUI->SetActive(false);
+    for (const auto& go : toDisable)
+        if (go) go->SetActive(false);
+    for (const auto& go : toEnable)
+        if (go) go->SetActive(true);
+}
+
+void FingerPrintForStory::PreAct() {
+    if (!hb) return;
+    hb->blockDialog = 3;
+    hb->ShowDialogStep(3, false);
+    hb->RechangeDialog({finalTextId}, {1}, true);
+}
+
+void FingerPrintForStory::Act() {
+    if (CameraFollowScr* cam = CameraFollowScr::instance.get()) cam->startShake(1.8f, 0, 0.15f, 6);
+}
+
+void FingerPrintForStory::StartOpen() {
+    if (gate) gate->go();
+    if (particles) particles->SetActive(true);
+}

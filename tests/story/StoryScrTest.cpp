@@ -2,19 +2,23 @@
 // event, spawned things cleared near the respawn, object states across a continue, and the passage to
 // the next scene.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
+#include "online/PlayGameServices.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Storage.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/TextMesh.h"
 #include "story/GameEventsScr.h"
@@ -300,4 +304,35 @@ TEST_F(StoryScrTest, ASavePointSavesItsStageForTheLocalHeroOnly) {
     EXPECT_EQ(StoryScr::instance->stage, 2);
     point->setText("Saved");
     EXPECT_EQ(label->text, "Saved");
+}
+
+TEST_F(StoryScrTest, OnlyTheChapterOfLevel21UnlocksItsAchievementAtItsStart) {
+    engine.CreateGameObject("PlayGameServices")->AddComponent<PlayGameServices>();
+    engine.Step();
+    const std::string id = PlayGameServices::AchievementId(PlayGameServices::STORY_CHAPTER_21);
+    ASSERT_FALSE(id.empty());
+    const auto unlocked = [&id] {
+        const auto text = qx::Storage::ReadFile(LocalGamesService::FilePath());
+        return text && text->find("\"" + id + "\"") != std::string::npos;
+    };
+    for (int level : {20, 21}) {
+        engine.InstantiateJson(
+            nlohmann::json{{"name", "chapter"}, {"components", {{{"type", "StoryScr"}, {"level", level}}}}},
+            "test chapter");
+        engine.Step();
+        EXPECT_EQ(unlocked(), level == 21) << level;
+    }
+    PlayGameServices::instance = nullptr;
+}
+
+TEST_F(StoryScrTest, LeavingFromThePausePanelTellsTheChapterFirst) {
+    engine.LoadSceneNow("story0");
+    engine.Step();
+    ASSERT_TRUE(GameScr::instance && GameUIScr::instance);
+    std::string sceneAtExit;
+    GameScr::instance->GetGameEvents()->onExit.AddListener([&] { sceneAtExit = engine.ActiveSceneName(); });
+    GameUIScr::instance->clkLeaveGame();
+    EXPECT_EQ(sceneAtExit, "story0");
+    engine.Step();
+    EXPECT_EQ(engine.ActiveSceneName(), "Menu");
 }

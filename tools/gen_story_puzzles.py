@@ -308,7 +308,68 @@ def story19():
     ])
 
 
-CHAPTERS = {"story12": story12, "story19": story19}
+# ---------------------------------------------------------------- chapter 15: the gate robots
+
+# Door x of each gate; the line stands 1.5 before it, 1.3 up (the height gate 1 asks to clear).
+GATES = [(16, "story15_rule0"), (36, "story15_rule1"), (56, "story15_rule2")]
+
+
+def gate(i, x, rule):
+    name = "Gate%d" % i
+    line_x = x - 1.5
+    eye = lambda side: {"name": "eye" + side, "position": [0.32 * (1 if side == "R" else -1), 0.05, 0],
+                        "children": [
+        {"name": "white", "scale": [0.5, 0.5, 1], "components": [
+            {"type": "SpriteRenderer", "sprite": "story_eye", "sortingLayer": "Default", "sortingOrder": 21}]},
+        {"name": "pupil", "components": [
+            {"type": "SpriteRenderer", "sprite": "story_pupil", "sortingLayer": "Default", "sortingOrder": 22}]}],
+        "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [14, 8]},
+            {"type": "Story15RobotEye", "pupil": "%s/robot/eye%s/pupil" % (name, side),
+             "minMaxX": [-0.09, 0.09], "minMaxY": [-0.09, 0.09]}]}
+    return {"name": name, "children": [
+        # The area a passer is judged in: from a few steps before the line to just past the door.
+        {"name": "area", "position": [x - 2.3, 2.5, 0], "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [4.9, 5]},
+            {"type": "Story15RobotControll", "id": i, "light": [name + "/robot/lamp"], "doorF": name + "/door",
+             "border": name + "/line", "goStop": name + "/stop", "goGo": name + "/go",
+             "doorClosed": [x, 1.25, 0], "doorOpen": [x, 3.75, 0], "stopTime": 2}]},
+        {"name": "door", "position": [x, 1.25, 0], "components": [
+            {"type": "BoxCollider2D", "size": [0.8, 2.5]},
+            {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#8A96A8", "drawMode": "tiled",
+             "size": [0.8, 2.5], "sortingLayer": "Default", "sortingOrder": 4},
+            {"type": "MoveGO", "speed": 12, "onAwake": False, "isRefresh": False}]},
+        {"name": "line", "position": [line_x, 1.3, 0], "children": [
+            sprite("mark", "square", (0, -0.65, 0), "#FFE82899", 1.0, "Back", 3, size=(0.08, 1.3)),
+            sprite("top", "square", (0, 0, 0), "#FFE828", 1.0, "Back", 3, size=(0.5, 0.06))]},
+        {"name": "robot", "position": [x - 0.2, 4.6, 0], "children": [
+            sprite("head", "block_round", (0, 0, 0), "#5A6478", 1.0, "Default", 20, size=(1.5, 1.0)),
+            eye("L"), eye("R"),
+            {"name": "lamp", "position": [0, 0.95, 0], "scale": [0.8, 0.8, 1], "components": [
+                {"type": "SpriteRenderer", "sprite": "story_gate_lamp", "color": "#E9D928",
+                 "sortingLayer": "Default", "sortingOrder": 21},
+                {"type": "LightTileScr"}]}]},
+        sign("stop", "story15_stop", (x - 1.4, 3.3, 0), "#E9D928", 0.45),
+        sign("go", "story15_go", (x - 1.4, 3.3, 0), "#25D92B", 0.45, active=False),
+        sign("rule", rule, (x - 4.5, 3.6, 0), "#FFFFFF", 0.32),
+    ]}
+
+
+def story15():
+    buttons = "GameUI/gameBtns/"
+    return ss.scene([
+        # A continued chapter gets back what its checkpoints gave: the jump, then both ways to walk.
+        ss.controller(16, "story/story15", events={"onLoading": [ss.call("Chapter15", "Story15Scr", "Load1"),
+                                                                 ss.call("Chapter15", "Story15Scr", "Load2")]}),
+        *ss.interface("story15_title", "story15_subtitle"),
+        ss.checkpoint(0), ss.checkpoint(1), ss.checkpoint(2), ss.checkpoint(3, size=FINISH),
+        {"name": "Chapter15", "components": [
+            {"type": "Story15Scr", "bJump": buttons + "up", "bLeft": buttons + "left", "bRight": buttons + "right"}]},
+        *[gate(i, x, rule) for i, (x, rule) in enumerate(GATES)],
+    ])
+
+
+CHAPTERS = {"story12": story12, "story15": story15, "story19": story19}
 
 
 def main():

@@ -1,4 +1,4 @@
-// The puzzle chapters "story12" and "story19": each plays its own map cleanly with its scripts
+// The puzzle chapters "story12", "story15" and "story19": each plays its own map cleanly with its scripts
 // wired, and is won by a recorded run through its puzzle.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "story/Story12Captcha2.h"
+#include "story/Story15RobotControll.h"
 #include "story/Story19Capcha.h"
 #include "story/StoryScr.h"
 #include "support/TempDataFolder.h"
@@ -28,7 +29,7 @@ struct Chapter {
     int level;  // the scene "story" + N holds level N + 1
     int steps;  // enough for the recording to touch the finish, too few for the next chapter to load
 };
-const Chapter kChapters[] = {{"story12", 13, 760}, {"story19", 20, 640}};
+const Chapter kChapters[] = {{"story12", 13, 760}, {"story15", 16, 790}, {"story19", 20, 640}};
 
 // One chapter played in its own data folder; the engine stays loaded so a test can look at it.
 struct ChapterRun {
@@ -108,4 +109,20 @@ TEST(StoryPuzzleChapters, APersonsAnswerLeavesTheGuardInThePassage) {
     EXPECT_GT(guard->transform()->position().x, 41.f) << "the guard still stands in the passage";
     ASSERT_TRUE(PlayerGOscr::instance && PlayerGOscr::instance->hms);
     EXPECT_LT(PlayerGOscr::instance->hms->transform()->position().x, guard->transform()->position().x);
+}
+
+TEST(StoryPuzzleChapters, RushingTheFirstGateRobotKeepsItsDoorShut) {
+    const ChapterRun run(kChapters[1], "story15-rush.txt", 400);
+    EXPECT_FALSE(run.summary["won"].get<bool>());
+    qx::GameObject* door = run.Find("Gate0/door");
+    qx::GameObject* area = run.Find("Gate0/area");
+    ASSERT_TRUE(door && area);
+    auto* robot = area->GetComponent<Story15RobotControll>();
+    ASSERT_NE(robot, nullptr);
+    EXPECT_NEAR(door->transform()->localPosition().y, robot->doorClosed.y, 1e-3f);
+    ASSERT_TRUE(PlayerGOscr::instance && PlayerGOscr::instance->hms);
+    const float heroX = PlayerGOscr::instance->hms->transform()->position().x;
+    EXPECT_GT(heroX, robot->border->position().x) << "the hero stands past the line";
+    EXPECT_LT(heroX, door->transform()->position().x) << "and before the door";
+    EXPECT_NE(robot->state, Story15RobotControll::STATE_GO);
 }

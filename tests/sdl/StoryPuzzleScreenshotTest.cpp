@@ -78,6 +78,18 @@ TEST_F(ChapterPictures, ThePicturePuzzleOfChapter12) {
     EXPECT_GT(r.busyCells, 56);
 }
 
+TEST_F(ChapterPictures, TheStartOfChapter15) {
+    EXPECT_GT(Picture("story15", "story15_start.png", Started(), 200).busyCells, 40);
+}
+
+TEST_F(ChapterPictures, TheSecondGateRobotOpeningForAJump) {
+    const Reading r = Picture("story15", "story15_gate.png", [&] {
+        qx::GameObject* go = Find("Gate1", "go");
+        return go && go->activeInHierarchy();
+    }, 700);
+    EXPECT_GT(r.busyCells, 40);
+}
+
 TEST_F(ChapterPictures, TheStartOfChapter19) {
     EXPECT_GT(Picture("story19", "story19_start.png", Started(), 200).busyCells, 40);
 }

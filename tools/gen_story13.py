@@ -14,6 +14,9 @@ Run from anywhere: python3 tools/gen_story13.py
 With --check it writes nothing and fails when the scene differs from what it would write.
 """
 
+import copy
+import json
+import os
 import sys
 
 import story_scene as ss
@@ -47,14 +50,14 @@ def text(name, key, pos, size=0.28, color="#FFFFFF", active=True, width_hint=Non
     return node
 
 
-def sign(name, key, pos, active=True, width=7.5, height=2.2, extra=None):
+def sign(name, key, pos, active=True, width=9.5, height=2.8, extra=None):
     # A board on a post with a localised line.
     node = {"name": name, "position": list(pos), "components": extra or [], "children": [
         sprite("post", "square", (0, -height / 2 - 0.6), (0.2, 1.4), -1, color="#3A3F58"),
         {"name": "board", "components": [
             {"type": "SpriteRenderer", "sprite": "s13_console", "drawMode": "sliced", "size": [width, height],
              "sortingLayer": "Front", "sortingOrder": 19}]},
-        text("line", key, (0, 0), 0.07)]}
+        text("line", key, (0, 0), 0.1)]}
     if not active:
         node["active"] = False
     return node
@@ -78,8 +81,8 @@ def boss():
         "colorOverLifetime": {"enabled": True, "from": "#FFFFFF", "to": "#FF3B3B00"}}]}
     fields = {
         "type": "Story13Boss", "sprite": "boss/look", "spriteTr": "boss/look", "speed": 7,
-        "wtdGOMain": "bossEntrance", "eye": "boss/look/eye", "invincibleLight": "boss/shield",
-        "alert": "boss/alert", "goa1": "boss/goa1", "goa2": "boss/goa2", "goa3": "boss/goa3",
+        "wtdGOMain": "bossEntrance", "eye": "boss/look/eye", "invincibleLight": "boss/look/shield",
+        "alert": "boss/look/alert", "goa1": "boss/goa1", "goa2": "boss/goa2", "goa3": "boss/goa3",
         "letter3": "chase/runSign", "rotorTr": ["arenaMiddle"], "camTr": "Main Camera",
         "platform": "arenaMiddle", "cons": "bossConsole", "HP": 3, "hitPs": "boss/hitPs",
         "laserAtack": "story13/laser", "goKillBotCast": "story13/kill_bot",
@@ -94,10 +97,13 @@ def boss():
         {"type": "CircleCollider2D", "radius": 1.1, "isTrigger": True},
         fields],
         "children": [
-            sprite("look", "s13_boss_hull", (0, 0), (3, 3), 10, "Front", children=[
-                sprite("eye", "s13_boss_eye", (0, 0.02), (0.3, 0.3), 11, "Front")]),
-            sprite("shield", "s13_shield", (0, 0), (3.6, 3.6), 13, "Front"),
-            sprite("alert", "s13_alert", (0, 0), (3.8, 3.8), 13, "Front", active=False),
+            # The picture turns to face the hero by its scale, so its size sits on the child.
+            # Its shield and glow go with the picture when it is beaten.
+            {"name": "look", "children": [
+                sprite("hull", "s13_boss_hull", (0, 0), (3, 3), 10, "Front"),
+                sprite("eye", "s13_boss_eye", (0, 0.06), (0.9, 0.9), 11, "Front"),
+                sprite("shield", "s13_shield", (0, 0), (3.6, 3.6), 13, "Front"),
+                sprite("alert", "s13_alert", (0, 0), (3.8, 3.8), 13, "Front", active=False)]},
             hit_ps,
             {"name": "hitSound", "components": [{"type": "AudioSource", "clip": "s13_hit"}]},
             {"name": "lastHitSound", "components": [{"type": "AudioSource", "clip": "s13_last_hit"}]},
@@ -150,37 +156,37 @@ def intro():
         {"name": "bossEntrance", "children": [
             wtd_dot("in", (100, 11), 18), wtd_dot("home", BOSS_HOME, 8)]},
         # The machine talks through its console, which hangs over the arena.
-        {"name": "bossConsole", "position": [ARENA_X, 12.3], "components": [
+        {"name": "bossConsole", "position": [ARENA_X, 10.4], "components": [
             {"type": "Story13Console", "allGo": "bossConsole/screen", "text": "bossConsole/screen/text",
              "aus": "bossConsole", "dx": 0.012},
             {"type": "AudioSource", "clip": "s13_key"}],
          "children": [{"name": "screen", "active": False, "children": [
              {"name": "board", "components": [
-                 {"type": "SpriteRenderer", "sprite": "s13_console", "drawMode": "sliced", "size": [13, 2.6],
+                 {"type": "SpriteRenderer", "sprite": "s13_console", "drawMode": "sliced", "size": [16, 3.2],
                   "sortingLayer": "Front", "sortingOrder": 18}]},
-             {"name": "text", "position": [-6.1, 0], "components": [
-                 {"type": "TextMesh", "text": "", "characterSize": 0.06, "fontSize": 48, "anchor": "MiddleLeft",
+             {"name": "text", "position": [-7.5, 0], "components": [
+                 {"type": "TextMesh", "text": "", "characterSize": 0.085, "fontSize": 48, "anchor": "MiddleLeft",
                   "alignment": "Left", "color": "#38E54D", "sortingLayer": "Front", "sortingOrder": 20}]}]}]},
         # The greeting, typed once the intro has put the hero at the arena's door.
-        {"name": "greeting", "position": [ARENA_X, 12.3], "components": [
+        {"name": "greeting", "position": [ARENA_X, 10.4], "components": [
             {"type": "Story13Console", "allGo": "greeting/screen", "text": "greeting/screen/text", "aus": "greeting",
              "dx": 0.03,
              "onEnd": [call("Story13", "Story13Scr", "FirstDialogEnd")]},
             {"type": "AudioSource", "clip": "s13_key"}],
          "children": [{"name": "screen", "active": False, "children": [
              {"name": "board", "components": [
-                 {"type": "SpriteRenderer", "sprite": "s13_console", "drawMode": "sliced", "size": [13, 2.6],
+                 {"type": "SpriteRenderer", "sprite": "s13_console", "drawMode": "sliced", "size": [16, 3.2],
                   "sortingLayer": "Front", "sortingOrder": 18}]},
-             {"name": "text", "position": [-6.1, 0], "components": [
-                 {"type": "TextMesh", "text": "", "characterSize": 0.06, "fontSize": 48, "anchor": "MiddleLeft",
+             {"name": "text", "position": [-7.5, 0], "components": [
+                 {"type": "TextMesh", "text": "", "characterSize": 0.085, "fontSize": 48, "anchor": "MiddleLeft",
                   "alignment": "Left", "color": "#38E54D", "sortingLayer": "Front", "sortingOrder": 20}]}]}]},
         {"name": "hints", "children": [
-            sign("letter", "story13_hint", (64.5, 3.4), active=False, extra=[
+            sign("letter", "story13_hint", (64.5, 4.2), active=False, extra=[
                 {"type": "MyEventOn", "timeWaitonEnable": 0.5, "onEnable": [call(
                     "greeting", "Story13Console", "ShowPrint",
                     ">>Hello(player);\n>>player.Delete();\n>>RunAtack(ALL);")]}]),
-            sign("newLetter", "story13_hint2", (64.5, 3.4), active=False),
-            sign("helpRobot", "story13_help", (74.5, 3.4), active=False, width=8.5)]},
+            sign("newLetter", "story13_hint2", (64.5, 4.2), active=False),
+            sign("helpRobot", "story13_help", (75, 4.2), active=False)]},
     ]
 
 
@@ -219,9 +225,22 @@ def defeat():
 
 
 def chase():
+    # Three standing lasers that fire one after another once the hero is past 184: a hero who keeps
+    # running is through before they fire.
+    laser = json.load(open(os.path.join(ss.ROOT, "content", "templates", "story13", "laser.json"), encoding="utf-8"))
     lasers = []
-    for i, (x, t) in enumerate(((193, 0.1), (198, 0.6), (203, 1.1))):
-        lasers.append({"name": "laser%d" % i, "template": "story13/laser", "position": [x, 6]})
+    for i, (x, t) in enumerate(((193, 0.1), (198, 0.5), (203, 0.9))):
+        node = copy.deepcopy(laser)
+        node["name"] = "laser%d" % i
+        node["position"] = [x, 6]
+        attack = node["components"][1]
+        attack["time"] = t
+        # In a scene, references are paths from the scene's roots.
+        here = "chase/lasers/" + node["name"] + "/"
+        attack["animGo"] = here + attack["animGo"]
+        attack["particles"] = here + attack["particles"]
+        attack["srs"] = [here + r for r in attack["srs"]]
+        lasers.append(node)
     boom = [call("chase/lasers/laser%d" % i, "LaserAtack", "Boom") for i in range(3)]
     return [
         {"name": "killWall", "position": [WALL_START, 5], "active": False, "components": [

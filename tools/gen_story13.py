@@ -24,7 +24,7 @@ from story_scene import call
 
 ARENA_X = 86.5      # middle of the arena (its walls stand at 68.5 and 105.5)
 BOSS_HOME = (85, 8.5)
-WALL_START = 60     # the chasing wall starts left of the arena
+WALL_START = 68     # the chasing wall starts at the arena's left wall
 
 
 def sprite(name, sprite_name, pos=(0, 0), scale=(1, 1), order=0, layer="Default", color=None, active=True,
@@ -156,7 +156,7 @@ def intro():
         {"name": "bossEntrance", "children": [
             wtd_dot("in", (100, 11), 18), wtd_dot("home", BOSS_HOME, 8)]},
         # The machine talks through its console, which hangs over the arena.
-        {"name": "bossConsole", "position": [ARENA_X, 10.4], "components": [
+        {"name": "bossConsole", "position": [ARENA_X, 9.8], "components": [
             {"type": "Story13Console", "allGo": "bossConsole/screen", "text": "bossConsole/screen/text",
              "aus": "bossConsole", "dx": 0.012},
             {"type": "AudioSource", "clip": "s13_key"}],
@@ -168,7 +168,7 @@ def intro():
                  {"type": "TextMesh", "text": "", "characterSize": 0.085, "fontSize": 48, "anchor": "MiddleLeft",
                   "alignment": "Left", "color": "#38E54D", "sortingLayer": "Front", "sortingOrder": 20}]}]}]},
         # The greeting, typed once the intro has put the hero at the arena's door.
-        {"name": "greeting", "position": [ARENA_X, 10.4], "components": [
+        {"name": "greeting", "position": [ARENA_X, 9.8], "components": [
             {"type": "Story13Console", "allGo": "greeting/screen", "text": "greeting/screen/text", "aus": "greeting",
              "dx": 0.03,
              "onEnd": [call("Story13", "Story13Scr", "FirstDialogEnd")]},
@@ -247,7 +247,7 @@ def chase():
             {"type": "SpriteRenderer", "sprite": "s13_wall", "drawMode": "tiled", "size": [2, 20],
              "sortingLayer": "Front", "sortingOrder": 30},
             {"type": "BoxCollider2D", "size": [2, 20], "isTrigger": True},
-            {"type": "Story13KillWall", "spd": 5.5}]},
+            {"type": "Story13KillWall", "spd": 6.5}]},
         {"name": "chase", "children": [
             sign("runSign", "story13_run", (0, 0), active=False),
             {"name": "lasers", "active": False, "components": [
@@ -299,7 +299,8 @@ def story13():
                              events={"onRespawn": [call("Story13", "Story13Scr", "oldMusic")]}),
                script]
     objects += ss.interface("story13_title", "story13_subtitle")
-    objects += [ss.checkpoint(i) for i in range(3)]
+    # The finish's part reaches past the flag, so the hero stopped by the win is inside it.
+    objects += [ss.checkpoint(0), ss.checkpoint(1), ss.checkpoint(2, size=(3, 4))]
     objects += [{"name": "bossMusic", "components": [
         {"type": "AudioSource", "clip": "s13_boss", "loop": True, "volume": 0}]}]
     objects += intro() + arena() + [boss(), defeat()] + chase() + [cheat()]

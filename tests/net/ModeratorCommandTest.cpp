@@ -100,7 +100,9 @@ protected:
         p.net->JoinOrCreateRoom("r", qx::test::LevelRoom("m"));
         return p;
     }
-    bool Until(const std::function<bool()>& done, double seconds = 8) {
+    // The cap is generous: a wait ends as soon as its condition holds, and a loaded machine (the suite under
+    // the sanitizers beside other builds) can take many seconds to serve a room.
+    bool Until(const std::function<bool()>& done, double seconds = 30) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             for (auto& p : players) p.engine->Step();

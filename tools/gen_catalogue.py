@@ -862,8 +862,8 @@ def editor_template(e):
               active=False),
         child("Depend", [], [child("child"), child("line", line("#B4E0DD"), [child("dots"), child("lines")])]),
         child("Additional Sprites"),
-        child("Other", [], [child("Countur", plate("#B4E0DD66"), active=False),
-                            child("Disabled", plate("#00000066"), active=False)]),
+        child("Other", [], [child("Countur", plate("#B4E0DD66") + [C("CounturScr")], active=False),
+                            child("Disabled", plate("#00000066") + [C("CounturScr")], active=False)]),
     ]
     for n in looks:
         part = C("TextMesh", text="", characterSize=0.2, sortingOrder=2) if text_look else \
@@ -897,7 +897,7 @@ def editor_template(e):
                         "SuperTileLook", "VariableColorChanger", "RecolorConfig", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
                         "ParameterDoubleCatalogSetter", "ParameterSingleAttachment", "ParameterSetter",
                         "ParameterString", "ParameterTrigger", "ParameterControllShift",
-                        "TextMesh", "BoxCollider2D", "MyLine"})
+                        "TextMesh", "BoxCollider2D", "MyLine", "CounturScr"})
 
 
 def dumps(data):

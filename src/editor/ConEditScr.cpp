@@ -6,6 +6,8 @@
 #include "editor/ConstructionUIScr.h"
 #include "editor/ConstructorObjScr.h"
 #include "editor/CurveManager.h"
+#include "editor/DownColor.h"
+#include "editor/MoveBtnListScr.h"
 #include "editor/EditorButtons.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFunc.h"
@@ -23,10 +25,9 @@
 
 QX_COMPONENT(ConEditScr) {
     r.field("moveType", &ConEditScr::moveType)
+        .field("mbl", &ConEditScr::mbl)
         .field("curveLabel", &ConEditScr::curveLabel)
         .field("moveTypeImage", &ConEditScr::moveTypeImage)
-        .field("mbls", &ConEditScr::mbls)
-        .field("pointButton", &ConEditScr::pointButton)
         .field("speedIf", &ConEditScr::speedIf)
         .field("rotateSpeedIf", &ConEditScr::rotateSpeedIf)
         .field("stateGo", &ConEditScr::stateGo)
@@ -47,9 +48,7 @@ QX_COMPONENT(ConEditScr) {
         .method("AddChild", &ConEditScr::AddChild)
         .method("RemoveChild", &ConEditScr::RemoveChild)
         .method("RemoveParent", &ConEditScr::RemoveParent)
-        .method("RemoveAllChild", &ConEditScr::RemoveAllChild)
-        .method("ChangeLayer", &ConEditScr::ChangeLayer)
-        .method("NextColor", &ConEditScr::NextColor);
+        .method("RemoveAllChild", &ConEditScr::RemoveAllChild);
 }
 
 namespace {
@@ -76,10 +75,11 @@ void ConEditScr::refresh() {
     ConstructorObjScr* sel = Sel();
     if (!sel) return;
     setMTImage();
-    RefreshPointButtons();
+    if (MoveBtnListScr* row = mbl.get()) row->refresh();
     if (sel->moveInfo) Put(speedIf, sel->moveInfo->speed);
     Put(rotateSpeedIf, sel->rotateSpeed);
     if (stateGo) stateGo->SetActive(sel->state == 1);
+    if (DownColor* colour = DownColor::instance.get()) colour->Refresh();
     if (curveLabel) {
         const std::string entry = sel->moveInfo ? sel->moveInfo->curve : std::string();
         const auto name = MapFormat::EntryItem(entry, MapFormat::CURVE_PREFIX, MapFormat::CURVE_SUFFIX);
@@ -112,21 +112,21 @@ void ConEditScr::SetMoveType(int mt) {
     if (!sel) return;
     sel->setMoveType(mt);
     setMTImage();
-    RefreshPointButtons();
+    if (MoveBtnListScr* row = mbl.get()) row->refresh();
 }
 
 void ConEditScr::clkAddMovePoint() {
     ConstructorObjScr* sel = Sel();
     if (!sel || sel->getMoveType() < 0) return;
     sel->AddMovePoint();
-    RefreshPointButtons();
+    if (MoveBtnListScr* row = mbl.get()) row->AddOne();
 }
 
 void ConEditScr::clkMovePoint(int id) {
     ConstructorObjScr* sel = Sel();
     if (!sel || sel->getMoveType() < 0) return;
     sel->selectCdos(id);
-    RefreshPointButtons();
+    if (MoveBtnListScr* row = mbl.get()) row->chouseOne();
 }
 
 void ConEditScr::deleteCdos() {
@@ -134,7 +134,7 @@ void ConEditScr::deleteCdos() {
     ConDopObjScr* marker = ConstructionUIScr::selCdos.get();
     if (!sel || !marker) return;
     sel->cdosRemoved(marker->id);
-    RefreshPointButtons();
+    if (MoveBtnListScr* row = mbl.get()) row->RemoveOne();
 }
 
 void ConEditScr::setSpeed() {
@@ -200,42 +200,5 @@ void ConEditScr::RemoveAllChild() {
     if (ConstructorObjScr* sel = Sel()) sel->RemoveAllChild();
 }
 
-void ConEditScr::ChangeLayer(int delta) {
-    if (ConstructorObjScr* sel = Sel()) sel->SetLayer(sel->GetLayer() + delta);
-}
 
-void ConEditScr::NextColor() {
-    ConstructorObjScr* sel = Sel();
-    if (!sel) return;
-    // After the last palette colour the object's own colour comes back.
-    const auto& palette = MyConst::SIMPLE_COLOR;
-    size_t next = 0;
-    for (size_t i = 0; i < palette.size(); ++i)
-        if (palette[i] == sel->myColor) next = i + 1;
-    sel->SetColor(next < palette.size() && !(next == 0 && sel->myColor != sel->defColor) ? palette[next] : sel->defColor);
-}
 
-void ConEditScr::RefreshPointButtons() {
-    if (!mbls || pointButton.empty()) return;
-    qx::Transform* holder = mbls->transform();
-    for (qx::Transform* old : std::vector<qx::Transform*>(holder->Children()))
-        qx::Engine::Current()->DestroyImmediate(old->gameObject());
-    ConstructorObjScr* sel = Sel();
-    if (!sel || !sel->moveInfo || sel->getMoveType() < 0) return;
-    const ConDopObjScr* chosen = ConstructionUIScr::selCdos.get();
-    for (size_t i = 0; i < sel->moveInfo->mpList.size(); ++i) {
-        qx::GameObject* button = qx::Engine::Current()->Instantiate(pointButton, holder);
-        if (!button) continue;
-        if (auto* rt = qx::RectTransform::Of(button)) {
-            // A row of square buttons from the holder's left edge.
-            rt->anchorMin = rt->anchorMax = {0, 0.5f};
-            rt->pivot = {0, 0.5f};
-            rt->anchoredPosition = {4.f + static_cast<float>(i) * (rt->sizeDelta.x + 4.f), 0};
-        }
-        if (auto* b = button->GetComponent<ClkPointButtonScr>()) {
-            b->setId(static_cast<int>(i));
-            const qx::GameObject* marker = sel->moveInfo->mpList[i].get();
-            b->setColor(chosen && marker && chosen->gameObject() == marker);
-        }
-    }
-}

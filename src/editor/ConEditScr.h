@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class MoveBtnListScr;
 namespace qx {
 class Image;
 class InputField;
@@ -19,10 +20,9 @@ public:
 
     std::vector<std::string> moveType; // picture of each path mode: entry 0 no path, m + 1 mode m
     qx::Ref<qx::Image> moveTypeImage;
-    qx::Ref<qx::GameObject> mbls; // the path point buttons' holder
-    std::string pointButton;      // template of one path point button
     qx::Ref<qx::InputField> speedIf, rotateSpeedIf;
     qx::Ref<qx::GameObject> stateGo; // shown while the object is on
+    qx::Ref<MoveBtnListScr> mbl;     // the path point buttons
     qx::Ref<qx::Text> curveLabel;    // the curve the selected path follows
 
     void Awake() override;
@@ -48,13 +48,7 @@ public:
     void RemoveChild();
     void RemoveParent();
     void RemoveAllChild();
-    // The colour and the layer of the selected object: the layer by a step, the colour through the
-    // palette of numbered colours.
-    void ChangeLayer(int delta);
-    void NextColor();
 
 private:
     void ToggleMode(int mode);
-    // One numbered button per path point, the selected one marked.
-    void RefreshPointButtons();
 };

@@ -2,6 +2,7 @@
 
 #include "editor/AddMyItemScr.h"
 #include "editor/CurveManager.h"
+#include "editor/MyFloorCon.h"
 #include "editor/CustomSpriteManager.h"
 #include "editor/ConDopObjScr.h"
 #include "editor/ConEditScr.h"
@@ -532,6 +533,7 @@ void ConstructionUIScr::clkSave() {
     SaveLoadMap* loader = SaveLoadMap::instance.get();
     if (loader) loader->extraEntries = CarriedEntries();
     const bool saved = loader && loader->Save();
+    if (saved) MyFloorCon::Saved();
     if (qx::Text* label = saveNote ? saveNote->GetComponentInChildren<qx::Text>(true) : nullptr) {
         label->text = saved ? std::string("Saved \"").append(ConstructionScr::loadMap).append("\"")
                             : std::string("Not saved");

@@ -45,16 +45,10 @@ void ConstructorObjScr::setSelected(bool value) {
     if (ConstructionScr* cs = ConstructionScr::instance.get()) cs->TapObject(this);
 }
 
-void ConstructorObjScr::FitPlate(qx::GameObject* plate) const {
-    // An outline frames the object a little wider than its tap area.
-    if (auto* outline = plate ? plate->GetComponent<qx::SpriteRenderer>() : nullptr)
-        outline->size = {size.x + 0.2f, size.y + 0.2f};
-}
 
 void ConstructorObjScr::ShowCountur(bool show) {
     if (!selectCountur) return;
     selectCountur->SetActive(show);
-    FitPlate(selectCountur.get());
 }
 
 void ConstructorObjScr::Blink() {

@@ -182,8 +182,6 @@ void ConstructorObjScr::SetSize(qx::Vector2 wh) {
     }
     if (bc) bc->SetSize(size);
     DressGhost(ghost.get(), gameObject(), false);
-    if (selectCountur && selectCountur->activeSelf()) FitPlate(selectCountur.get());
-    if (disableCountur && disableCountur->activeSelf()) FitPlate(disableCountur.get());
 }
 
 void ConstructorObjScr::addSize(qx::Vector2 amount) {
@@ -253,7 +251,6 @@ void ConstructorObjScr::SetSprite(const std::string& spriteName) {
 void ConstructorObjScr::SetState(int value) {
     state = value;
     if (disableCountur) disableCountur->SetActive(state == 0);
-    FitPlate(disableCountur.get());
 }
 
 void ConstructorObjScr::checkContur() {

@@ -168,7 +168,6 @@ private:
     qx::Transform* WorldRoot() const;
     std::string Where() const;
     void RedrawParentLine() const;
-    void FitPlate(qx::GameObject* plate) const;
     void ParamLinesOfSubtree();
     ConDopObjScr* Marker(size_t i) const;
     bool blinking = false;

@@ -256,8 +256,7 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 const NetObject& o = m.object;
                 int owned = int(std::count_if(room->objects.begin(), room->objects.end(),
                                               [&](auto& x) { return x.owner == c.actor; }));
-                bool taken = std::any_of(room->objects.begin(), room->objects.end(),
-                                         [&](auto& x) { return x.viewId == o.viewId; });
+                const bool taken = room->owners.contains(o.viewId);
                 size_t budget = limits.maxValueItems;
                 if (o.viewId / kViewsPerActor != c.actor || o.viewId % kViewsPerActor == 0 || taken ||
                     owned >= limits.maxObjectsPerActor || o.prefab.empty() || o.prefab.size() > 128 ||
@@ -271,11 +270,13 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 room->objectBytes += bytes;
                 c.ownedBytes += bytes;
                 room->objects.push_back(stored);
+                room->owners[stored.viewId] = c.actor;
                 SendRoom(*room, Spawned{stored}, c.actor);
             },
             [&](const Despawn& m) {
                 Room* room = RoomOf(c);
                 if (!room) return Refuse(id, c, "destroy outside a room", now);
+                if (!room->owners.contains(m.viewId)) return;
                 auto it = std::find_if(room->objects.begin(), room->objects.end(),
                                        [&](auto& x) { return x.viewId == m.viewId; });
                 if (it == room->objects.end()) return;
@@ -287,19 +288,17 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                     if (auto oc = clients.find(owner->second); oc != clients.end())
                         oc->second.ownedBytes -= std::min(bytes, oc->second.ownedBytes);
                 room->objects.erase(it);
+                room->owners.erase(m.viewId);
                 SendRoom(*room, Despawned{m.viewId}, c.actor);
             },
             [&](const Stream& m) {
                 Room* room = RoomOf(c);
                 if (!room) return;
-                bool mine;
-                if (m.viewId > 0 && m.viewId < kViewsPerActor) mine = room->master == c.actor;
-                else
-                    mine = std::any_of(room->objects.begin(), room->objects.end(),
-                                       [&](auto& x) { return x.viewId == m.viewId && x.owner == c.actor; });
-                if (!mine && m.viewId / kViewsPerActor == c.actor && m.viewId % kViewsPerActor != 0 &&
-                    std::none_of(room->objects.begin(), room->objects.end(),
-                                 [&](auto& x) { return x.viewId == m.viewId; })) {
+                const auto owner = room->owners.find(m.viewId);
+                const bool known = owner != room->owners.end();
+                const bool mine = m.viewId > 0 && m.viewId < kViewsPerActor ? room->master == c.actor
+                                                                            : known && owner->second == c.actor;
+                if (!mine && m.viewId / kViewsPerActor == c.actor && m.viewId % kViewsPerActor != 0 && !known) {
                     // Its own view whose creation is still on the way (or just gone): a state the
                     // next stream replaces, not an offence.
                     ++earlyStreams;
@@ -322,6 +321,7 @@ void RoomServerCore::Handle(ClientId id, const ClientMsg& msg, double now) {
                 room->sceneBytes = bytes;
                 // The new scene starts without the old one's objects; every client builds its own again.
                 room->objects.clear();
+                room->owners.clear();
                 room->objectBytes = 0;
                 for (auto& [actor, member] : room->members)
                     if (auto mc = clients.find(member); mc != clients.end()) mc->second.ownedBytes = 0;
@@ -473,6 +473,7 @@ void RoomServerCore::LeaveRoom(ClientId id, Client& c) {
     for (auto& o : room->objects)
         if (o.owner == actor) gone.push_back(o.viewId);
     std::erase_if(room->objects, [&](auto& o) { return o.owner == actor; });
+    for (int v : gone) room->owners.erase(v);
     if (room->members.empty()) {
         NotifyLobby(*room, true);
         rooms.erase(room->name);
@@ -507,8 +508,7 @@ void RoomServerCore::RouteCall(ClientId id, Client& c, Room& room, const Call& m
         if (!c.chat.Take(limits.chatLinesPerSecond, limits.chatLinesPerSecond * limits.burstSeconds, now))
             return Refuse(id, c, "chat rate", now);
     }
-    if (m.viewId >= kViewsPerActor &&
-        std::none_of(room.objects.begin(), room.objects.end(), [&](auto& o) { return o.viewId == m.viewId; }))
+    if (m.viewId >= kViewsPerActor && !room.owners.contains(m.viewId))
         return Refuse(id, c, "call \"" + m.method + "\" on a missing view " + std::to_string(m.viewId), now);
     CallIn in{NetCall{m.viewId, m.method, m.args, c.actor}};
     switch (m.target.kind) {

@@ -121,6 +121,7 @@ private:
         std::map<int, ClientId> members;  // actor → client
         std::map<int, NetPlayer> players;
         std::vector<NetObject> objects;   // creation order
+        std::unordered_map<int, int> owners;  // view → owning actor, for every object: each stream asks
         NetValue scene;
         // Encoded sizes of what a join reply carries.
         size_t propsBytes = 0;  // properties and lobby keys

@@ -3,6 +3,7 @@
 #include "EditorScreen.h"
 
 #include "editor/ConstructorHelpScr.h"
+#include "editor/DownStuff.h"
 #include "foundation/MyConst.h"
 #include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
@@ -109,6 +110,28 @@ TEST_F(EditorHelpTest, AnExclusiveGroupOpensOneCellAtATime) {
 
 namespace {
 
+// A tab switch shows the content it chose and hides the others when they have no switch of their own.
+TEST_F(EditorHelpTest, ATabSwitchShowsOnlyThePlainContentItChose) {
+    qx::GameObject* root = engine.CreateGameObject("tabs");
+    auto* tabs = root->AddComponent<DownStuff>();
+    for (int i = 0; i < 3; ++i) tabs->list.emplace_back(engine.CreateGameObject("content", root->transform()));
+    auto shown = [tabs] {
+        std::string s;
+        for (const auto& c : tabs->list) s += c->activeSelf() ? '1' : '0';
+        return s;
+    };
+    tabs->Click(1);
+    EXPECT_EQ(shown(), "010");
+    tabs->Click(2);
+    EXPECT_EQ(shown(), "001");
+    tabs->Click(7);
+    EXPECT_EQ(shown(), "000") << "no such tab: every content off";
+}
+
+} // namespace
+
+namespace {
+
 using EditorHelpScreenTest = EditorScreenTest;
 
 // The help mode of the editor screen: "?" lights it and shows Guide and Formulas; a button then both
@@ -134,8 +157,17 @@ TEST_F(EditorHelpScreenTest, TheHelpModeExplainsButtonsAndReadsItsPages) {
 
     Press("Help/guide");
     ASSERT_TRUE(Widget("Help/pages")->activeSelf());
-    EXPECT_EQ(Widget("Help/pages/page0")->GetComponent<qx::Text>()->text, qx::Localization::GetText("editor_help_page_0"));
-    for (size_t i = 0; i < help->baseInfoPages.size(); ++i) Press("Help/pages/next");
+    EXPECT_EQ(Widget("Help/pages/guide/page0")->GetComponent<qx::Text>()->text, qx::Localization::GetText("editor_help_page_0"));
+    // The Keys tab shows the keys in place of the pages, through the tabs' own switches; Guide back.
+    Press("Help/pages/tabKeys");
+    EXPECT_TRUE(Widget("Help/pages/keys")->activeSelf());
+    EXPECT_FALSE(Widget("Help/pages/guide")->activeSelf());
+    EXPECT_TRUE(Widget("Help/pages/tabKeys/mark")->activeSelf());
+    EXPECT_FALSE(Widget("Help/pages/tabGuide/mark")->activeSelf());
+    Press("Help/pages/tabGuide");
+    EXPECT_FALSE(Widget("Help/pages/keys")->activeSelf());
+    EXPECT_TRUE(Widget("Help/pages/guide")->activeSelf());
+    for (size_t i = 0; i < help->baseInfoPages.size(); ++i) Press("Help/pages/guide/next");
     EXPECT_FALSE(Widget("Help/pages")->activeSelf()) << "past the last page the guide closes";
 
     Press("Help/button");
@@ -143,7 +175,7 @@ TEST_F(EditorHelpScreenTest, TheHelpModeExplainsButtonsAndReadsItsPages) {
     EXPECT_FALSE(Widget("Help/popup")->activeSelf());
     EXPECT_FALSE(Widget("Help/guide")->activeSelf());
 
-    std::vector<std::string> keys{"editor_help_title"};
+    std::vector<std::string> keys{"editor_help_title", "editor_help_keys"};
     for (const HelpInfoButton* b : engine.FindObjectsOfType<HelpInfoButton>(true)) keys.push_back(b->info_key);
     for (int i = 0; i < static_cast<int>(help->baseInfoPages.size()); ++i) keys.push_back("editor_help_page_" + std::to_string(i));
     EXPECT_GT(keys.size(), 15u);

@@ -239,13 +239,15 @@ void RoomServer::HandleEvent(ENetEvent& ev) {
 
 void RoomServer::ServiceOnce(int waitMs) {
     ENetEvent ev;
-    // Several receive passes before anything goes out: the answers to all of them leave in one flush,
-    // a datagram per peer carrying several messages instead of one each. ENet sends at the start of
-    // each pass, but what the rooms sent waits in `outgoing` until the end.
+    // While packets keep coming, several receive passes before anything goes out: the answers to all
+    // of them leave in one flush, a datagram per peer carrying several messages instead of one each.
+    // ENet sends at the start of each pass, but what the rooms sent waits in `outgoing` until the end.
+    // A quiet pass ends the round: each pass walks every peer slot.
     for (int pass = 0; pass < kReceivePasses; ++pass) {
         int got = enet_host_service(host, &ev, enet_uint32(pass == 0 ? waitMs : 0));
-        if (got <= 0) break;
-        for (; got > 0; got = enet_host_check_events(host, &ev)) HandleEvent(ev);
+        int events = 0;
+        for (; got > 0; got = enet_host_check_events(host, &ev), ++events) HandleEvent(ev);
+        if (events < kBusyPassEvents) break;
     }
     double now = Now();
     if (now - lastSweep >= 0.1) {

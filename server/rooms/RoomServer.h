@@ -49,6 +49,7 @@ public:
     // One round of network work, waiting up to `waitMs` for the first event.
     void ServiceOnce(int waitMs);
     static constexpr int kReceivePasses = 4;
+    static constexpr int kBusyPassEvents = 64;
 
     int Port() const { return options.port; }
     RoomServerCore& Core() { return core; }

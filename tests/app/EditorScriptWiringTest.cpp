@@ -185,6 +185,8 @@ TEST_F(EditorScriptWiringTest, EachKindOfValueRowIsSetThroughItsOwnControl) {
     s.Put("53 Aimed gun", 0, 1).Put("32 Power up", 2, 1).Put("92 Sky setter", 4, 1).Put("83 Point remover", 6, 1)
         .Put("98 Camera target", 8, 1);
     s.Click("Edit").Tap(0, 1).Click("Values/rows/Fires by itself/toggle");
+    // The edit panel's layer field: two steps up.
+    s.Click("EditMenu/Links/layerUp").Click("EditMenu/Links/layerUp");
     s.Click("Values/rows/Seconds between shots/plus").Click("Values/rows/Seconds between shots/plus")
         .Click("Values/rows/Bullet speed/minus");
     // Power 0-4: up past the top stays at 4.
@@ -205,6 +207,10 @@ TEST_F(EditorScriptWiringTest, EachKindOfValueRowIsSetThroughItsOwnControl) {
         return std::string("no record ") + prefix;
     };
     EXPECT_EQ(values("53;"), "0;2.5;5.5;") << "decimals step by a half";
+    for (const std::string& r : records)
+        if (r.rfind("53;", 0) == 0) {
+            EXPECT_NE(r.find("C;3D405BFF;2;C;"), std::string::npos) << "the gun's own colour, layer 2: " << r;
+        }
     EXPECT_EQ(values("32;"), "1;4;");
     EXPECT_EQ(values("92;"), "E63946FF;");
     EXPECT_EQ(values("83;"), "0‖2‖5;") << "the template's 0, then 5 and 2 in order, the second 5 and the 9 tapped away gone";

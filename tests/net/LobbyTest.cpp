@@ -475,17 +475,23 @@ TEST_F(LobbyTest, OnlyTheMasterKicksAndTheRoomGoesOnWhenTheMasterLeaves) {
 }
 
 TEST_F(LobbyTest, AMapOfUpToFiveFullChunksReachesTheJoinerByteIdenticalAndALargerOneIsNotSent) {
-    Client& ann = Join("ann");
-    Client& bob = Join("bob");
+    // The maps first: making them takes a while, and a client that is not stepped meanwhile would be
+    // dropped by the server as silent.
     const std::string level = ReadBytes(qx::Content::Root() / "maps" / "01-first-steps.qxmap");
     struct Case {
         size_t chars;  // of the compressed text the master holds
         bool sent;
-    } cases[] = {{70000, true}, {160000, true}, {160001, false}};
+        std::string map;
+    } cases[] = {{70000, true, {}}, {160000, true, {}}, {160001, false, {}}};
+    for (auto& c : cases) {
+        c.map = MapCompressingTo(level, std::min<size_t>(c.chars, 160000));
+        ASSERT_FALSE(c.map.empty()) << c.chars;
+    }
+    Client& ann = Join("ann");
+    Client& bob = Join("bob");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chars);
-        const std::string map = MapCompressingTo(level, std::min<size_t>(c.chars, 160000));
-        ASSERT_FALSE(map.empty());
+        const std::string& map = c.map;
         const std::string room = "big" + std::to_string(c.chars);
         CreateRoom(ann, room, map);
         ASSERT_EQ(ann.menu->compressedString.size(), std::min<size_t>(c.chars, 160000));

@@ -171,6 +171,20 @@ def story12():
             sprite("screen", "block_round", (0, 0.05, 0), "#7FE3F0", 1.0, "Back", 2, size=(1.1, 0.75))]),
         sprite("TerminalStand", "square", (30, 0.35, 0), "#2A2F3A", 1.0, "Back", 0, size=(0.3, 0.7)),
         {"name": "Pieces", "position": [26, 4, 0], "children": pieces},
+        # The guide robot holds at its second line until the box is ticked, then says what it means.
+        ss.guide("Guide", (17.8, 0.8), ["story12_a%d" % i for i in range(5)], faces=[0, 1, 2, 1, 4],
+                 min_max=(-1.5, 1.5), fields={"blockDialog": 1}),
+        {"name": "NotARobot", "position": [22.9, 3.5, 0], "components": [
+            {"type": "Captcha_3_scr", "hist": "Guide", "go1": "NotARobot/empty", "go2": "NotARobot/ticked"},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 1]},
+            {"type": "StoryHeroArea", "onEnter": [ss.call("NotARobot", "Captcha_3_scr", "Click")]}],
+         "children": [
+            sprite("frame", "block_round", (0, 0, 0), "#F4F7FA", 1.0, "Default", 3, size=(0.7, 0.7)),
+            sprite("empty", "block_round", (0, 0, 0), "#FFFFFF", 1.0, "Default", 4, size=(0.5, 0.5)),
+            {"name": "ticked", "active": False, "position": [0, 0, 0], "scale": [0.6, 0.6, 1], "components": [
+                {"type": "SpriteRenderer", "sprite": "story_tick", "color": "#25A84A", "sortingLayer": "Default",
+                 "sortingOrder": 5}]},
+            sign("label", "story12_box_label", (0, 0.75, 0), "#FFFFFF", 0.28)]},
         sign("SignTerminal", "story12_sign_terminal", (30, 2.6, 0), "#FFE828", 0.4),
         sign("SignRobotsOnly", "story12_sign_robots", (45, 2.2, 0), "#FFFFFF", 0.4),
     ])

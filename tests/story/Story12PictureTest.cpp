@@ -9,6 +9,8 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/ui/Graphic.h"
+#include "story/Captcha_3_scr.h"
+#include "story/HistorianBot.h"
 #include "story/Story12Captcha2.h"
 
 using namespace qx;
@@ -137,4 +139,32 @@ TEST_F(PicturePuzzle, ReopeningAfterAPersonVerdictStartsCleanInANewOrder) {
         orders.insert(order());
     }
     EXPECT_GT(orders.size(), 1u) << "the pictures are shuffled when the panel opens";
+}
+
+TEST_F(PicturePuzzle, TheTickedBoxLetsTheGuideGoOnAfterAMoment) {
+    GameObject* guideGo = engine.CreateGameObject("guide");
+    auto* guide = guideGo->AddComponent<HistorianBot>();
+    guide->text = {"welcome", "tick the box", "so you are not a robot", "then answer like one"};
+    guide->blockDialog = 1;
+    guide->step = 1;
+    guide->AddStep();  // held: the line of the box comes again
+    EXPECT_EQ(guide->step, 1);
+
+    auto* box = engine.CreateGameObject("box")->AddComponent<Captcha_3_scr>();
+    box->hist = guide;
+    box->go1 = Obj("empty", true);
+    box->go2 = Obj("ticked", false);
+    box->Click();
+    EXPECT_FALSE(box->go1->activeSelf());
+    EXPECT_TRUE(box->go2->activeSelf());
+    Seconds(1.5f);
+    EXPECT_EQ(guide->blockDialog, 1) << "not yet";
+    Seconds(0.5f);
+    EXPECT_EQ(guide->blockDialog, -1);
+    EXPECT_EQ(guide->step, 2) << "the next line is the guide's answer";
+    box->Click();  // touched again
+    Seconds(2.f);
+    EXPECT_EQ(guide->step, 2) << "a second tick skips nothing";
+    guide->AddStep();
+    EXPECT_EQ(guide->step, 3) << "and nothing holds it any more";
 }

@@ -86,9 +86,9 @@ def story16():
 # menu's lift; across it, the box is to be brought to the glowing spot before the giant spider comes
 # down: it winks at a box on its spot, otherwise its grabber carries the box over. Then the hero takes
 # its final form, the camera draws far back to the stars and the end; its button leads to the menu.
-SPOT20 = (88, 0.5)
-BOX20 = (60, 0.5)
-END20 = (96, 76)
+SPOT20 = (82, 1.5)  # where the box stands when it is on the spot: a box 4 wide and 3 tall
+BOX20 = (60, 1.5)
+END20 = (84, 30)  # the closing view: the sky above the spider's place
 
 
 def sprite(name, colour, order, scale=(1, 1), pos=(0, 0), rot=0, active=True, extra=None):
@@ -125,13 +125,17 @@ def spider():
 
 
 def grabber():
-    claw = lambda name, x: sprite(name, "#B8C4D6", 9, (0.5, 2.2), (x, 2.3), extra="square")
+    # A claw hangs from its joint, 2.3 above the middle of what it holds, down to the ground.
+    def claw(name, x):
+        return {"name": name, "position": [x, 2.3, 0], "children": [
+            sprite("arm", "#B8C4D6", 9, (0.5, 3.4), (0, -1.6), extra="square"),
+            sprite("tip", "#8E9BB0", 9, (0.9, 0.4), (-0.2 if x < 0 else 0.2, -3.2), extra="square")]}
     return {"name": "Grabber", "active": False, "position": [SPOT20[0], 26, 0], "components": [
         {"type": "Story20Stick", "spiderAnimScr": "SpiderStage/Spider", "target": "Box20",
          "leftStick": "Grabber/left", "rightStick": "Grabber/right", "placeForTarget": "Spot20"}],
         "children": [
-            sprite("cable", "#8A7FA8", 8, (0.12, 20), (0, 13.5), extra="square"),
-            sprite("head", "#7D8AA3", 9, (3.4, 0.8), (0, 3.6), extra="block_round"),
+            sprite("cable", "#8A7FA8", 8, (0.12, 24), (0, 15), extra="square"),
+            sprite("head", "#7D8AA3", 9, (7, 0.9), (0, 2.8), extra="block_round"),
             claw("left", -3), claw("right", 3)]}
 
 
@@ -145,14 +149,17 @@ def lamp(x, first_on):
 
 
 def star(i, x, y, size, twinkle):
-    glint = lambda name, rot: sprite(name, "#FFFFFF", -9, (size * 2.2, size * 0.25), (0, 0), rot, False, "square")
-    return {"name": "Star%d" % i, "position": [x, y, 0], "scale": [1, 1, 1], "components": [
+    glint = lambda name, rot: sprite(name, "#FFFFFF", -36, (size * 2.2, size * 0.25), (0, 0), rot, False, "square")
+    node = {"name": "Star%d" % i, "position": [x, y, 0], "scale": [1, 1, 1], "components": [
         {"type": "SpriteRenderer", "sprite": "circle", "color": "#FFFFFF", "sortingLayer": "Background",
-         "sortingOrder": 20},
+         "sortingOrder": -35},
         {"type": "Story20Stars", "randomColor": True, "mode": 1 if twinkle else 0, "fps": 6 + i % 5,
          "gameObjects": ["Star%d/g1" % i, "Star%d/g2" % i],
          "colors": ["#FFFFFF", "#FFE9A8", "#A8E8FF", "#FFC2F0"]}],
         "children": [glint("g1", 0), glint("g2", 90)]}
+    for g in node["children"]:
+        g["components"][0]["sortingLayer"] = "Background"
+    return node
 
 
 def stars():
@@ -162,8 +169,8 @@ def stars():
         seed = (seed * 1103515245 + 12345) % 2147483648
         x = 40 + (seed % 1000) / 1000 * 120
         seed = (seed * 1103515245 + 12345) % 2147483648
-        y = 8 + (seed % 1000) / 1000 * 96
-        size = 0.18 + (i % 4) * 0.08
+        y = 8 + (seed % 1000) / 1000 * 60
+        size = 0.35 + (i % 4) * 0.15
         s = star(i, round(x, 2), round(y, 2), size, i % 3 == 0)
         s["scale"] = [size, size, 1]
         for g in s["children"]:
@@ -205,15 +212,15 @@ def story20():
             {"type": "Story20Final", "playerFinal": "FinalFigure", "disableObjects": ["Hint20"],
              "enableObjects": ["FinalGlow"]}]},
         sprite("FinalFigure", "#FFE828", 30, (1.4, 1.4), active=False, extra="star"),
-        sprite("FinalGlow", "#FFF6D8", 2, (9, 9), (SPOT20[0], 4), active=False),
-        {"name": "Spot20", "position": [SPOT20[0], SPOT20[1], 0], "components": [
-            {"type": "SpriteRenderer", "sprite": "circle", "color": "#5CFF2866", "sortingOrder": 1}],
-         "scale": [2.2, 0.5, 1]},
-        {"name": "Box20", "position": [BOX20[0], BOX20[1], 0], "components": [
+        sprite("FinalGlow", "#FFF6D83A", 2, (9, 9), (SPOT20[0], 4), active=False),
+        {"name": "Spot20", "position": [SPOT20[0], SPOT20[1], 0], "children": [
+            sprite("glow", "#5CFF2866", 1, (5.5, 0.7), (0, -1.45)),
+            sprite("mark", "#5CFF28AA", 1, (4.2, 0.15), (0, -1.42), extra="square")]},
+        {"name": "Box20", "position": [BOX20[0], BOX20[1], 0], "scale": [4, 3, 1], "components": [
             {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#C68B59", "sortingOrder": 6},
             {"type": "Rigidbody2D", "bodyType": "Dynamic"},
             {"type": "BoxCollider2D"}]},
-        {"name": "StartSpider", "position": [72, 2, 0], "components": [
+        {"name": "StartSpider", "position": [68, 2, 0], "components": [
             {"type": "BoxCollider2D", "isTrigger": True, "size": [1, 6]},
             {"type": "MyEventOnTrigger", "onTriggerEnterEvent": [
                 ss.call("SpiderStage", "PlayableDirector", "Play"),
@@ -233,7 +240,7 @@ def story20():
     ])
 
 
-SCENES = (("story16", story16),)
+SCENES = (("story16", story16), ("story20", story20))
 
 
 def main():

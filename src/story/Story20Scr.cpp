@@ -13,6 +13,7 @@
 #include "presentation/CameraFollowScr.h"
 #include "presentation/MyCameraScr.h"
 #include "story/StoryScr.h"
+#include "story/StoryUIScr.h"
 
 using StoryOnly::Story20Scr;
 
@@ -55,7 +56,10 @@ void Story20Scr::LiftEnd() {
     if (isLiftEnd) return;
     isLiftEnd = true;
     MyConst::gameState = GameState::Lift;
-    Invoke("GoMenu", liftMenuDelay);
+    qx::Time::timeScale = 1;  // a developer's fast time ends with the chapter
+    // The chapter's interface covers the screen on the way; a scene without one just goes.
+    if (StoryUIScr* ui = StoryUIScr::instance.get()) ui->TransactionMenu();
+    else Invoke("GoMenu", liftMenuDelay);
 }
 
 void Story20Scr::TrueEnd() {
@@ -85,7 +89,8 @@ void Story20Scr::ClickEnd() {
 
 void Story20Scr::GoMenu() {
     qx::Time::timeScale = 1;
-    gameObject()->engine()->LoadScene(1);
+    if (StoryUIScr* ui = StoryUIScr::instance.get()) ui->goMenu();
+    else gameObject()->engine()->LoadScene(StoryUIScr::MENU_SCENE);
 }
 
 } // namespace StoryOnly

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Time.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "story/SpiderAnimScr.h"
 
 using StoryOnly::Story20Stick;
@@ -50,10 +51,24 @@ void Story20Stick::StickIn() {
 
 void Story20Stick::MoveAll() {
     if (!target || !placeForTarget) return;
-    StartCoroutine(MyCoroutine::MoveTransform(target, placeForTarget->position(), 2 * speed, false, [this] { StickOut(); }));
+    // Held in the claws, the box is the grabber's to move: its own body waits until it is let go,
+    // or gravity would drag it along the ground and the move would never arrive.
+    if (auto* body = target->gameObject()->GetComponent<qx::Rigidbody2D>()) {
+        heldType = static_cast<int>(body->bodyType());
+        body->SetBodyType(qx::RigidbodyType2D::Kinematic);
+        body->SetVelocity({0, 0});
+    }
+    const qx::Vector3 from = target->position(), to = placeForTarget->position();
+    StartCoroutine(MyCoroutine::MoveTransform(target, to, 2 * speed, false, [this] { StickOut(); }));
+    // The grabber goes with what it carries, so it flies up from above the spot.
+    StartCoroutine(MyCoroutine::MoveTransform(transform(), transform()->position() + (to - from), 2 * speed, false));
 }
 
 void Story20Stick::StickOut() {
+    if (heldType >= 0 && target)
+        if (auto* body = target->gameObject()->GetComponent<qx::Rigidbody2D>())
+            body->SetBodyType(static_cast<qx::RigidbodyType2D>(heldType));
+    heldType = -1;
     if (leftStick) StartCoroutine(MyCoroutine::MoveTransform(leftStick, leftOpen, speed, true));
     if (rightStick) StartCoroutine(MyCoroutine::MoveTransform(rightStick, rightOpen, speed, true, [this] { GoUp(); }));
     else GoUp();

@@ -28,6 +28,7 @@ public:
 
 private:
     bool perStep = false;
+    int heldType = -1;  // the carried body's own type while the claws hold it
 };
 
 } // namespace StoryOnly

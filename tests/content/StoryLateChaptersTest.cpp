@@ -24,7 +24,7 @@ struct Chapter {
     int level;       // the chapter controller's number
     int winSteps;    // enough for the recording to end the chapter
 };
-const Chapter kChapters[] = {{"story16", 17, 1400}};
+const Chapter kChapters[] = {{"story16", 17, 1400}, {"story20", 21, 3200}};
 
 // One chapter scene played in its own data folder; the engine stays loaded to be looked at.
 struct ChapterRun {
@@ -68,5 +68,23 @@ TEST(StoryLateChapters, EachIsWonByItsRecording) {
         const ChapterRun run(c.scene, std::string(c.scene) + "-win.txt", c.winSteps);
         EXPECT_EQ(SaveManager::GetStoryMaxLevel(), c.level) << "the chapter counts as done";
         EXPECT_NE(run.engine.ActiveSceneName(), c.scene) << "and the story went on";
+    }
+}
+
+TEST(StoryLateChapters, BothWaysOutOfTheLastChapterOpenTheMenuOnTheLift) {
+    struct Row {
+        const char* input;
+        int steps;
+        int maxLevel;  // the true ending counts the last chapter as done; the fall does not
+    };
+    for (const Row& row : {Row{"story20-win.txt", 3200, 21}, Row{"story20-lift.txt", 600, 0}}) {
+        SCOPED_TRACE(row.input);
+        const ChapterRun run("story20", row.input, row.steps);
+        EXPECT_EQ(run.engine.ActiveSceneName(), "Menu");
+        ASSERT_TRUE(run.summary.contains("window"));
+        EXPECT_EQ(run.summary["window"], "lift") << "the floor browser's entry";
+        ASSERT_TRUE(MenuScr::instance && MenuScr::instance->lift);
+        EXPECT_TRUE(MenuScr::instance->lift->activeSelf());
+        EXPECT_EQ(SaveManager::GetStoryMaxLevel(), row.maxLevel);
     }
 }

@@ -18,6 +18,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import story_scene as ss  # noqa: E402
 
+HAPPY, TALK, SURPRISED, SAD, WINK = range(5)
+
 
 def sprite(name, picture, colour, order, position=(0, 0), scale=None, layer="Default", extra=()):
     node = {"name": name, "position": list(position), "components": [
@@ -54,6 +56,10 @@ def story2():
         ss.checkpoint(2),
         ss.checkpoint(3),
         finish(4),
+        ss.guide("Guide", (2.5, 0.8), ["story2_a%d" % i for i in range(4)],
+                 [SURPRISED, TALK, HAPPY, WINK], min_max=(-1, 1.5)),
+        ss.guide("GuideTop", (160, 19.8), ["story2_b%d" % i for i in range(3)],
+                 [TALK, HAPPY, WINK], min_max=(-2, 2)),
         little_robot("Robot", (7, 2.4)),
         # Once the hero is past the robot, it flies on ahead to wait under the last ledge.
         {"name": "RobotPass", "position": [9, 0, 0], "components": [

@@ -68,7 +68,73 @@ def story2():
     ])
 
 
-CHAPTERS = (("story2", story2),)
+def lift(name, bottom, top, story9):
+    """The old lift: a car on a path mover, its doors and lamp, a motor hum and a click, and a pad
+    inside that tells the chapter the hero is aboard."""
+    x, y = bottom
+    # The far door stays shut, so a hero who walks in stops inside.
+    door = lambda side, closed: {  # noqa: E731
+        "name": ("door" if closed else "open") + side, "active": closed == (side == "R"),
+        "position": [-1.9 if side == "L" else 1.9, 1.2, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "square", "color": "#C9B37A" if closed else "#C9B37A40",
+             "drawMode": "sliced", "size": [0.2, 2.4], "sortingOrder": 6},
+            *([{"type": "BoxCollider2D", "size": [0.2, 2.4]}] if closed else [])]}
+    return {"name": name, "position": [x, y, 0], "components": [
+        {"type": "MoveGO", "onAwake": False, "mode": 0, "speed": 4, "posQueue": [[x, y, 0], [x, top, 0]]},
+        {"type": "ElevatorScr", "ldOn": name + "/doorL", "ldOff": name + "/openL", "rdOn": name + "/doorR",
+         "rdOff": name + "/openR", "engOn": name + "/lampOn", "engOff": name + "/lampOff",
+         "clickAus": name + "/click"},
+        {"type": "AudioSource", "clip": "update_hum", "loop": True, "volume": 0.7},
+        # A moving body, so the car lifts who stands in it instead of passing through them.
+        {"type": "Rigidbody2D", "bodyType": "Kinematic"}],
+        "children": [
+            {"name": "floor", "position": [0, -0.25, 0], "components": [
+                {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#8A7F6A", "drawMode": "tiled",
+                 "size": [4, 0.5], "sortingOrder": 5},
+                {"type": "BoxCollider2D", "size": [4, 0.5]}]},
+            {"name": "roof", "position": [0, 2.55, 0], "components": [
+                {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#8A7F6A", "drawMode": "tiled",
+                 "size": [4, 0.3], "sortingOrder": 5},
+                {"type": "BoxCollider2D", "size": [4, 0.3]}]},
+            {"name": "back", "position": [0, 1.2, 0], "components": [
+                {"type": "SpriteRenderer", "sprite": "square", "color": "#2B2F3A", "drawMode": "sliced",
+                 "size": [3.8, 2.4], "sortingLayer": "Back", "sortingOrder": 1}]},
+            door("L", True), door("L", False), door("R", True), door("R", False),
+            sprite("lampOff", "circle", "#5A3030", 7, position=(0, 2.2), scale=(0.3, 0.3)),
+            {**sprite("lampOn", "circle", "#7CFC9A", 7, position=(0, 2.2), scale=(0.3, 0.3)), "active": False},
+            {"name": "aboard", "position": [0, 0.8, 0], "components": [
+                {"type": "BoxCollider2D", "isTrigger": True, "size": [1.6, 1.4]},
+                {"type": "TriggerEventInvoke", "onEnter": [ss.call(story9, "Story9Scr", "GoEnd")]}]},
+            {"name": "click", "components": [{"type": "AudioSource", "clip": "switch"}]}]}
+
+
+def story9():
+    return ss.scene([
+        ss.controller(10, "story/story9"),
+        *ss.interface("story9_title", "story9_subtitle"),
+        ss.checkpoint(0),
+        ss.checkpoint(1),
+        ss.checkpoint(2),
+        # The finish tops the shaft; the lift's ride wins the chapter before the hero gets there.
+        finish(3),
+        ss.guide("Guide", (2.5, 0.8), ["story9_a%d" % i for i in range(3)], [TALK, SAD, HAPPY],
+                 min_max=(-1, 1.5)),
+        ss.guide("GuideLift", (86.5, 8.8), ["story9_b%d" % i for i in range(3)], [SURPRISED, TALK, WINK],
+                 min_max=(-1.5, 1.5)),
+        # A lamp on a rail over the belt leans after the hero while it is below.
+        {"name": "Watcher", "position": [20, 4.5, 0], "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [12, 6]},
+            {"type": "MoveToHeroInTrigger", "target": "Watcher/lamp", "speed": 0.06}],
+         "children": [
+            sprite("rail", "square", "#3A3F4A", 2, position=(0, 0.4), scale=(12, 0.12), layer="Back"),
+            sprite("lamp", "update_glow", "#FFE08A", 3, scale=(1.6, 1.6), layer="Back")]},
+        lift("Lift", (96, 8), 26.5, "Story9"),
+        {"name": "Story9", "components": [
+            {"type": "Story9Scr", "elevator": "Lift", "cameraOffset": [-1.5, 10], "winDelay": 3}]},
+    ])
+
+
+CHAPTERS = (("story2", story2), ("story9", story9))
 
 
 def main():

@@ -3,6 +3,8 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
+class ElevatorScr;
+
 namespace StoryOnly {
 
 // Chapter 9's end: the lift goes up with the hero, the camera looks up after it, and the chapter
@@ -15,6 +17,9 @@ public:
 
     void GoEnd();
     void NextChapt();
+
+private:
+    void RideAlong(ElevatorScr& lift, qx::Vector3 from);
 };
 
 } // namespace StoryOnly

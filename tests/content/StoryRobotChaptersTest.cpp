@@ -26,7 +26,7 @@ struct Chapter {
     int level;
     int steps; // enough for the recording to win and the saved place to move on
 };
-const Chapter kChapters[] = {{"story2", 3, 1700}};
+const Chapter kChapters[] = {{"story2", 3, 1700}, {"story9", 10, 1100}};
 
 // One chapter scene played in its own data folder, kept loaded for a look afterwards.
 struct ChapterRun {
@@ -120,4 +120,19 @@ TEST(StoryRobotChapters, AContinuedOpeningShowsTheFinishedUpdateWithOneHero) {
     EXPECT_EQ(run.Heroes(), 1u);
     ASSERT_TRUE(GameScr::instance);
     EXPECT_EQ(GameScr::instance->stage, 1);
+}
+
+TEST(StoryRobotChapters, Chapter10sLiftCarriesTheHeroUpAndTheChapterEndsAfterTheRide) {
+    {
+        ChapterRun run("story9", "story9-win.txt", 1000);
+        ASSERT_TRUE(PlayerGOscr::instance && GameScr::instance);
+        EXPECT_GT(PlayerGOscr::instance->GetPos().y, run.At("Lift").y) << "aboard the car";
+        EXPECT_GT(run.At("Lift").y, 18.f) << "and well up the shaft";
+        EXPECT_EQ(qx::PlayerPrefs::GetInt("Max_story_stage"), 0) << "not won before the ride's time";
+    }
+    {
+        ChapterRun run("story9", "story9-win.txt", 1100);
+        EXPECT_EQ(qx::PlayerPrefs::GetInt("Max_story_stage"), 10);
+        EXPECT_EQ(qx::PlayerPrefs::GetInt("now_story_level"), 11) << "the ride moves the saved place on";
+    }
 }

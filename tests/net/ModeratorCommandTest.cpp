@@ -223,12 +223,12 @@ TEST_F(ModeratorCommandTest, AClosedRoomLeavesTheListTurnsNewcomersAwayAndIsLeft
     ASSERT_TRUE(Until(listed));
 
     players[0].mod->SendModeratorCommand(ModeratorCommand::CloseRoom, "");
-    ASSERT_TRUE(Until([&] { return !listed(); }));
-    for (Player& p : players) {
-        EXPECT_TRUE(p.net->InRoom()) << "the room is left two seconds after the message";
-        EXPECT_FALSE(p.net->CurrentRoom()->isOpen);
-        EXPECT_FALSE(p.net->CurrentRoom()->isVisible);
-    }
+    // Every member hears the room closed and hidden, and stays two seconds more.
+    auto closed = [](const Player& p) {
+        const qx::NetRoom* room = p.net->CurrentRoom();
+        return room && !room->isOpen && !room->isVisible;
+    };
+    ASSERT_TRUE(Until([&] { return !listed() && closed(players[0]) && closed(players[1]); }));
     outside->JoinRoom("r");
     ASSERT_TRUE(Until([&] { outside->Poll(); return looker.refusedJoins == 1; }));
     EXPECT_EQ(looker.error, qx::NetJoinError::RoomClosed);

@@ -152,7 +152,7 @@ def intro():
         {"name": "introGo", "active": False, "components": [
             {"type": "MyEventOn", "onEnable": [call("Story13", "Story13Scr", "StartAnim")]}]},
         {"name": "camTarget", "position": [ARENA_X, 6], "active": False, "components": [
-            {"type": "NewCameraTarget", "speed": 4, "changeSize": True, "newSize": 30, "sizeSpeed": 0.5}]},
+            {"type": "NewCameraTarget", "speed": 14, "changeSize": True, "newSize": 30, "sizeSpeed": 0.5}]},
         {"name": "bossEntrance", "children": [
             wtd_dot("in", (100, 11), 18), wtd_dot("home", BOSS_HOME, 8)]},
         # The machine talks through its console, which hangs over the arena.
@@ -170,7 +170,7 @@ def intro():
         # The greeting, typed once the intro has put the hero at the arena's door.
         {"name": "greeting", "position": [ARENA_X, 9.8], "components": [
             {"type": "Story13Console", "allGo": "greeting/screen", "text": "greeting/screen/text", "aus": "greeting",
-             "dx": 0.03,
+             "dx": 0.06,
              "onEnd": [call("Story13", "Story13Scr", "FirstDialogEnd")]},
             {"type": "AudioSource", "clip": "s13_key"}],
          "children": [{"name": "screen", "active": False, "children": [
@@ -196,8 +196,7 @@ def defeat():
          "boss": "boss", "sts": "killBox", "letter1": "defeat/released", "reye1": "boss/look/eye",
          "reye2": "defeat/deadEye", "glitchWall": "defeat/glitchWall", "glitchInst": "defeat/heroGlitch",
          "gw": "story13/glitch", "blockPos": [93, 5, 0], "cpPos": [84.5, 1.5, 0],
-         "toEnable": ["defeat/scrap"], "toDisable": ["arenaWalls", "fightStart"]},
-        {"type": "StoryMapLink", "target": "defeat", "component": "Story13KillBoss", "field": "CP", "records": [4]}],
+         "toEnable": ["defeat/scrap"], "toDisable": ["arenaWalls", "fightStart"]}],
         "children": [
             sprite("green", "circle", (0, 0), (2.4, 2.4), 15, "Front", "#38E54D88"),
             sprite("blue", "circle", (0, 0), (2.0, 2.0), 15, "Front", "#4CC9F088"),
@@ -303,6 +302,10 @@ def story13():
     objects += [ss.checkpoint(0), ss.checkpoint(1), ss.checkpoint(2, size=(3, 4))]
     objects += [{"name": "bossMusic", "components": [
         {"type": "AudioSource", "clip": "s13_boss", "loop": True, "volume": 0}]}]
+    # The defeat moves the arena's checkpoint (map record 4) to the middle, so a hero caught in the chase
+    # comes back ahead of the wall. Linked at the scene's start: the defeat's object wakes only later.
+    objects += [{"name": "defeatLinks", "components": [
+        {"type": "StoryMapLink", "target": "defeat", "component": "Story13KillBoss", "field": "CP", "records": [4]}]}]
     objects += intro() + arena() + [boss(), defeat()] + chase() + [cheat()]
     return ss.scene(objects)
 

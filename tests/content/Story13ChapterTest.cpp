@@ -83,7 +83,7 @@ TEST(Story13Chapter, TheRecordingBeatsTheMachineHitByHitAndWinsTheChapter) {
         bool beaten; // the second phase: the defeat shown, the chase on
     };
     // Hits come on the machine's dives onto the spikes; the spell after the second is dodged.
-    const Moment moments[] = {{1400, 3, false}, {1600, 2, false}, {3100, 1, false}, {5300, 0, true}};
+    const Moment moments[] = {{1400, 3, false}, {1600, 2, false}, {2700, 1, false}, {3800, 0, true}};
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.steps);
         TempDataFolder data;
@@ -100,7 +100,7 @@ TEST(Story13Chapter, TheRecordingBeatsTheMachineHitByHitAndWinsTheChapter) {
     }
     TempDataFolder data;
     qx::Engine engine;
-    const nlohmann::json summary = Play(engine, true, 6800);
+    const nlohmann::json summary = Play(engine, true, 5400);
     EXPECT_NE(summary["scene"], kScene) << "the chapter was left for the next";
     EXPECT_EQ(qx::PlayerPrefs::GetInt("Max_story_stage", 0), 14);
     EXPECT_EQ(qx::PlayerPrefs::GetInt("now_story_level", 0), 15);

@@ -250,3 +250,41 @@ TEST_F(GateRig, AnEyeFollowsWithinItsRangeToOneDecimal) {
     engine.Step();
     EXPECT_EQ(pupil->transform()->localPosition(), (Vector3{0, 0, 0}));
 }
+
+TEST_F(GateRig, ASwitchBlinksAwayWhenABotRunsIntoIt) {
+    Floor();
+    struct Case {
+        int id;
+        float hiddenAfter, backAfter;
+        bool showsGo1;
+    };
+    const Case cases[] = {{0, 0.2f, 3.f, true}, {1, 0.5f, 1.f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        GameObject* sw = engine.CreateGameObject("switch");
+        sw->transform()->SetPosition({2, 0.5f, 0});
+        auto* area = sw->AddComponent<BoxCollider2D>();
+        area->SetSize({1, 1});
+        area->SetIsTrigger(true);
+        auto* ctrl = sw->AddComponent<StoryOnly::Story15OnCtrlScr>();
+        ctrl->id = c.id;
+        GameObject* go1 = engine.CreateGameObject("go1");
+        go1->SetActive(false);
+        ctrl->go1 = go1;
+        BotMove* bot = Bot(-3);
+        ASSERT_NE(bot, nullptr);
+        Seconds(0.2f);
+        bot->SetPosition({2, 0.4f, 0});
+        engine.Step();
+        engine.Step();
+        EXPECT_EQ(go1->activeSelf(), c.showsGo1);
+        EXPECT_TRUE(sw->activeSelf());
+        Seconds(c.hiddenAfter);
+        EXPECT_FALSE(sw->activeSelf());
+        Seconds(c.backAfter - c.hiddenAfter);
+        EXPECT_TRUE(sw->activeSelf());
+        Destroy(bot->transform()->parent()->gameObject());
+        Destroy(sw);
+        engine.Step();
+    }
+}

@@ -240,7 +240,62 @@ def story20():
     ])
 
 
-SCENES = (("story16", story16), ("story20", story20))
+# Chapter 18 (level 19): two tiles swing over an acid pit; past it a lens on a stand zooms the view far
+# out (the sky holds a message only seen from afar); by the exit a hacker takes over the signs.
+SWINGS18 = [(24, 0.4, 28), (30, 0.4, -34)]  # x, y and the swing's speed (degrees a second, signed)
+
+
+def story18():
+    swings = [{"name": "Swing%d" % i, "position": [x, y, 0], "components": [
+        {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#8FA3FF", "drawMode": "tiled",
+         "size": [3, 0.6], "sortingOrder": 3},
+        {"type": "BoxCollider2D", "size": [3, 0.6]},
+        {"type": "Story18RotateTiles", "speed": speed, "maxDist": 12}]}
+        for i, (x, y, speed) in enumerate(SWINGS18)]
+    return ss.scene([
+        ss.controller(19, "story/story18"),
+        *ss.interface("story18_title", "story18_subtitle"),
+        ss.checkpoint(0),
+        ss.checkpoint(1),
+        ss.checkpoint(2),
+        *swings,
+        {"name": "Lens18", "position": [44, 1.2, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "circle", "color": "#9EE7FF", "sortingOrder": 4},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 3]},
+            {"type": "InGameTriggerButton", "mode": 1,
+             "eventUse": [ss.call("Lens18", "Story18ZoomStuff", "StartUse")]},
+            {"type": "AudioSource", "clip": "switch"},
+            {"type": "Story18ZoomStuff", "rama": "LensFrame", "ausVz": "Lens18",
+             "ausVz_r": "Lens18/close"}],
+         "children": [
+             sprite("stand", "#3B3F5C", 3, (0.2, 1.4), (0, -0.9), extra="square"),
+             {"name": "close", "components": [sound("click")]},
+             world_text("label", "story18_lens", (0, 1.3), 0.35, "#C8F4FF")]},
+        {"name": "LensFrame", "active": False, "components": [
+            {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+             "matchWidthOrHeight": 0.5, "sortingOrder": 4}],
+         "children": [{"name": "frame", "components": [
+             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40]},
+             {"type": "Image", "sprite": "block_round", "color": "#9EE7FF55", "raycastTarget": False}]}]},
+        world_text("SkyMessage", "story18_sky", (40, 60), 14, "#9EE7FF", order=-35),
+        world_text("SignOld", "story18_sign_old", (64, 3.2), 0.5, "#FFE828"),
+        dict(world_text("SignNew", "story18_sign_new", (64, 3.2), 0.5, "#FF6B6B"), active=False),
+        *[dict(sprite("Glitch%d" % i, c, 30, (w, 0.35), (64 + dx, 3.2 + dy), extra="square"), active=False)
+          for i, (c, w, dx, dy) in enumerate([("#5CFF28", 3, -0.5, 0.3), ("#FF2BD6", 2, 0.6, -0.2),
+                                               ("#00FFEF", 4, 0, 0.05)])],
+        {"name": "Hacker18", "position": [60, 2, 0], "components": [
+            {"type": "Story18HakerChangeText", "l0": "SignOld", "l2": "SignNew",
+             "go1mas": ["Glitch0", "Glitch1", "Glitch2"]},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [1, 6]},
+            {"type": "MyEventOnTrigger", "onTriggerEnterEvent": [
+                ss.call("Hacker18", "Story18HakerChangeText", "ChangeText"),
+                ss.call("Switches18", "GOsController", "SetAll", False)]}]},
+        # The hacker takes the signs once.
+        {"name": "Switches18", "components": [{"type": "GOsController", "objects": ["Hacker18"]}]},
+    ])
+
+
+SCENES = (("story16", story16), ("story18", story18), ("story20", story20))
 
 
 def main():

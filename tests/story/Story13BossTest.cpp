@@ -17,6 +17,7 @@
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "story/LaserAtack.h"
 #include "story/Story13Boss.h"
 #include "story/Story13BossFigth.h"
 #include "support/TempDataFolder.h"
@@ -336,4 +337,36 @@ TEST_F(Story13BossTest, ARespawnRestartsTheFirstPhaseButKeepsTheChase) {
         EXPECT_EQ(enab3->activeSelf(), !c.swapUndone);
         boss->spellCd = 0;
     }
+}
+
+TEST_F(Story13BossTest, LasersFireWhereTheyAimAndGoAwayAfterwards) {
+    boss->laserAtack = "story13/laser";
+    HeroMoveScr* hms = Hero(90, 2);
+    engine.Step();
+    // The row: five beams under the arena's reference, two apart, standing upright.
+    boss->Cast3();
+    ASSERT_EQ(platform->childCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        qx::Transform* l = platform->GetChild(i);
+        EXPECT_NEAR(l->position().x, boss->transform()->position().x + 2.f * static_cast<float>(i - 2),
+                    1e-4f);
+        EXPECT_NEAR(l->eulerAngles().z, 0, 1e-3f);
+    }
+    // The aimed shot: its up axis points from the machine at the hero.
+    boss->Cast5();
+    auto* aimed = engine.FindObjectsOfType<LaserAtack>().back();
+    const float a = aimed->transform()->eulerAngles().z * qx::Mathf::Deg2Rad;
+    const Vector3 up{-std::sin(a), std::cos(a), 0};
+    Vector3 toHero = hms->transform()->position() - boss->transform()->position();
+    toHero = toHero * (1.f / Vector3::Distance(hms->transform()->position(), boss->transform()->position()));
+    EXPECT_NEAR(up.x, toHero.x, 1e-3f);
+    EXPECT_NEAR(up.y, toHero.y, 1e-3f);
+    GameObject* beam = aimed->particles.get();
+    ASSERT_TRUE(beam);
+    EXPECT_FALSE(beam->activeSelf()) << "a warning first";
+    Seconds(1.1f); // twice as fast as the row
+    EXPECT_TRUE(beam->activeSelf());
+    Seconds(8);
+    EXPECT_EQ(platform->childCount(), 0) << "gone some seconds after firing";
+    EXPECT_TRUE(engine.FindObjectsOfType<LaserAtack>(true).empty());
 }

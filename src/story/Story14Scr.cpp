@@ -1,7 +1,5 @@
 #include "story/Story14Scr.h"
 
-#include <cmath>
-
 #include "gameplay/HeroMoveScr.h"
 #include "platform/Engine.h"
 #include "platform/FieldCodecs.h"
@@ -66,7 +64,8 @@ void Story14Loop::Update() {
     Transform* t = target.get();
     if (!t) return;
     Vector3 p = transform()->position();
-    if (std::abs(t->position().y - p.y) > dy) {
+    // Only a target above is followed: stepping up after one far below would climb away for good.
+    if (t->position().y - p.y > dy) {
         p.y += dy;
         transform()->SetPosition(p);
     }

@@ -17,6 +17,7 @@
 #include "story/Story15Scr.h"
 #include "support/TempDataFolder.h"
 #include "world/LightTileScr.h"
+#include "world/MyPositionMovingScr.h"
 #include "world/bots/BotMove.h"
 #include "world/bots/ThrowForBots.h"
 
@@ -287,4 +288,37 @@ TEST_F(GateRig, ASwitchBlinksAwayWhenABotRunsIntoIt) {
         Destroy(sw);
         engine.Step();
     }
+}
+
+TEST_F(GateRig, ChapterFourteensCuesClearTheWayAndStartTheirMoversAndTheLoopClimbs) {
+    auto* script = engine.CreateGameObject("chapter14")->AddComponent<Story14Scr>();
+    GameObject* block1 = engine.CreateGameObject("block1");
+    GameObject* block2 = engine.CreateGameObject("block2");
+    script->toDisab1 = {block1};
+    script->toDisab2 = {block2};
+    GameObject* lift = engine.CreateGameObject("lift");
+    auto* mover = lift->AddComponent<MyPositionMovingScr>();
+    mover->posQueue = {{0, 3, 0}};
+    script->moveGO = mover;
+    script->Act1();
+    EXPECT_FALSE(block1->activeSelf());
+    EXPECT_TRUE(block2->activeSelf()) << "each cue clears its own list";
+    EXPECT_TRUE(mover->isActive);
+    script->Act2();  // no second mover given: the list still goes
+    EXPECT_FALSE(block2->activeSelf());
+
+    GameObject* step = engine.CreateGameObject("loop");
+    auto* loop = step->AddComponent<Story14Loop>();
+    GameObject* who = engine.CreateGameObject("who");
+    loop->target = who->transform();
+    loop->dy = 1.5f;
+    who->transform()->SetPosition({0, 4, 0});
+    for (int i = 0; i < 5; ++i) engine.Step();
+    EXPECT_NEAR(step->transform()->position().y, 3.f, 1e-4f) << "whole steps up to within dy below";
+    who->transform()->SetPosition({0, 3.5f, 0});
+    engine.Step();
+    EXPECT_NEAR(step->transform()->position().y, 3.f, 1e-4f);
+    who->transform()->SetPosition({0, -20, 0});
+    for (int i = 0; i < 5; ++i) engine.Step();
+    EXPECT_NEAR(step->transform()->position().y, 3.f, 1e-4f) << "a target far below does not send it up";
 }

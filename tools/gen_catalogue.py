@@ -820,7 +820,8 @@ EDITOR_LOOKS = {
         [text_part("Number", "0", position=(0, -0.15, 0), colour="#10302C", size=0.45),
          text_part("Finish", "FINISH", position=(0, 0.8, 0), active=False, colour="#B03A2E", size=0.4)]),
     45: ([C("VariableColorChanger", paramId=0, tmp="Value")], [text_part("Value", "On")]),
-    46: ([C("ColorChange", tmps=["Label"], paramId=0)], []),
+    # The colour setter's code and number take the colour it sets.
+    46: ([C("SColLook", tmp1="Label", tmp2="Number")], []),
     66: ([C("ButtonConfig", text="Value")], [text_part("Value")]),
     67: ([C("DummyConfig", head=".", legs="legs", skin="skin")],
          [child("legs", [C("SpriteRenderer", sprite="hero_pants", color="#000000", sortingOrder=1)], position=[0, -0.3, 0]),
@@ -834,6 +835,9 @@ EDITOR_LOOKS = {
           dict(child("hidden", [C("SpriteRenderer", sprite="arrow", color="#6FD97566", sortingOrder=1)]), active=False),
           child("abilities", [], [text_part(str(i), f"A{i}", active=i == 0) for i in range(6)])]),
     95: ([C("RecolorConfig")], []),
+    # The activation setter names its action above it.
+    113: ([C("ParamLook_GO", param_id=0, listGo=["Off", "On", "Switch"])],
+          [text_part(n, n.upper(), position=(0, 0.62, 0), active=n == "On") for n in ("Off", "On", "Switch")]),
 }
 
 
@@ -894,7 +898,7 @@ def editor_template(e):
         children += json.loads(json.dumps(look_children))
     node = {"name": title(e["name"]), "components": components, "children": children}
     return prune(node, {"ConstructorObjScr", "CheckPointNScr", "DummyConfig", "AbilityControllerState", "ButtonConfig", "ColorChange",
-                        "SuperTileLook", "VariableColorChanger", "RecolorConfig", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
+                        "SuperTileLook", "VariableColorChanger", "RecolorConfig", "ParamLook_GO", "SColLook", "ConMoveScr", "ConObjHelp", "ConDopObjScr", "ConParam", "SpriteRenderer",
                         "ParameterDoubleCatalogSetter", "ParameterSingleAttachment", "ParameterSetter",
                         "ParameterString", "ParameterTrigger", "ParameterControllShift",
                         "TextMesh", "BoxCollider2D", "MyLine", "CounturScr"})

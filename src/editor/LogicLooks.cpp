@@ -40,6 +40,20 @@ QX_COMPONENT(VariableColorChanger) {
 
 QX_COMPONENT(RecolorConfig) {}
 
+QX_COMPONENT(ParamLook_GO) {
+    r.field("param_id", &ParamLook_GO::param_id)
+        .field("listGo", &ParamLook_GO::listGo)
+        .field("listAngle", &ParamLook_GO::listAngle);
+}
+
+QX_COMPONENT(SColLook) {
+    r.field("tmp1", &SColLook::tmp1).field("tmp2", &SColLook::tmp2);
+}
+
+QX_COMPONENT(ObjectActiveSet) {
+    r.field("startEnabled", &ObjectActiveSet::startEnabled);
+}
+
 namespace {
 
 std::string ValueOf(const ConParam* model, int index, const char* missing = "") {
@@ -112,4 +126,32 @@ void VariableColorChanger::Refresh() {
     const bool on = MyFunc::ToBool(ValueOf(par.get(), paramId, "0"));
     if (sr) sr->color = on ? onColor : offColor;
     if (tmp) tmp->text = on ? onText : offText;
+}
+
+void ParamLook_GO::Awake() {
+    par = gameObject()->GetComponent<ConParam>();
+}
+
+void ParamLook_GO::Refresh() {
+    const int v = MyFunc::ToInt(ValueOf(par.get(), param_id, "0"));
+    if (param_id < 0) return;
+    const auto id = static_cast<size_t>(param_id);
+    if (id < listGo.size())
+        for (size_t i = 0; i < listGo.size(); ++i)
+            if (listGo[i]) listGo[i]->SetActive(static_cast<int>(i) == v);
+    // A value past either list turns nothing.
+    if (id < listAngle.size() && v >= 0 && static_cast<size_t>(v) < listGo.size() &&
+        static_cast<size_t>(v) < listAngle.size() && listGo[static_cast<size_t>(v)])
+        listGo[static_cast<size_t>(v)]->transform()->SetLocalEulerAngles({0, 0, listAngle[static_cast<size_t>(v)]});
+}
+
+void SColLook::Awake() {
+    par = gameObject()->GetComponent<ConParam>();
+}
+
+void SColLook::Refresh() {
+    if (!par || par->param.size() <= 1) return;
+    const qx::Color c = MyFunc::setColor(par->param[0]);
+    for (qx::TextMesh* t : {tmp1.get(), tmp2.get()})
+        if (t) t->color = c;
 }

@@ -82,6 +82,39 @@ public:
     void Refresh() override;
 };
 
+// Shows the child that value paramId picks, and turns that child by its angle.
+class ParamLook_GO : public qx::Component, public IRefresh {
+public:
+    int param_id = 0;
+    std::vector<qx::Ref<qx::GameObject>> listGo;
+    std::vector<float> listAngle;
+    qx::Ref<ConParam> par;
+
+    void Awake() override;
+    void Check() override {}
+    void Refresh() override;
+};
+
+// The colour setter's two texts take the colour it sets.
+class SColLook : public qx::Component, public IRefresh {
+public:
+    qx::Ref<qx::TextMesh> tmp1, tmp2;
+    qx::Ref<ConParam> par;
+
+    void Awake() override;
+    void Check() override {}
+    void Refresh() override;
+};
+
+// Marks an object that starts switched on or off; it has nothing to draw.
+class ObjectActiveSet : public qx::Component, public IRefresh {
+public:
+    bool startEnabled = true;
+
+    void Check() override {}
+    void Refresh() override {}
+};
+
 // The recolour block shows nothing of its values.
 class RecolorConfig : public qx::Component, public IRefresh {
 public:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/MyFloorCon.h"
 #include "editor/UserFileName.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyFileManager.h"
@@ -118,11 +119,12 @@ void FloorOwnerUIPart::Uploaded() {
     // The published floor is now the local one.
     if (FloorWindow::floorInfo && floorWindow)
         FloorWindow::floorInfo->hash = FloorWindow::FileHash(floorWindow->floorFileInfo.path);
-    if (!saveAndNotLoad) {
+    // An editor save of this floor since the last upload is now published too.
+    if (!MyFloorCon::saveAndNotLoad) {
         if (floorWindow) floorWindow->CheckMap();
         return;
     }
-    saveAndNotLoad = false;
+    MyFloorCon::saveAndNotLoad = false;
     if (loadText && !loadText->text.empty() && loadText->text.back() == '*') loadText->text.pop_back();
 }
 

@@ -48,9 +48,6 @@ public:
     // The local maps the chooser offers: map files directly in the maps folder, without extension.
     static std::vector<std::string> LocalMaps();
 
-    // Set while the local file differs from the published floor.
-    static inline bool saveAndNotLoad = false;
-
 private:
     enum class Editing { None, Name, Description };
     std::shared_ptr<qx::ScreenKeyboard> keyboard;

@@ -1,6 +1,7 @@
 // What placed logic blocks show of their values in the editor.
 #include "EditorInput.h"
 
+#include "editor/ConParam.h"
 #include "editor/DummyConfig.h"
 #include "editor/LogicLooks.h"
 #include "foundation/MyFileManager.h"
@@ -158,12 +159,20 @@ TEST_F(EditorLooksTest, BlockLooksFollowTheirValues) {
     tile->SetParameter(Strings{"0"});
     EXPECT_FALSE(light->tileLight->activeSelf());
 
+    // The colour setter paints its code and its number; text that is no colour is transparent black.
     ConstructorObjScr* colour = Place(TypeCode::COLOUR_SETTER, {6, 0});
-    auto* tint = colour->gameObject()->GetComponent<ColorChange>();
+    auto* tint = colour->gameObject()->GetComponent<SColLook>();
     ASSERT_NE(tint, nullptr);
-    colour->SetParameter(Strings{"00FF00FF", "2"});
-    colour->ReSetParams(); // a linking model takes a stored list once every object exists
-    EXPECT_TRUE(Near(tint->tmps.at(0)->color, {0, 1, 0, 1}));
+    ASSERT_NE(tint->tmp1, nullptr);
+    ASSERT_NE(tint->tmp2, nullptr);
+    for (auto [value, shown] : {std::pair{"FF0000FF", qx::Color{1, 0, 0, 1}}, std::pair{"00FF0080", qx::Color{0, 1, 0, 0.5f}},
+                                std::pair{"no colour", qx::Color{0, 0, 0, 0}}}) {
+        SCOPED_TRACE(value);
+        colour->SetParameter(Strings{value, "2"});
+        colour->ReSetParams(); // a linking model takes a stored list once every object exists
+        EXPECT_TRUE(Near(tint->tmp1->color, shown));
+        EXPECT_TRUE(Near(tint->tmp2->color, shown));
+    }
 
     ConstructorObjScr* button = Place(TypeCode::BUTTON, {8, 0});
     auto* label = button->gameObject()->GetComponent<ButtonConfig>();
@@ -171,6 +180,63 @@ TEST_F(EditorLooksTest, BlockLooksFollowTheirValues) {
     button->SetParameter(Strings{"FF8800FF", "§", "§"});
     button->ReSetParams(); // a linking model takes a stored list once every object exists
     EXPECT_EQ(label->text->text, "FF8800FF");
+}
+
+TEST_F(EditorLooksTest, APickingLookShowsTheChosenObjectTurnedByItsAngle) {
+    qx::GameObject* go = engine.CreateGameObject("block");
+    auto* model = go->AddComponent<ConParam>();
+    model->param = {"x", "1"};
+    auto* look = go->AddComponent<ParamLook_GO>();
+    look->param_id = 1;
+    for (int i = 0; i < 3; ++i)
+        look->listGo.emplace_back(engine.CreateGameObject("part" + std::to_string(i), go->transform()));
+    const auto shown = [&] {
+        std::string s;
+        for (const auto& p : look->listGo)
+            s += p->activeSelf() ? '1' : '0';
+        return s;
+    };
+    struct Row {
+        const char* value;
+        std::string shown;
+    };
+    // Only the object the value names shows; a value naming none hides them all.
+    for (const Row& r : {Row{"1", "010"}, Row{"0", "100"}, Row{"2", "001"}, Row{"3", "000"}, Row{"-1", "000"},
+                         Row{"text", "100"}}) {
+        SCOPED_TRACE(r.value);
+        model->SetParam(1, r.value);
+        EXPECT_EQ(shown(), r.shown);
+    }
+    // With angles the chosen object turns; a value past the angles turns nothing.
+    look->listAngle = {0, 90, 180};
+    model->SetParam(1, "2");
+    EXPECT_FLOAT_EQ(look->listGo[2]->transform()->localEulerAngles().z, 180);
+    EXPECT_FLOAT_EQ(look->listGo[1]->transform()->localEulerAngles().z, 0);
+    look->listAngle = {0, 90};
+    look->listGo[2]->transform()->SetLocalEulerAngles({0, 0, 10});
+    model->SetParam(1, "2");
+    EXPECT_FLOAT_EQ(look->listGo[2]->transform()->localEulerAngles().z, 10);
+    model->SetParam(1, "1");
+    EXPECT_FLOAT_EQ(look->listGo[1]->transform()->localEulerAngles().z, 90);
+    EXPECT_EQ(shown(), "010");
+
+    // A value index beyond both lists leaves the objects as they are.
+    look->param_id = 5;
+    model->SetParam(1, "0");
+    EXPECT_EQ(shown(), "010");
+}
+
+TEST_F(EditorLooksTest, TheActivationSetterNamesItsAction) {
+    ConstructorObjScr* setter = Place(TypeCode::ACTIVATION_SETTER, {0, 0});
+    auto* look = setter->gameObject()->GetComponent<ParamLook_GO>();
+    ASSERT_NE(look, nullptr);
+    ASSERT_EQ(look->listGo.size(), 3u);
+    for (int action = 0; action < 3; ++action) {
+        setter->SetParameter(Strings{std::to_string(action)});
+        setter->ReSetParams(); // a linking model takes a stored list once every object exists
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(look->listGo[static_cast<size_t>(i)]->activeSelf(), i == action) << action << " " << i;
+    }
 }
 
 } // namespace

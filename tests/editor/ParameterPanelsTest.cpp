@@ -9,6 +9,7 @@
 #include "editor/DownShiftObjectController.h"
 #include "editor/DownTriggerParam.h"
 #include "editor/IFControllerParam.h"
+#include "editor/LogicLooks.h"
 #include "editor/MusicParams.h"
 #include "editor/ParameterControllShift.h"
 #include "editor/ParameterTrigger.h"
@@ -174,6 +175,35 @@ TEST_F(ParameterPanelsTest, EveryObjectWithParametersOpensItsPanelAndKeepsWhatIs
     }
     EXPECT_GT(walked, 60);
     EXPECT_GT(typed, 50);
+}
+
+// A value typed into a panel row redraws the looks that show it on the placed object.
+TEST_F(ParameterPanelsTest, TypingAValueRedrawsTheObjectsLook) {
+    const auto firstRow = [&](ConstructorObjScr* cos) -> IFControllerParam* {
+        cs->Select(cos);
+        engine.Step();
+        const auto shown = ShownPanels();
+        if (shown.size() != 1 || shown.front()->ifclist.empty()) return nullptr;
+        return shown.front()->ifclist.front().get();
+    };
+    ConstructorObjScr* colour = EditorSceneTest::Place(TypeCode::COLOUR_SETTER, {-6, -3});
+    auto* tint = colour->gameObject()->GetComponent<SColLook>();
+    ASSERT_NE(tint, nullptr);
+    IFControllerParam* row = firstRow(colour);
+    ASSERT_NE(row, nullptr);
+    TypeInto(row->field ? row->field->gameObject() : nullptr, "00FF00FF");
+    EXPECT_EQ(tint->tmp1->color, (qx::Color{0, 1, 0, 1}));
+    EXPECT_EQ(tint->tmp2->color, (qx::Color{0, 1, 0, 1}));
+
+    ConstructorObjScr* action = EditorSceneTest::Place(TypeCode::ACTIVATION_SETTER, {-3, -3});
+    auto* look = action->gameObject()->GetComponent<ParamLook_GO>();
+    ASSERT_NE(look, nullptr);
+    ASSERT_EQ(look->listGo.size(), 3u);
+    row = firstRow(action);
+    ASSERT_NE(row, nullptr);
+    TypeInto(row->field ? row->field->gameObject() : nullptr, "2");
+    EXPECT_FALSE(look->listGo[1]->activeSelf());
+    EXPECT_TRUE(look->listGo[2]->activeSelf());
 }
 
 // A level maker wires a trigger through its panel: the on-enter tab, "+", a tap on a setter; the

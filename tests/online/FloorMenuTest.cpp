@@ -20,6 +20,7 @@
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
+#include "editor/MyFloorCon.h"
 #include "editor/PreviewSaver.h"
 #include "mapdata/SaveLoadMap.h"
 #include "menus/AccountPanels.h"
@@ -482,10 +483,19 @@ TEST_F(FloorMenuTest, TheOwnerUploadsWithThePreviewRenamesDescribesAndGetsTheFlo
     owner->CopyThisMap("steps");
     const std::string uploaded = ReadAll(data.path / "maps" / (own + ".qxmap"));
     EXPECT_EQ(uploaded, ShowcaseMap());
+    // As if the editor had saved the floor: it is marked unpublished until the upload.
+    MyFloorCon::Opened(own);
+    MyFloorCon::Saved();
+    ASSERT_TRUE(MyFloorCon::saveAndNotLoad);
+    window.CheckMap();
+    EXPECT_TRUE(TextOf(owner->loadText).ends_with("*")) << TextOf(owner->loadText);
     const std::string preview = "0;✉;5;✉;2;";
     PreviewSaver::SetPreview(floor, preview);
     owner->ClkUpload();
     ASSERT_TRUE(Until([&] { return seed->FloorRecord(floor).value("hash", "") == MyFunc::CreateHash(uploaded); }));
+    ASSERT_TRUE(Until([&] { return !MyFloorCon::saveAndNotLoad; })) << "the upload publishes the editor's save";
+    EXPECT_FALSE(TextOf(owner->loadText).ends_with("*")) << TextOf(owner->loadText);
+    MyFloorCon::activ = false;
     EXPECT_EQ(MyFileManager::Decompress(seed->FloorRecord(floor).value("preview", "")), preview);
     ASSERT_TRUE(Settled());
 

@@ -35,50 +35,67 @@ DOOR16_BLOCKS = [(34, 3), (38, 1), (42, 4), (46, 2)]  # x and the number each bl
 DOOR16 = (58, 4.5, 9)  # x, centre y and height of the door: floor to the room's ceiling
 
 
-def story16():
-    blocks = []
-    texts = [None] * 4
-    for x, number in DOOR16_BLOCKS:
-        k = number - 1
-        name = "Block%d" % number
-        texts[k] = "%s/number" % name
-        blocks.append({"name": name, "position": [x, 3.9, 0], "components": [
+def chapter(n, checkpoints):
+    """What every chapter scene starts with: its controller (level n + 1), interface and checkpoints."""
+    return [ss.controller(n + 1, "story/story%d" % n), *ss.interface("story%d_title" % n, "story%d_subtitle" % n),
+            *[ss.checkpoint(i) for i in range(checkpoints)]]
+
+
+def swing(i, x, y, speed, amplitude):
+    """A tile 3 wide that swings to and fro about its middle."""
+    return {"name": "Swing%d" % i, "position": [x, y, 0], "components": [
+        {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#8FA3FF", "drawMode": "tiled",
+         "size": [3, 0.6], "sortingOrder": 3},
+        {"type": "BoxCollider2D", "size": [3, 0.6]},
+        {"type": "Story18RotateTiles", "speed": speed, "maxDist": amplitude}]}
+
+
+def ordered_door(prefix, blocks, door, counter_key):
+    """An ordered door of numbered blocks hanging over the floor, its door tile and its counter."""
+    out = []
+    texts = [None] * len(blocks)
+    for x, number in blocks:
+        name = "%sBlock%d" % (prefix, number)
+        texts[number - 1] = "%s/number" % name
+        out.append({"name": name, "position": [x, 3.9, 0], "components": [
             {"type": "SpriteRenderer", "sprite": "block_round", "color": "#5B6C9E", "sortingOrder": 5},
             {"type": "BoxCollider2D", "isTrigger": True, "size": [1.2, 1.2]},
             {"type": "MyEventOnTrigger",
-             "onTriggerEnterEvent": [ss.call("OrderedDoor", "Story16Door", "TouchBlock", k)]}],
-            "children": [{"name": "number", "position": [0, 0, 0], "components": [
+             "onTriggerEnterEvent": [ss.call(prefix + "OrderedDoor", "Story16Door", "TouchBlock", number - 1)]}],
+            "children": [{"name": "number", "components": [
                 {"type": "TextMesh", "text": str(number), "characterSize": 0.7, "color": "#000000",
                  "sortingOrder": 6}]}]})
-    x, y, h = DOOR16
-    return ss.scene([
-        ss.controller(17, "story/story16"),
-        *ss.interface("story16_title", "story16_subtitle"),
-        ss.checkpoint(0),
-        ss.checkpoint(1),
-        ss.checkpoint(2),
-        {"name": "OrderedDoor", "components": [
-            {"type": "Story16Door", "door": "Door16", "aus": "OrderedDoor/win", "ausFail": "OrderedDoor/fail",
-             "texts": texts}],
+    x, y, h = door
+    out += [
+        {"name": prefix + "OrderedDoor", "components": [
+            {"type": "Story16Door", "door": prefix + "Door", "aus": prefix + "OrderedDoor/win",
+             "ausFail": prefix + "OrderedDoor/fail", "texts": texts}],
          "children": [{"name": "win", "components": [sound("win")]},
                       {"name": "fail", "components": [sound("fail")]}]},
-        {"name": "Door16", "position": [x, y, 0], "components": [
+        {"name": prefix + "Door", "position": [x, y, 0], "components": [
             {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#FF6B6B", "drawMode": "tiled",
              "size": [1, h], "sortingOrder": 4},
             {"type": "BoxCollider2D", "size": [1, h]},
             {"type": "AudioSource"},
             {"type": "DoorTileScr", "aucOpen": "door_open", "aucClose": "door_close",
              "spriteClose": "block_striped"}]},
-        *blocks,
-        world_text("Hint16", "story16_hint", (40, 6.6), 0.45),
-        {"name": "Line16", "position": [x + 1.5, 0, 0]},
-        {"name": "Counter16", "position": [x + 5, 4, 0], "components": [
-            {"type": "Story16PopulationScr", "boarder": "Line16", "tmp": "Counter16/number"}],
+        {"name": prefix + "Line", "position": [x + 1.5, 0, 0]},
+        {"name": prefix + "Counter", "position": [x + 5, 4, 0], "components": [
+            {"type": "Story16PopulationScr", "boarder": prefix + "Line", "tmp": prefix + "Counter/number"}],
          "children": [
-             world_text("caption", "story16_counter", (0, 0.6), 0.35, "#C8D6FF"),
+             world_text("caption", counter_key, (0, 0.6), 0.35, "#C8D6FF"),
              {"name": "number", "position": [0, -0.4, 0], "components": [
                  {"type": "TextMesh", "text": "0", "characterSize": 0.8, "color": "#7CFC9A",
                   "sortingOrder": 20}]}]},
+    ]
+    return out
+
+
+def story16():
+    return ss.scene([
+        *chapter(16, 3),
+        *ordered_door("S16", DOOR16_BLOCKS, DOOR16, "story16_counter"),
+        world_text("Hint16", "story16_hint", (40, 6.6), 0.45),
     ])
 
 
@@ -200,10 +217,7 @@ def end_ui():
 
 def story20():
     return ss.scene([
-        ss.controller(21, "story/story20"),
-        *ss.interface("story20_title", "story20_subtitle"),
-        ss.checkpoint(0),
-        ss.checkpoint(1),
+        *chapter(20, 2),
         {"name": "Story20", "components": [
             {"type": "Story20Scr", "bottomTrigger": "Bottom20", "finGO": "EndUI", "black": "EndUI/black",
              "text": "EndText", "endPlace": list(END20)}]},
@@ -246,18 +260,9 @@ SWINGS18 = [(24, 0.4, 28), (30, 0.4, -34)]  # x, y and the swing's speed (degree
 
 
 def story18():
-    swings = [{"name": "Swing%d" % i, "position": [x, y, 0], "components": [
-        {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#8FA3FF", "drawMode": "tiled",
-         "size": [3, 0.6], "sortingOrder": 3},
-        {"type": "BoxCollider2D", "size": [3, 0.6]},
-        {"type": "Story18RotateTiles", "speed": speed, "maxDist": 12}]}
-        for i, (x, y, speed) in enumerate(SWINGS18)]
+    swings = [swing(i, x, y, speed, 12) for i, (x, y, speed) in enumerate(SWINGS18)]
     return ss.scene([
-        ss.controller(19, "story/story18"),
-        *ss.interface("story18_title", "story18_subtitle"),
-        ss.checkpoint(0),
-        ss.checkpoint(1),
-        ss.checkpoint(2),
+        *chapter(18, 3),
         *swings,
         {"name": "Lens18", "position": [44, 1.2, 0], "components": [
             {"type": "SpriteRenderer", "sprite": "circle", "color": "#9EE7FF", "sortingOrder": 4},
@@ -295,7 +300,24 @@ def story18():
     ])
 
 
-SCENES = (("story16", story16), ("story18", story18), ("story20", story20))
+# Chapter 17 (level 18): a river of acid crossed on three swinging tiles, then a smaller ordered door
+# of three blocks and the count of those who got through before.
+SWINGS17 = [(20, 0.4, 26), (26, 0.6, -30), (32, 0.4, 34)]
+DOOR17_BLOCKS = [(50, 2), (54, 3), (58, 1)]
+DOOR17 = (66, 4.5, 9)
+
+
+def story17():
+    swings = [swing(i, x, y, speed, 14) for i, (x, y, speed) in enumerate(SWINGS17)]
+    return ss.scene([
+        *chapter(17, 3),
+        *swings,
+        *ordered_door("S17", DOOR17_BLOCKS, DOOR17, "story17_counter"),
+        world_text("Hint17", "story17_hint", (54, 6.6), 0.45),
+    ])
+
+
+SCENES = (("story16", story16), ("story17", story17), ("story18", story18), ("story20", story20))
 
 
 def main():

@@ -24,7 +24,7 @@ struct Chapter {
     int level;       // the chapter controller's number
     int winSteps;    // enough for the recording to end the chapter
 };
-const Chapter kChapters[] = {{"story16", 17, 1400}, {"story18", 19, 900}, {"story20", 21, 3200}};
+const Chapter kChapters[] = {{"story16", 17, 1400}, {"story17", 18, 1100}, {"story18", 19, 900}, {"story20", 21, 3200}};
 
 // One chapter scene played in its own data folder; the engine stays loaded to be looked at.
 struct ChapterRun {

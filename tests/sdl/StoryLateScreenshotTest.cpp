@@ -87,6 +87,8 @@ TEST(StoryLateScreenshots, EachChaptersStartTheDoorRoomAndTheEnding) {
     const Row rows[] = {
         {"story16", "", 60, "story16-start.png", false},
         {"story16", "story16-win.txt", 700, "story16-door-room.png", false},  // three blocks lit
+        {"story17", "", 60, "story17-start.png", false},
+        {"story17", "story17-win.txt", 250, "story17-river.png", false},     // on the swinging tiles
         {"story18", "", 60, "story18-start.png", false},
         {"story18", "story18-win.txt", 460, "story18-lens.png", false},       // zoomed far out
         {"story20", "", 60, "story20-start.png", false},

@@ -68,6 +68,51 @@ def story2():
     ])
 
 
+def story8():
+    return ss.scene([
+        ss.controller(9, "story/story8"),
+        *ss.interface("story8_title", "story8_subtitle"),
+        ss.checkpoint(0),
+        ss.checkpoint(1),
+        finish(2),
+        ss.guide("Guide", (2.5, 0.8), ["story8_a%d" % i for i in range(4)], [SAD, TALK, SURPRISED, HAPPY],
+                 min_max=(-1, 1.5)),
+        ss.guide("GuidePanel", (37, 0.8), ["story8_b%d" % i for i in range(2)], [TALK, WINK], min_max=(-1, 1)),
+        # Back into the dark corridor the hero is turned round at an unseen line.
+        {"name": "BackStop", "position": [-12, 1.5, 0], "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [1, 4]}, {"type": "InvisStop"}],
+         "children": [{"name": "back", "position": [5, -1, 0]}]},
+        # The broken robot on the floor hands the hero its dash.
+        {"name": "BrokenRobot", "position": [6, 0.35, 0], "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 1.5]}, {"type": "BrokenRobotScr", "power": 1}],
+         "children": [
+            {**sprite("body", "bot_body", "#8A8F96", 4, scale=(0.9, 0.9)), "rotation": 80},
+            {**sprite("face", "bot_face_1", "#FFFFFF", 5, position=(0.1, 0), scale=(0.9, 0.9)), "rotation": 80},
+            sprite("spark", "bot_power", "#FFB35C", 6, position=(0.5, 0.45), scale=(0.3, 0.3))]},
+        # An old radio on a crate: used, it plays its tune and its little show, once per run.
+        {"name": "Radio", "position": [13, 0.6, 0], "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 1.6]},
+            {"type": "UsableObjectScr", "startUse": [ss.call("Radio", "Story8EE", "Click")]},
+            {"type": "AudioSource", "clip": "story8_tune"},
+            {"type": "Story8EE", "aus": "Radio", "go1": "Radio/dancer", "go2": "Radio/lights", "lsr": "Radio/sign"}],
+         "children": [
+            sprite("box", "block_round", "#7A5A3A", 4, scale=(1.2, 0.8)),
+            sprite("speaker", "circle", "#2A2A2A", 5, position=(-0.25, 0), scale=(0.4, 0.4)),
+            sprite("sign", "bot_arrow", "#FFE08A", 5, position=(0.3, 0.75), scale=(0.35, 0.35)),
+            {**sprite("dancer", "bot_body", "#9EE6FF", 5, position=(1.4, 0.4), scale=(0.6, 0.6)), "active": False},
+            {"name": "lights", "active": False, "children": [
+                sprite("l0", "update_glow", "#FF6B9A", 3, position=(-1.5, 2.5), scale=(1.5, 1.5), layer="Back"),
+                sprite("l1", "update_glow", "#7CFC9A", 3, position=(0, 3), scale=(1.5, 1.5), layer="Back"),
+                sprite("l2", "update_glow", "#7FB8FF", 3, position=(1.5, 2.5), scale=(1.5, 1.5), layer="Back")]}]},
+        # A control panel by the second flag: its screen lights while the hero stands at it.
+        {"name": "Panel", "position": [42, 0.5, 0], "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [1.5, 1]}, {"type": "ControlPanel"}],
+         "children": [
+            sprite("stand", "square", "#4A5060", 4, scale=(0.3, 1)),
+            sprite("screen", "block_round", "#3FC1E8", 5, position=(0, 0.6), scale=(0.9, 0.6))]},
+    ])
+
+
 def lift(name, bottom, top, story9):
     """The old lift: a car on a path mover, its doors and lamp, a motor hum and a click, and a pad
     inside that tells the chapter the hero is aboard."""
@@ -134,7 +179,7 @@ def story9():
     ])
 
 
-CHAPTERS = (("story2", story2), ("story9", story9))
+CHAPTERS = (("story2", story2), ("story8", story8), ("story9", story9))
 
 
 def main():

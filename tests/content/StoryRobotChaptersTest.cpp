@@ -26,7 +26,7 @@ struct Chapter {
     int level;
     int steps; // enough for the recording to win and the saved place to move on
 };
-const Chapter kChapters[] = {{"story2", 3, 1700}, {"story9", 10, 1100}};
+const Chapter kChapters[] = {{"story2", 3, 1700}, {"story8", 9, 620}, {"story9", 10, 1100}};
 
 // One chapter scene played in its own data folder, kept loaded for a look afterwards.
 struct ChapterRun {

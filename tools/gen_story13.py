@@ -173,7 +173,9 @@ def intro():
              "dx": 0.06,
              "onEnd": [call("Story13", "Story13Scr", "FirstDialogEnd")]},
             {"type": "AudioSource", "clip": "s13_key"}],
-         "children": [{"name": "screen", "active": False, "children": [
+         # Shown from the start: the greeting is printed into it, not opened (the hero cannot see the
+         # arena before the intro), and the end of the print puts it away.
+         "children": [{"name": "screen", "children": [
              {"name": "board", "components": [
                  {"type": "SpriteRenderer", "sprite": "s13_console", "drawMode": "sliced", "size": [16, 3.2],
                   "sortingLayer": "Front", "sortingOrder": 18}]},

@@ -8,6 +8,7 @@
 #include "app/Headless.h"
 #include "foundation/MyConst.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
 #include "platform/Engine.h"
@@ -15,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Transform.h"
+#include "platform/ui/Graphic.h"
 #include "story/EnterAnimScr.h"
 #include "story/StoryScr.h"
 #include "support/TempDataFolder.h"
@@ -135,4 +137,25 @@ TEST(StoryRobotChapters, Chapter10sLiftCarriesTheHeroUpAndTheChapterEndsAfterThe
         EXPECT_EQ(qx::PlayerPrefs::GetInt("Max_story_stage"), 10);
         EXPECT_EQ(qx::PlayerPrefs::GetInt("now_story_level"), 11) << "the ride moves the saved place on";
     }
+}
+
+TEST(StoryRobotChapters, Chapter9sWorkshopTurnsTheHeroBackHandsOverTheDashAndPlaysTheRadio) {
+    {
+        ChapterRun run("story8", "story8-back.txt", 240);
+        ASSERT_TRUE(PlayerGOscr::instance);
+        EXPECT_GT(PlayerGOscr::instance->GetPos().x, -12.f) << "never past the unseen line";
+        EXPECT_LT(PlayerGOscr::instance->GetPos().x, -6.f) << "sent back, walking left again";
+    }
+    ChapterRun run("story8", "story8-radio.txt", 130);
+    ASSERT_TRUE(GameUIScr::instance && GameUIScr::instance->goPower);
+    auto* dash = GameUIScr::instance->goPower->GetComponentInChildren<qx::Image>(true);
+    ASSERT_NE(dash, nullptr);
+    EXPECT_TRUE(qx::Color::Near(dash->color, {255 / 255.f, 172 / 255.f, 88 / 255.f, dash->color.a}))
+        << "the broken robot passed on its power";
+    qx::GameObject* dancer = run.engine.Find("Radio")->transform()->Find("dancer")->gameObject();
+    EXPECT_FALSE(dancer->activeSelf());
+    GameUIScr::instance->dUse();
+    GameUIScr::instance->uUse();
+    run.engine.Step();
+    EXPECT_TRUE(dancer->activeSelf()) << "used, the radio starts its show";
 }

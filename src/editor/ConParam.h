@@ -13,6 +13,12 @@
 // again keeps every value even where the editor does not yet know the object's layout.
 class ConstructorObjScr;
 
+// The kind of a value, stored by its number in templates and panels; 5 to 9 hold lists of the
+// first five.
+namespace ValueType {
+enum : int { Bool, Int, Float, Color, String, BoolList, IntList, FloatList, ColorList, StringList };
+}
+
 class ConParam : public qx::Component {
 public:
     // Which model a kind is, for the editor's link taps (a subclass answers as its base).

@@ -34,6 +34,10 @@ QX_COMPONENT(HelpInfoButton) {
     r.field("info_key", &HelpInfoButton::info_key).method("click", &HelpInfoButton::click);
 }
 
+QX_COMPONENT(TextInConstructorUI) {
+    r.field("id", &TextInConstructorUI::id);
+}
+
 QX_COMPONENT(TextConstructionScr) {
     r.field("text_id", &TextConstructionScr::text_id);
 }

@@ -81,3 +81,9 @@ public:
     std::vector<qx::Ref<ManagerObjectCell>> myObjects;
     void ClkByCell(ManagerObjectCell* cell);
 };
+
+// A label of the editor screen known by its id; it does nothing itself.
+class TextInConstructorUI : public qx::Component {
+public:
+    std::string id;
+};

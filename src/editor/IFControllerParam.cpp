@@ -1,5 +1,6 @@
 #include "editor/IFControllerParam.h"
 
+#include "editor/ConParam.h"
 #include "editor/DownParamsParent.h"
 #include "editor/EditorColorPicker.h"
 #include "foundation/MyFunc.h"
@@ -49,8 +50,6 @@ QX_COMPONENT(IFControllerParam) {
 
 namespace {
 
-enum Kind { BOOL, INT, FLOAT, COLOR, STRING, BOOL_LIST, INT_LIST, FLOAT_LIST, COLOR_LIST, STRING_LIST };
-
 const std::string LIST_MARK = "\xE2\x80\x96"; // ‖
 
 std::string LineBreaksMarked(const std::string& text) {
@@ -90,22 +89,22 @@ double Bounded(double v, qx::Vector2 range, double limit) {
 std::optional<std::string> One(int kind, const std::string& typed, qx::Vector2 range) {
     const std::string t = ParameterSlots::Trim(typed);
     switch (kind) {
-    case BOOL:
+    case ValueType::Bool:
         if (t == "1" || t == "0") return t;
         if (t == "true" || t == "on" || t == "yes") return "1";
         if (t == "false" || t == "off" || t == "no") return "0";
         return std::nullopt;
-    case INT: {
+    case ValueType::Int: {
         const auto v = ReadNumber(t);
         if (!v) return std::nullopt;
         return std::to_string(static_cast<long long>(std::trunc(Bounded(*v, range, IFControllerParam::MAX_INT))));
     }
-    case FLOAT: {
+    case ValueType::Float: {
         const auto v = ReadNumber(t);
         if (!v) return std::nullopt;
         return MyFunc::ToString(static_cast<float>(Bounded(*v, range, IFControllerParam::MAX_FLOAT)));
     }
-    case COLOR: {
+    case ValueType::Color: {
         std::string hex = t;
         if (!hex.empty() && hex.front() == '#') hex.erase(hex.begin());
         const bool digits = std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); });
@@ -121,8 +120,8 @@ std::optional<std::string> One(int kind, const std::string& typed, qx::Vector2 r
 
 void IFControllerParam::SortItems(int kind, std::vector<std::string>& items, ParamListSort sort) {
     if (sort == ParamListSort::None || !MyFunc::IsListValueType(kind)) return;
-    const int item = kind - BOOL_LIST;
-    const bool byText = item == COLOR || item == STRING;
+    const int item = kind - ValueType::BoolList;
+    const bool byText = item == ValueType::Color || item == ValueType::String;
     const bool up = sort == ParamListSort::Ascending;
     std::stable_sort(items.begin(), items.end(), [&](const std::string& a, const std::string& b) {
         if (byText) return up ? a < b : b < a;
@@ -135,7 +134,7 @@ std::optional<std::string> IFControllerParam::Normalise(int kind, const std::str
                                                          ParamListSort sort, bool set) {
     if (!MyFunc::IsListValueType(kind)) return One(kind, typed, range);
     // Items come apart at the list mark, or at commas and spaces where the items are numbers.
-    const int item = kind - BOOL_LIST;
+    const int item = kind - ValueType::BoolList;
     std::string text;
     for (size_t i = 0; i < typed.size();) {
         if (typed.compare(i, LIST_MARK.size(), LIST_MARK) == 0) {
@@ -145,7 +144,7 @@ std::optional<std::string> IFControllerParam::Normalise(int kind, const std::str
             text += typed[i++];
         }
     }
-    if (item != STRING && item != COLOR) std::replace_if(text.begin(), text.end(), [](char c) { return c == ',' || c == ' ' || c == ';'; }, '\n');
+    if (item != ValueType::String && item != ValueType::Color) std::replace_if(text.begin(), text.end(), [](char c) { return c == ',' || c == ' ' || c == ';'; }, '\n');
     std::vector<std::string> items;
     size_t from = 0;
     while (from <= text.size()) {
@@ -168,23 +167,23 @@ DownParamsParent* IFControllerParam::Panel() const {
 
 void IFControllerParam::SetValue(const std::string& val) {
     std::string shown = val;
-    if (typeIF == BOOL) shown.assign(1, MyFunc::ToBool(val) ? '1' : '0');
+    if (typeIF == ValueType::Bool) shown.assign(1, MyFunc::ToBool(val) ? '1' : '0');
     if (MyFunc::IsListValueType(typeIF)) {
         vals = MyFunc::SplitList(val);
         if (vals.size() == 1 && vals.front().empty()) vals.clear();
         SortItems(typeIF, vals, sortMode);
         RefreshButtons();
-        if (typeIF == INT_LIST) shown = MyFunc::JoinList(vals);
+        if (typeIF == ValueType::IntList) shown = MyFunc::JoinList(vals);
     }
     if (field) field->SetTextWithoutNotify(shown);
-    if (typeIF == BOOL) {
+    if (typeIF == ValueType::Bool) {
         if (toggle) toggle->SetIsOnWithoutNotify(shown == "1");
         ShowOnOff(shown == "1");
     }
-    if (typeIF == COLOR) ShowSwatch(val);
+    if (typeIF == ValueType::Color) ShowSwatch(val);
     // A colour and a list of ints are only shown: reading them writes nothing back.
-    if (typeIF == COLOR || typeIF == INT_LIST) return;
-    if (typeIF != INT && typeIF != BOOL) shown = LineBreaksMarked(shown);
+    if (typeIF == ValueType::Color || typeIF == ValueType::IntList) return;
+    if (typeIF != ValueType::Int && typeIF != ValueType::Bool) shown = LineBreaksMarked(shown);
     if (DownParamsParent* p = Panel()) p->ChangeParam(id, shown);
 }
 
@@ -224,19 +223,19 @@ constexpr float ROW_HEIGHT = 30, LIST_ROW_HEIGHT = 62, ITEM_PITCH = 34;
 void IFControllerParam::ShowKind() {
     const bool list = MyFunc::IsListValueType(typeIF);
     // Texts and lists keep their value and their formula shown in both modes.
-    const bool both = typeIF == STRING || list;
+    const bool both = typeIF == ValueType::String || list;
     const bool values = both || !proMode;
-    const bool number = typeIF == INT || typeIF == FLOAT;
-    Shown(ObjectOf(field), values && typeIF != BOOL);
-    Shown(ObjectOf(toggle), values && typeIF == BOOL);
-    Shown(ObjectOf(swatch), values && typeIF == COLOR);
+    const bool number = typeIF == ValueType::Int || typeIF == ValueType::Float;
+    Shown(ObjectOf(field), values && typeIF != ValueType::Bool);
+    Shown(ObjectOf(toggle), values && typeIF == ValueType::Bool);
+    Shown(ObjectOf(swatch), values && typeIF == ValueType::Color);
     Shown(stepper.get(), values && number);
     Shown(listPart.get(), list);
     Shown(ObjectOf(exprField), both || proMode);
     if (!both)
         for (const auto& go : basicModeObjects) Shown(go.get(), !proMode);
     if (field) {
-        if (typeIF == COLOR)
+        if (typeIF == ValueType::Color)
             Place(field->gameObject(), FIELD_X + SWATCH_WIDTH + 2, FIELD_WIDTH - SWATCH_WIDTH - 2);
         else
             Place(field->gameObject(), FIELD_X, number ? FIELD_WIDTH - STEPPER_WIDTH : FIELD_WIDTH);
@@ -261,7 +260,7 @@ void IFControllerParam::ShowOnOff(bool on) {
 
 void IFControllerParam::ShowSwatch(const std::string& value) {
     if (!swatch) return;
-    const auto hex = One(COLOR, value, {});
+    const auto hex = One(ValueType::Color, value, {});
     swatch->color = hex ? MyFunc::ToColor(*hex) : qx::Color::clear();
 }
 
@@ -270,9 +269,9 @@ void IFControllerParam::clkStep(float sign) {
 }
 
 void IFControllerParam::clkPlus(float add) {
-    if (typeIF != INT && typeIF != FLOAT) return;
+    if (typeIF != ValueType::Int && typeIF != ValueType::Float) return;
     double v = field ? ReadNumber(field->text).value_or(0) : 0;
-    if (typeIF == INT)
+    if (typeIF == ValueType::Int)
         v = std::trunc(v) + std::trunc(add);
     else
         v += add;
@@ -294,7 +293,7 @@ void IFControllerParam::ToggleChanged(bool on) {
 void IFControllerParam::OpenPicker() {
     EditorColorPicker* picker = EditorColorPicker::instance.get();
     if (!picker) return;
-    const auto hex = One(COLOR, field ? field->text : std::string(), {});
+    const auto hex = One(ValueType::Color, field ? field->text : std::string(), {});
     qx::Ref<IFControllerParam> self(this);
     picker->Open(hex ? MyFunc::ToColor(*hex) : qx::Color::white(), [self](qx::Color c) {
         if (IFControllerParam* row = self.get()) row->ColorChanged(c);

@@ -61,6 +61,12 @@ def finish(index):
     return ss.checkpoint(index, size=(3, 2), offset=(0, 0.5))
 
 
+def robot_with_animator(guide):
+    """The guide robot whose figure can hop for joy (its animator plays only the figure's scale)."""
+    guide["children"][0]["components"].append({"type": "Animator", "controller": "story3_robot"})
+    return guide
+
+
 # ---------------------------------------------------------------- chapter 3: the workshop
 
 def story3():
@@ -77,7 +83,11 @@ def story3():
         finish(4),
         # Arrival: the door of the workshop rolls up and the drawbridge comes down over the acid.
         obj("Arrival", [5, 2], [box([1, 4], True),
-            {"type": "ST3_1Scr", "anim": "Shutter", "bms": "Drawbridge", "animState": "play"}]),
+            {"type": "ST3_1Scr", "anim": "Shutter", "robotAnim": "Guide/figure", "bms": "Drawbridge",
+             "animState": "play"}]),
+        robot_with_animator(ss.guide("Guide", (8, 0.8), ["story3_a0", "story3_a1"], faces=[4, 1],
+                                     min_max=(-3, 2))),
+        ss.guide("GuideWorkshop", (34, 0.8), ["story3_b0", "story3_b1"], faces=[2, 0], min_max=(-2, 4)),
         obj("Drawbridge", bridge_up, [
             sprite("st3_plank", size=[8, 0.6]), box([8, 0.6]),
             {"type": "MoveGO", "onAwake": False, "mode": 0, "speed": 8, "posQueue": [bridge_up, bridge_down]}],
@@ -162,7 +172,7 @@ def story7():
         ss.checkpoint(1),
         finish(2),
         obj("ChaseScript", [0, 0], [{"type": "StoryLog1_6", "boss": "Crusher", "trSaveBlock": "SavePlatform",
-                                     "sc": "StopControl"}]),
+                                     "sc": "StopControl", "hb": "GuideRavine"}]),
         crusher([-9, 1.6, 0], [93, 1.6, 0], 3.4),
         obj("Chips", [0, -50], [{"type": "ParticleSystem", "sortingOrder": 4, "sprite": "square",
             "main": {"startLifetime": 0.7, "startSpeed": 4, "startSize": 0.22, "startColor": "#B0B6C4",
@@ -174,6 +184,10 @@ def story7():
         obj("CrusherSunk", [93, -3.2], [sprite("log_body", "#6E4520", order=1)], active=False,
             scale=[3.2, 3.2, 1]),
         obj("ChaseMusic", [0, 0], [{"type": "AudioSource", "clip": "music_chase", "loop": True, "volume": 0.8}]),
+        ss.guide("Guide", (3, 0.8), ["story7_a%d" % i for i in range(3)], faces=[2, 1, 0], min_max=(-1, 2)),
+        # The robot at the ravine: its first line is the chapter script's, changed at every fall.
+        ss.guide("GuideRavine", (38, 0.8), ["story7_b0", "story7_b1"], faces=[1, 0], min_max=(-1.5, 2),
+                 fields={"showDialogEvent": [ss.call("ChaseScript", "StoryLog1_6", "HistorianSpeak")]}),
         obj("BossStart", [7, 2], [box([1, 4], True), {"type": "MyEventOnTrigger", "onTriggerEnterEvent": [
             ss.call("ChaseScript", "StoryLog1_6", "StartBoss")]}]),
         obj("Rail", [42, 0.06], [sprite("st7_rail", layer="Back", size=[102, 0.12], mode="tiled")]),
@@ -181,15 +195,16 @@ def story7():
         spikes("Spikes2", 63.5),
         spikes("Spikes3", 72.5, 2),
         # A fall into the ravine is no death: the platform catches the hero and brings it back.
-        obj("Ravine", [45, -5], [box([10.5, 1], True), {"type": "MyEventOnTrigger", "onTriggerEnterEvent": [
+        obj("Ravine", [45, -2.5], [box([10.5, 1], True), {"type": "MyEventOnTrigger", "onTriggerEnterEvent": [
             ss.call("ChaseScript", "StoryLog1_6", "SaveHero")]}]),
         obj("SavePlatform", home, [sprite("st7_platform", size=[3, 0.6]), box([3, 0.6]),
             {"type": "MoveGO", "onAwake": False, "mode": 1, "speed": 10, "posQueue": [home, home]},
-            {"type": "Story7SavePlatform", "saveHomePos": home, "underHero": 0.8}]),
+            {"type": "Story7SavePlatform", "saveHomePos": home, "riseFrom": 3, "underHero": 0.8}]),
         obj("StopControl", [86, 0.35], [sprite("st7_stop", order=2), box([1.2, 0.7]),
             {"type": "ActiveBlock"}, {"type": "ShiftController", "arrowSprite": "StopControl/arrow"}],
             children=[obj("arrow", [0, 1.2], [sprite("bot_arrow", order=3)], scale=[0.5, 0.5, 1]),
-                      obj("press", [0, 0.6], [box([1.2, 0.8], True), {"type": "MyEventOnTrigger",
+                      # Generous: a hero leaping over the button presses it all the same.
+                      obj("press", [0, 2.5], [box([1.2, 4.6], True), {"type": "MyEventOnTrigger",
                           "onTriggerEnterEvent": [ss.call("ChaseScript", "StoryLog1_6", "StopBoss")]}])],
             scale=[1.2, 1.2, 1]),
         label("HintStop", [86, 3], "story7_hint_stop"),
@@ -197,7 +212,7 @@ def story7():
     ])
 
 
-CHAPTERS = (("story3", story3),)
+CHAPTERS = (("story3", story3), ("story7", story7))
 
 
 def main():

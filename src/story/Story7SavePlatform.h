@@ -27,6 +27,8 @@ public:
 
     void StartSave();
     void TeleportForSave();
+    // A rescue is under way: dropping away, coming up under the hero or carrying it home.
+    bool Saving() const { return mode != kIdle || IsInvoking("TeleportForSave"); }
 
 private:
     // The mover chases one goal: every point of its path holds it, whichever point it runs to.

@@ -36,6 +36,8 @@ void StoryLog1_6::StartBoss() {
 }
 
 void StoryLog1_6::SaveHero() {
+    // The hero carried home passes the fall area again: that is no new fall.
+    if (ssp && ssp->Saving()) return;
     if (ssp) ssp->StartSave();
     // Which words come next: the first fall's, then each one only after the robot said the last.
     const char* key = nullptr;

@@ -11,7 +11,10 @@
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "story/BossLog1.h"
+#include "story/HistorianBot.h"
 #include "story/StoryScr.h"
 #include "support/TempDataFolder.h"
 #include "support/TestsDir.h"
@@ -24,6 +27,7 @@ struct Chapter {
 };
 const Chapter kChapters[] = {
     {"story3", 4, 640},
+    {"story7", 8, 960},
 };
 
 // One chapter scene played in its own data folder; the engine stays loaded so a test can look at
@@ -34,11 +38,12 @@ struct ChapterRun {
     qx::Engine engine;
     nlohmann::json summary;  // the level controller's
 
-    ChapterRun(const Chapter& c, bool recorded, int steps) {
+    ChapterRun(const Chapter& c, bool recorded, int steps, const char* recording = "win") {
         HeadlessOptions options;
         options.scene = c.scene;
         if (recorded)
-            options.input = (qx::test::TestsDir() / "content" / "inputs" / (std::string(c.scene) + "-win.txt")).string();
+            options.input = (qx::test::TestsDir() / "content" / "inputs" /
+                             (std::string(c.scene) + "-" + recording + ".txt")).string();
         options.steps = steps;
         options.saveProgress = true;
         RunHeadless(engine, options);
@@ -96,4 +101,29 @@ TEST(StoryMiddleChapters, TheWorkshopHandsOutTheHookOnlyThroughItsMachine) {
     SaveManager::check_point_ID_when_continue = -1;
     EXPECT_TRUE(continued.summary["abilities"]["hook"].get<bool>());
     EXPECT_GT(continued.summary["hero"]["position"][0].get<double>(), 50) << "at that checkpoint";
+}
+
+TEST(StoryMiddleChapters, TheCrusherIsBeatenAtItsControlInTheRecordedRun) {
+    const Chapter& chase = kChapters[1];
+    {
+        const ChapterRun standing(chase, false, 60);
+        ASSERT_TRUE(standing.engine.FindObjectOfType<BossLog1>());
+        EXPECT_EQ(standing.engine.FindObjectOfType<BossLog1>()->mode, BossLog1::kWaiting) << "it waits for the hero";
+    }
+    const ChapterRun run(chase, true, chase.steps);
+    const BossLog1* boss = run.engine.FindObjectOfType<BossLog1>(true);
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->mode, BossLog1::kStopped);
+    EXPECT_LT(boss->transform()->position().x, 86) << "stopped behind its control";
+}
+
+TEST(StoryMiddleChapters, AFallIntoTheRavineIsCaughtCarriedHomeAndTheRobotSaysSo) {
+    const ChapterRun run(kChapters[1], true, 520, "fall");
+    EXPECT_EQ(run.summary["deaths"], 0) << "caught, not dead";
+    const auto& hero = run.summary["hero"]["position"];
+    EXPECT_NEAR(hero[0].get<double>(), 41.5, 0.3) << "back on the ravine's near lip";
+    EXPECT_NEAR(hero[1].get<double>(), 0.4, 0.1);
+    const auto* robot = run.engine.Find("GuideRavine");
+    ASSERT_TRUE(robot && robot->GetComponent<HistorianBot>());
+    EXPECT_EQ(robot->GetComponent<HistorianBot>()->text[0], qx::Localization::GetText("historian_story7_h1_1"));
 }

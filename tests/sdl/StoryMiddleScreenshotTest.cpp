@@ -24,6 +24,8 @@ TEST(StoryMiddleScreenshots, EachChapterAtItsStartAndItsSetPiece) {
     const Picture pictures[] = {
         {"story3", "", 60, "story3_start.png"},
         {"story3", "story3-win.txt", 330, "story3_workshop.png"},
+        {"story7", "", 60, "story7_start.png"},
+        {"story7", "story7-wait.txt", 300, "story7_crusher.png"},
     };
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.file);

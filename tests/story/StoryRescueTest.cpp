@@ -212,6 +212,9 @@ TEST_F(CrusherScriptTest, EachFallGivesTheRobotItsNextWordsOnlyAfterItSpoke) {
     for (const Step& s : steps) {
         ++n;
         if (s.what == 'f') {
+            // The rescue before is over.
+            script->ssp->CancelInvoke();
+            script->ssp->mode = StoryOnly::Story7SavePlatform::kIdle;
             robot->SetStep(1);
             script->SaveHero();
             EXPECT_EQ(robot->step, 0) << n << ": the dialogue starts over";
@@ -223,6 +226,23 @@ TEST_F(CrusherScriptTest, EachFallGivesTheRobotItsNextWordsOnlyAfterItSpoke) {
         EXPECT_EQ(robot->text[0], Line(s.key)) << n;
         EXPECT_EQ(robot->faceId[0], s.face) << n;
         EXPECT_EQ(robot->text[1], "Run!") << n << ": only the first line changes";
+    }
+}
+
+TEST_F(CrusherScriptTest, TheFallAreaCrossedDuringARescueIsNoNewFall) {
+    Hero(0, -8);
+    script->SaveHero();
+    ASSERT_TRUE(script->ssp->Saving());
+    for (int mode : {StoryOnly::Story7SavePlatform::kIdle, StoryOnly::Story7SavePlatform::kFollowing,
+                     StoryOnly::Story7SavePlatform::kCarrying}) {
+        if (mode != StoryOnly::Story7SavePlatform::kIdle) {
+            script->ssp->CancelInvoke();
+            script->ssp->mode = mode;
+        }
+        script->HistorianSpeak();
+        script->SaveHero();
+        EXPECT_EQ(robot->text[0], Line("historian_story7_h1_1")) << mode << ": the robot's words stay";
+        EXPECT_EQ(script->ssp->mode, mode) << "the rescue goes on";
     }
 }
 

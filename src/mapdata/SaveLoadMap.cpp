@@ -141,26 +141,14 @@ void SaveLoadMap::SetMapFile(const std::string& path) {
 }
 
 void SaveLoadMap::LoadStuff() {
-    listGo.clear();
-    cosList.clear();
+    // Only the count here: each entry's template is parsed when a record of its type code first
+    // asks for it, so a level pays for the few kinds it holds, not the whole catalogue.
     const int count = qx::Engine::CountTemplates(stuffPath);
-    for (int code = 0; code < count; ++code) {
-        const std::string path = stuffPath + "/" + std::to_string(code);
-        std::string prefab;
-        try {
-            const CatalogueParts& parts = PartsOf(qx::Engine::LoadTemplate(path));
-            cosList.push_back(ReadEntry(parts.entry, code));
-            if (parts.help) prefab = parts.help->value("originalPrefab", "");
-        } catch (const std::exception& e) {
-            qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) + ": " + e.what());
-            // One entry per code: the list is read by type code.
-            if (cosList.size() == static_cast<size_t>(code)) cosList.push_back(CatalogueEntry{code});
-        }
-        if (prefab.empty())
-            qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) +
-                           " names no play template");
-        listGo.push_back(std::move(prefab));
-    }
+    listGo.assign(static_cast<size_t>(count), std::string());
+    cosList.clear();
+    cosList.reserve(static_cast<size_t>(count));
+    for (int code = 0; code < count; ++code) cosList.push_back(CatalogueEntry{code});
+    unread.assign(static_cast<size_t>(count), true);
     shiftTilePrefab.clear();
     try {
         qx::Engine::LoadTemplate(SHIFT_TILE_PREFAB);
@@ -170,8 +158,28 @@ void SaveLoadMap::LoadStuff() {
     }
 }
 
-const CatalogueEntry* SaveLoadMap::Catalogue(int type) const {
+void SaveLoadMap::ReadStuff(int code) {
+    const size_t at = static_cast<size_t>(code);
+    if (at >= unread.size() || !unread[at]) return;
+    unread[at] = false;
+    const std::string path = stuffPath + "/" + std::to_string(code);
+    std::string prefab;
+    try {
+        const CatalogueParts& parts = PartsOf(qx::Engine::LoadTemplate(path));
+        cosList[at] = ReadEntry(parts.entry, code);
+        if (parts.help) prefab = parts.help->value("originalPrefab", "");
+    } catch (const std::exception& e) {
+        // The entry keeps its code and plain settings: the list is read by type code.
+        qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) + ": " + e.what());
+    }
+    if (prefab.empty())
+        qx::Log::Error("SaveLoadMap: catalogue entry " + std::to_string(code) + " names no play template");
+    listGo[at] = std::move(prefab);
+}
+
+const CatalogueEntry* SaveLoadMap::Catalogue(int type) {
     if (type < 0 || type >= static_cast<int>(cosList.size())) return nullptr;
+    ReadStuff(type);
     return &cosList[static_cast<size_t>(type)];
 }
 
@@ -365,6 +373,7 @@ void SaveLoadMap::BuildRecords(const MapFormat::TextLines& map, Build& build) {
             continue;
         }
         const int type = MyFunc::ToInt(main[0]);
+        if (type >= 0) ReadStuff(type);
         if (type < 0 || type >= static_cast<int>(listGo.size()) ||
             listGo[static_cast<size_t>(type)].empty()) {
             qx::Log::Warning(where() + "unknown type code " + Quoted(main[0]) + "; skipped");

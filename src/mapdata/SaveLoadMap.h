@@ -103,6 +103,7 @@ public:
     qx::Ref<qx::Transform> cp;       // checkpoint container: this object's first child
     std::vector<std::string> listGo; // play template of each type code
     std::vector<CatalogueEntry> cosList; // catalogue settings of each type code
+    std::vector<bool> unread; // type codes whose template the play load has not read yet
     std::string shiftTilePrefab;
     qx::Ref<GameScr> GS;
     qx::Ref<ConstructionScr> CS; // the editor, in the editor scene
@@ -124,8 +125,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Fills the catalogue tables in type-code order and finds the shift-tile template.
+    // Sizes the catalogue tables by type code and finds the shift-tile template.
     void LoadStuff();
+    // Reads the catalogue template of a type code into the tables, once per load of the scene.
+    void ReadStuff(int code);
     // The play load of loadMap, a name under the maps folder.
     void Load();
     // The play load of a map file anywhere (one named on the command line).
@@ -150,7 +153,7 @@ public:
     void SetLastWord(std::string text) { mapInfo.lastWords = std::move(text); }
 
     // The catalogue settings of a type code, or null outside the catalogue.
-    const CatalogueEntry* Catalogue(int type) const;
+    const CatalogueEntry* Catalogue(int type);
     // Objects built from records, keyed by id text, in file order.
     const std::vector<std::pair<std::string, qx::Ref<qx::GameObject>>>& WorldList() const {
         return worldList;

@@ -158,12 +158,13 @@ TEST_F(LoadConfigurableTest, ABrokenCatalogueEntryIsLoggedAndTheOthersKeepTheirT
     for (int round = 0; round < 2; ++round) {
         log.Clear();
         SaveLoadMap& slm = Play({"2;1;1;808080FF;15;;;;;1;0;"});
-        EXPECT_TRUE(log.Contains("catalogue entry 1")) << round;
         ASSERT_NE(slm.Catalogue(2), nullptr);
         EXPECT_EQ(slm.Catalogue(2)->type, 2);
         EXPECT_TRUE(slm.Catalogue(2)->isCell) << round;
         EXPECT_EQ(slm.Catalogue(3), nullptr);
+        // An entry is read when first asked for, and a broken one says so then.
         ASSERT_NE(slm.Catalogue(1), nullptr);
+        EXPECT_TRUE(log.Contains("catalogue entry 1")) << round;
         EXPECT_EQ(slm.Catalogue(1)->type, 1);
         EXPECT_FALSE(slm.Catalogue(0)->isCell);
         const std::vector<qx::Transform*> roots = engine.Roots();

@@ -69,6 +69,9 @@ void StoryScr::StoryInit() {
 void StoryScr::Win() {
     if (GameScr* gs = GameScr::instance.get(); gs && gs->InRoom() && !MyConst::WANT_OFFLINE)
         if (GameNetScr* gns = GameNetScr::instance.get()) gns->GoLeave(false, true);
+    // A win can come before the finish's story part feels the hero (the finish stops it at its edge):
+    // a won chapter is still continued from the next one's start.
+    if (stage != -1) SaveStage(-1);
     SaveLevel();
     if (StoryUIScr* ui = StoryUIScr::instance.get())
         ui->TransactionNext();

@@ -285,6 +285,18 @@ TEST_F(StoryScrTest, AWonChapterGoesToTheNextSceneInBuildOrderAndTheLastToTheSta
     EXPECT_EQ(engine.ActiveSceneName(), "story1");
 }
 
+TEST_F(StoryScrTest, AWinBeforeTheFinishWasFeltStillContinuesTheNextChapter) {
+    engine.LoadSceneNow("story0");
+    FinishIntro(engine);
+    engine.Step();
+    ASSERT_TRUE(GameScr::instance && StoryScr::instance);
+    StoryScr::instance->SaveStage(1);
+    GameScr::instance->Win(0);
+    EXPECT_EQ(Pref("now_story_level"), 2);
+    EXPECT_EQ(Pref("now_cp_id"), 0);
+    EXPECT_EQ(StoryScr::instance->stage, -1);
+}
+
 TEST_F(StoryScrTest, ASavePointSavesItsStageForTheLocalHeroOnly) {
     engine.LoadSceneNow("story1");
     engine.Step();

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
 if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_PCH=ON >/dev/null
 fi
 cmake --build build -j "$(nproc)" --target quorvex
 exec ./build/quorvex "$@"

@@ -25,9 +25,9 @@ started=$SECONDS
 phase() { echo "== $1 ($((SECONDS - started)) s in)"; }
 
 phase "Release build and suite"
-# The optimised build compiles as a developer's does: with precompiled headers GCC 12 inlines differently
-# and warns falsely on string concatenations that a plain build accepts. The other trees precompile.
-configure_and_build build -DCMAKE_BUILD_TYPE=Release
+# Every tree precompiles the common headers: a sixth less compiling. A developer's own build, with a
+# compiler cache, leaves that off and so also checks that each file includes what it uses.
+configure_and_build build -DCMAKE_BUILD_TYPE=Release -DQX_PCH=ON
 # The clang compile (a portability check, not run) goes on while the suite runs; unoptimised, since
 # only its diagnostics matter. It sizes its compile and link pools as one of two things running at once.
 clang_pid=""

@@ -190,6 +190,34 @@ TEST_F(RenderTest, TextBoundsFollowAnchorSizeAndTransform) {
     }
 }
 
+TEST_F(RenderTest, TextBoundsGrowWithLineSpacing) {
+    struct Case {
+        const char* text;
+        float lineSpacing;
+        float height;  // world units: every line is 1 tall, and each but the last moves the next by spacing
+    };
+    const Case cases[] = {
+        {"one", 2, 1},           // a single line has no gap to widen
+        {"one\ntwo", 1, 2},
+        {"one\ntwo", 2, 3},
+        {"one\ntwo\nsix", 1.5f, 4},
+        {"one\ntwo\nsix", 0.5f, 2},
+        {"one\ntwo", -1, 1},    // below 0 counts as 0: the lines lie on each other, never inverted
+    };
+    GameObject* go = engine.CreateGameObject("sign");
+    auto* tm = go->AddComponent<TextMesh>();
+    tm->anchor = TextAnchor::UpperLeft;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " spacing " << c.lineSpacing);
+        tm->text = c.text;
+        tm->lineSpacing = c.lineSpacing;
+        const Rect b = tm->bounds();
+        EXPECT_NEAR(b.height, c.height, 1e-4);
+        EXPECT_NEAR(b.y, -c.height, 1e-4) << "hangs from its anchor";
+        EXPECT_NEAR(b.width, 1.5f, 1e-4) << "spacing leaves the width alone";
+    }
+}
+
 TEST_F(RenderTest, LineStripWidthBlendsAlongItsLength) {
     auto* lr = engine.CreateGameObject("line")->AddComponent<LineRenderer>();
     lr->positions = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}};

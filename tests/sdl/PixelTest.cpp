@@ -136,6 +136,35 @@ TEST_F(PixelTest, SortedOverlapTintTiledFillRotationTextAndOverlay) {
     EXPECT_THAT(p.GetPixel32(2, 8), Near(black, 0));
 }
 
+TEST_F(PixelTest, WiderLineSpacingDrawsTheNextLineLowerAndGrowsTheBounds) {
+    ASSERT_TRUE(backend->ok()) << backend->Error();
+    GameObject* sign = engine.CreateGameObject("sign");
+    sign->transform()->SetPosition({-2, 4, 0});
+    auto* tm = sign->AddComponent<TextMesh>();
+    tm->text = "HH\nHH";
+    tm->anchor = TextAnchor::UpperLeft;  // one unit, 12 pixels, a line
+    struct Drawn {
+        float height;     // of the bounds, in units
+        int lowestRow;    // of the lit pixels, counted from the top
+    };
+    auto draw = [&](float spacing) {
+        tm->lineSpacing = spacing;
+        backend->Draw();
+        auto pic = backend->ReadPixels();
+        Drawn d{tm->bounds().height, -1};
+        if (!pic) return d;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                if (pic->GetPixel32(x, y).g > 200) d.lowestRow = std::max(d.lowestRow, 119 - y);
+        return d;
+    };
+    const Drawn single = draw(1), wide = draw(3);
+    ASSERT_GE(single.lowestRow, 0) << "the text was drawn";
+    EXPECT_NEAR(wide.height - single.height, 2, 1e-3) << "the first line now takes three units";
+    EXPECT_NEAR(wide.lowestRow - single.lowestRow, 24, 2) << "and the second line is drawn two units lower";
+    EXPECT_LT(wide.lowestRow, 120 - 1) << "still inside the picture";
+}
+
 TEST_F(PixelTest, TiledBackgroundMaterialRepeatsScrollsAndTintsTheTexture) {
     ASSERT_TRUE(backend->ok()) << backend->Error();
     // Left half white, right half grey; drawn eight units wide (in tiled mode, which the material

@@ -135,15 +135,16 @@ void ScreenOverlays::Clear() {
     s.list.Clear();
 }
 
-Vector2 TextMetrics::Measure(std::string_view utf8, float pixelSize, bool richText) {
+Vector2 TextMetrics::Measure(std::string_view utf8, float pixelSize, bool richText, float lineSpacing) {
     auto& s = State();
-    if (s.measurer) return s.measurer(utf8, pixelSize, richText);
+    lineSpacing = std::max(lineSpacing, 0.f);
+    if (s.measurer) return s.measurer(utf8, pixelSize, richText, lineSpacing);
     // Headless estimate: every code point half the line height wide.
     float widest = 0, line = 0, lineHeight = pixelSize, height = 0;
     for (auto& run : ParseRichText(utf8, Color::white(), pixelSize, richText)) {
         if (run.newLine) {
             widest = std::max(widest, line);
-            height += lineHeight;
+            height += lineHeight * lineSpacing;
             line = 0;
             lineHeight = pixelSize * run.sizeScale;
         }

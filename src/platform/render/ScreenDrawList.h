@@ -78,9 +78,10 @@ public:
 // (headless) a fixed-advance estimate keeps layout code deterministic.
 class TextMetrics {
 public:
-    using Measurer = std::function<Vector2(std::string_view utf8, float pixelSize, bool richText)>;
+    using Measurer = std::function<Vector2(std::string_view utf8, float pixelSize, bool richText, float lineSpacing)>;
     // Width and height in pixels of the text's lines (rich-text tags take no room when richText).
-    static Vector2 Measure(std::string_view utf8, float pixelSize, bool richText = false);
+    // Each line but the last takes its height times lineSpacing (below 0 counts as 0).
+    static Vector2 Measure(std::string_view utf8, float pixelSize, bool richText = false, float lineSpacing = 1.f);
     static void SetMeasurer(Measurer m);
 };
 

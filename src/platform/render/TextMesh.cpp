@@ -19,7 +19,7 @@ QX_COMPONENT(TextMesh) {
 }
 
 Rect TextMesh::LocalBounds() const {
-    Vector2 px = TextMetrics::Measure(text, FontPixelSize(), richText);
+    Vector2 px = TextMetrics::Measure(text, FontPixelSize(), richText, lineSpacing);
     float k = WorldPerPixel();
     float w = px.x * k, h = px.y * k;
     int a = static_cast<int>(anchor);

@@ -238,7 +238,8 @@ struct SdlBackend::Impl {
         Color tint = tm.color;
         Color mt = tm.MaterialTint();
         tint = {tint.r * mt.r, tint.g * mt.g, tint.b * mt.b, tint.a * mt.a};
-        TextBlock b = text->Layout(tm.text, rasterPx, tm.richText, tint, static_cast<int>(tm.alignment));
+        TextBlock b = text->Layout(tm.text, rasterPx, tm.richText, tint, static_cast<int>(tm.alignment), 0,
+                                   std::max(tm.lineSpacing, 0.f));
         if (b.runs.empty()) return;
         Rect box = tm.LocalBounds();
         // The block may measure a little differently from the headless estimate: place it by the
@@ -479,7 +480,8 @@ SdlBackend::SdlBackend(Engine& engine, SdlOptions options) : impl(std::make_uniq
     m.UpdateScreenSize();
     Screen::fullScreen = false;
     SdlText* t = m.text.get();
-    if (t->ok()) TextMetrics::SetMeasurer([t](std::string_view s, float px, bool rich) { return t->Measure(s, px, rich); });
+    if (t->ok()) TextMetrics::SetMeasurer(
+            [t](std::string_view s, float px, bool rich, float spacing) { return t->Measure(s, px, rich, spacing); });
     SDL_StartTextInput();
     Clipboard::SetBackend(
         [] {

@@ -80,7 +80,7 @@ SDL_Texture* SdlText::RunTexture(const std::string& text, int pixelSize, bool bo
 }
 
 TextBlock SdlText::Layout(std::string_view text, float pixelSize, bool richText, Color base, int alignment,
-                          float wrapWidth) {
+                          float wrapWidth, float lineSpacing) {
     struct Piece {
         std::string text;
         int px;
@@ -142,20 +142,20 @@ TextBlock SdlText::Layout(std::string_view text, float pixelSize, bool richText,
             }
             x += p.w;
         }
-        y += heights[l];
+        y += l + 1 < lines.size() ? heights[l] * lineSpacing : heights[l];
     }
     block.height = y;
     return block;
 }
 
-Vector2 SdlText::Measure(std::string_view text, float pixelSize, bool richText) {
+Vector2 SdlText::Measure(std::string_view text, float pixelSize, bool richText, float lineSpacing) {
     float widest = 0, line = 0, lineH = 0, total = 0;
     bool first = true;
     for (auto& run : ParseRichText(text, Color::white(), pixelSize, richText)) {
         if (run.newLine || first) {
             if (!first) {
                 widest = std::max(widest, line);
-                total += lineH > 0 ? lineH : pixelSize;
+                total += (lineH > 0 ? lineH : pixelSize) * lineSpacing;
             }
             line = 0;
             lineH = 0;

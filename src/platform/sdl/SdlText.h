@@ -35,10 +35,11 @@ public:
     bool ok() const { return !regularPath.empty(); }
 
     // Lays out text whose lines are `pixelSize` raster pixels tall. alignment: 0 left, 1 centre,
-    // 2 right within the block; wrapWidth > 0 breaks lines at spaces to fit it.
+    // 2 right within the block; wrapWidth > 0 breaks lines at spaces to fit it. Each line but the
+    // last moves the next one down by its height times lineSpacing.
     TextBlock Layout(std::string_view text, float pixelSize, bool richText, Color base, int alignment,
-                     float wrapWidth = 0);
-    Vector2 Measure(std::string_view text, float pixelSize, bool richText);
+                     float wrapWidth = 0, float lineSpacing = 1.f);
+    Vector2 Measure(std::string_view text, float pixelSize, bool richText, float lineSpacing = 1.f);
     // Drops glyph textures unused for a while; call once a frame.
     void EndFrame();
 

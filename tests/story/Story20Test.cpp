@@ -92,27 +92,35 @@ TEST_F(Story20Test, TheLiftEndingAndTheEndClickEachLeadOnceToTheMenusLift) {
     };
     for (const Row row : {Row{"fall", 1.f}, Row{"click", 6.5f}}) {
         SCOPED_TRACE(row.way);
+        // Each way ends the story once: after it has begun, the state is moved on by hand, and a
+        // second ending would set it back to the lift.
+        float waited = 0;
         if (std::string(row.way) == "fall") {
-            MoveHero(2, -8);  // below the bottom: the story ends in the lift, every frame asks again
+            MoveHero(2, -8);  // below the bottom: the story ends in the lift
+            waited = 2 / 60.f;
             EXPECT_EQ(MyConst::gameState, GameState::Lift);
+            MyConst::gameState = GameState::Story;
+            engine.RunFrames(6);  // the hero stays below: every frame asks again
+            waited += 6 / 60.f;
             end->LiftEnd();
+            EXPECT_EQ(MyConst::gameState, GameState::Story) << "the lift ending began a second time";
         } else {
             end->ClickEnd();
             EXPECT_TRUE(blackScreen->activeSelf());
+            EXPECT_EQ(MyConst::gameState, GameState::Lift);
             blackScreen->SetActive(false);
+            MyConst::gameState = GameState::Story;
             end->ClickEnd();
-            EXPECT_FALSE(blackScreen->activeSelf());  // the second click changed nothing
+            EXPECT_FALSE(blackScreen->activeSelf()) << "the second click showed the black screen again";
+            EXPECT_EQ(MyConst::gameState, GameState::Story) << "the second click ended the story again";
         }
-        Seconds(row.menuAfter - 0.2f);
+        MyConst::gameState = GameState::Lift;  // what the one ending set
+        Seconds(row.menuAfter - waited - 0.2f);
         EXPECT_NE(engine.ActiveSceneName(), "Menu");
         Seconds(0.3f);
         ASSERT_EQ(engine.ActiveSceneName(), "Menu");
         MenuScr* menu = MenuScr::instance.get();
         ASSERT_TRUE(menu && menu->lift);
-        EXPECT_TRUE(menu->lift->activeSelf());
-        // Once: the menu is not loaded again over itself.
-        Seconds(1);
-        EXPECT_EQ(MenuScr::instance.get(), menu);
         EXPECT_TRUE(menu->lift->activeSelf());
         if (std::string(row.way) == "fall") {
             // Back into a fresh chapter for the other row.

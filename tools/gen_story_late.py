@@ -223,8 +223,14 @@ def story20():
              "text": "EndText", "endPlace": list(END20)}]},
         {"name": "Bottom20", "position": [0, -12, 0]},
         {"name": "Final20", "components": [
-            {"type": "Story20Final", "playerFinal": "FinalFigure", "disableObjects": ["Hint20"],
-             "enableObjects": ["FinalGlow"]}]},
+            {"type": "Story20Final", "animatorUI": "GameUI", "playerFinal": "FinalFigure",
+             "disableObjects": ["Hint20"], "enableObjects": ["FinalGlow"]}]},
+        # The in-game interface fades out as a whole while the hero takes its final form; the fade's
+        # last key hides it.
+        {"name": "GameUI", "merge": True, "components": [
+            {"type": "CanvasGroup"},
+            {"type": "Animator", "controller": "story20_ui", "enabled": False},
+            {"type": "Story20Final", "animatorUI": "GameUI"}]},
         sprite("FinalFigure", "#FFE828", 30, (1.4, 1.4), active=False, extra="star"),
         sprite("FinalGlow", "#FFF6D83A", 2, (9, 9), (SPOT20[0], 4), active=False),
         {"name": "Spot20", "position": [SPOT20[0], SPOT20[1], 0], "children": [

@@ -13,6 +13,8 @@
 #include "menus/MenuScr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Log.h"
 #include "story/StoryScr.h"
 #include "support/TempDataFolder.h"
@@ -87,4 +89,38 @@ TEST(StoryLateChapters, BothWaysOutOfTheLastChapterOpenTheMenuOnTheLift) {
         EXPECT_TRUE(MenuScr::instance->lift->activeSelf());
         EXPECT_EQ(SaveManager::GetStoryMaxLevel(), row.maxLevel);
     }
+}
+
+TEST(StoryLateChapters, TheInterfaceFadesAwayWhileTheHeroTakesItsFinalForm) {
+    // The winning run up to the spider's place; then the ending plays by itself.
+    ChapterRun run("story20", "story20-win.txt", 700);
+    auto root = [&](std::string_view name) -> qx::GameObject* {  // shown or hidden
+        for (qx::Transform* r : run.engine.Roots())
+            if (r->gameObject()->name == name) return r->gameObject();
+        return nullptr;
+    };
+    qx::GameObject* ui = root("GameUI");
+    qx::GameObject* figure = root("FinalFigure");
+    ASSERT_TRUE(ui && figure);
+    auto* group = ui->GetComponent<qx::CanvasGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "whole before the ending";
+    for (int i = 0; i < 60 * 30 && !figure->activeSelf(); ++i) run.engine.Step();
+    ASSERT_TRUE(figure->activeSelf()) << "the hero never took its final form";
+    int waited = 0;
+    // A slow fade: seen at a few moments, always fainter, gone at the end.
+    float last = 1;
+    for (int second : {2, 6, 12}) {
+        while (waited < second * 60) {
+            run.engine.Step();
+            ++waited;
+        }
+        SCOPED_TRACE(second);
+        ASSERT_TRUE(ui->activeSelf());
+        EXPECT_LT(group->alpha, last);
+        EXPECT_GT(group->alpha, 0);
+        last = group->alpha;
+    }
+    for (int i = 0; i < 60 * 12 && ui->activeSelf(); ++i) run.engine.Step();
+    EXPECT_FALSE(ui->activeSelf()) << "the faded interface is hidden";
 }

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/render/Animator.h"
+#include "platform/ui/Canvas.h"
 
 using namespace qx;
 using nlohmann::json;
@@ -127,6 +128,36 @@ TEST_F(AnimatorTest, ClipsPoseSpritesPositionsAndColours) {
     anim->Play("idle");
     engine.RunFrames(15);  // a quarter second
     EXPECT_EQ(counter->steps, (std::vector<int>{1}));
+}
+
+TEST_F(AnimatorTest, AnAlphaCurveFadesAnInterfaceGroupAndLeavesOthersAlone) {
+    // An interface whose panel fades out once, and a plain object on the same curve's path elsewhere.
+    GameObject* ui = engine.CreateGameObject("ui");
+    GameObject* panel = engine.CreateGameObject("panel", ui->transform());
+    auto* group = panel->AddComponent<CanvasGroup>();
+    auto* rootGroup = ui->AddComponent<CanvasGroup>();
+    auto* fade = ui->AddComponent<Animator>();
+    fade->SetController(AnimatorController::FromJson(json::parse(R"({"default": "shown", "states": {
+        "shown": {"clip": {"length": 1}},
+        "gone": {"clip": {"length": 2, "loop": false,
+                          "curves": [{"path": "panel", "property": "alpha", "keys": [[0, 1], [2, 0]]}]}}}})"), "ui"));
+    fade->Advance(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "the default state leaves the panel as it is";
+    fade->Play("gone");
+    struct Step {
+        float dt, alpha;
+    };
+    for (const Step& s : {Step{0.5f, 0.75f}, Step{1.f, 0.25f}, Step{3.f, 0.f}}) {
+        fade->Advance(s.dt);
+        EXPECT_NEAR(group->alpha, s.alpha, 1e-5) << "after " << s.dt;
+    }
+    EXPECT_FLOAT_EQ(rootGroup->alpha, 1) << "only the curve's path fades";
+    // A path without a group: nothing to fade, nothing else touched.
+    auto* lone = engine.CreateGameObject("lone")->AddComponent<Animator>();
+    lone->SetController(AnimatorController::FromJson(json::parse(R"({"states": {"gone": {"clip": {"length": 1,
+        "curves": [{"property": "alpha", "keys": [[0, 0.5]]}]}}}})"), "lone"));
+    lone->Advance(0.5f);
+    EXPECT_EQ(lone->gameObject()->GetComponent<CanvasGroup>(), nullptr);
 }
 
 TEST(AnimatorController, FaultyDataIsRefusedWithTheName) {

@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/Canvas.h"
 
 namespace qx {
 
@@ -32,6 +33,7 @@ std::array<float, 4> ReadValue(AnimationClip::Curve::Property p, const json& v) 
     using P = AnimationClip::Curve::Property;
     switch (p) {
     case P::Rotation:
+    case P::Alpha:
         return {v.get<float>(), 0, 0, 0};
     case P::Color: {
         Color c = v.get<Color>();
@@ -60,7 +62,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& j, std::strin
             std::string prop = c.at("property").get<std::string>();
             static const std::pair<const char*, P> props[] = {{"position", P::Position}, {"scale", P::Scale},
                                                               {"rotation", P::Rotation}, {"color", P::Color},
-                                                              {"sprite", P::Sprite},     {"active", P::Active}};
+                                                              {"sprite", P::Sprite},     {"active", P::Active},
+                                                              {"alpha", P::Alpha}};
             bool found = false;
             for (auto& [n, v] : props)
                 if (prop == n) {
@@ -401,6 +404,9 @@ void ApplyClipPose(const AnimationClip& clip, Transform& root, double time) {
         case P::Color:
             if (auto* sr = target->gameObject()->GetComponent<SpriteRenderer>()) sr->color = {v[0], v[1], v[2], v[3]};
             else if (auto* tm = target->gameObject()->GetComponent<TextMesh>()) tm->color = {v[0], v[1], v[2], v[3]};
+            break;
+        case P::Alpha:  // an interface fading as a whole
+            if (auto* group = target->gameObject()->GetComponent<CanvasGroup>()) group->alpha = v[0];
             break;
         default:
             break;

@@ -17,14 +17,15 @@ namespace qx {
 // A clip as data: keyed properties of the object or of children by path, and events that call
 // methods registered by name on the animated object.
 //   {"length": s, "loop": bool,
-//    "curves": [{"path": "child/path", "property": "position"|"scale"|"rotation"|"color"|"sprite"|"active",
+//    "curves": [{"path": "child/path", "property": "position"|"scale"|"rotation"|"color"|"sprite"|"active"|"alpha",
 //                "keys": [[time, value], ...]}],
 //    "events": [{"time": s, "function": "Name", "args": [...]}]}
-// Positions, scales, rotations and colours blend between keys; sprites and active flags switch.
+// Positions, scales, rotations, colours and alphas (of an interface's CanvasGroup) blend between
+// keys; sprites and active flags switch.
 struct AnimationClip {
     struct Curve {
         std::string path;
-        enum class Property { Position, Scale, Rotation, Color, Sprite, Active } property;
+        enum class Property { Position, Scale, Rotation, Color, Sprite, Active, Alpha } property;
         std::vector<float> times;
         std::vector<std::array<float, 4>> values;           // blended properties
         std::vector<std::shared_ptr<Sprite>> sprites;        // Sprite

@@ -94,6 +94,9 @@ def ordered_door(prefix, blocks, door, counter_key):
 def story16():
     return ss.scene([
         *chapter(16, 3),
+        ss.guide("Guide", (2.5, 0.8), ["story16_a%d" % i for i in range(3)], faces=[1, 0, 2]),
+        ss.guide("GuideCount", (66, 0.8), ["story16_b%d" % i for i in range(3)], faces=[2, 3, 0],
+                 min_max=(-1, 2)),
         *ordered_door("S16", DOOR16_BLOCKS, DOOR16, "story16_counter"),
         world_text("Hint16", "story16_hint", (40, 6.6), 0.45),
     ])
@@ -218,6 +221,9 @@ def end_ui():
 def story20():
     return ss.scene([
         *chapter(20, 2),
+        ss.guide("Guide", (2.5, 0.8), ["story20_a%d" % i for i in range(3)], faces=[3, 1, 0]),
+        ss.guide("GuideSpot", (47, 0.8), ["story20_b%d" % i for i in range(3)], faces=[2, 0, 4],
+                 min_max=(-1, 1.5)),
         {"name": "Story20", "components": [
             {"type": "Story20Scr", "bottomTrigger": "Bottom20", "finGO": "EndUI", "black": "EndUI/black",
              "text": "EndText", "endPlace": list(END20)}]},
@@ -269,6 +275,9 @@ def story18():
     swings = [swing(i, x, y, speed, 12) for i, (x, y, speed) in enumerate(SWINGS18)]
     return ss.scene([
         *chapter(18, 3),
+        ss.guide("Guide", (2.5, 0.8), ["story18_a%d" % i for i in range(3)], faces=[2, 1, 0]),
+        ss.guide("GuideHacked", (68, 0.8), ["story18_b%d" % i for i in range(3)], faces=[2, 4, 0],
+                 min_max=(-1, 1.5)),
         *swings,
         {"name": "Lens18", "position": [44, 1.2, 0], "components": [
             {"type": "SpriteRenderer", "sprite": "circle", "color": "#9EE7FF", "sortingOrder": 4},
@@ -317,6 +326,7 @@ def story17():
     swings = [swing(i, x, y, speed, 14) for i, (x, y, speed) in enumerate(SWINGS17)]
     return ss.scene([
         *chapter(17, 3),
+        ss.guide("Guide", (2.5, 0.8), ["story17_a%d" % i for i in range(3)], faces=[1, 0, 4]),
         *swings,
         *ordered_door("S17", DOOR17_BLOCKS, DOOR17, "story17_counter"),
         world_text("Hint17", "story17_hint", (54, 6.6), 0.45),

@@ -319,6 +319,7 @@ def story19():
          "children": markers},
         sign("TouchTitle", "story19_touch_title", (10.5, 7.2, 0), "#9FD3F2", 0.35),
         *[figure(i, x, b, p, f) for i, (x, b, p, f) in enumerate(FIGURES)],
+        ss.guide("Guide", (2, 0.8), ["story19_a%d" % i for i in range(4)], faces=[1, 0, 1, 3]),
     ])
 
 

@@ -3,20 +3,29 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/Headless.h"
+#include "app/InputScript.h"
 #include "foundation/MyConst.h"
+#include "gameplay/Dialog.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
 #include "gameplay/SaveManager.h"
 #include "mapdata/SaveLoadMap.h"
 #include "menus/MenuScr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/Log.h"
+#include "story/HistorianBot.h"
 #include "story/StoryScr.h"
+#include "platform/ui/Text.h"
 #include "support/TempDataFolder.h"
 #include "support/TestsDir.h"
 
@@ -123,4 +132,46 @@ TEST(StoryLateChapters, TheInterfaceFadesAwayWhileTheHeroTakesItsFinalForm) {
     }
     for (int i = 0; i < 60 * 12 && ui->activeSelf(); ++i) run.engine.Step();
     EXPECT_FALSE(ui->activeSelf()) << "the faded interface is hidden";
+}
+
+TEST(StoryLateChapters, TheGuideRobotTalksOnTheWayThroughEachChapter) {
+    struct Row {
+        const char* scene;
+        int steps;
+        size_t guides;  // each carries the story on at its place
+    };
+    const Row rows[] = {{"story16", 1400, 2}, {"story17", 1100, 1}, {"story18", 900, 2}, {"story19", 1500, 1},
+                        {"story20", 1900, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.scene);
+        TempDataFolder data;
+        qx::LogCapture log;
+        qx::Engine engine;
+        qx::Random::Seed(1);
+        qx::Input::Reset();
+        engine.LoadSceneNow(row.scene);
+        std::vector<std::string> firstLines;  // kept: the guides go with the chapter when it is won
+        for (HistorianBot* g : engine.FindObjectsOfType<HistorianBot>(true)) {
+            ASSERT_FALSE(g->text.empty());
+            firstLines.push_back(g->text[0]);
+            for (const std::string& line : g->text) {
+                EXPECT_EQ(line.find("historian_"), std::string::npos) << "an untranslated key: " << line;
+                EXPECT_FALSE(line.empty());
+            }
+        }
+        ASSERT_EQ(firstLines.size(), row.guides);
+        // The winning run walks past every guide: each one's first line comes up in the dialog box.
+        InputScript script = InputScript::Load(
+            (qx::test::TestsDir() / "content" / "inputs" / (std::string(row.scene) + "-win.txt")).string());
+        std::set<std::string> shown;
+        for (int f = 0; f < row.steps && engine.ActiveSceneName() == row.scene; ++f) {
+            script.Feed(f);
+            engine.Step();
+            if (engine.ActiveSceneName() != row.scene || !GameUIScr::instance) continue;
+            Dialog* box = GameUIScr::instance->GetDialog();
+            if (box && box->isShow() && box->text) shown.insert(box->text->text);
+        }
+        for (const std::string& line : firstLines) EXPECT_TRUE(shown.count(line)) << "never said: " << line;
+        MyConst::gameState = GameState::Menu;
+    }
 }

@@ -4,16 +4,10 @@
 #ifdef QX_HAVE_SDL
 #include <gtest/gtest.h>
 
-#include <optional>
-
-#include "app/InputScript.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
 #include "story/Story13Boss.h"
 #include "support/Screenshots.h"
 #include "support/TempDataFolder.h"
-#include "support/TestsDir.h"
 
 TEST(Story13Screenshot, TheFightAndTheChase) {
     struct Shot13 {
@@ -26,30 +20,14 @@ TEST(Story13Screenshot, TheFightAndTheChase) {
         SCOPED_TRACE(s.file);
         TempDataFolder data;
         qx::Engine engine;
-        qx::SdlBackend backend(engine, Offscreen(1280, 720));
-        ASSERT_TRUE(backend.ok()) << backend.Error();
         // Played as the headless run plays it; only the last frames are drawn.
-        qx::Random::Seed(1);
-        qx::Input::Reset();
-        engine.LoadSceneNow("story13");
-        InputScript script = InputScript::Load(
-            (qx::test::TestsDir() / "content" / "inputs" / "story" / "story13-win.txt").string());
         constexpr int DRAWN = 20;
-        for (int f = 0; f < s.frame - DRAWN; ++f) {
-            script.Feed(f);
-            engine.Step();
-        }
-        backend.Attach();
-        for (int f = s.frame - DRAWN; f < s.frame; ++f) {
-            script.Feed(f);
-            backend.Frame(1.f / 60.f);
-        }
+        const Reading r = Shoot(engine, {.scene = "story13", .input = Recording("story/story13-win.txt"),
+                                         .undrawn = s.frame - DRAWN, .drawn = DRAWN},
+                                s.file).reading;
         auto* boss = engine.FindObjectOfType<StoryOnly::Story13Boss>(true);
         ASSERT_TRUE(boss);
         EXPECT_EQ(boss->state >= 3, s.beaten);
-        const auto file = Shot(s.file);
-        ASSERT_TRUE(backend.SaveScreenshot(file));
-        const Reading r = Read(file);
         EXPECT_GT(r.colours, 40u);
         EXPECT_GT(r.busyCells, 48);
     }

@@ -3,76 +3,29 @@
 #ifdef QX_HAVE_SDL
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <set>
-#include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
-#include "app/Headless.h"
 #include "foundation/MyConst.h"
 #include "platform/Engine.h"
 #include "platform/Storage.h"
-#include "platform/render/Texture2D.h"
-#include "platform/sdl/SdlBackend.h"
+#include "support/Screenshots.h"
 #include "support/TempDataFolder.h"
-#include "support/TestsDir.h"
 
 namespace {
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < text.size()) {
+// The recording's keys without its presses of buttons: the run stays to watch.
+std::string WatchOnly(const std::string& recording, const TempDataFolder& data) {
+    std::string kept;
+    const std::string text = qx::Storage::ReadFile(recording).value_or("");
+    for (size_t at = 0; at < text.size();) {
         size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
-        out.push_back(text.substr(at, end - at));
+        const std::string line = text.substr(at, end - at);
+        if (line.find(" click ") == std::string::npos && line.find(" wait ") == std::string::npos) kept += line + "\n";
         at = end + 1;
     }
-    return out;
-}
-
-// Plays a chapter headless (with a recording, when given) for some steps, then draws where it got to.
-// Returns how many colours the picture holds.
-size_t Shoot(const std::string& scene, const std::string& input, int steps, const char* file,
-             bool watchOnly = false) {
-    TempDataFolder data;
-    qx::Engine engine;
-    qx::SdlOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.hidden = true;
-    o.resizable = false;
-    o.renderer = qx::SdlOptions::RendererKind::Software;
-    qx::SdlBackend backend(engine, o);
-    EXPECT_TRUE(backend.ok()) << backend.Error();
-    if (!backend.ok()) return 0;
-    HeadlessOptions options;
-    options.scene = scene;
-    if (!input.empty()) options.input = (qx::test::TestsDir() / "content" / "inputs" / input).string();
-    if (watchOnly) {
-        // The recording's keys without its presses of buttons: the run stays to watch.
-        std::string kept;
-        for (const std::string& line : Lines(qx::Storage::ReadFile(options.input).value_or("")))
-            if (line.find(" click ") == std::string::npos && line.find(" wait ") == std::string::npos) kept += line + "\n";
-        options.input = (data.path / "watch.txt").string();
-        qx::Storage::WriteFileAtomic(options.input, kept);
-    }
-    options.steps = steps;
-    RunHeadless(engine, options);
-    MyConst::gameState = GameState::Menu;
-    EXPECT_EQ(engine.ActiveSceneName(), scene);
-    const auto dir = std::filesystem::current_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(backend.SaveScreenshot(dir / file));
-    auto pic = backend.ReadPixels();
-    if (!pic) return 0;
-    std::set<uint32_t> seen;
-    for (int y = 0; y < pic->height(); y += 4)
-        for (int x = 0; x < pic->width(); x += 4) {
-            const qx::Color32 c = pic->GetPixel32(x, y);
-            seen.insert(static_cast<uint32_t>(c.r) << 16 | c.g << 8 | c.b);
-        }
-    return seen.size();
+    const std::string path = (data.path / "watch.txt").string();
+    qx::Storage::WriteFileAtomic(path, kept);
+    return path;
 }
 } // namespace
 
@@ -97,8 +50,16 @@ TEST(StoryLateScreenshots, EachChaptersStartTheDoorRoomAndTheEnding) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
+        TempDataFolder data;
+        qx::Engine engine;
+        std::string input = *row.input ? Recording(row.input) : "";
+        if (row.watchOnly) input = WatchOnly(input, data);
+        const Reading r = Shoot(engine, {.scene = row.scene, .input = input, .undrawn = row.steps}, row.file).reading;
+        MyConst::gameState = GameState::Menu;
+        EXPECT_EQ(engine.ActiveSceneName(), row.scene);
         // A level drawn at all has sky, ground, hero and lines: many colours, not a blank.
-        EXPECT_GT(Shoot(row.scene, row.input, row.steps, row.file, row.watchOnly), 40u);
+        EXPECT_GT(r.colours, 40u);
+        EXPECT_GT(r.busyCells, 40);
     }
 }
 

@@ -3,12 +3,13 @@
 #ifdef QX_HAVE_SDL
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gameplay/Dialog.h"
 #include "gameplay/GameUIScr.h"
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "support/Screenshots.h"
 #include "support/StoryIntro.h"
@@ -18,47 +19,35 @@ namespace {
 struct StoryOpeningScreenshotTest : ::testing::Test {
     TempDataFolder data;
     qx::Engine engine;
-    void Frames(qx::SdlBackend& backend, int n) {
-        for (int i = 0; i < n; ++i)
-            backend.Frame(1.f / 60.f);
-    }
 };
 } // namespace
 
 TEST_F(StoryOpeningScreenshotTest, EachChaptersStart) {
     for (const char* scene : {"story0", "story1"}) {
         SCOPED_TRACE(scene);
-        qx::SdlBackend backend(engine, Offscreen(1280, 720));
-        ASSERT_TRUE(backend.ok()) << backend.Error();
-        engine.LoadSceneNow(scene);
-        backend.Attach();
-        Frames(backend, 40);
-        const auto file = Shot((std::string(scene) + "_start.png").c_str());
-        ASSERT_TRUE(backend.SaveScreenshot(file));
-        const Reading r = Read(file);
+        const Reading r = Shoot(engine, {.scene = scene, .drawn = 40}, (std::string(scene) + "_start.png").c_str())
+                              .reading;
         EXPECT_GT(r.colours, 40u);
         EXPECT_GT(r.busyCells, 48);
     }
 }
 
 TEST_F(StoryOpeningScreenshotTest, TheGuideRobotTalking) {
-    qx::SdlBackend backend(engine, Offscreen(1280, 720));
-    ASSERT_TRUE(backend.ok()) << backend.Error();
-    engine.LoadSceneNow("story0");
-    FinishIntro(engine);
-    backend.Attach();
-    Frames(backend, 2);
-    HeroScr* hero = PlayerGOscr::instance ? PlayerGOscr::instance->hs.get() : nullptr;
-    ASSERT_TRUE(hero && GameUIScr::instance && GameUIScr::instance->GetDialog());
-    hero->setPosTo({3, hero->getPos().y, 0}); // beside the robot
-    Frames(backend, 30);
+    bool placed = false;
+    const Reading r = Shoot(engine, {.scene = "story0", .drawn = 32, .before = [&](int f) {
+        if (f == 0) FinishIntro(engine);
+        if (f != 2) return;
+        HeroScr* hero = PlayerGOscr::instance ? PlayerGOscr::instance->hs.get() : nullptr;
+        if (!hero) return;
+        hero->setPosTo({3, hero->getPos().y, 0}); // beside the robot
+        placed = true;
+    }}, "story0_dialogue.png").reading;
+    ASSERT_TRUE(placed) << "the hero came in with the finished update";
+    ASSERT_TRUE(GameUIScr::instance && GameUIScr::instance->GetDialog());
     Dialog* box = GameUIScr::instance->GetDialog();
     ASSERT_TRUE(box->isShow());
     ASSERT_TRUE(box->text);
     EXPECT_EQ(box->text->text, "Oh! You're awake at last. Good morning!");
-    const auto file = Shot("story0_dialogue.png");
-    ASSERT_TRUE(backend.SaveScreenshot(file));
-    const Reading r = Read(file);
     EXPECT_GT(r.colours, 40u);
     EXPECT_GT(r.busyCells, 48);
 }

@@ -6,17 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "app/InputScript.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
 #include "platform/Transform.h"
 #include "story/Story12Captcha2.h"
 #include "support/Screenshots.h"
 #include "support/TempDataFolder.h"
-#include "support/TestsDir.h"
 
 namespace {
 // Plays a chapter with its winning recording without drawing until `until` holds (a second in, at
@@ -26,26 +22,12 @@ struct ChapterPictures : ::testing::Test {
     qx::Engine engine;
 
     Reading Picture(const char* scene, const char* file, const std::function<bool()>& until, int limit) {
-        qx::SdlBackend backend(engine, Offscreen(1280, 720));
-        EXPECT_TRUE(backend.ok()) << backend.Error();
-        if (!backend.ok()) return {};
         qx::PlayerPrefs::SetInMemoryOnly(true);
-        qx::Random::Seed(1);
-        qx::Input::Reset();
-        engine.LoadSceneNow(scene);
-        InputScript script = InputScript::Load(
-            (qx::test::TestsDir() / "content" / "inputs" / (std::string(scene) + "-win.txt")).string());
-        int f = 0;
-        for (; f < limit && !until(); ++f) {
-            script.Feed(f);
-            engine.Step();
-        }
-        EXPECT_LT(f, limit) << file << ": the moment to draw never came";
-        backend.Attach();
-        backend.Frame(1.f / 60.f);
-        const auto path = Shot(file);
-        EXPECT_TRUE(backend.SaveScreenshot(path));
-        return Read(path);
+        const Taken p = Shoot(engine, {.scene = scene, .input = Recording(std::string(scene) + "-win.txt"),
+                                           .undrawn = limit, .until = until},
+                                  file);
+        EXPECT_LT(p.undrawnRun, limit) << file << ": the moment to draw never came";
+        return p.reading;
     }
     qx::GameObject* Find(const char* root, const char* path) const {
         qx::GameObject* r = engine.Find(root);

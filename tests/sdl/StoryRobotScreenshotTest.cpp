@@ -15,12 +15,7 @@ namespace {
 struct StoryRobotScreenshotTest : ::testing::Test {
     TempDataFolder data;
     qx::Engine engine;
-    static void Frames(qx::SdlBackend& backend, int n) {
-        for (int i = 0; i < n; ++i)
-            backend.Frame(1.f / 60.f);
-    }
-    static void ExpectAPicture(const std::filesystem::path& file) {
-        const Reading r = Read(file);
+    static void ExpectAPicture(const Reading& r) {
         EXPECT_GT(r.colours, 40u);
         EXPECT_GT(r.busyCells, 48);
     }
@@ -30,30 +25,17 @@ struct StoryRobotScreenshotTest : ::testing::Test {
 TEST_F(StoryRobotScreenshotTest, EachChaptersStart) {
     for (const char* scene : {"story2", "story8", "story9"}) {
         SCOPED_TRACE(scene);
-        qx::SdlBackend backend(engine, Offscreen(1280, 720));
-        ASSERT_TRUE(backend.ok()) << backend.Error();
-        engine.LoadSceneNow(scene);
-        backend.Attach();
-        Frames(backend, 40);
-        const auto file = Shot((std::string(scene) + "_start.png").c_str());
-        ASSERT_TRUE(backend.SaveScreenshot(file));
-        ExpectAPicture(file);
+        ExpectAPicture(Shoot(engine, {.scene = scene, .drawn = 40}, (std::string(scene) + "_start.png").c_str()).reading);
     }
 }
 
 TEST_F(StoryRobotScreenshotTest, TheOpeningUpdateWithItsDialHalfFull) {
-    qx::SdlBackend backend(engine, Offscreen(1280, 720));
-    ASSERT_TRUE(backend.ok()) << backend.Error();
-    engine.LoadSceneNow("story0");
-    for (int i = 0; i < 555; ++i) engine.Step(); // the wait for the dial, undrawn
-    backend.Attach();
-    Frames(backend, 5);
+    // The wait for the dial, undrawn.
+    const Reading r = Shoot(engine, {.scene = "story0", .undrawn = 555, .drawn = 5}, "story0_update.png").reading;
     EnterAnimScr* intro = engine.FindObjectOfType<EnterAnimScr>();
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->state, EnterAnimScr::WAIT_DRAG) << "the dial filled halfway by itself";
     EXPECT_TRUE(intro->updBtn->activeSelf());
-    const auto file = Shot("story0_update.png");
-    ASSERT_TRUE(backend.SaveScreenshot(file));
-    ExpectAPicture(file);
+    ExpectAPicture(r);
 }
 #endif

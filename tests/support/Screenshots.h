@@ -5,11 +5,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
 
+#include "app/InputScript.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/Storage.h"
 #include "platform/render/Texture2D.h"
 #include "platform/sdl/SdlBackend.h"
+#include "support/TestsDir.h"
 
 inline std::filesystem::path Shot(const char* name) {
     const auto dir = std::filesystem::current_path() / "screenshots";
@@ -57,4 +65,63 @@ inline qx::SdlOptions Offscreen(int w, int h) {
     o.resizable = false;
     o.renderer = qx::SdlOptions::RendererKind::Software;
     return o;
+}
+
+// A recording of tests/content/inputs/ by its name there ("story/story13-win.txt").
+inline std::string Recording(const std::string& name) {
+    return (qx::test::TestsDir() / "content" / "inputs" / name).string();
+}
+
+// Writes what the backend shows to screenshots/FILE and reads it back.
+inline Reading WriteAndRead(qx::SdlBackend& backend, const char* file) {
+    const auto path = Shot(file);
+    const bool written = backend.SaveScreenshot(path);
+    EXPECT_TRUE(written) << path;
+    return written ? Read(path) : Reading{};
+}
+
+// A scene played for a picture the way the headless runs play it: from a fresh start (seeded, no key
+// held), the recording fed before every frame, `undrawn` frames stepped without drawing (fewer when
+// `until` holds first), then `drawn` frames drawn offscreen at 1280 x 720, the last one written.
+struct ScenePicture {
+    const char* scene = "";
+    std::string input{};                 // a recording's path; empty for none
+    int undrawn = 0;
+    int drawn = 1;
+    std::function<bool()> until{};       // ends the undrawn frames early
+    std::function<void(int)> before{};   // called with the frame's number before each frame
+};
+
+struct Taken {
+    Reading reading;
+    int undrawnRun = 0;  // the undrawn frames that ran
+};
+
+inline Taken Shoot(qx::Engine& engine, const ScenePicture& p, const char* file) {
+    qx::SdlBackend backend(engine, Offscreen(1280, 720));
+    EXPECT_TRUE(backend.ok()) << backend.Error();
+    if (!backend.ok()) return {};
+    qx::Random::Seed(1);
+    qx::Input::Reset();
+    engine.LoadSceneNow(p.scene);
+    std::optional<InputScript> script;
+    if (!p.input.empty()) script = InputScript::Load(p.input);
+    auto feed = [&](int f) {
+        if (p.before) p.before(f);
+        if (script) script->Feed(f);
+    };
+    Taken out;
+    int f = 0;
+    for (; f < p.undrawn && !(p.until && p.until()); ++f) {
+        feed(f);
+        engine.Step();
+    }
+    out.undrawnRun = f;
+    backend.Attach();
+    for (int i = 0; i < p.drawn; ++i, ++f) {
+        feed(f);
+        backend.Frame(1.f / 60.f);
+    }
+    out.reading = WriteAndRead(backend, file);
+    return out;
 }

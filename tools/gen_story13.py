@@ -85,7 +85,7 @@ def boss():
         "alert": "boss/look/alert", "goa1": "boss/goa1", "goa2": "boss/goa2", "goa3": "boss/goa3",
         "letter3": "chase/runSign", "rotorTr": ["arenaMiddle"], "camTr": "Main Camera",
         "platform": "arenaMiddle", "cons": "bossConsole", "HP": 3, "hitPs": "boss/hitPs",
-        "laserAtack": "story13/laser", "goKillBotCast": "story13/kill_bot",
+        "laserAtack": "story13/laser", "goKillBotCast": "story13/kill_bot", "circleBotAtack": "story13/homing_bot",
         "hitAus": "boss/hitSound", "hitAus2": "boss/lastHitSound", "killAnimGo": "defeat",
         "otherGos": "bossConsole", "NIT": 5, "atack2GO": "chase/lasers",
         "atack3": [call("boss", "Story13Boss", "ChangeArrows3")],
@@ -124,10 +124,20 @@ def kill_box():
             {"name": "probe", "components": [{"type": "PolygonCollider2D", "isTrigger": True}]}]}
 
 
+# The arena's two ledges (map records 6 and 7): x of their middle, and the height of their top.
+LEDGES = ((77, 5), (96, 5))
+
+
 def arena():
+    # A hero who climbs onto a ledge, out of reach of its dives, is answered by the machine's dashes,
+    # each leaving a bot that homes on the hero. The ledges watch only while the fight is on.
+    ledges = [{"name": "ledge%d" % i, "position": [x, top + 0.8], "components": [
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [4, 1.4]},
+        {"type": "StoryHeroArea", "onEnter": [call("boss", "Story13Boss", "DoAtack", 3)]}]}
+        for i, (x, top) in enumerate(LEDGES)]
     walls = {"name": "arenaWalls", "active": False, "children": [
         sprite(n, "s13_arena_wall", (x, 6), (1, 3), 2, extra=[{"type": "BoxCollider2D", "size": [1, 8]}])
-        for n, x in (("left", 68.5), ("right", 105.5))]}
+        for n, x in (("left", 68.5), ("right", 105.5))] + ledges}
     # Each entry pulses fightGo, whose showing starts the fight (or only puts the walls back up).
     fight_start = {"name": "fightStart", "position": [75, 2], "components": [
         {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 6]},
@@ -187,8 +197,10 @@ def intro():
                 {"type": "MyEventOn", "timeWaitonEnable": 0.5, "onEnable": [call(
                     "greeting", "Story13Console", "ShowPrint",
                     ">>Hello(player);\n>>player.Delete();\n>>RunAtack(ALL);")]}]),
-            sign("newLetter", "story13_hint2", (64.5, 4.2), active=False),
-            sign("helpRobot", "story13_help", (75, 4.2), active=False)]},
+            sign("newLetter", "story13_hint2", (64.5, 4.2), active=False)]},
+        # After five deaths in the arena a helper robot waits by its door and talks the hero through it.
+        dict(ss.guide("helpRobot", (73, 0.8), ["story13_help%d" % i for i in range(4)], faces=[4, 1, 1, 0],
+                      min_max=(-1.5, 1.5)), active=False),
     ]
 
 
@@ -198,7 +210,7 @@ def defeat():
          "boss": "boss", "sts": "killBox", "letter1": "defeat/released", "reye1": "boss/look/eye",
          "reye2": "defeat/deadEye", "glitchWall": "defeat/glitchWall", "glitchInst": "defeat/heroGlitch",
          "gw": "story13/glitch", "blockPos": [93, 5, 0], "cpPos": [84.5, 1.5, 0],
-         "toEnable": ["defeat/scrap"], "toDisable": ["arenaWalls", "fightStart"]}],
+         "toEnable": ["defeat/scrap", "defeatTalk"], "toDisable": ["arenaWalls", "fightStart"]}],
         "children": [
             sprite("green", "circle", (0, 0), (2.4, 2.4), 15, "Front", "#38E54D88"),
             sprite("blue", "circle", (0, 0), (2.0, 2.0), 15, "Front", "#4CC9F088"),
@@ -209,11 +221,10 @@ def defeat():
             sign("released", "story13_released", (0, 0), active=False),
             {"name": "scrap", "active": False, "children": [
                 sprite("hull", "s13_boss_hull", (84, 0.6), (2.2, 1.2), 3, color="#555A70")]},
-            # The broken console's last word, then the hero is let go.
+            # The broken console's last word.
             {"name": "lastWord", "position": [ARENA_X, 13], "components": [
                 {"type": "Story13Console", "mode": 1, "allGo": "defeat/lastWord/screen",
-                 "text": "defeat/lastWord/screen/text", "dx": 0.06,
-                 "onEnd": [call("Story13", "Story13Scr", "SecDioEnd")]}],
+                 "text": "defeat/lastWord/screen/text", "dx": 0.06}],
              "children": [{"name": "screen", "active": False, "children": [
                  {"name": "board", "components": [
                      {"type": "SpriteRenderer", "sprite": "s13_console", "drawMode": "sliced", "size": [6, 2],
@@ -223,6 +234,18 @@ def defeat():
                       "anchor": "MiddleCenter", "alignment": "Center", "color": "#FF3B3B",
                       "sortingLayer": "Front", "sortingOrder": 20}]}]}]},
         ]}
+
+
+def defeat_talk():
+    # The guide robot comes to the hero held over the wreck; a little after its last line the hero is
+    # let go and the chase begins.
+    lines = ["story13_d%d" % i for i in range(3)]
+    talk = ss.guide("defeatTalk", (85.8, 4.2), lines, faces=[0, 2, 1], fields={
+        "showDialogEvent": [call("defeatTalk", "DialogEventsOnId", "DoIt")]})
+    talk["active"] = False
+    talk["components"].append({"type": "DialogEventsOnId", "step": len(lines) - 1, "waitTime": 0.8,
+                               "events": [call("Story13", "Story13Scr", "SecDioEnd")]})
+    return talk
 
 
 def chase():
@@ -292,7 +315,7 @@ def story13():
     script = {"name": "Story13", "components": [
         {"type": "Story13Scr", "toEnable": ["killWall"], "toDisable": ["defeat/lastWord"],
          "camTarget": "camTarget", "letter": "hints/letter", "walls": "arenaWalls",
-         "newLetter": "hints/newLetter", "helpRobotWithLetter": "hints/helpRobot", "boss": "boss",
+         "newLetter": "hints/newLetter", "helpRobotWithLetter": "helpRobot", "boss": "boss",
          "bossMusic": "bossMusic", "startMusic": "Music", "sts": "killBox", "cheaterBtn": "CheatUI/skipBoss",
          "connectText": "CheatUI/devNote", "heroStartPos": [63.5, 1.5, 0], "countFromX": 68,
          "newLetterDeaths": 2, "helpRobotDeaths": 5}]}
@@ -308,7 +331,7 @@ def story13():
     # comes back ahead of the wall. Linked at the scene's start: the defeat's object wakes only later.
     objects += [{"name": "defeatLinks", "components": [
         {"type": "StoryMapLink", "target": "defeat", "component": "Story13KillBoss", "field": "CP", "records": [4]}]}]
-    objects += intro() + arena() + [boss(), defeat()] + chase() + [cheat()]
+    objects += intro() + arena() + [boss(), defeat(), defeat_talk()] + chase() + [cheat()]
     return ss.scene(objects)
 
 

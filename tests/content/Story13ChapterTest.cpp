@@ -9,14 +9,22 @@
 #include "app/Headless.h"
 #include "foundation/LocTextScr.h"
 #include "foundation/MyConst.h"
+#include "gameplay/Dialog.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
+#include "gameplay/HeroScr.h"
+#include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/Text.h"
 #include "story/Story13Boss.h"
 #include "story/Story13Chase.h"
+#include "story/HistorianBot.h"
+#include "story/Story13KillBotAtack.h"
+#include "story/Story13Scr.h"
 #include "story/StoryScr.h"
 #include "support/TempDataFolder.h"
 #include "support/TestsDir.h"
@@ -38,6 +46,12 @@ nlohmann::json Play(qx::Engine& engine, bool withRecording, int steps) {
 
 Story13Boss* Boss(qx::Engine& engine) {
     return engine.FindObjectOfType<Story13Boss>(true);
+}
+
+// The line the dialog box shows, or empty while it is closed.
+std::string DialogLine() {
+    Dialog* box = GameUIScr::instance ? GameUIScr::instance->GetDialog() : nullptr;
+    return box && box->isShow() && box->text ? box->text->text : "";
 }
 } // namespace
 
@@ -105,4 +119,100 @@ TEST(Story13Chapter, TheRecordingBeatsTheMachineHitByHitAndWinsTheChapter) {
     EXPECT_EQ(qx::PlayerPrefs::GetInt("Max_story_stage", 0), 14);
     EXPECT_EQ(qx::PlayerPrefs::GetInt("now_story_level", 0), 15);
     EXPECT_EQ(qx::PlayerPrefs::GetInt("now_cp_id", -1), 0);
+}
+
+TEST(Story13Chapter, AHeroOnALedgeDrawsTheDashesWhoseBotsHomeOnIt) {
+    struct Row {
+        int steps;          // of the recording, before the hero is put on the ledge
+        bool fighting;      // the fight is on there
+    };
+    // Before the arena, and in the fight between its attacks.
+    for (const Row row : {Row{600, false}, Row{1400, true}}) {
+        SCOPED_TRACE(row.steps);
+        TempDataFolder data;
+        qx::Engine engine;
+        Play(engine, true, row.steps);
+        Story13Boss* boss = Boss(engine);
+        HeroScr* hero = PlayerGOscr::instance ? PlayerGOscr::instance->hs.get() : nullptr;
+        ASSERT_TRUE(boss && hero);
+        const int before = boss->oldAtack;
+        ASSERT_NE(before, 3);
+        hero->setPosTo({77, 5.6f, 0});  // onto the left ledge
+        std::vector<StoryOnly::Story13KillBotAtack*> homing;
+        for (int f = 0; f < 120 && homing.empty(); ++f) {
+            engine.Step();
+            for (auto* bot : engine.FindObjectsOfType<StoryOnly::Story13KillBotAtack>())
+                if (bot->mode == 1) homing.push_back(bot);
+        }
+        if (!row.fighting) {
+            EXPECT_EQ(boss->oldAtack, before) << "no machine to answer before the fight";
+            EXPECT_TRUE(homing.empty());
+            continue;
+        }
+        EXPECT_EQ(boss->oldAtack, 3) << "the ledge asked for the dashes";
+        ASSERT_FALSE(homing.empty()) << "a dash left a homing bot";
+        // Its bot comes out of the glitch and closes in on the hero.
+        qx::GameObject* bot = homing.front()->obj.get();
+        ASSERT_TRUE(bot);
+        for (int f = 0; f < 20 && !bot->activeSelf(); ++f) engine.Step();
+        ASSERT_TRUE(bot->activeSelf());
+        qx::Transform* seeker = bot->transform()->GetChild(0);
+        const float start = qx::Vector3::Distance(seeker->position(), hero->getPos());
+        for (int f = 0; f < 20; ++f) engine.Step();
+        EXPECT_LT(qx::Vector3::Distance(seeker->position(), hero->getPos()), start - 0.5f);
+    }
+}
+
+TEST(Story13Chapter, OverTheWreckTheGuideTalksAndTheHeroIsLetGoAfterItsLastLine) {
+    struct Moment {
+        int steps;
+        const char* line;  // shown in the dialog box: a key of the guide's lines, or none
+        bool chase;        // the hero let go, the wall after it
+    };
+    // The recording taps through the three lines as soon as the guide talks; the last one is read
+    // for a moment before the hero is let go.
+    const Moment moments[] = {{3530, "", false}, {3550, "historian_story13_d2", false}, {3700, "", true}};
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.steps);
+        TempDataFolder data;
+        qx::Engine engine;
+        Play(engine, true, m.steps);
+        Story13Boss* boss = Boss(engine);
+        ASSERT_TRUE(boss);
+        EXPECT_GE(boss->state, 3) << "the machine is beaten";
+        const std::string line = DialogLine();
+        EXPECT_EQ(line, *m.line ? qx::Localization::GetText(m.line) : "");
+        auto* wall = engine.FindObjectOfType<StoryOnly::Story13KillWall>(true);
+        ASSERT_TRUE(wall);
+        EXPECT_EQ(wall->gameObject()->activeSelf(), m.chase);
+    }
+}
+
+TEST(Story13Chapter, FiveDeathsInTheArenaBringAHelperRobotThatTalksTheHeroThrough) {
+    TempDataFolder data;
+    qx::Engine engine;
+    Play(engine, true, 1000);  // in the arena, the fight on
+    auto* script = engine.FindObjectOfType<StoryOnly::Story13Scr>(true);
+    ASSERT_TRUE(script && script->helpRobotWithLetter);
+    qx::GameObject* helper = script->helpRobotWithLetter.get();
+    auto* bot = helper->GetComponent<HistorianBot>();
+    ASSERT_TRUE(bot) << "the helper is a robot that talks";
+    for (const std::string& l : bot->text) EXPECT_EQ(l.find("historian_"), std::string::npos) << l;
+    for (int death = 1; death <= 5; ++death) {
+        SCOPED_TRACE(death);
+        EXPECT_FALSE(helper->activeSelf());
+        HeroScr* hero = PlayerGOscr::instance ? PlayerGOscr::instance->hs.get() : nullptr;
+        ASSERT_TRUE(hero);
+        hero->setPosTo({80, 1, 0});
+        engine.Step();
+        hero->takeHit(9999);
+        for (int f = 0; f < 240 && script->deathCount < death; ++f) engine.Step();
+        ASSERT_EQ(script->deathCount, death);
+    }
+    for (int f = 0; f < 60; ++f) engine.Step();
+    EXPECT_TRUE(helper->activeSelf());
+    HeroScr* hero = PlayerGOscr::instance->hs.get();
+    hero->setPosTo({73, 0.6f, 0});
+    for (int f = 0; f < 30 && DialogLine().empty(); ++f) engine.Step();
+    EXPECT_EQ(DialogLine(), bot->text.front());
 }

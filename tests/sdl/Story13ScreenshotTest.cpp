@@ -15,7 +15,9 @@ TEST(Story13Screenshot, TheFightAndTheChase) {
         const char* file;
         bool beaten;
     };
-    const Shot13 shots[] = {{1500, "story13_fight.png", false}, {3650, "story13_chase.png", true}};
+    const Shot13 shots[] = {{1500, "story13_fight.png", false},
+                            {3582, "story13_defeat_talk.png", true},  // the guide over the wreck
+                            {3650, "story13_chase.png", true}};
     for (const Shot13& s : shots) {
         SCOPED_TRACE(s.file);
         TempDataFolder data;

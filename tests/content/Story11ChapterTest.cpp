@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "app/Headless.h"
 #include "foundation/LocTextScr.h"
@@ -134,28 +135,36 @@ TEST(Story11Chapter, ItsGuidesAndSignsSpeakBothLanguages) {
     qx::Localization::SetLanguage("en");
 }
 
-TEST(Story11Chapter, TheBigBlockShovedUnderTheShelfIsGlitchedHomeByItsButtonAndTheChapterIsWon) {
-    struct Moment {
-        int steps;
-        const char* what;
-        float minX, maxX;  // where the big block stands
-        int glitches;      // at its old place and at home, for a moment after the press
-    };
-    const Moment moments[] = {
-        {765, "shoved under the shelf, where it is no step to anything", 44.f, 50.f, 0},
-        {931, "its button just pressed", 32.499f, 32.501f, 2},
-        {960, "home again, the glitch gone", 32.499f, 32.501f, 0},
-        {1282, "pushed again, to the line short of the shelf", 39.f, 40.6f, 0},
-    };
+namespace {
+// A moment of a recording: where one block stands along the axis it moves on, and how many glitches
+// are showing (a pressed button leaves one where the block was and one at home, for a moment).
+struct Moment {
+    int steps;
+    const char* what;
+    float min, max;
+    int glitches;
+};
+
+void ExpectMoments(const char* recording, int record, const std::vector<Moment>& moments) {
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.what);
-        const ChapterRun run("story11-win.txt", m.steps);
-        const qx::Vector3 cart = run.At(kCartRecord);
-        EXPECT_GE(cart.x, m.minX);
-        EXPECT_LE(cart.x, m.maxX);
+        const ChapterRun run(recording, m.steps);
+        const qx::Vector3 at = run.At(record);
+        const float along = record == kLiftRecord ? at.y : at.x;
+        EXPECT_GE(along, m.min);
+        EXPECT_LE(along, m.max);
         EXPECT_EQ(run.Glitches(), m.glitches);
         EXPECT_EQ(run.summary["deaths"], 0);
     }
+}
+} // namespace
+
+TEST(Story11Chapter, TheBigBlockShovedUnderTheShelfIsGlitchedHomeByItsButtonAndTheChapterIsWon) {
+    ExpectMoments("story11-win.txt", kCartRecord,
+                  {{765, "shoved under the shelf, where it is no step to anything", 44.f, 50.f, 0},
+                   {931, "its button just pressed", 32.499f, 32.501f, 2},
+                   {960, "home again, the glitch gone", 32.499f, 32.501f, 0},
+                   {1282, "pushed again, to the line short of the shelf", 39.f, 40.6f, 0}});
     const ChapterRun won("story11-win.txt", kWinSteps);
     EXPECT_TRUE(won.summary["won"].get<bool>());
     EXPECT_GT(won.Hero().x, 55.f) << "at the finish past the shelf";
@@ -168,25 +177,10 @@ TEST(Story11Chapter, TheBigBlockShovedUnderTheShelfIsGlitchedHomeByItsButtonAndT
 }
 
 TEST(Story11Chapter, TheLiftLeftAboveReachIsGlitchedHomeByItsButtonAndRiddenToTheCliff) {
-    struct Moment {
-        int steps;
-        const char* what;
-        float minY, maxY;  // where the lift stands
-        int glitches;
-    };
-    const Moment moments[] = {
-        {370, "the hero stepped off high up: out of reach from the floor", 3.5f, 6.f, 0},
-        {393, "its button just pressed", 0.499f, 0.501f, 2},
-        {430, "home again", 0.499f, 0.501f, 0},
-    };
-    for (const Moment& m : moments) {
-        SCOPED_TRACE(m.what);
-        const ChapterRun run("story11-lift.txt", m.steps);
-        const qx::Vector3 lift = run.At(kLiftRecord);
-        EXPECT_GE(lift.y, m.minY);
-        EXPECT_LE(lift.y, m.maxY);
-        EXPECT_EQ(run.Glitches(), m.glitches);
-    }
+    ExpectMoments("story11-lift.txt", kLiftRecord,
+                  {{370, "the hero stepped off high up: out of reach from the floor", 3.5f, 6.f, 0},
+                   {393, "its button just pressed", 0.499f, 0.501f, 2},
+                   {430, "home again", 0.499f, 0.501f, 0}});
     const ChapterRun run("story11-lift.txt", 650);
     EXPECT_EQ(run.summary["deaths"], 0);
     EXPECT_GT(run.Hero().y, 4.9f) << "on the cliff top";

@@ -1,25 +1,22 @@
 // Built only with the window backend: chapter 12's sorting yard drawn offscreen as its recording plays
 // it — its start, the yard's guide robot explaining the big block, a red button's glitch bringing the
-// block home and the leap from the block parked at the line onto the shelf — written beside the tests (screenshots/) and checked to show the scene.
+// block home and the leap from the block parked at the line onto the shelf — written beside the tests
+// (screenshots/) and checked to show the scene.
 #ifdef QX_HAVE_SDL
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "app/InputScript.h"
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
 #include "platform/Transform.h"
 #include "story/HistorianBot.h"
 #include "support/Screenshots.h"
 #include "support/TempDataFolder.h"
-#include "support/TestsDir.h"
 #include "world/GlitchWall.h"
 
 namespace {
@@ -30,26 +27,12 @@ struct SortingYardPictures : ::testing::Test {
     qx::Engine engine;
 
     Reading Picture(const char* file, const std::function<bool()>& until, int limit) {
-        qx::SdlBackend backend(engine, Offscreen(1280, 720));
-        EXPECT_TRUE(backend.ok()) << backend.Error();
-        if (!backend.ok()) return {};
         qx::PlayerPrefs::SetInMemoryOnly(true);
-        qx::Random::Seed(1);
-        qx::Input::Reset();
-        engine.LoadSceneNow("story11");
-        InputScript script = InputScript::Load(
-            (qx::test::TestsDir() / "content" / "inputs" / "story" / "story11-win.txt").string());
-        int f = 0;
-        for (; f < limit && !until(); ++f) {
-            script.Feed(f);
-            engine.Step();
-        }
-        EXPECT_LT(f, limit) << file << ": the moment to draw never came";
-        backend.Attach();
-        backend.Frame(1.f / 60.f);
-        const auto path = Shot(file);
-        EXPECT_TRUE(backend.SaveScreenshot(path));
-        return Read(path);
+        const Taken p = Shoot(
+            engine, {.scene = "story11", .input = Recording("story/story11-win.txt"), .undrawn = limit, .until = until},
+            file);
+        EXPECT_LT(p.undrawnRun, limit) << file << ": the moment to draw never came";
+        return p.reading;
     }
     HistorianBot* Guide(const char* name) const {
         qx::GameObject* go = engine.Find(name);

@@ -6,7 +6,8 @@ built by hand: the ground, the roof spikes, coins, the star, the checkpoints and
 (record 7, the small lift that only goes up; record 14, the big block that only goes right). This
 script adds what a map cannot place: the chapter script with the blocks' home places, the two red
 buttons that glitch a block back home, the glitch the buttons leave behind, the guide robots, signs and
-the yard's dressing. Lines are keys of content/localization/*.d/story11.json.
+the yard's dressing (sorted pieces tumbling down a chute at dispatch). Lines are keys of
+content/localization/*.d/story11.json.
 
 Run from anywhere: python3 tools/gen_story11.py
 With --check it writes nothing and fails when the scene differs from what it would write.
@@ -27,7 +28,8 @@ CART_RECORD, CART_HOME = 14, (32.5, 1, 0)
 # The second button answers only once its block has gone this far from home.
 CART_FAR = 5
 # Where the big block must stop: its right side at the line, just short of the shelf (x 42).
-PARK_LINE_X = 41.2
+PARK_LINE_X = 41.5
+PIECE_COLOURS = ["#E85D75", "#4FB0E8", "#F2C14E"]
 
 
 def sprite(name, picture, position=(0, 0), colour="#FFFFFF", order=0, layer="Default", scale=None, size=None,
@@ -119,10 +121,19 @@ def story11():
         # The yard: the big block only goes right; it has to stop at the line short of the shelf.
         ss.guide("GuideYard", (28.5, 0.8), yard_lines, [TALK, HAPPY, SURPRISED, WINK], min_max=(-1.5, 1.5)),
         red_button("ResetCart", (25.5, 0.1), "ClickRedButton2"),
-        # The line is a striped pole the block's right side stops beside, its sign above block height.
-        sprite("ParkLine", "story11_stripes", (PARK_LINE_X + 0.12, 1.15), "#FFFFFF", 0, "Back", size=(0.24, 2.3)),
+        # The line is a striped pole in front of the block: its right side stops at the pole. The sign
+        # stands above block height.
+        sprite("ParkLine", "story11_stripes", (PARK_LINE_X, 1.15), "#FFFFFFCC", 10, "Default", size=(0.16, 2.3)),
         sign("SignPark", "story11_sign_park", (PARK_LINE_X - 0.3, 2.45), "#FFE828", 0.26),
         sign("SignShelf", "story11_sign_shelf", (47, 5.75), "#FFFFFF", 0.3),
+        # Dispatch: the sorted pieces tumble down a chute into the crates.
+        sprite("Chute", "block_round", (56.4, 6.2), "#1B243655", 0, "Back", size=(3.6, 6.6)),
+        {"name": "Pieces", "position": [57, 5, 0], "children": [
+            {"name": "piece%d" % i, "scale": [0.8, 0.8, 1], "components": [
+                {"type": "SpriteRenderer", "sprite": "story12_piece", "color": colour + "DD", "sortingLayer": "Back",
+                 "sortingOrder": 2},
+                {"type": "Story12TetrisAnim"}]}
+            for i, colour in enumerate(PIECE_COLOURS)]},
         sprite("Crates", "block_striped", (55.5, 0.5), "#8A6A4A", 1, "Back", size=(2, 1), mode="tiled"),
         sprite("CratesTop", "block_striped", (55.1, 1.5), "#9A7A5A", 1, "Back", size=(1, 1), mode="tiled"),
         sign("SignExit", "story11_sign_exit", (60, 2.4), "#7CFC9A", 0.32),

@@ -1,7 +1,7 @@
 // Chapter 12, "story11": the sorting yard of shift blocks. It plays cleanly with its script holding the
 // map's two blocks and its lines in both languages; its recordings bring a block that went wrong back
 // home by its red button (the big one shoved under the shelf, the lift left above reach) and win the
-// chapter; a continue starts at the saved checkpoint and is won from there.
+// chapter; a continue starts at the saved checkpoint, and after a restart one is won from the yard.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -188,7 +188,7 @@ TEST(Story11Chapter, TheLiftLeftAboveReachIsGlitchedHomeByItsButtonAndRiddenToTh
     run.ExpectNoWarning();
 }
 
-TEST(Story11Chapter, AContinueStartsAtTheSavedCheckpointAndIsWonFromTheYard) {
+TEST(Story11Chapter, AContinueStartsTheHeroAtTheCheckpointOfItsStage) {
     struct Start {
         int stage;
         float x, y;  // the checkpoint the hero starts at
@@ -201,8 +201,35 @@ TEST(Story11Chapter, AContinueStartsAtTheSavedCheckpointAndIsWonFromTheYard) {
         EXPECT_EQ(StoryScr::instance->stage, s.stage);
         run.ExpectNoWarning();
     }
-    const ChapterRun run("story11-yard.txt", 470, 2);
-    EXPECT_TRUE(run.summary["won"].get<bool>());
+}
+
+TEST(Story11Chapter, AfterARestartTheSavedPlaceInTheYardContinuesThereAndIsWonFromIt) {
+    TempDataFolder data;
+    auto play = [](qx::Engine& engine, const std::string& scene, const char* input, int steps) {
+        HeadlessOptions options;
+        options.scene = scene;
+        options.input = (qx::test::TestsDir() / "content" / "inputs" / "story" / input).string();
+        options.steps = steps;
+        options.saveProgress = true;
+        RunHeadless(engine, options);
+    };
+    {
+        // Played as far as the yard's checkpoint, then the program ends.
+        qx::Engine first;
+        play(first, kScene, "story11-win.txt", 400);
+    }
+    // The menu's continue after the restart: the saved place becomes the pending stage.
+    int level = 0, cp = -1;
+    SaveManager::LoadNowStoryStageAndCP(level, cp, true);
+    EXPECT_EQ(level, kLevel);
+    EXPECT_EQ(cp, 2);
+    qx::LogCapture log;
+    qx::Engine engine;
+    play(engine, "story" + std::to_string(level - 1), "story11-yard.txt", 470);
+    SaveManager::check_point_ID_when_continue = -1;
+    ASSERT_TRUE(GameScr::instance && StoryScr::instance);
+    EXPECT_EQ(StoryScr::instance->level, kLevel);
+    EXPECT_TRUE(GameScr::instance->Summary()["won"].get<bool>()) << "won from the yard's checkpoint";
     EXPECT_EQ(SaveManager::GetStoryMaxLevel(), kLevel);
-    run.ExpectNoWarning();
+    for (const auto& line : log.Lines()) EXPECT_LT(line.level, qx::LogLevel::Warning) << line.text;
 }

@@ -45,6 +45,7 @@ struct ChapterRun {
     qx::LogCapture log;
     qx::Engine engine;
     nlohmann::json summary;
+    std::string scene;  // the scene the run ended in
 
     ChapterRun(const std::string& input, int steps, int continueAt = -1) {
         SaveManager::check_point_ID_when_continue = continueAt;
@@ -53,7 +54,7 @@ struct ChapterRun {
         if (!input.empty()) options.input = (qx::test::TestsDir() / "content" / "inputs" / "story" / input).string();
         options.steps = steps;
         options.saveProgress = true;
-        RunHeadless(engine, options);
+        scene = RunHeadless(engine, options)["scene"].get<std::string>();
         SaveManager::check_point_ID_when_continue = -1;
         if (GameScr::instance) summary = GameScr::instance->Summary();
     }
@@ -174,6 +175,9 @@ TEST(Story11Chapter, TheBigBlockShovedUnderTheShelfIsGlitchedHomeByItsButtonAndT
     EXPECT_EQ(level, kLevel + 1) << "a continue starts the next chapter";
     EXPECT_EQ(cp, 0);
     won.ExpectNoWarning();
+    EXPECT_EQ(won.scene, kScene) << "the next chapter has not loaded yet";
+    const ChapterRun after("story11-win.txt", kWinSteps + 120);
+    EXPECT_EQ(after.scene, "story12") << "winning moves on to the next chapter";
 }
 
 TEST(Story11Chapter, TheLiftLeftAboveReachIsGlitchedHomeByItsButtonAndRiddenToTheCliff) {

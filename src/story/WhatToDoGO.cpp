@@ -8,7 +8,9 @@
 using namespace qx;
 
 QX_COMPONENT(WTDDot) {
+    // A component's "type" in content names its class, so a scene writes the marker's kind as "kind".
     r.field("type", &WTDDot::type)
+        .field("kind", &WTDDot::type)
         .field("arg", &WTDDot::arg)
         .field("arg2", &WTDDot::arg2)
         .field("target", &WTDDot::target)
@@ -19,7 +21,8 @@ QX_COMPONENT(WhatToDoGO) {
     r.field("wtdList", &WhatToDoGO::wtdList)
         .field("onAwake", &WhatToDoGO::onAwake)
         .field("onEnable", &WhatToDoGO::onEnable)
-        .field("refreshOnEnable", &WhatToDoGO::refreshOnEnable);
+        .field("refreshOnEnable", &WhatToDoGO::refreshOnEnable)
+        .method("DoNow", &WhatToDoGO::DoNow);
 }
 
 void WTDDot::Awake() {

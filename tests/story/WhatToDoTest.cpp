@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
@@ -164,4 +166,35 @@ TEST_F(WhatToDoTest, AFollowOfThePlayerWithoutATargetChasesTheLocalHero) {
     EXPECT_EQ(m.Count(), 1u) << "it found someone to follow";
     ASSERT_GE(FramesUntil([&] { return m.Count() == 0; }), 0);
     EXPECT_LT(Vector3::Distance(chaser->transform()->position(), local->hms->transform()->position()), 1e-3f);
+}
+
+// A queue laid out in a scene: its markers' kinds are written as "kind" (a component's "type" names its
+// class), and a scene event starts it by name.
+TEST_F(WhatToDoTest, AQueueWrittenInASceneRunsItsMarkersKindsWhenStartedByName) {
+    const nlohmann::json node = nlohmann::json::parse(R"({"name": "door", "position": [0, 0], "components": [
+        {"type": "WhatToDoGO", "wtdList": "steps"}], "children": [
+        {"name": "steps", "children": [
+            {"name": "pause", "components": [{"type": "WTDDot", "kind": 1, "arg": 0.5}]},
+            {"name": "lift", "position": [0, 3], "components": [{"type": "WTDDot", "kind": 0, "arg": 6}]},
+            {"name": "done", "components": [{"type": "WTDDot", "kind": 2}]}]}]})");
+    GameObject* door = engine.InstantiateJson(node, "test door");
+    ASSERT_NE(door, nullptr);
+    auto* go = door->GetComponent<WhatToDoGO>();
+    ASSERT_NE(go, nullptr);
+    ASSERT_EQ(go->wtdDotList.size(), 3u);
+    EXPECT_EQ(go->wtdDotList[0]->type, WTD_Type::wait);
+    EXPECT_EQ(go->wtdDotList[1]->type, WTD_Type::move_transform);
+    EXPECT_EQ(go->wtdDotList[2]->type, WTD_Type::events);
+    int done = 0;
+    go->wtdDotList[2]->events.AddListener([&] { ++done; });
+    const Vector3 start = door->transform()->position();
+    engine.Step();
+    EXPECT_EQ(door->transform()->position(), start) << "nothing runs before it is started";
+    ASSERT_TRUE(door->SendMessage("DoNow"));
+    const int moved = FramesUntil([&] { return door->transform()->position().y > 0.f; });
+    const float fps = 1.f / Time::fixedDeltaTime;
+    EXPECT_NEAR(moved / fps, 0.5f, 2.f / fps) << "the pause comes first";
+    EXPECT_GT(FramesUntil([&] { return done > 0; }), 0);
+    EXPECT_NEAR(door->transform()->position().y, 3.f, 1e-4f);
+    EXPECT_EQ(done, 1);
 }

@@ -71,7 +71,8 @@ def red_button(name, position, method):
             sprite("cap", "story11_button_cap", (0, 0.1), order=2, scale=(1.1, 1.1)),
             # The pressed cap clicks as it shows.
             sprite("capDown", "story11_button_cap", (0, -0.02), order=2, scale=(1.1, 0.6), active=False,
-                   extra=[{"type": "AudioSource", "clip": "story11_button", "playOnAwake": True}]),
+                   extra=[{"type": "AudioSource", "clip": "story11_button", "playOnAwake": False},
+                          {"type": "MyPlaySoundOnEnableScr", "aus": down}]),
             sprite("post", "square", (-0.75, 0.75), "#3B4A66", 1, "Back", size=(0.12, 1.5)),
             sprite("plate", "block_round", (-0.75, 1.55), "#1B2436", 2, "Back", size=(1.4, 0.5)),
             sign("label", "story11_sign_reset", (-0.75, 1.55), "#FF6B6B", 0.26)]}
@@ -85,7 +86,9 @@ def glitch_prototype():
         {"type": "SpriteRenderer", "sprite": "story11_glitch", "sortingLayer": "Front", "sortingOrder": 8},
         {"type": "BoxCollider2D", "size": [3, 3]},
         {"type": "GlitchWall"},
-        {"type": "AudioSource", "clip": "story11_glitch", "playOnAwake": True, "volume": 0.6}]}
+        {"type": "AudioSource", "clip": "story11_glitch", "playOnAwake": False, "volume": 0.6},
+        # Each copy sounds as it appears, when the player has sound on.
+        {"type": "MyPlaySoundOnEnableScr", "aus": "GlitchProto"}]}
 
 
 def arrow_hint(name, position, rotation, colour="#FFE828"):

@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/render/TextMesh.h"
 #include "platform/Transform.h"
+#include "platform/audio/AudioSource.h"
 #include "story/HistorianBot.h"
 #include "story/Story11Scr.h"
 #include "story/StoryScr.h"
@@ -68,10 +69,14 @@ struct ChapterRun {
         EXPECT_NE(b, nullptr) << "record " << record;
         return b ? b->transform()->position() : qx::Vector3{};
     }
-    // The glitches a red button leaves, not counting the hidden one the script copies.
-    int Glitches() const {
+    // The glitches a red button leaves, not counting the hidden one the script copies; with
+    // `sounding`, only those whose sound is playing.
+    int Glitches(bool sounding = false) const {
         int n = 0;
-        for (GlitchWall* w : engine.FindObjectsOfType<GlitchWall>()) n += w->gameObject()->activeInHierarchy();
+        for (GlitchWall* w : engine.FindObjectsOfType<GlitchWall>()) {
+            const auto* sound = w->GetComponent<qx::AudioSource>();
+            n += w->gameObject()->activeInHierarchy() && (!sounding || (sound && sound->isPlaying()));
+        }
         return n;
     }
     qx::Vector3 Hero() const {
@@ -155,6 +160,7 @@ void ExpectMoments(const char* recording, int record, const std::vector<Moment>&
         EXPECT_GE(along, m.min);
         EXPECT_LE(along, m.max);
         EXPECT_EQ(run.Glitches(), m.glitches);
+        EXPECT_EQ(run.Glitches(true), m.glitches) << "each glitch sounds as it appears";
         EXPECT_EQ(run.summary["deaths"], 0);
     }
 }

@@ -142,6 +142,7 @@ void GameUIScr::Start() {
     if (!restart && gs && GameScr::gameType == MyConst::MAP_TYPE_CASTOM)
         restart = gs->Net().Players().size() <= 1;
     Show(goRestart, restart);
+    FollowAbilities();
     ApplyLayout();
     if (!touchUsed) ShowTouchButtons(false);
 }
@@ -556,6 +557,15 @@ void GameUIScr::RefreshPower() {
         Show(buttons[i], abilities[i].first);
         *abilities[i].second = !abilities[i].first;
     }
+}
+
+void GameUIScr::FollowAbilities() {
+    GameScr* gs = GameScr::instance.get();
+    if (!gs) return;
+    // The dash and the hook are asked of the level by the hero itself; the walking controls only here.
+    isLeftBlocked = !gs->isLeft;
+    isRightBlocked = !gs->isRight;
+    isUpBlocked = !gs->isUp;
 }
 
 void GameUIScr::RefreshPower(int ability, bool remove, bool hide) {

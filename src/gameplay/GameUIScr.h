@@ -109,6 +109,9 @@ public:
     void checkTTMDead(int checkpoint);
     void SetBlockControll(bool block, bool stopPlayer);
     void RefreshPower();
+    // The walking and jump controls follow the level's abilities (a level that starts without the
+    // jump, a power-up that gives it back) without showing or hiding any button.
+    void FollowAbilities();
     void RefreshPower(int ability, bool remove, bool hide);
     void setPower(int power);
     void showWin();

@@ -42,7 +42,10 @@ QX_COMPONENT(Story14Trigger) {
 
 void Story14Scr::Start() { InvokeRepeating("Check", 1.f, 1.f); }
 
-void Story14Scr::Check() { SetTurn(); }
+// Once the chapter hands over walking left, turning the hero round every second would fight the player.
+void Story14Scr::Check() {
+    if (!StoryHero::FaceRightWhileLeftWithheld()) CancelInvoke("Check");
+}
 
 void Story14Scr::SetTurn() {
     if (HeroMoveScr* h = StoryHero::Move()) h->SetTurn(1.f);

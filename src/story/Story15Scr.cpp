@@ -73,12 +73,7 @@ float Clamp(float v, Vector2 range) {
 void Story15Scr::Start() { InvokeRepeating("Check", 1.f, 1.f); }
 
 void Story15Scr::Check() {
-    GameScr* gs = GameScr::instance.get();
-    if (gs && gs->isLeft) {
-        CancelInvoke("Check");  // walking left is granted: the hero may turn as it likes from now on
-        return;
-    }
-    SetTurn();
+    if (!StoryHero::FaceRightWhileLeftWithheld()) CancelInvoke("Check");
 }
 
 void Story15Scr::SetTurn() {

@@ -1,5 +1,6 @@
 #include "story/StoryHero.h"
 
+#include "gameplay/GameScr.h"
 #include "gameplay/HeroMoveScr.h"
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
@@ -29,6 +30,12 @@ bool Is(const qx::Collider2D* c) {
     qx::Transform* body = Body();
     const qx::Rigidbody2D* rb = c->attachedRigidbody();
     return body && rb && rb->gameObject() == body->gameObject();
+}
+
+bool FaceRightWhileLeftWithheld() {
+    if (GameScr* gs = GameScr::instance.get(); gs && gs->isLeft) return false;
+    if (HeroMoveScr* h = Move()) h->SetTurn(1.f);
+    return true;
 }
 
 } // namespace StoryHero

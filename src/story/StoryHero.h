@@ -13,4 +13,7 @@ HeroScr* Hero();
 qx::Transform* Body();
 // Whether a collider belongs to the local hero's body.
 bool Is(const qx::Collider2D* c);
+// Turns the hero to face right while the level withholds walking left; false once it is granted,
+// when the hero may face as it likes.
+bool FaceRightWhileLeftWithheld();
 } // namespace StoryHero

@@ -4,6 +4,7 @@
 
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
 #include "logic/ParameterSlots.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
@@ -95,6 +96,7 @@ void PowerUpScr::TakeForPlayer() {
     if (AlreadySet()) return;
     ready = false;
     if (bool* flag = Ability()) *flag = isAdd;
+    if (GameUIScr* ui = GameUIScr::instance.get()) ui->FollowAbilities();
     gameObject()->SetActive(false);
 }
 

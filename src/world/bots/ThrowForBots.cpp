@@ -37,6 +37,16 @@ void ThrowForBots::PutStuff(qx::GameObject* arg, qx::Vector3 locPos) {
     arg->transform()->SetParent(cargo->transform());
     if (auto* rb = arg->GetComponent<qx::Rigidbody2D>()) rb->SetBodyType(qx::RigidbodyType2D::Kinematic);
     arg->transform()->SetLocalPosition(locPos);
+    put.emplace_back(arg, locPos);
+    LateUpdate();
+}
+
+void ThrowForBots::LateUpdate() {
+    if (put.empty()) return;
+    qx::Transform* holder = cargo ? cargo->transform() : nullptr;
+    std::erase_if(put, [holder](const auto& p) { return !p.first || p.first->transform()->parent() != holder; });
+    const qx::Vector3 at = transform()->position();
+    for (const auto& [stuff, offset] : put) stuff->transform()->SetPosition(at + offset);
 }
 
 int ThrowForBots::GetStuffCount() const {

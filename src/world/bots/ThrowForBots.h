@@ -1,4 +1,7 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -16,4 +19,10 @@ public:
 
     void PutStuff(qx::GameObject* arg, qx::Vector3 locPos);
     int GetStuffCount() const;
+    void LateUpdate() override;
+
+private:
+    // What PutStuff loaded, with its place on the body: the holder stays where the bot was made, so
+    // what was put on the bot is carried along with the body until it is thrown.
+    std::vector<std::pair<qx::Ref<qx::GameObject>, qx::Vector3>> put;
 };

@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import story_scene as ss  # noqa: E402
+from gen_story_robots import lift as works_lift  # noqa: E402
 
 
 def sprite(name, colour="#FFFFFF", layer="Default", order=0, size=None, mode=None):
@@ -205,11 +206,51 @@ def story7():
             children=[obj("arrow", [0, 1.2], [sprite("bot_arrow", order=3)], scale=[0.5, 0.5, 1]),
                       # Generous: a hero leaping over the button presses it all the same.
                       obj("press", [0, 2.5], [box([1.2, 4.6], True), {"type": "MyEventOnTrigger",
-                          "onTriggerEnterEvent": [ss.call("ChaseScript", "StoryLog1_6", "StopBoss")]}])],
+                          "onTriggerEnterEvent": [ss.call("ChaseScript", "StoryLog1_6", "StopBoss"),
+                                                  ss.call("Story7", "Story7Events", "ElevatorIsComing")]}])],
             scale=[1.2, 1.2, 1]),
         label("HintStop", [86, 3], "story7_hint_stop"),
         label("HintRavine", [38, 4], "story7_hint_ravine"),
+        *story7_lift(),
     ])
+
+
+# The way out of the crusher's hall: the red button also calls the lift, which opens a second after it
+# comes; aboard, it shuts and climbs its shaft while the camera looks up after it, and the ride ends
+# the chapter.
+LIFT7_X, LIFT7_TOP = 106, 18
+
+
+def story7_lift():
+    car = works_lift("Lift", (LIFT7_X, 0), LIFT7_TOP, "")
+    for child in car["children"]:
+        if child["name"] in ("doorL", "doorR", "lampOn"):
+            child["active"] = True
+        if child["name"] in ("openL", "openR", "lampOff"):
+            child["active"] = False
+        if child["name"] == "aboard":
+            child["components"][1]["onEnter"] = [
+                ss.call("Story7", "Story7Events", "GoEnd"),
+                ss.call("Lift", "ElevatorScr", "GoToNextLevel"),
+                ss.call("Lift", "ElevatorScr", "PlayDoorSound", False)]
+    # The doors are only pictures here (a door's box switched on and off would change the car's body
+    # under the hero); a rail inside keeps who runs in within the car.
+    for child in car["children"]:
+        if child["name"].startswith("door"):
+            child["components"] = [c for c in child["components"] if c["type"] != "BoxCollider2D"]
+    car["children"].append(obj("rail", [1.6, 1.2], [box([0.2, 2.4])]))
+    return [
+        car,
+        obj("Story7", [0, 0], [{"type": "Story7Events", "elevator": "Lift", "endPlace": [LIFT7_X, 12],
+                                "openDelay": 1, "endDelay": 3}]),
+        # The works' board over the hall counts what the machines turn out, and never stops.
+        obj("Board", [97.5, 6.2], [sprite("st7_platform", "#3A3F4C", "Back", 2, size=[5, 2.2])], children=[
+            label("caption", [0, 0.5], "story7_counter_caption", 0.22, "#C8D4DC"),
+            obj("count", [0, -0.35], [
+                {"type": "TextMesh", "text": "1048576", "characterSize": 0.4, "color": "#7CFC9A",
+                 "anchor": "MiddleCenter", "sortingOrder": 20},
+                {"type": "Story7Text", "time": 0.7}])]),
+    ]
 
 
 CHAPTERS = (("story3", story3), ("story7", story7))

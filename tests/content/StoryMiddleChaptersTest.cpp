@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "app/Headless.h"
 #include "gameplay/GameScr.h"
@@ -13,6 +14,8 @@
 #include "platform/Log.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
+#include "platform/Transform.h"
+#include "platform/render/TextMesh.h"
 #include "story/BossLog1.h"
 #include "story/HistorianBot.h"
 #include "story/StoryScr.h"
@@ -27,7 +30,7 @@ struct Chapter {
 };
 const Chapter kChapters[] = {
     {"story3", 4, 640},
-    {"story7", 8, 960},
+    {"story7", 8, 1100},
 };
 
 // One chapter scene played in its own data folder; the engine stays loaded so a test can look at
@@ -126,4 +129,69 @@ TEST(StoryMiddleChapters, AFallIntoTheRavineIsCaughtCarriedHomeAndTheRobotSaysSo
     const auto* robot = run.engine.Find("GuideRavine");
     ASSERT_TRUE(robot && robot->GetComponent<HistorianBot>());
     EXPECT_EQ(robot->GetComponent<HistorianBot>()->text[0], qx::Localization::GetText("historian_story7_h1_1"));
+}
+
+namespace {
+// An object by its scene path ("Lift/doorL"), also when it or its root is hidden.
+qx::GameObject* At(qx::Engine& engine, const std::string& path) {
+    const size_t cut = path.find('/');
+    const std::string root = path.substr(0, cut);
+    for (qx::Transform* r : engine.Roots()) {
+        if (r->gameObject()->name != root) continue;
+        if (cut == std::string::npos) return r->gameObject();
+        qx::Transform* child = r->Find(path.substr(cut + 1));
+        return child ? child->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST(StoryMiddleChapters, TheCrushersButtonCallsTheLiftWhichOpensThenCarriesTheHeroUpToTheEnd) {
+    const Chapter& chase = kChapters[1];
+    struct Moment {
+        int steps;
+        bool open;    // both doors shown open
+        bool lampOn;  // the lift's engine lamp
+        bool won;
+    };
+    // Before the button the lift stands shut with its lamp lit (it is on its way); a second after the
+    // button it opens; aboard, it shuts and climbs, and the ride wins the chapter.
+    const Moment moments[] = {{600, false, true, false}, {880, true, false, false}, {1000, false, true, false},
+                              {1095, false, true, true}};
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.steps);
+        ChapterRun run(chase, true, m.steps);
+        for (const char* door : {"Lift/openL", "Lift/openR"}) {
+            qx::GameObject* go = At(run.engine, door);
+            ASSERT_NE(go, nullptr) << door;
+            EXPECT_EQ(go->activeSelf(), m.open) << door;
+        }
+        ASSERT_NE(At(run.engine, "Lift/lampOn"), nullptr);
+        EXPECT_EQ(At(run.engine, "Lift/lampOn")->activeSelf(), m.lampOn);
+        EXPECT_EQ(run.summary["won"].get<bool>(), m.won);
+        if (m.steps < 1000) continue;
+        const float car = At(run.engine, "Lift")->transform()->position().y;
+        const double hero = run.summary["hero"]["position"][1].get<double>();
+        EXPECT_GT(car, 5.f) << "up the shaft";
+        EXPECT_NEAR(hero - car, 0.415, 0.05) << "with the hero standing in it";
+    }
+}
+
+TEST(StoryMiddleChapters, TheWorksBoardCountsUpInWholeNumbersAndNeverStops) {
+    const Chapter& chase = kChapters[1];
+    std::vector<int64_t> seen;
+    for (int steps : {1, 60, 120, 240}) {
+        ChapterRun run(chase, false, steps);
+        qx::GameObject* count = At(run.engine, "Board/count");
+        ASSERT_NE(count, nullptr);
+        const std::string& text = count->GetComponent<qx::TextMesh>()->text;
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
+        seen.push_back(std::stoll(text));
+    }
+    EXPECT_EQ(seen[0], 1048576) << "the number the scene gives it";
+    for (size_t i = 1; i < seen.size(); ++i) EXPECT_GT(seen[i], seen[i - 1]);
+    // 0.7 s a count of 1 to 9: in four seconds (240 steps) five counts at least and nine at most each.
+    EXPECT_GE(seen[3] - seen[0], 5);
+    EXPECT_LE(seen[3] - seen[0], 5 * 9);
 }

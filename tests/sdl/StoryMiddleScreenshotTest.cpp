@@ -22,6 +22,7 @@ TEST(StoryMiddleScreenshots, EachChapterAtItsStartAndItsSetPiece) {
         {"story3", "story3-win.txt", 330, "story3_workshop.png"},
         {"story7", "", 60, "story7_start.png"},
         {"story7", "story7-wait.txt", 300, "story7_crusher.png"},
+        {"story7", "story7-win.txt", 960, "story7_lift.png"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);

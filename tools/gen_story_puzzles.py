@@ -370,16 +370,61 @@ def gate(i, x, rule):
     ]}
 
 
+# The bot pen over the start: three bots, each with a move set drawn by weight when the chapter starts.
+# The front one always walks right; the others may only walk left, only hop, or walk right too.
+PEN_BOTS = [(22, [[0, 1, 0], [0, 1, 1]], [2, 1]),
+            (23, [[0, 1, 0], [1, 0, 0], [0, 0, 1]], [2, 1, 1]),
+            (24, [[0, 1, 0], [1, 0, 0], [0, 0, 1]], [2, 1, 1])]
+PIT = (7, 2.4)  # the acid pit at the start: middle and the bridge's width
+
+
+def pen():
+    bots = []
+    for i, (record, sets, weights) in enumerate(PEN_BOTS):
+        name = "PenBot%d" % i
+        bots.append({"name": name, "components": [
+            {"type": "Story15RandomBot", "vecs": sets, "chance": weights},
+            {"type": "StoryMapLink", "component": "Story15RandomBot", "field": "bm", "records": [record],
+             "child": "body"}]})
+    x, w = PIT
+    return bots + [
+        # A bot walking over the switch lays the bridge over the pit; the switch blinks away meanwhile.
+        {"name": "PenSwitch", "position": [9.2, 2.75, 0], "components": [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.5, 0.7]},
+            {"type": "Story15OnCtrlScr", "id": 0, "go1": "PenBridge"}],
+         "children": [sprite("look", "block_round", (0, -0.1, 0), "#E85D75", 1.0, "Default", 6, size=(0.55, 0.35)),
+                      sprite("stem", "square", (0, -0.3, 0), "#2A2F3A", 1.0, "Default", 5, size=(0.12, 0.2))]},
+        # It rises out of the acid; the gate before the pit goes once the bridge is up.
+        {"name": "PenBridge", "active": False, "position": [x, -2.3, 0], "components": [
+            {"type": "BoxCollider2D", "size": [w, 0.5]},
+            {"type": "MyPositionMovingScr", "onAwake": True, "mode": 0, "speed": 4, "posQueue": [[x, -0.25, 0]]},
+            {"type": "MyEventOn", "timeWaitonEnable": 0.6,
+             "onEnable": [ss.call("PenGate", "GOsController", "SetAll", False)]},
+            {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#C9A227", "drawMode": "tiled",
+             "size": [w, 0.5], "sortingLayer": "Default", "sortingOrder": 4}]},
+        {"name": "PenGate", "components": [{"type": "GOsController", "objects": ["PenGate/gate"]}], "children": [
+            {"name": "gate", "position": [x - w / 2 - 0.1, 1, 0], "components": [
+                {"type": "BoxCollider2D", "size": [0.4, 2]},
+                {"type": "SpriteRenderer", "sprite": "block_striped", "color": "#E85D5D", "drawMode": "tiled",
+                 "size": [0.4, 2], "sortingLayer": "Default", "sortingOrder": 4}]}]},
+        sign("PenSign", "story15_sign_pen", (x, 1.4, 0), "#FFE828", 0.3),
+    ]
+
+
 def story15():
     buttons = "GameUI/gameBtns/"
+    load1 = [ss.call("Chapter15", "Story15Scr", "Load1")]
+    load2 = [ss.call("Chapter15", "Story15Scr", "Load2")]
     return ss.scene([
-        # A continued chapter gets back what its checkpoints gave: the jump, then both ways to walk.
-        ss.controller(16, "story/story15", events={"onLoading": [ss.call("Chapter15", "Story15Scr", "Load1"),
-                                                                 ss.call("Chapter15", "Story15Scr", "Load2")]}),
+        # The hero starts without the jump and facing right; the checkpoints give back the jump, then
+        # both ways to walk, and a continued chapter gets back what its checkpoints gave.
+        ss.controller(16, "story/story15", game={"isLeft": False, "isUp": False}),
         *ss.interface("story15_title", "story15_subtitle"),
-        ss.checkpoint(0), ss.checkpoint(1), ss.checkpoint(2), ss.checkpoint(3, size=FINISH),
+        ss.checkpoint(0), ss.checkpoint(1, on_activate=load1, on_first_time=load1),
+        ss.checkpoint(2, on_activate=load2, on_first_time=load2), ss.checkpoint(3, size=FINISH),
         {"name": "Chapter15", "components": [
             {"type": "Story15Scr", "bJump": buttons + "up", "bLeft": buttons + "left", "bRight": buttons + "right"}]},
+        *pen(),
         *[gate(i, x, rule) for i, (x, rule) in enumerate(GATES)],
     ])
 

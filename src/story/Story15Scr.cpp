@@ -1,6 +1,7 @@
 #include "story/Story15Scr.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "foundation/MyFunc.h"
 #include "gameplay/GameScr.h"
@@ -58,8 +59,15 @@ QX_COMPONENT(Story15OnCtrlScr) {
 }
 
 namespace {
-void RefreshButtons() {
-    if (GameUIScr* ui = GameUIScr::instance.get()) ui->RefreshPower();
+// The touch buttons come back only where touch is played: keys need no buttons on the screen.
+void GiveBack(std::initializer_list<qx::Ref<GameObject>*> buttons) {
+    GameUIScr* ui = GameUIScr::instance.get();
+    if (!GameUIScr::touchUsed) {
+        if (ui) ui->FollowAbilities();
+        return;
+    }
+    for (qx::Ref<GameObject>* b : buttons) StoryShow::Set(*b, true);
+    if (ui) ui->RefreshPower();
 }
 
 float Clamp(float v, Vector2 range) {
@@ -82,8 +90,7 @@ void Story15Scr::SetTurn() {
 
 void Story15Scr::Load1() {
     if (GameScr* gs = GameScr::instance.get()) gs->isUp = true;
-    StoryShow::Set(bJump, true);
-    RefreshButtons();
+    GiveBack({&bJump});
 }
 
 void Story15Scr::Load2() {
@@ -92,9 +99,7 @@ void Story15Scr::Load2() {
         gs->isLeft = true;
         gs->isRight = true;
     }
-    StoryShow::Set(bLeft, true);
-    StoryShow::Set(bRight, true);
-    RefreshButtons();
+    GiveBack({&bLeft, &bRight});
 }
 
 // ---- Story15RandomBot

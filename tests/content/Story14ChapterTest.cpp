@@ -4,23 +4,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "app/Headless.h"
-#include "gameplay/GameScr.h"
 #include "gameplay/GameUIScr.h"
-#include "gameplay/HeroMoveScr.h"
-#include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
 #include "mapdata/SaveLoadMap.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Transform.h"
 #include "story/StoryScr.h"
-#include "support/TempDataFolder.h"
+#include "support/ChapterAtRun.h"
 #include "support/TestsDir.h"
 #include "world/MyPositionMovingScr.h"
 #include "world/bots/BotMove.h"
@@ -30,32 +23,13 @@ namespace {
 constexpr int kLevel = 15;     // the scene "story14" holds level 15
 constexpr int kWinSteps = 900; // the recording touches the exit, and the next chapter is not loaded yet
 
-// The chapter played in its own data folder, left loaded for a look.
-struct ChapterRun {
-    TempDataFolder data;
-    qx::LogCapture log;
-    qx::Engine engine;
+// The chapter played for a look, and where its parts stand.
+struct ChapterRun : ChapterAtRun {
     nlohmann::json summary;
 
-    ChapterRun(const std::string& input, int steps, int continueAt = -1) {
-        SaveManager::check_point_ID_when_continue = continueAt;
-        HeadlessOptions options;
-        options.scene = "story14";
-        if (!input.empty()) options.input = input;
-        options.steps = steps;
-        options.saveProgress = true;
-        RunHeadless(engine, options);
-        SaveManager::check_point_ID_when_continue = -1;
-        if (GameScr::instance) summary = GameScr::instance->Summary();
-    }
+    ChapterRun(const std::string& input, int steps, int continueAt = -1)
+        : ChapterAtRun("story14", input, steps, continueAt), summary(Summary()) {}
     static std::string Recording() { return (qx::test::TestsDir() / "content" / "inputs" / "story14-win.txt").string(); }
-    qx::GameObject* Find(const std::string& path) const {
-        const std::string first = path.substr(0, path.find('/'));
-        qx::GameObject* root = engine.Find(first);
-        if (!root || path.size() == first.size()) return root;
-        qx::Transform* t = root->transform()->Find(path.substr(first.size() + 1));
-        return t ? t->gameObject() : nullptr;
-    }
     float Y(const std::string& path) const {
         qx::GameObject* go = Find(path);
         EXPECT_NE(go, nullptr) << path;
@@ -66,22 +40,12 @@ struct ChapterRun {
         EXPECT_NE(go, nullptr) << path;
         return go && go->activeInHierarchy();
     }
-    HeroMoveScr* Hero() const { return PlayerGOscr::instance ? PlayerGOscr::instance->hms.get() : nullptr; }
-    void Clean() const {
-        for (const auto& line : log.Lines()) EXPECT_LT(line.level, qx::LogLevel::Warning) << line.text;
-    }
 };
-
-std::string Script(const char* name, const char* text) {
-    const auto path = std::filesystem::temp_directory_path() / name;
-    std::ofstream(path) << text;
-    return path.string();
-}
 } // namespace
 
 TEST(Story14Chapter, PlaysItsOwnMapCleanlyFor600StepsWithoutTheJumpOrWalkingLeft) {
     const ChapterRun run("", 600);
-    run.Clean();
+    run.ExpectNoWarnings();
     ASSERT_TRUE(StoryScr::instance);
     EXPECT_EQ(StoryScr::instance->level, kLevel);
     ASSERT_TRUE(SaveLoadMap::instance);
@@ -96,7 +60,7 @@ TEST(Story14Chapter, PlaysItsOwnMapCleanlyFor600StepsWithoutTheJumpOrWalkingLeft
 }
 
 TEST(Story14Chapter, TheHeroFacesRightAndCannotWalkOrJumpBack) {
-    const ChapterRun run(Script("story14-back.txt", "0 down LeftArrow\n10 down Space\n"), 150);
+    const ChapterRun run(WrittenRecording("story14-back.txt", "0 down LeftArrow\n10 down Space\n"), 150);
     HeroMoveScr* hero = run.Hero();
     ASSERT_NE(hero, nullptr);
     EXPECT_GT(hero->GetTurn().x, 0.f);
@@ -130,7 +94,7 @@ TEST(Story14Chapter, TheBridgesComeOnTheirCuesAndTheRecordingWinsIt) {
         EXPECT_FALSE(run.Shown("JumpGift/power"));
     }
     const ChapterRun run(ChapterRun::Recording(), kWinSteps);
-    run.Clean();
+    run.ExpectNoWarnings();
     EXPECT_NEAR(run.Y("Bridge1"), -0.25f, 1e-3f);
     EXPECT_NEAR(run.Y("Bridge2"), -0.25f, 1e-3f);
     EXPECT_FALSE(run.Shown("Barrier1/gate"));
@@ -163,7 +127,7 @@ TEST(Story14Chapter, AContinueFindsWhatItsCheckpointHadBehindIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         const ChapterRun run("", 70, c.stage);  // long enough for a released mover to arrive
-        run.Clean();
+        run.ExpectNoWarnings();
         EXPECT_EQ(run.summary["hero"]["stage"].get<int>(), c.stage);
         EXPECT_EQ(run.Y("Bridge1") > -1.f, c.bridge1);
         EXPECT_EQ(run.Y("Bridge2") < 1.f, c.bridge2);
@@ -171,7 +135,7 @@ TEST(Story14Chapter, AContinueFindsWhatItsCheckpointHadBehindIt) {
         EXPECT_EQ(run.Shown("JumpGift/power"), c.gift);
     }
     // From the last saved place the hero walks into the jump's power-up and has the jump again.
-    const ChapterRun run(Script("story14-gift.txt", "0 down RightArrow\n"), 90, saved);
+    const ChapterRun run(WrittenRecording("story14-gift.txt", "0 down RightArrow\n"), 90, saved);
     EXPECT_TRUE(run.summary["abilities"]["up"].get<bool>());
     ASSERT_TRUE(GameUIScr::instance);
     EXPECT_FALSE(GameUIScr::instance->isUpBlocked);

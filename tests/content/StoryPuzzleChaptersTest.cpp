@@ -29,7 +29,7 @@ struct Chapter {
     int level;  // the scene "story" + N holds level N + 1
     int steps;  // enough for the recording to touch the finish, too few for the next chapter to load
 };
-const Chapter kChapters[] = {{"story12", 13, 760}, {"story15", 16, 790}, {"story19", 20, 640}};
+const Chapter kChapters[] = {{"story12", 13, 760}, {"story15", 16, 880}, {"story19", 20, 640}};
 
 // One chapter played in its own data folder; the engine stays loaded so a test can look at it.
 struct ChapterRun {

@@ -23,6 +23,8 @@ import story_scene as ss
 from story_scene import call
 
 ARENA_X = 86.5      # middle of the arena (its walls stand at 68.5 and 105.5)
+KEY_HOOK = (96, 8.6)  # the machine's key hangs two below it, over the arena's right ledge
+KEY_LOCK = 7        # the colour number of the lock of the vault by the exit (map record 21)
 BOSS_HOME = (85, 8.5)
 WALL_START = 68     # the chasing wall starts at the arena's left wall
 
@@ -87,7 +89,7 @@ def boss():
         "platform": "arenaMiddle", "cons": "bossConsole", "HP": 3, "hitPs": "boss/hitPs",
         "laserAtack": "story13/laser", "goKillBotCast": "story13/kill_bot", "circleBotAtack": "story13/homing_bot",
         "hitAus": "boss/hitSound", "hitAus2": "boss/lastHitSound", "killAnimGo": "defeat",
-        "otherGos": "bossConsole", "NIT": 5, "atack2GO": "chase/lasers",
+        "otherGos": "bossConsole", "NIT": 5, "atack2GO": "chase/lasers", "keyGo": "world/keyHook/key",
         "atack3": [call("boss", "Story13Boss", "ChangeArrows3")],
         "toEnab3": ["chase/inputError"],
         "respawnLocalPos": list(BOSS_HOME) + [0], "heroFase2Pos": [84.5, 4, 0],
@@ -236,6 +238,18 @@ def defeat():
         ]}
 
 
+def machine_key():
+    # The machine's key, for the little vault by the exit and the star inside. It is one of the
+    # level's objects (under its world, so it can be carried like any key); a respawn hangs it back.
+    return {"name": "world", "merge": True, "children": [{"name": "keyHook", "position": list(KEY_HOOK), "children": [
+        {"name": "key", "position": [0, -2], "components": [
+            {"type": "SpriteRenderer", "sprite": "circle", "color": "#FFD166", "sortingOrder": 5},
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0},
+            {"type": "CircleCollider2D", "radius": 0.4, "isTrigger": True},
+            {"type": "KeyStory13", "lock_id": KEY_LOCK, "bossState": 0},
+            {"type": "AudioSource", "clip": "key"}]}]}]}
+
+
 def defeat_talk():
     # The guide robot comes to the hero held over the wreck; a little after its last line the hero is
     # let go and the chase begins.
@@ -331,7 +345,7 @@ def story13():
     # comes back ahead of the wall. Linked at the scene's start: the defeat's object wakes only later.
     objects += [{"name": "defeatLinks", "components": [
         {"type": "StoryMapLink", "target": "defeat", "component": "Story13KillBoss", "field": "CP", "records": [4]}]}]
-    objects += intro() + arena() + [boss(), defeat(), defeat_talk()] + chase() + [cheat()]
+    objects += intro() + arena() + [boss(), defeat(), defeat_talk(), machine_key()] + chase() + [cheat()]
     return ss.scene(objects)
 
 

@@ -20,6 +20,19 @@ public:
     static Color ColorHSV(float hueMin = 0, float hueMax = 1, float satMin = 0, float satMax = 1,
                           float valMin = 0, float valMax = 1);
 
+    // While one lives, draws come from a copy of the stream, and the stream is put back as it was
+    // after: a set-up whose draws must not change what the rest of the game draws later.
+    class Aside {
+    public:
+        Aside() : saved(Engine()) {}
+        ~Aside() { Engine() = saved; }
+        Aside(const Aside&) = delete;
+        Aside& operator=(const Aside&) = delete;
+
+    private:
+        std::mt19937 saved;
+    };
+
 private:
     static std::mt19937& Engine();
 };

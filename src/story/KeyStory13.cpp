@@ -3,6 +3,7 @@
 #include "gameplay/HeroScr.h"
 #include "platform/FieldCodecs.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Registry.h"
 #include "platform/Transform.h"
 
@@ -14,8 +15,12 @@ QX_COMPONENT(KeyStory13) {
 
 void KeyStory13::Awake() {
     // The ordinary key's set-up first: without its start, look and sound the key could not be carried,
-    // dropped or put back.
-    KeyScr::Awake();
+    // dropped or put back. Its random place beside the carrier is drawn aside from the game's stream:
+    // adding the chapter's key must not change the machine's choice of attacks.
+    {
+        const qx::Random::Aside aside;
+        KeyScr::Awake();
+    }
     startLocalPos = transform()->localPosition();
     startParent = transform()->parent();
 }

@@ -23,10 +23,12 @@
 #include "story/Story13Boss.h"
 #include "story/Story13Chase.h"
 #include "story/HistorianBot.h"
+#include "story/KeyStory13.h"
 #include "story/Story13KillBotAtack.h"
 #include "story/Story13Scr.h"
 #include "story/StoryScr.h"
 #include "support/TempDataFolder.h"
+#include "world/LockScr.h"
 #include "support/TestsDir.h"
 
 using StoryOnly::Story13Boss;
@@ -215,4 +217,42 @@ TEST(Story13Chapter, FiveDeathsInTheArenaBringAHelperRobotThatTalksTheHeroThroug
     hero->setPosTo({73, 0.6f, 0});
     for (int f = 0; f < 30 && DialogLine().empty(); ++f) engine.Step();
     EXPECT_EQ(DialogLine(), bot->text.front());
+}
+
+TEST(Story13Chapter, TheMachinesKeyOpensTheVaultByTheExitAndARespawnHangsItBack) {
+    TempDataFolder data;
+    qx::Engine engine;
+    Play(engine, false, 120);
+    auto* key = engine.FindObjectOfType<StoryOnly::KeyStory13>(true);
+    auto* lock = engine.FindObjectOfType<LockScr>(true);
+    ASSERT_TRUE(key && lock && GameScr::instance);
+    const auto& table = GameScr::instance->GetComMas();
+    ASSERT_LT(key->id, static_cast<int>(table.size()));
+    EXPECT_EQ(table[static_cast<size_t>(key->id)].get(), key) << "one of the level's objects: it can be taken";
+    EXPECT_EQ(key->lock_id, lock->lock_id);
+    ASSERT_TRUE(Boss(engine) && Boss(engine)->keyGo.get() == key->gameObject());
+    const qx::Vector3 hung = key->transform()->position();
+    auto hero = [] { return PlayerGOscr::instance ? PlayerGOscr::instance->hs.get() : nullptr; };
+    auto takeIt = [&] {
+        hero()->setPosTo({hung.x, hung.y - 0.3f, 0});  // up by the ledge, into the key
+        for (int f = 0; f < 30 && !key->Carrier(); ++f) engine.Step();
+    };
+    takeIt();
+    ASSERT_EQ(key->Carrier(), hero()) << "the hero took the key";
+    // A death hangs it back where it was, free.
+    hero()->takeHit(9999);
+    for (int f = 0; f < 240 && key->Carrier(); ++f) engine.Step();
+    for (int f = 0; f < 120; ++f) engine.Step();
+    EXPECT_EQ(key->Carrier(), nullptr);
+    EXPECT_LT(qx::Vector3::Distance(key->transform()->position(), hung), 0.01f);
+    // Carried to the vault by the exit, it opens the lock and is used up; the star is inside.
+    takeIt();
+    ASSERT_EQ(key->Carrier(), hero());
+    hero()->setPosTo({252.2f, 3.6f, 0});
+    for (int f = 0; f < 120 && !lock->isOpen; ++f) engine.Step();
+    EXPECT_TRUE(lock->isOpen);
+    EXPECT_FALSE(key->gameObject()->activeSelf());
+    hero()->setPosTo({255, 3.6f, 0});
+    for (int f = 0; f < 30; ++f) engine.Step();
+    EXPECT_EQ(qx::PlayerPrefs::GetInt("story_star14", 0), 1) << "the vault's star";
 }

@@ -82,3 +82,18 @@ TEST(Random, SeededDrawsRepeatAndStayInClosedRange) {
     EXPECT_FLOAT_EQ(c.g, 0.f);
     EXPECT_FLOAT_EQ(c.a, 1.f);
 }
+
+TEST(Random, DrawsMadeAsideLeaveTheStreamAsItWas) {
+    Random::Seed(11);
+    const float first = Random::Range(0.f, 1.f), second = Random::Range(0.f, 1.f);
+    Random::Seed(11);
+    float inside = -1;
+    {
+        const Random::Aside aside;
+        inside = Random::Range(0.f, 1.f);
+        Random::Range(0, 100);
+    }
+    EXPECT_EQ(inside, first) << "the aside draws from the stream as it stood";
+    EXPECT_EQ(Random::Range(0.f, 1.f), first) << "and leaves it there";
+    EXPECT_EQ(Random::Range(0.f, 1.f), second);
+}

@@ -17,7 +17,8 @@ TEST(Story13Screenshot, TheFightAndTheChase) {
     };
     const Shot13 shots[] = {{1500, "story13_fight.png", false},
                             {3582, "story13_defeat_talk.png", true},  // the guide over the wreck
-                            {3650, "story13_chase.png", true}};
+                            {3650, "story13_chase.png", true},
+                            {5110, "story13_vault.png", true}};  // the machine's lock by the exit
     for (const Shot13& s : shots) {
         SCOPED_TRACE(s.file);
         TempDataFolder data;

@@ -6,8 +6,14 @@
 #include <string>
 
 #include "foundation/MyConst.h"
+#include "gameplay/Dialog.h"
+#include "gameplay/GameUIScr.h"
+#include "gameplay/HeroScr.h"
+#include "gameplay/PlayerGOscr.h"
 #include "platform/Engine.h"
+#include "platform/Localization.h"
 #include "platform/Storage.h"
+#include "platform/ui/Text.h"
 #include "support/Screenshots.h"
 #include "support/TempDataFolder.h"
 
@@ -61,6 +67,25 @@ TEST(StoryLateScreenshots, EachChaptersStartTheDoorRoomAndTheEnding) {
         EXPECT_GT(r.colours, 40u);
         EXPECT_GT(r.busyCells, 40);
     }
+}
+
+TEST(StoryLateScreenshots, TheGuideTalkingInTheLastChapterInEachLanguage) {
+    for (const char* lang : {"en", "ru"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(qx::Localization::SetLanguage(lang));
+        TempDataFolder data;
+        qx::Engine engine;
+        const Reading r = Shoot(engine, {.scene = "story20", .drawn = 40, .before = [](int f) {
+            HeroScr* hero = PlayerGOscr::instance ? PlayerGOscr::instance->hs.get() : nullptr;
+            if (f == 2 && hero) hero->setPosTo({2.5f, hero->getPos().y, 0});  // beside the guide
+        }}, (std::string("story20-guide-") + lang + ".png").c_str()).reading;
+        Dialog* box = GameUIScr::instance ? GameUIScr::instance->GetDialog() : nullptr;
+        ASSERT_TRUE(box && box->isShow() && box->text);
+        EXPECT_EQ(box->text->text, qx::Localization::GetText("historian_story20_a0"));
+        EXPECT_GT(r.colours, 40u);
+        EXPECT_GT(r.busyCells, 40);
+    }
+    qx::Localization::SetLanguage("en");
 }
 
 #endif

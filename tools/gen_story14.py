@@ -2,12 +2,12 @@
 """Writes the scene of chapter 15's cargo line: content/scenes/story14.json.
 
 The level is the map content/maps/story/story14.qxmap, built by hand: the floors, the two bot shelves
-with their carrier bots and bot controllers, the acid pits, the ledges, the coins, the star, the power-up
-that gives back walking left, and the checkpoints. This script writes what a map cannot place: the
-chapter script that keeps the hero facing right, the loader that puts cargo on every empty bot passing
-under it, the two bridges (one rises from the first pit when the hero steps on the plate, the crane
-lowers the other when the guide robot calls it), the power-up that gives back the jump, the guide
-robot's three posts and the signs, with their lines as keys of content/localization/*.d/story14.json.
+with their carrier bots and bot controllers, the acid pits, the ledges, the coins, the star and the
+checkpoints. This script writes what a map cannot place: the chapter script that keeps the hero facing
+right, the loader that puts cargo on every empty bot passing under it, the two bridges (one rises from
+the first pit when the hero steps on the plate, the crane lowers the other when the guide robot calls
+it), the power-ups that give back the jump and walking left, the guide robot's three posts and the
+signs, with their lines as keys of content/localization/*.d/story14.json.
 
 The hero starts without the jump and without walking left. A continue puts back what each checkpoint
 had behind it: the first bridge, the crane's bridge and the jump's power-up.
@@ -32,6 +32,7 @@ PIT2 = (47.5, 7)         # of the second, which the crane spans
 LOADER = (14, 3.5)       # the loader's middle: its area reaches both shelves
 BRIDGE_Y = -0.25         # a bridge in place: its top level with the floor
 JUMP_GIFT = (57, 0.7)    # the power-up that gives back the jump
+TURN_GIFT = (84, 0.7)     # the power-up that gives back walking left
 CRANE_Y = 4.4            # where the crane holds the second bridge until it is called
 
 
@@ -159,6 +160,10 @@ def story14():
                 {"type": "CircleCollider2D", "radius": 0.45, "isTrigger": True},
                 {"type": "PowerUpScr", "power": 4, "isAdd": True}])]},
         sign("JumpSign", "story14_sign_jump", (JUMP_GIFT[0], 2.2), "#7CFC9A", 0.3),
+        # At the end wall walking left comes back, and with it the hero may face as it likes.
+        sprite("TurnGift", "s14_turn", TURN_GIFT, order=8, scale=(0.8, 0.8), extra=[
+            {"type": "CircleCollider2D", "radius": 0.45, "isTrigger": True},
+            {"type": "PowerUpScr", "power": 2, "isAdd": True}]),
         ss.guide("Guide", (3.5, 0.8), ["story14_a%d" % i for i in range(4)], [SURPRISED, TALK, HAPPY, WINK],
                  min_max=(-1, 2)),
         ss.guide("GuideCrane", (39.5, 0.8), ["story14_b%d" % i for i in range(3)], [TALK, HAPPY, WINK],

@@ -86,7 +86,7 @@ def cargo(name, picture):
     # No collider: thrown cargo falls down the chute through everything, and goes a while later.
     return sprite(name, picture, (0, 0), order=9, scale=(0.7, 0.7), active=False, extra=[
         {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 1},
-        {"type": "MyDisableTimerScr", "timer": 10}])
+        {"type": "MyDestroyTimerScr", "timer": 10}])
 
 
 def loader():

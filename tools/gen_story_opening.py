@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import story_scene as ss  # noqa: E402
+from gen_story_middle import box, label, obj, sprite  # noqa: E402
 
 
 HAPPY, TALK, SURPRISED, SAD, WINK = range(5)
@@ -37,19 +38,68 @@ def story0():
     ])
 
 
+# Chapter 2's stream: where its pieces stand, shared by the scene's objects and their triggers.
+SIGN_X = 10               # the old notice by the first pit
+PLATE_X = 36              # the plate that opens the sluice
+SLUICE_X = 51             # the sluice gate, past the second flag
+ROCKFALL_X, ROCK_X = 54, 48  # passing the first sends a rock down onto the second, behind the hero
+LANTERNS = ((7, 0), (24, 0), (37.5, 0), (47, 0), (62, 3), (80, 3))
+
+
+def sluice_calls():
+    return [ss.call("Sluice", "AnimFuncScr", "SetEnableAll"), ss.call("Sluice", "AnimFuncScr", "SetDisableAll")]
+
+
+def lantern(i, x, y):
+    """A lamp post that lights as the hero passes; its light is one of the states kept for a continue."""
+    name = "Lantern%d" % i
+    return obj(name, [x, y], [{"type": "AnimFuncScr", "EnableGo": [name + "/lit"]}], children=[
+        obj("post", [0, 1.5], [sprite("stream_lantern", layer="Back", order=3)]),
+        obj("lit", [0, 1.5], [sprite("stream_lantern_lit", layer="Back", order=4)], active=False),
+        obj("pass", [0, 1.5], [box([1, 3], True), {"type": "TriggerEventInvoke", "onEnter": [
+            ss.call(name, "AnimFuncScr", "SetEnableAll")]}])])
+
+
 def story1():
-    # The stream: acid pits, a hurdle, stairs and one long jump; the robot warns of the water.
+    # The stream: acid pits, a hurdle, stairs and one long jump; the robot warns of the water. An old
+    # notice speaks at the first pit; a plate opens the sluice gate beyond the second flag (a continue
+    # from there finds it open); the bank drops a rock behind the hero, cleared if the hero comes back
+    # to that flag; the lamp posts light as the hero passes and stay lit across a continue.
+    save_lamps = [ss.call("Lanterns", "StorySaveLoadStuffStates", "Save")]
     return ss.scene([
-        ss.controller(2, "story/story1"),
+        ss.controller(2, "story/story1", cls="Story1Scr", extra={"spawner": "Spawned"}),
         *ss.interface("story1_title", "story1_subtitle"),
-        ss.checkpoint(0),
-        ss.checkpoint(1),
-        ss.checkpoint(2),
-        ss.checkpoint(3),
+        ss.checkpoint(0, on_first_time=save_lamps),
+        ss.checkpoint(1, on_first_time=save_lamps),
+        ss.checkpoint(2, on_activate=sluice_calls(), on_first_time=save_lamps),
+        ss.checkpoint(3, on_first_time=save_lamps),
         ss.guide("Guide", (4, 0.8), ["story1_a%d" % i for i in range(4)],
                  [HAPPY, SURPRISED, TALK, WINK], min_max=(-1, 3)),
         ss.guide("GuideStairs", (49, 0.8), ["story1_b%d" % i for i in range(3)],
-                 [TALK, SURPRISED, HAPPY], min_max=(-1, 2)),
+                 [TALK, SURPRISED, HAPPY], min_max=(-1, 1)),
+        obj("Sign", [SIGN_X, 0], [box([3, 2], True, [0, 1]),
+            {"type": "DialogPlace", "text": ["story1_sign_0", "story1_sign_1"], "isKey": True,
+             "faceMas": ["stream_sign_portrait"] * 2}],
+            children=[obj("board", [0, 0.75], [sprite("stream_sign", layer="Back", order=4)])]),
+        obj("SluicePlate", [PLATE_X, 0.12], [box([1.4, 1], True, [0, 0.4]), {"type": "TriggerEventInvoke",
+            "onEnter": sluice_calls()}], children=[
+            obj("up", [0, 0], [sprite("stream_plate", order=5)]),
+            obj("down", [0, 0], [sprite("stream_plate_down", order=5)], active=False)]),
+        label("HintPlate", [PLATE_X, 2], "story1_hint_plate"),
+        obj("SluiceGate", [SLUICE_X, 3.5], [sprite("stream_sluice", order=5), box([1, 7])]),
+        obj("SluiceOpen", [SLUICE_X, 8], [sprite("stream_sluice_open", order=5)], active=False),
+        obj("SluicePosts", [SLUICE_X, 9.5], [sprite("stream_post", layer="Back", order=2, size=[1.6, 1])]),
+        obj("Sluice", [0, 0], [{"type": "AnimFuncScr", "EnableGo": ["SluiceOpen", "SluicePlate/down"],
+                                "DisableGo": ["SluiceGate", "SluicePlate/up"]}]),
+        obj("Rockfall", [ROCKFALL_X, 3], [box([1, 6], True), {"type": "AnimFuncScr", "EnableGo": ["Spawned/rock"]},
+            {"type": "TriggerEventInvoke", "onEnter": [ss.call("Rockfall", "AnimFuncScr", "SetEnableAll")]}]),
+        obj("Spawned", [0, 0], [], children=[
+            obj("rock", [ROCK_X, 8], [sprite("stream_rock", order=5), box([1, 1]),
+                                      {"type": "Rigidbody2D", "bodyType": "Dynamic"}],
+                active=False, scale=[1.8, 1.8, 1])]),
+        *[lantern(i, x, y) for i, (x, y) in enumerate(LANTERNS)],
+        obj("Lanterns", [0, 0], [{"type": "StorySaveLoadStuffStates",
+                                  "stuff": ["Lantern%d/lit" % i for i in range(len(LANTERNS))]}]),
     ])
 
 

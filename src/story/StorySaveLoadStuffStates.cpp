@@ -18,6 +18,12 @@ std::string StorySaveLoadStuffStates::LevelName() const {
 }
 
 void StorySaveLoadStuffStates::Start() {
+    // Saved states belong to the run that saved them: a chapter started anew begins as its scene has
+    // it (and forgets them), only a continue puts them back.
+    if (GameScr* gs = GameScr::instance.get(); gs && !gs->isLoaded) {
+        SaveManager::SaveNowStoryStuff("0", "0");
+        return;
+    }
     Load();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "story/DialogPlace.h"
 #include "story/StoryScr.h"
+#include "support/ScenePath.h"
 #include "support/TempDataFolder.h"
 #include "support/TestsDir.h"
 
@@ -45,17 +46,8 @@ struct ChapterRun {
         SaveManager::check_point_ID_when_continue = -1;
         if (GameScr::instance) summary = GameScr::instance->Summary();
     }
-    // An object by its scene path ("Lift/doorR"), shown or hidden.
     qx::GameObject* At(const std::string& path) {
-        const size_t cut = path.find('/');
-        const std::string root = path.substr(0, cut);
-        qx::GameObject* go = nullptr;
-        for (qx::Transform* r : engine.Roots())
-            if (r->gameObject()->name == root) go = r->gameObject();
-        if (go && cut != std::string::npos) {
-            qx::Transform* child = go->transform()->Find(path.substr(cut + 1));
-            go = child ? child->gameObject() : nullptr;
-        }
+        qx::GameObject* go = FindPath(engine, path);
         EXPECT_NE(go, nullptr) << path;
         return go;
     }

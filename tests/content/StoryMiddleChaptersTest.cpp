@@ -19,6 +19,7 @@
 #include "story/BossLog1.h"
 #include "story/HistorianBot.h"
 #include "story/StoryScr.h"
+#include "support/ScenePath.h"
 #include "support/TempDataFolder.h"
 #include "support/TestsDir.h"
 
@@ -131,20 +132,6 @@ TEST(StoryMiddleChapters, AFallIntoTheRavineIsCaughtCarriedHomeAndTheRobotSaysSo
     EXPECT_EQ(robot->GetComponent<HistorianBot>()->text[0], qx::Localization::GetText("historian_story7_h1_1"));
 }
 
-namespace {
-// An object by its scene path ("Lift/doorL"), also when it or its root is hidden.
-qx::GameObject* At(qx::Engine& engine, const std::string& path) {
-    const size_t cut = path.find('/');
-    const std::string root = path.substr(0, cut);
-    for (qx::Transform* r : engine.Roots()) {
-        if (r->gameObject()->name != root) continue;
-        if (cut == std::string::npos) return r->gameObject();
-        qx::Transform* child = r->Find(path.substr(cut + 1));
-        return child ? child->gameObject() : nullptr;
-    }
-    return nullptr;
-}
-} // namespace
 
 TEST(StoryMiddleChapters, TheCrushersButtonCallsTheLiftWhichOpensThenCarriesTheHeroUpToTheEnd) {
     const Chapter& chase = kChapters[1];
@@ -162,15 +149,15 @@ TEST(StoryMiddleChapters, TheCrushersButtonCallsTheLiftWhichOpensThenCarriesTheH
         SCOPED_TRACE(m.steps);
         ChapterRun run(chase, true, m.steps);
         for (const char* door : {"Lift/openL", "Lift/openR"}) {
-            qx::GameObject* go = At(run.engine, door);
+            qx::GameObject* go = FindPath(run.engine, door);
             ASSERT_NE(go, nullptr) << door;
             EXPECT_EQ(go->activeSelf(), m.open) << door;
         }
-        ASSERT_NE(At(run.engine, "Lift/lampOn"), nullptr);
-        EXPECT_EQ(At(run.engine, "Lift/lampOn")->activeSelf(), m.lampOn);
+        ASSERT_NE(FindPath(run.engine, "Lift/lampOn"), nullptr);
+        EXPECT_EQ(FindPath(run.engine, "Lift/lampOn")->activeSelf(), m.lampOn);
         EXPECT_EQ(run.summary["won"].get<bool>(), m.won);
         if (m.steps < 1000) continue;
-        const float car = At(run.engine, "Lift")->transform()->position().y;
+        const float car = FindPath(run.engine, "Lift")->transform()->position().y;
         const double hero = run.summary["hero"]["position"][1].get<double>();
         EXPECT_GT(car, 5.f) << "up the shaft";
         EXPECT_NEAR(hero - car, 0.415, 0.05) << "with the hero standing in it";
@@ -182,7 +169,7 @@ TEST(StoryMiddleChapters, TheWorksBoardCountsUpInWholeNumbersAndNeverStops) {
     std::vector<int64_t> seen;
     for (int steps : {1, 60, 120, 240}) {
         ChapterRun run(chase, false, steps);
-        qx::GameObject* count = At(run.engine, "Board/count");
+        qx::GameObject* count = FindPath(run.engine, "Board/count");
         ASSERT_NE(count, nullptr);
         const std::string& text = count->GetComponent<qx::TextMesh>()->text;
         ASSERT_FALSE(text.empty());

@@ -9,15 +9,20 @@
 
 #include "app/Headless.h"
 #include "foundation/MyConst.h"
+#include "gameplay/Dialog.h"
 #include "gameplay/GameScr.h"
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Localization.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+#include "story/DialogPlace.h"
 #include "story/HistorianBot.h"
 #include "story/StoryScr.h"
+#include "support/ScenePath.h"
 #include "support/TempDataFolder.h"
 #include "support/TestsDir.h"
 #include "world/CheckPointScr.h"
@@ -134,4 +139,96 @@ TEST(StoryOpening, TheMenuStartsTheStoryAndContinuesItAfterARestartWhereItWasSav
         EXPECT_NEAR(HeroX(), GameScr::instance->CheckPoint(1)->getPos().x, 0.5f)
             << "the hero starts at that flag";
     }
+}
+
+namespace {
+// Chapter 2 played in the given data folder, from its start or continued from a stage.
+struct StreamRun {
+    qx::Engine engine;
+    StreamRun(const std::string& input, int steps, int continueAt = -1) {
+        SaveManager::check_point_ID_when_continue = continueAt;
+        Play(engine, "story1", input, steps);
+        SaveManager::check_point_ID_when_continue = -1;
+    }
+    bool Shown(const std::string& path) {
+        qx::GameObject* go = FindPath(engine, path);
+        EXPECT_NE(go, nullptr) << path;
+        return go && go->activeInHierarchy();
+    }
+    std::string Lamps() {
+        std::string lit;
+        for (int i = 0; i < 6; ++i) lit += Shown("Lantern" + std::to_string(i) + "/lit") ? '1' : '0';
+        return lit;
+    }
+};
+} // namespace
+
+TEST(StoryOpening, TheStreamsSluiceOpensAtItsPlateAndAContinuePastItFindsItOpen) {
+    TempDataFolder data;
+    struct Row {
+        const char* input;
+        int steps, continueAt;
+        bool open;
+    };
+    const Row rows[] = {
+        {"story1-win.txt", 300, -1, false}, // short of the plate
+        {"story1-win.txt", 380, -1, true},  // over it
+        {"", 5, 2, true},                   // continued at the flag past the plate
+        {"", 5, 1, false},                  // continued before it
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.steps << " continued at " << row.continueAt);
+        StreamRun run(row.input, row.steps, row.continueAt);
+        EXPECT_EQ(run.Shown("SluiceGate"), !row.open);
+        EXPECT_EQ(run.Shown("SluiceOpen"), row.open);
+        EXPECT_EQ(run.Shown("SluicePlate/down"), row.open);
+    }
+}
+
+TEST(StoryOpening, TheStreamsLampsStayLitAcrossAContinueAndNotIntoAFreshStart) {
+    TempDataFolder data;
+    {
+        // Past the second flag and the lamp just beyond it; the flag kept the three lit before it.
+        StreamRun run("story1-win.txt", 430);
+        EXPECT_EQ(run.Lamps(), "111100");
+        EXPECT_EQ(Pref("now_cp_id"), 2);
+        EXPECT_EQ(PlayerPrefs::GetString("now_story_level_stuff_data", ""), "111000");
+    }
+    PlayerPrefs::Reload();
+    {
+        StreamRun run("", 5, 2);
+        EXPECT_EQ(run.Lamps(), "111000") << "a continue brings them back";
+    }
+    PlayerPrefs::Reload();
+    StreamRun fresh("", 5);
+    EXPECT_EQ(fresh.Lamps(), "000000") << "a new start of the chapter begins dark";
+    ASSERT_TRUE(GameScr::instance);
+    EXPECT_EQ(GameScr::instance->stage, 0);
+}
+
+TEST(StoryOpening, TheRockThatFellBehindTheHeroIsClearedWhenTheHeroComesBackToThatFlag) {
+    TempDataFolder data;
+    {
+        StreamRun run("story1-win.txt", 520);
+        EXPECT_TRUE(run.Shown("Spawned/rock")) << "the bank dropped it behind the hero";
+        EXPECT_LT(FindPath(run.engine, "Spawned/rock")->transform()->position().y, 1.5f) << "onto the path";
+    }
+    // Into the last pit: the hero comes back at the second flag, and the rock beside it is gone.
+    StreamRun run("story1-fall.txt", 720);
+    ASSERT_TRUE(GameScr::instance);
+    EXPECT_EQ(GameScr::instance->Summary()["deaths"], 1);
+    EXPECT_NEAR(HeroX(), 46, 0.5f);
+    EXPECT_EQ(FindPath(run.engine, "Spawned/rock"), nullptr);
+}
+
+TEST(StoryOpening, TheStreamsOldNoticeSpeaksWhileTheHeroStandsAtIt) {
+    TempDataFolder data;
+    StreamRun run("story1-notice.txt", 140);
+    const Dialog* dialog = run.engine.FindObjectOfType<Dialog>(true);
+    ASSERT_TRUE(dialog && dialog->text);
+    EXPECT_TRUE(dialog->isShow());
+    qx::GameObject* sign = FindPath(run.engine, "Sign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(dynamic_cast<DialogPlace*>(dialog->GetDialog()), sign->GetComponent<DialogPlace>());
+    EXPECT_EQ(dialog->text->text, qx::Localization::GetText("story1_sign_0"));
 }

@@ -51,4 +51,24 @@ TEST_F(StoryOpeningScreenshotTest, TheGuideRobotTalking) {
     EXPECT_GT(r.colours, 40u);
     EXPECT_GT(r.busyCells, 48);
 }
+
+TEST_F(StoryOpeningScreenshotTest, TheStreamsNoticeAndItsOpenSluice) {
+    struct Row {
+        const char* input;
+        int frames;
+        const char* file;
+    };
+    const Row rows[] = {{"story/story1-notice.txt", 140, "story1_notice.png"},
+                        {"story/story1-win.txt", 470, "story1_sluice.png"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        qx::Engine run;
+        constexpr int DRAWN = 10;
+        const Reading r =
+            Shoot(run, {.scene = "story1", .input = Recording(row.input), .undrawn = row.frames - DRAWN, .drawn = DRAWN},
+                  row.file).reading;
+        EXPECT_GT(r.colours, 40u);
+        EXPECT_GT(r.busyCells, 48);
+    }
+}
 #endif

@@ -66,7 +66,7 @@ def level():
     add(GROUND, 50, CEILING + 0.5, 22, 1)
     add(COIN, 42, 1)
     add(COIN, 44, 1)
-    add(STAR, 43.5, GALLERY_TOP + 2.6)
+    add(STAR, 45, GALLERY_TOP + 2.8)
     add(COIN, 48, GALLERY_TOP + 1)
     # The pocket under the gallery's end, shut by the gate; its roof runs on over the gate.
     add(GROUND, 63, -1, 18, 2)

@@ -4,10 +4,10 @@ content/maps/story/story10.qxmap and its scene content/scenes/story10.json.
 
 The lift of the chapter before stops at the top of its shaft; the hero steps out onto the control
 floor of the old works, crosses its broken floor, climbs to the fuse room's gallery and pulls the main
-lever, which switches off the gallery's barrier and raises the gate of the data hall. The map holds the
-level's world objects; the scene holds the chapter controller, the story part of each checkpoint, the
-guide robot, the terminal that speaks while the hero stands at it, the lever and the gate that the
-step sequencer lifts. Places and thresholds are written once here, for both files. Lines are keys of
+lever, which switches off the gallery's barrier and raises the floor's main gate; the door to the
+sorting yard is at the far end. The map holds the level's world objects; the scene holds the chapter
+controller, the story part of each checkpoint, the guide robot, the terminal that speaks while the
+hero stands at it, the lever and the gate that the step sequencer lifts. Places and thresholds are written once here, for both files. Lines are keys of
 content/localization/*.d/story10.json.
 
 Run from anywhere: python3 tools/gen_story10.py
@@ -30,7 +30,7 @@ CONVEYOR, SWITCHING, CRUMBLING, SPIKES = 21, 22, 24, 27
 
 GALLERY_TOP = 6         # the fuse room's upper floor
 CEILING = 11            # the underside of the fuse room's roof
-GATE_X = 66             # the data hall's gate, floor to roof
+GATE_X = 66             # the main gate, floor to roof
 GATE_RISE = 8           # how far the sequencer lifts it
 RAIL_X = 54.3           # the barrier at the gallery's right end
 LEVER = (51.5, GALLERY_TOP)
@@ -89,7 +89,7 @@ def level():
     add(GROUND, 97, -1, 2, 2)
     add(COIN, 90.5, 2.2)
     add(COIN, 93.5, 2.2)
-    # The last jump over acid, then the data hall's door.
+    # The last jump over acid, then the door to the sorting yard.
     add(ACID, 101.5, -3.5, 7, 1)
     add(GROUND, 113.5, -1, 17, 2)
     add(COIN, 101.5, 2)

@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Transform.h"
 #include "platform/ui/Text.h"
 #include "story/DialogPlace.h"
@@ -165,4 +166,40 @@ TEST(Story10Chapter, TheTerminalSpeaksWhileTheHeroStandsAtIt) {
     EXPECT_TRUE(dialog->isShow());
     EXPECT_EQ(dynamic_cast<DialogPlace*>(dialog->GetDialog()), run.engine.Find("Terminal")->GetComponent<DialogPlace>());
     EXPECT_EQ(dialog->text->text, qx::Localization::GetText("story10_terminal_0"));
+}
+
+TEST(Story10Chapter, AfterARestartTheMenusContinueOpensThePocketWithThePowerOn) {
+    TempDataFolder data;
+    {
+        // Down in the pocket past the lever: the place saved is this chapter's third flag.
+        qx::Engine engine;
+        HeadlessOptions options;
+        options.scene = "story10";
+        options.input = (qx::test::TestsDir() / "content" / "inputs" / "story" / "story10-win.txt").string();
+        options.steps = 660;
+        options.saveProgress = true;
+        RunHeadless(engine, options);
+        int level = 0, stage = -1;
+        SaveManager::LoadNowStoryStageAndCP(level, stage, false);
+        EXPECT_EQ(level, kLevel);
+        EXPECT_EQ(stage, 2);
+    }
+    qx::PlayerPrefs::Reload(); // what the next start of the program reads
+    qx::Engine engine;
+    HeadlessOptions options;
+    options.scene = "Menu";
+    options.input = (qx::test::TestsDir() / "content" / "inputs" / "story" / "menu-continue.txt").string();
+    options.steps = 80;
+    options.saveProgress = true;
+    RunHeadless(engine, options);
+    ASSERT_EQ(engine.ActiveSceneName(), "story10");
+    ASSERT_TRUE(GameScr::instance);
+    EXPECT_EQ(GameScr::instance->stage, 2);
+    for (const char* o : kPowered) {
+        qx::GameObject* go = FindPath(engine, o);
+        ASSERT_NE(go, nullptr) << o;
+        EXPECT_TRUE(go->activeInHierarchy()) << o;
+    }
+    EXPECT_FALSE(FindPath(engine, "Gate")->activeSelf());
+    EXPECT_TRUE(FindPath(engine, "GateUp")->activeSelf());
 }

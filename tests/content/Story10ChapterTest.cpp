@@ -29,6 +29,17 @@ namespace {
 constexpr int kLevel = 11;
 constexpr int kWonBy = 1100; // the recording has reached the finish, the next scene is not loaded yet
 
+// A scene played with a recording of tests/content/inputs/story/ (none when input is null), keeping
+// what it earns.
+void Play(qx::Engine& engine, const char* scene, const char* input, int steps) {
+    HeadlessOptions options;
+    options.scene = scene;
+    if (input) options.input = (qx::test::TestsDir() / "content" / "inputs" / "story" / input).string();
+    options.steps = steps;
+    options.saveProgress = true;
+    RunHeadless(engine, options);
+}
+
 // The chapter played in its own data folder; the engine stays loaded to be looked at.
 struct ChapterRun {
     TempDataFolder data;
@@ -38,12 +49,7 @@ struct ChapterRun {
 
     ChapterRun(const char* input, int steps, int continueAt = -1) {
         SaveManager::check_point_ID_when_continue = continueAt;
-        HeadlessOptions options;
-        options.scene = "story10";
-        if (input) options.input = (qx::test::TestsDir() / "content" / "inputs" / "story" / input).string();
-        options.steps = steps;
-        options.saveProgress = true;
-        RunHeadless(engine, options);
+        Play(engine, "story10", input, steps);
         SaveManager::check_point_ID_when_continue = -1;
         if (GameScr::instance) summary = GameScr::instance->Summary();
     }
@@ -173,12 +179,7 @@ TEST(Story10Chapter, AfterARestartTheMenusContinueOpensThePocketWithThePowerOn) 
     {
         // Down in the pocket past the lever: the place saved is this chapter's third flag.
         qx::Engine engine;
-        HeadlessOptions options;
-        options.scene = "story10";
-        options.input = (qx::test::TestsDir() / "content" / "inputs" / "story" / "story10-win.txt").string();
-        options.steps = 660;
-        options.saveProgress = true;
-        RunHeadless(engine, options);
+        Play(engine, "story10", "story10-win.txt", 660);
         int level = 0, stage = -1;
         SaveManager::LoadNowStoryStageAndCP(level, stage, false);
         EXPECT_EQ(level, kLevel);
@@ -186,12 +187,7 @@ TEST(Story10Chapter, AfterARestartTheMenusContinueOpensThePocketWithThePowerOn) 
     }
     qx::PlayerPrefs::Reload(); // what the next start of the program reads
     qx::Engine engine;
-    HeadlessOptions options;
-    options.scene = "Menu";
-    options.input = (qx::test::TestsDir() / "content" / "inputs" / "story" / "menu-continue.txt").string();
-    options.steps = 80;
-    options.saveProgress = true;
-    RunHeadless(engine, options);
+    Play(engine, "Menu", "menu-continue.txt", 80);
     ASSERT_EQ(engine.ActiveSceneName(), "story10");
     ASSERT_TRUE(GameScr::instance);
     EXPECT_EQ(GameScr::instance->stage, 2);

@@ -218,7 +218,7 @@ def power():
 def decor():
     room = [
         # The walls of the control floor behind everything.
-        sprite("WallCorridor", "ctl_wall", (13.5, 4.5), order=0, layer="Back", size=(31, 9)),
+        sprite("WallCorridor", "ctl_wall", (18.5, 4.5), order=0, layer="Back", size=(41, 9)),
         sprite("WallFuse", "ctl_wall", (50, 5.5), "#C8D0E0", order=0, layer="Back", size=(22, 11)),
         sprite("WallPocket", "ctl_wall", (66.5, 5.5), "#B0B8C8", order=0, layer="Back", size=(11, 11)),
         sprite("WallHall", "ctl_wall", (97, 4.5), order=0, layer="Back", size=(50, 9)),

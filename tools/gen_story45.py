@@ -85,6 +85,13 @@ def sprite(name, colour="#FFFFFF", layer="Default", order=0, size=None, mode="sl
     return c
 
 
+def box(size, trigger=False, offset=None):
+    c = {"type": "BoxCollider2D", "size": list(size), "isTrigger": trigger}
+    if offset:
+        c["offset"] = list(offset)
+    return c
+
+
 def obj(name, pos, components, children=None, active=True, scale=None):
     o = {"name": name, "position": list(pos), "components": components}
     if children:
@@ -207,7 +214,116 @@ def story4():
     ])
 
 
-CHAPTERS = (("story4", story4_map, story4),)
+# ---------------------------------------------------------------- chapter 6: the factory wall
+
+S5 = {
+    "start": -4, "tower1": (12, 17, 8), "gap": (17, 26), "tower2": (26, 30, 5), "yard": (30, 57),
+    "bed": 41, "ledge": (46, 76, 8), "ice": 57, "lock": 58.5, "gate": 62, "run": 65, "end": 76,
+}
+
+
+def story5_map():
+    p = S5
+    lv = Level("5E7C9EFF", (p["end"] + 1, 22, p["start"] - 5, -7),
+               "Chapter 6 cleared: over the factory wall and in through its gate.", dash=True)
+    lv.checkpoint(0)
+    lv.ground(p["start"], p["tower1"][0])
+    lv.wall(p["start"] - 0.5, 0, 9)
+    lv.add(COIN, 6, 1)
+    # The first tower is climbed by jumping off its face again and again.
+    left, right, top = p["tower1"]
+    lv.add(GROUND, (left + right) / 2, top / 2, right - left, top)
+    for y in (3, 5.5):
+        lv.add(COIN, left - 0.8, y)
+    lv.add(COIN, (left + right) / 2, top + 1)
+    # From its top a jump and a dash reach the lower second tower.
+    lv.acid(*p["gap"])
+    lv.add(COIN, 20.5, top + 3)
+    left, right, top = p["tower2"]
+    lv.add(GROUND, (left + right) / 2, top / 2, right - left, top)
+    lv.checkpoint((left + right) / 2, top)
+    lv.ground(*p["yard"])
+    # The ledge hangs over the yard on an ice column nobody can climb; the bed throws the hero up to it.
+    left, right, top = p["ledge"]
+    lv.ground(left, right, top, depth=1)
+    lv.wall(p["ice"], 0, top - 1, ICE)
+    lv.add(STAR, p["bed"] + 4.5, 10.3)
+    lv.checkpoint(50, top)
+    # Over the gate the wall runs up to the sky.
+    lv.wall(p["gate"], top + 4, 22, BLOCK)
+    lv.add(COIN, 69, top + 1)
+    lv.checkpoint(72, top)
+    lv.wall(p["end"] + 0.5, top, 22)
+    return lv
+
+
+def story5():
+    p = S5
+    top = p["ledge"][2]
+    gate_shut, gate_open = [p["gate"], top + 2, 0], [p["gate"], top + 5.6, 0]
+    lock = "Lock"
+    return ss.scene([
+        ss.controller(6, "story/story5"),
+        *ss.interface("story5_title", "story5_subtitle"),
+        ss.checkpoint(0),
+        ss.checkpoint(1),
+        ss.checkpoint(2),
+        finish(3),
+        ss.guide("Guide", (3, 0.8), ["story5_a%d" % i for i in range(3)], [HAPPY, TALK, WINK], min_max=(-1, 2.5)),
+        label("HintClimb", [p["tower1"][0] - 2.5, 3.2], "story5_hint_climb"),
+        label("HintGap", [p["tower1"][1] - 1, p["tower1"][2] + 2.2], "story5_hint_gap"),
+        ss.guide("GuideBed", (35, 0.8), ["story5_b0", "story5_b1"], [SURPRISED, HAPPY], min_max=(-1.5, 2)),
+        # The night watchman's bed: a hero falling onto it is thrown up to the ledge.
+        obj("Bed", [p["bed"], 0], [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [2.2, 0.8], "offset": [0, 0.45]},
+            {"type": "JumpOnBedScr", "jumpPower": 23},
+            {"type": "AudioSource", "clip": "spring"}],
+            children=[obj("frame", [0, 0.35], [sprite("st5_bed", order=4)], scale=(2.4, 2.4))]),
+        label("HintBed", [p["bed"], 2.4], "story5_hint_bed"),
+        # The factory's wall behind the ledge, its rust and bolts scattered afresh at every start.
+        obj("FactoryWall", [p["gate"] + 4, top + 4], [sprite("st3_wall", layer="Back", order=1, size=[36, 8],
+                                                             mode="tiled")], children=[
+            obj("Rust", [0, 0], [{"type": "RandomSpriteInCube", "goList": [
+                "FactoryWall/pieces/rust", "FactoryWall/pieces/bolt", "FactoryWall/pieces/vent"],
+                "p": 0.12, "dx": 2}]),
+            obj("pieces", [0, 0], [], active=False, children=[
+                obj("rust", [0, 0], [sprite("st5_rust", layer="Back", order=2)]),
+                obj("bolt", [0, 0], [sprite("st5_bolt", layer="Back", order=2)]),
+                obj("vent", [0, 0], [sprite("st5_vent", layer="Back", order=2)])])]),
+        # The robot by the lock keeps to its first three lines; the opening shows its fourth, then its
+        # last word (the lock's final line) comes with the next tap.
+        ss.guide("GuideLock", (56, top + 0.8), ["story5_c%d" % i for i in range(4)], [TALK, WINK, HAPPY, SURPRISED],
+                 min_max=(-3, 1.5), fields={"blockDialog": 2}),
+        # The fingerprint lock: held long enough, it opens the gate with a rumble.
+        obj(lock, [p["lock"], top + 1.2], [
+            {"type": "FingerPrintForStory", "dist": 1.2, "spd": 2, "spriteMask": lock + "/print/fill/mask",
+             "pressLook1": lock + "/print", "pressLook2": lock + "/rings", "circs": lock + "/rings",
+             "fingerUI": lock + "/finger", "particles": lock + "/sparks", "gate": "Gate", "hb": "GuideLock",
+             "finalTextId": "story5_open", "toDisable": ["HintLock"], "toEnable": ["Gate/lamp"]}],
+            children=[
+                obj("post", [0, -0.7], [sprite("square", "#4A5060", order=3)], scale=(0.25, 1.2)),
+                obj("print", [0, 0], [sprite("st5_pad", order=4)], children=[
+                    obj("dim", [0, 0], [sprite("st5_print", "#8FA3B8", order=5)]),
+                    obj("fill", [0, 0], [], children=[
+                        obj("mask", [0, 0], [{"type": "SpriteMask", "sprite": "st5_fill_mask", "alphaCutoff": 1}]),
+                        obj("lit", [0, 0], [dict(sprite("st5_print", "#7CFC9A", order=6),
+                                                 maskInteraction="VisibleInsideMask")])])]),
+                obj("rings", [0, 0], [sprite("st5_rings", "#7CFC9AAA", order=3)], scale=(1.6, 1.6)),
+                obj("finger", [0.55, 0.75], [sprite("st5_finger", order=7)], scale=(0.7, 0.7)),
+                sparks("sparks", [gate_shut[0] - p["lock"], -0.9], "#FFE08A", 30)]),
+        label("HintLock", [p["lock"], top + 2.8], "story5_hint_lock"),
+        obj("Gate", gate_shut, [
+            sprite("st5_gate", layer="Back", order=3, size=[1.2, 4], mode="tiled"), box([1.2, 4]),
+            {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+            {"type": "MoveGO", "onAwake": False, "mode": 0, "speed": 1.6, "posQueue": [gate_shut, gate_open]}],
+            children=[obj("lamp", [0, 2.3], [sprite("circle", "#7CFC9A", order=5)], scale=(0.3, 0.3),
+                          active=False)]),
+        # Through the gate the factory takes over: the hero runs on into it.
+        obj("IntoTheFactory", [p["run"], top + 1.5], [box([1, 3], True), {"type": "BlockAndGoScr"}]),
+    ])
+
+
+CHAPTERS = (("story4", story4_map, story4), ("story5", story5_map, story5))
 
 
 def main():

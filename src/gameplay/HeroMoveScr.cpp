@@ -122,6 +122,7 @@ void HeroMoveScr::Update() {
 // ---------------------------------------------------------------- input
 
 void HeroMoveScr::PressRun(float dir) {
+    if (goingOn) return;
     if (dir < 0)
         arrowPress.x = 1;
     else
@@ -138,6 +139,7 @@ void HeroMoveScr::PressRun(float dir) {
 }
 
 void HeroMoveScr::ReleaseRun(bool left) {
+    if (goingOn) return;
     if (left)
         arrowPress.x = 0;
     else

@@ -67,6 +67,8 @@ public:
     bool isHang = false;
     bool isRight = true;
     bool blocked = false;
+    // Running on by itself (blockAndGo): the run keys and the dash change nothing until a respawn.
+    bool goingOn = false;
     bool isDash = false;
     bool isDashFromWall = false;
     bool isAnotherPlayer = false;

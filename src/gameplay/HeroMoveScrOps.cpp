@@ -37,7 +37,7 @@ void HeroMoveScr::RememberGravity() {
 }
 
 void HeroMoveScr::dDash() {
-    if (LocalPlayerDead() || (GameScr::instance && !GameScr::instance->isDash) || !rb) return;
+    if (LocalPlayerDead() || goingOn || (GameScr::instance && !GameScr::instance->isDash) || !rb) return;
     if (state == STATE_WALK) {
         if (dashCount < 1) return;
         DashEffect();
@@ -248,6 +248,7 @@ void HeroMoveScr::die() {
 }
 
 void HeroMoveScr::refreshSpeed() {
+    goingOn = false;
     addingSpeed = {};
     setSpeed({0, 0});
     myYspeed = 0;
@@ -265,6 +266,7 @@ void HeroMoveScr::refreshProperties() {
 }
 
 void HeroMoveScr::SetBlock(bool b) {
+    goingOn = false;
     blocked = b;
     if (b) {
         setSpeed({0, 0});
@@ -276,11 +278,14 @@ void HeroMoveScr::SetBlock(bool b) {
 }
 
 void HeroMoveScr::blockAndGo(bool right) {
+    goingOn = false;
     if (right)
         downRight();
     else
         downLeft();
     blocked = true;
+    // Letting go of a run key would otherwise stop the run it started.
+    goingOn = true;
 }
 
 void HeroMoveScr::addSpeedStd(float x, float y, float brake) {

@@ -38,6 +38,19 @@ void FingerPrintForStory::PressLook(float scale) {
         if (tr) tr->SetLocalScale({scale, scale, scale});
 }
 
+FingerPrintForStory::Pointer FingerPrintForStory::PrimaryPointer() {
+    Pointer p{qx::Input::mousePosition(), qx::Input::GetMouseButtonDown(0), qx::Input::GetMouseButton(0),
+              qx::Input::GetMouseButtonUp(0)};
+    // On a touch screen there is no mouse button: the first finger is the pointer.
+    if (p.down || p.held || p.up || qx::Input::touchCount() == 0) return p;
+    const qx::Touch touch = qx::Input::GetTouch(0);
+    p.screen = touch.position;
+    p.down = touch.phase == qx::TouchPhase::Began;
+    p.up = touch.phase == qx::TouchPhase::Ended || touch.phase == qx::TouchPhase::Canceled;
+    p.held = !p.up;
+    return p;
+}
+
 void FingerPrintForStory::Update() {
     if (flag) return;
     const float dt = qx::Time::deltaTime;
@@ -46,20 +59,20 @@ void FingerPrintForStory::Update() {
     } else {
         const qx::Camera* cam = qx::Camera::main();
         if (!cam) return;
-        const qx::Vector2 screen = qx::Input::mousePosition();
-        const qx::Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        const Pointer pointer = PrimaryPointer();
+        const qx::Vector3 world = cam->ScreenToWorldPoint({pointer.screen.x, pointer.screen.y, 0});
         const qx::Vector3 here = transform()->position();
         const float dx = world.x - here.x, dy = world.y - here.y;
         const bool near = dx * dx + dy * dy <= dist * dist;
-        if (qx::Input::GetMouseButtonDown(0) && near) {
+        if (pointer.down && near) {
             m_flag = true;
             PressLook(0.9f);
         }
-        if (qx::Input::GetMouseButtonUp(0)) {
+        if (pointer.up) {
             m_flag = false;
             PressLook(1);
         }
-        if (!m_flag || !qx::Input::GetMouseButton(0)) return;
+        if (!m_flag || !pointer.held) return;
         if (near) t += spd * dt;
     }
     if (t > 1) t = 1;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 
 class HistorianBot;
@@ -37,5 +38,10 @@ public:
     void StartOpen();
 
 private:
+    struct Pointer {
+        qx::Vector2 screen;
+        bool down, held, up;
+    };
+    static Pointer PrimaryPointer();
     void PressLook(float scale);
 };

@@ -156,6 +156,18 @@ TEST_F(StoryPropsTest, HeroSteppingInRunsRightWithoutItsControls) {
     EXPECT_TRUE(p->hms->blocked);
     engine.RunFrames(20);
     EXPECT_GT(p->hms->transform()->position().x, x0 + 1);
+    // The player's keys no longer steer it: letting go of right, pressing left or dashing.
+    p->hms->upRight();
+    p->hms->downLeft();
+    p->hms->upLeft();
+    p->hms->dDash();
+    EXPECT_FALSE(p->hms->isDash);
+    const float x1 = p->hms->transform()->position().x;
+    engine.RunFrames(20);
+    EXPECT_GT(p->hms->transform()->position().x, x1 + 1) << "still running right";
+    // A respawn gives the controls back.
+    p->hms->refreshSpeed();
+    EXPECT_FALSE(p->hms->goingOn);
 }
 
 namespace {
@@ -255,4 +267,24 @@ TEST_F(FingerPrintTest, AFullPrintOpensTheGateOnceWithItsCutScene) {
     lock->t = 0;
     engine.RunFrames(5);
     EXPECT_EQ(lock->t, 0) << "opened once: it no longer fills";
+}
+
+TEST_F(FingerPrintTest, OnATouchScreenTheFirstFingerIsThePointer) {
+    // A finger from afar fills nothing; held on the print it fills it as the mouse does.
+    qx::Input::FeedTouch(0, PointerStage::ScreenAt(3.5f, 0), true);
+    engine.RunFrames(20);
+    EXPECT_EQ(lock->t, 0);
+    qx::Input::FeedTouch(0, PointerStage::ScreenAt(3.5f, 0), false);
+    engine.RunFrames(2);
+    qx::Input::FeedTouch(0, PointerStage::ScreenAt(1, 1), true);
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(lock->pressLook1->localScale().x, 0.9f);
+    engine.RunFrames(14);
+    EXPECT_NEAR(lock->t, 0.5f, 0.04f);
+    qx::Input::FeedTouch(0, PointerStage::ScreenAt(1, 1), false);
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(lock->pressLook1->localScale().x, 1) << "lifting the finger lets go";
+    const float kept = lock->t;
+    engine.RunFrames(10);
+    EXPECT_FLOAT_EQ(lock->t, kept);
 }

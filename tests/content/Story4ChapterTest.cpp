@@ -9,7 +9,6 @@
 #include "mapdata/SaveLoadMap.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Transform.h"
 #include "story/StoryScr.h"
 #include "support/StoryChapterRun.h"
 
@@ -20,12 +19,6 @@ constexpr int kLevel = 5;
 double HeroX(const StoryChapterRun& run) { return run.summary["hero"]["position"][0].get<double>(); }
 bool HasDash(const StoryChapterRun& run) { return run.summary["abilities"]["dash"].get<bool>(); }
 
-// A scene object by name, shown or hidden.
-const qx::GameObject* Root(const StoryChapterRun& run, std::string_view name) {
-    for (const qx::Transform* r : run.engine.Roots())
-        if (r->gameObject()->name == name) return r->gameObject();
-    return nullptr;
-}
 } // namespace
 
 TEST(Story4Chapter, PlaysItsOwnMapCleanlyFor600StepsWithTheDashAsleep) {
@@ -59,8 +52,8 @@ TEST(Story4Chapter, TheChargerWakesTheDashAndSwapsItsHint) {
     const StoryChapterRun run(kScene, 80, StoryChapterRun::Script{"0 down RightArrow\n"});
     EXPECT_TRUE(HasDash(run));
     EXPECT_GT(HeroX(run), 8);
-    const qx::GameObject* dashHint = Root(run, "HintDash");
-    const qx::GameObject* chargerHint = Root(run, "HintCharger");
+    const qx::GameObject* dashHint = run.Root("HintDash");
+    const qx::GameObject* chargerHint = run.Root("HintCharger");
     ASSERT_TRUE(dashHint && chargerHint);
     EXPECT_TRUE(dashHint->activeSelf());
     EXPECT_FALSE(chargerHint->activeSelf());

@@ -11,7 +11,6 @@
 #include "mapdata/SaveLoadMap.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
-#include "platform/Transform.h"
 #include "story/FingerPrintForStory.h"
 #include "world/MoveGO.h"
 #include "story/StoryScr.h"
@@ -40,11 +39,6 @@ std::string WinUntil(int until, std::string_view without = "") {
     return out;
 }
 
-const qx::GameObject* Root(const StoryChapterRun& run, std::string_view name) {
-    for (const qx::Transform* r : run.engine.Roots())
-        if (r->gameObject()->name == name) return r->gameObject();
-    return nullptr;
-}
 } // namespace
 
 TEST(Story5Chapter, PlaysItsOwnMapCleanlyFor600Steps) {
@@ -76,7 +70,7 @@ TEST(Story5Chapter, TheRecordingWinsWithEveryCoinAndTheStarAndMovesTheStoryOn) {
     ASSERT_TRUE(lock && lock->gate);
     EXPECT_TRUE(lock->flag);
     EXPECT_GT(lock->gate->transform()->position().y, 13);
-    const qx::GameObject* hint = Root(run, "HintLock");
+    const qx::GameObject* hint = run.Root("HintLock");
     ASSERT_TRUE(hint);
     EXPECT_FALSE(hint->activeSelf()) << "its hint goes with the opening";
 }

@@ -1,69 +1,15 @@
 // Built only with the window backend: chapter 5 drawn offscreen at its start, with the guide robot
-// explaining the dash, and at its spiked tunnel, written beside the tests (screenshots/) for people to
-// look at and checked to show the scene.
+// explaining the dash, and at its spiked tunnel.
 #ifdef QX_HAVE_SDL
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
-#include "app/InputScript.h"
-#include "gameplay/Dialog.h"
-#include "gameplay/GameUIScr.h"
-#include "gameplay/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Localization.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/ui/Text.h"
-#include "support/Screenshots.h"
-#include "support/TempDataFolder.h"
-#include "support/TestsDir.h"
+#include "support/StoryPictures.h"
 
 TEST(Story4Screenshots, TheStartTheGuideTalkingAndTheTunnel) {
-    struct Picture {
-        const char* input; // a recording played up to the picture; empty: standing at the start
-        int stage;         // the checkpoint the chapter is continued from
-        int frames;
-        const char* file;
-        const char* line; // the guide's line open in the dialogue box, or empty for none
-    };
-    const Picture pictures[] = {
+    TakeStoryPictures("story4", {
         {"", 0, 40, "story4_start.png", ""},
         // Walked up to the guide robot: its first line is open.
         {"story4-win.txt", 0, 20, "story4_dialogue.png", "historian_story4_a0"},
         // From the third checkpoint, past the robot to the mouth of the spiked tunnel.
         {"story4-walk.txt", 2, 60, "story4_tunnel.png", ""},
-    };
-    for (const Picture& p : pictures) {
-        SCOPED_TRACE(p.file);
-        qx::Input::Reset(); // a key the last picture's recording left held
-        TempDataFolder data;
-        qx::Engine engine;
-        qx::SdlBackend backend(engine, Offscreen(1280, 720));
-        ASSERT_TRUE(backend.ok()) << backend.Error();
-        SaveManager::check_point_ID_when_continue = p.stage;
-        engine.LoadSceneNow("story4");
-        SaveManager::check_point_ID_when_continue = -1;
-        std::optional<InputScript> script;
-        if (*p.input) script = InputScript::Load((qx::test::TestsDir() / "content" / "inputs" / p.input).string());
-        backend.Attach();
-        for (int f = 0; f < p.frames; ++f) {
-            if (script) script->Feed(f);
-            backend.Frame(1.f / 60.f);
-        }
-        if (*p.line) {
-            ASSERT_TRUE(GameUIScr::instance && GameUIScr::instance->GetDialog());
-            const Dialog* box = GameUIScr::instance->GetDialog();
-            ASSERT_TRUE(box->isShow());
-            ASSERT_TRUE(box->text);
-            EXPECT_EQ(box->text->text, qx::Localization::GetText(p.line));
-        }
-        const auto file = Shot(p.file);
-        ASSERT_TRUE(backend.SaveScreenshot(file));
-        const Reading r = Read(file);
-        EXPECT_GT(r.colours, 30u);
-        EXPECT_GT(r.busyCells, 40);
-    }
+    });
 }
 #endif

@@ -1,69 +1,15 @@
 // Built only with the window backend: chapter 6 drawn offscreen at its start, with the guide robot
-// talking, and at the fingerprint lock as it opens, written beside the tests (screenshots/) for people
-// to look at and checked to show the scene.
+// talking, and at the fingerprint lock as it opens.
 #ifdef QX_HAVE_SDL
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
-#include "app/InputScript.h"
-#include "gameplay/Dialog.h"
-#include "gameplay/GameUIScr.h"
-#include "gameplay/SaveManager.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Localization.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/ui/Text.h"
-#include "support/Screenshots.h"
-#include "support/TempDataFolder.h"
-#include "support/TestsDir.h"
+#include "support/StoryPictures.h"
 
 TEST(Story5Screenshots, TheStartTheGuideTalkingAndTheLock) {
-    struct Picture {
-        const char* input; // a recording played up to the picture; empty: standing at the start
-        int stage;         // the checkpoint the chapter is continued from
-        int frames;
-        const char* file;
-        const char* line; // the guide's line open in the dialogue box, or empty for none
-    };
-    const Picture pictures[] = {
+    TakeStoryPictures("story5", {
         {"", 0, 40, "story5_start.png", ""},
         // Walked up to the guide robot: its first line is open.
         {"story5-win.txt", 0, 20, "story5_dialogue.png", "historian_story5_a0"},
         // The print filled: the robot by the lock hears the gate waking as it starts to rise.
         {"story5-lock.txt", 2, 240, "story5_lock.png", "historian_story5_c3"},
-    };
-    for (const Picture& p : pictures) {
-        SCOPED_TRACE(p.file);
-        qx::Input::Reset(); // a key the last picture's recording left held
-        TempDataFolder data;
-        qx::Engine engine;
-        qx::SdlBackend backend(engine, Offscreen(1280, 720));
-        ASSERT_TRUE(backend.ok()) << backend.Error();
-        SaveManager::check_point_ID_when_continue = p.stage;
-        engine.LoadSceneNow("story5");
-        SaveManager::check_point_ID_when_continue = -1;
-        std::optional<InputScript> script;
-        if (*p.input) script = InputScript::Load((qx::test::TestsDir() / "content" / "inputs" / p.input).string());
-        backend.Attach();
-        for (int f = 0; f < p.frames; ++f) {
-            if (script) script->Feed(f);
-            backend.Frame(1.f / 60.f);
-        }
-        if (*p.line) {
-            ASSERT_TRUE(GameUIScr::instance && GameUIScr::instance->GetDialog());
-            const Dialog* box = GameUIScr::instance->GetDialog();
-            ASSERT_TRUE(box->isShow());
-            ASSERT_TRUE(box->text);
-            EXPECT_EQ(box->text->text, qx::Localization::GetText(p.line));
-        }
-        const auto file = Shot(p.file);
-        ASSERT_TRUE(backend.SaveScreenshot(file));
-        const Reading r = Read(file);
-        EXPECT_GT(r.colours, 30u);
-        EXPECT_GT(r.busyCells, 40);
-    }
+    });
 }
 #endif

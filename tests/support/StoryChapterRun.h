@@ -4,12 +4,15 @@
 // level afterwards.
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
 #include "gameplay/GameScr.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/Log.h"
 #include "support/TempDataFolder.h"
 #include "support/TestsDir.h"
@@ -43,6 +46,13 @@ struct StoryChapterRun {
         for (const auto& line : log.Lines())
             if (line.level >= qx::LogLevel::Warning) out += line.text + "\n";
         return out;
+    }
+
+    // A scene object by name, shown or hidden.
+    const qx::GameObject* Root(std::string_view name) const {
+        for (const qx::Transform* r : engine.Roots())
+            if (r->gameObject()->name == name) return r->gameObject();
+        return nullptr;
     }
 
 private:

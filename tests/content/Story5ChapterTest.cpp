@@ -12,9 +12,9 @@
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "story/FingerPrintForStory.h"
-#include "world/MoveGO.h"
 #include "story/StoryScr.h"
 #include "support/StoryChapterRun.h"
+#include "world/MoveGO.h"
 
 namespace {
 const char* const kScene = "story5";
@@ -24,7 +24,6 @@ qx::Vector2 Hero(const StoryChapterRun& run) {
     const auto& p = run.summary["hero"]["position"];
     return {p[0].get<float>(), p[1].get<float>()};
 }
-
 
 // The recorded win, cut: every line before step `until`, without the lines holding `without`.
 std::string WinUntil(int until, std::string_view without = "") {

@@ -78,6 +78,7 @@ TEST(Story4Chapter, WithoutADashTheHeroGetsNoFurther) {
         const StoryChapterRun run(kScene, c.steps, StoryChapterRun::Script{c.script});
         const bool fell = run.summary["deaths"].get<int>() > 0 || run.summary["hero"]["dead"].get<bool>();
         EXPECT_TRUE(fell || HeroX(run) < c.wallLeft) << HeroX(run);
+        EXPECT_TRUE(HasDash(run)) << "past the charger, a fall keeps the dash";
     }
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/Sprite.h"
@@ -96,4 +98,25 @@ TEST(Sprite, RegionOfATextureHasWorldSizeBoundsAndUVs) {
     auto cut = Sprite::Create(tex, {48, 16, 40, 40});
     EXPECT_EQ(cut->rect, (Rect{48, 16, 16, 16}));
     EXPECT_FALSE(Sprite::Create(nullptr, {0, 0, 1, 1}));
+}
+
+// Colour channels round to the nearest byte, halves upwards, out-of-range values clamp and a
+// channel that is not a number is 0; every float step around each half-way point lands right.
+TEST(Color32, ChannelsRoundToTheNearestByte) {
+    const struct {
+        float in;
+        uint8_t out;
+    } cases[] = {{0.f, 0},     {1.f, 255},   {-3.f, 0},  {7.f, 255},           {0.5f, 128},
+                 {1.f / 255.f, 1}, {0.2f, 51}, {0.6f, 153}, {std::nanf(""), 0}, {-0.f, 0}};
+    for (auto& c : cases) EXPECT_EQ(Color32::From({c.in, 0, 0, 1}).r, c.out) << c.in;
+    for (int n = 0; n < 255; ++n) {
+        // The float nearest each half-way value x.5 / 255 and its neighbours on both sides.
+        float half = (static_cast<float>(n) + 0.5f) / 255.f;
+        float below = std::nextafter(half, 0.f), above = std::nextafter(half, 1.f);
+        for (float v : {below, half, above}) {
+            double scaled = static_cast<double>(v * 255.f);
+            uint8_t want = scaled >= n + 0.5 ? static_cast<uint8_t>(n + 1) : static_cast<uint8_t>(n);
+            EXPECT_EQ(Color32::From({0, v, 0, 1}).g, want) << n << " " << v;
+        }
+    }
 }

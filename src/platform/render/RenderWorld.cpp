@@ -212,8 +212,12 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
             commands.push_back(c);
             continue;
         }
-        std::shared_ptr<Texture2D> texture;
-        RenderCommand look;
+        // The texture is looked at through a pointer and copied only when a new command starts: a
+        // copy per sprite would count its owners up and down ten thousand times a frame.
+        std::shared_ptr<Texture2D> held;  // a texture handed out by value
+        const std::shared_ptr<Texture2D>* texture = &held;
+        bool dissolving = false;
+        DissolveLook dissolve;
         bool masked = r->maskInteraction != SpriteMaskInteraction::None;
         Mesh& target = masked ? scratch : mesh;
         if (masked) scratch.Clear();
@@ -227,12 +231,9 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
                 ++culled;
                 continue;
             }
-            texture = sr->sprite->texture;
-            if (texture && DissolveLook::Of(sr->sharedMaterial.get(), look.dissolve)) {
-                look.dissolving = true;
-                look.spriteRect = sr->sprite->rect;
-                look.rendererId = r->InstanceId();
-            }
+            texture = &sr->sprite->texture;
+            if (*texture && sr->sharedMaterial && DissolveLook::Of(sr->sharedMaterial.get(), dissolve))
+                dissolving = true;
             sr->AppendGeometry(m, target);
             break;
         }
@@ -247,7 +248,7 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
                 ++culled;
                 continue;
             }
-            texture = mr->MainTexture();
+            held = mr->MainTexture();
             mr->AppendGeometry(m, target);
             break;
         }
@@ -255,7 +256,7 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
             auto* ps = static_cast<ParticleSystem*>(r);
             if (ps->particleCount() == 0) continue;
             auto s = ps->sprite ? ps->sprite : Sprites::Get("particle");
-            if (s) texture = s->texture;
+            if (s) held = s->texture;
             ps->AppendGeometry(view, target);
             break;
         }
@@ -285,13 +286,20 @@ void RenderWorld::BuildFrame(const Camera& camera, int w, int h, Mesh& mesh, std
         }
         uint32_t count = static_cast<uint32_t>(mesh.indices.size() - firstIndex);
         if (count == 0) continue;
-        if (!look.dissolving && !commands.empty() && commands.back().kind == RenderCommand::Kind::Triangles &&
-            !commands.back().dissolving && commands.back().texture == texture &&
+        if (!dissolving && !commands.empty() && commands.back().kind == RenderCommand::Kind::Triangles &&
+            !commands.back().dissolving && commands.back().texture == *texture &&
             commands.back().firstIndex + commands.back().indexCount == firstIndex) {
             commands.back().indexCount += count;
         } else {
-            RenderCommand c = look;
-            c.texture = std::move(texture);
+            RenderCommand c;
+            if (dissolving) {
+                auto* sr = static_cast<SpriteRenderer*>(r);
+                c.dissolving = true;
+                c.dissolve = dissolve;
+                c.spriteRect = sr->sprite->rect;
+                c.rendererId = r->InstanceId();
+            }
+            c.texture = *texture;
             c.firstIndex = static_cast<uint32_t>(firstIndex);
             c.indexCount = count;
             commands.push_back(std::move(c));

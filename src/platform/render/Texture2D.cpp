@@ -22,7 +22,13 @@ namespace qx {
 namespace {
 std::atomic<uint64_t> nextTextureId{1};
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+// Rounds half away from zero, as lround does, without its library call: x + 0.5 is exact in double
+// for every x in 0..255, so the truncation is the rounding. Not a number gives 0.
+uint8_t ToByte(float v) {
+    const float x = Mathf::Clamp01(v) * 255.f;
+    if (!(x > 0.f)) return 0;
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5));
+}
 } // namespace
 
 Color32 Color32::From(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }

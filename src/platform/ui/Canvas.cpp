@@ -54,12 +54,58 @@ Vector2 Canvas::size() const {
     return {static_cast<float>(Screen::width) / s, static_cast<float>(Screen::height) / s};
 }
 
+namespace {
+
+// Every canvas that has awoken in one engine; a canvas wakes once it is first active, so the
+// list holds every canvas a search of the active hierarchy could find.
+struct CanvasList : EngineModule {
+    explicit CanvasList(Engine&) {}
+    std::vector<Canvas*> all;
+};
+
+// Sibling positions from the scene's roots down to `t`: ordering by them is depth-first
+// hierarchy order, a parent before its children. False when `t` hangs in no tree of `e` (its
+// object is on its way out).
+bool HierarchyPath(const Engine& e, const Transform* t, std::vector<size_t>& path) {
+    path.clear();
+    for (; t; t = t->parent()) {
+        int i = t->GetSiblingIndex();
+        const Transform* at = t->parent() ? t->parent()->GetChild(i)
+                            : static_cast<size_t>(i) < e.Roots().size() ? e.Roots()[static_cast<size_t>(i)] : nullptr;
+        if (at != t) return false;
+        path.push_back(static_cast<size_t>(i));
+    }
+    std::reverse(path.begin(), path.end());
+    return true;
+}
+
+} // namespace
+
+void Canvas::Awake() {
+    Engine* e = gameObject()->engine();
+    if (!e || listedIn) return;
+    e->Module<CanvasList>().all.push_back(this);
+    listedIn = e;
+}
+
+Canvas::~Canvas() {
+    if (!listedIn) return;
+    if (auto* list = listedIn->FindModule<CanvasList>()) std::erase(list->all, this);
+}
+
 std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     std::vector<Canvas*> out;
     Engine* e = Engine::Current();
     if (!e) return out;
-    for (Canvas* c : e->FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) out.push_back(c);
+    auto* list = e->FindModule<CanvasList>();
+    if (!list) return out;
+    std::vector<std::pair<std::vector<size_t>, Canvas*>> found;
+    std::vector<size_t> path;
+    for (Canvas* c : list->all)
+        if (c->isActiveAndEnabled() && c->isRootCanvas() && HierarchyPath(*e, c->transform(), path))
+            found.emplace_back(path, c);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& f : found) out.push_back(f.second);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }

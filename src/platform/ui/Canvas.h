@@ -23,6 +23,9 @@ public:
     float constantScaleFactor = 1.f;  // for ConstantPixelSize
     int sortingOrder = 0;
 
+    ~Canvas() override;
+    void Awake() override;
+
     float scaleFactor() const;
     bool isRootCanvas() const;
     Canvas* rootCanvas();
@@ -31,6 +34,10 @@ public:
 
     // Root canvases that are active, in drawing order (lowest sortingOrder first, then hierarchy order).
     static std::vector<Canvas*> RootsInDrawOrder();
+
+private:
+    // The engine's list of its awakened canvases, so drawing and touches need not search the level.
+    Engine* listedIn = nullptr;
 };
 
 // Fades and switches off a whole subtree of the interface.

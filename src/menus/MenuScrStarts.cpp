@@ -82,6 +82,8 @@ void MenuScr::StartGame(int levelId) {
 void MenuScr::StartStory(int chapter) {
     if (!SceneExists("story" + std::to_string(chapter))) {
         SimpleMsg("Story chapter " + std::to_string(chapter + 1) + " is coming soon");
+        // A refused continue must not hand its checkpoint to the next chapter started.
+        SaveManager::check_point_ID_when_continue = -1;
         return;
     }
     story_id = chapter;

@@ -38,7 +38,8 @@ void StoryButtonLevelScr::Awake() {
         if (qx::Transform* second = transform()->GetChild(1))
             label = second->gameObject()->GetComponent<qx::Text>();
     auto* button = GetComponent<qx::Button>();
-    const bool open = SaveManager::GetStoryMaxLevel() >= id;
+    // A chapter whose scene is not made yet stays locked, however far the save has come.
+    const bool open = SaveManager::GetStoryMaxLevel() >= id && MenuScr::SceneExists("story" + std::to_string(id));
     if (button) button->interactable = open;
     if (label && button) label->color = open ? button->normalColor : button->disabledColor;
     if (starImg)

@@ -7,17 +7,26 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/MyConst.h"
+#include "app/Headless.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/HeroScr.h"
+#include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
 #include "menus/MenuScr.h"
+#include "menus/StoryButtonLevelScr.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "story/StoryScr.h"
+#include "support/TempDataFolder.h"
+#include "world/CheckPointScr.h"
 #include "support/ChapterAtRun.h"
 #include "support/TestsDir.h"
 
@@ -128,4 +137,125 @@ TEST(StoryChain, EachListedChapterIsWonByItsRecordingAndHandsThePlayerToTheNext)
         ++played;
     }
     EXPECT_GT(played, 0);
+}
+
+namespace {
+// A save that has completed chapter levels up to `reached` and stands at a checkpoint of a chapter.
+void WriteSave(int reached, int nowLevel, int cp) {
+    PlayerPrefs::SetInt("Max_story_stage", reached);
+    PlayerPrefs::SetInt("now_story_level", nowLevel);
+    PlayerPrefs::SetInt("now_cp_id", cp);
+}
+
+// The menu played by a few clicks; the engine stays loaded for a look at what it shows or started.
+struct MenuRun {
+    TempDataFolder data;
+    qx::LogCapture log;
+    qx::Engine engine;
+    MenuRun(int reached, int nowLevel, int cp, const std::string& clicks, int steps) {
+        WriteSave(reached, nowLevel, cp);
+        const std::string input = (data.path / "menu.txt").string();
+        std::ofstream(input) << clicks;
+        HeadlessOptions options;
+        options.scene = "Menu";
+        options.input = input;
+        options.steps = steps;
+        options.saveProgress = true;
+        RunHeadless(engine, options);
+    }
+    ~MenuRun() {
+        MyConst::gameState = GameState::Menu;
+        SaveManager::check_point_ID_when_continue = -1;
+    }
+};
+
+bool Made(int index) {
+    return MenuScr::SceneExists("story" + std::to_string(index));
+}
+} // namespace
+
+TEST(StoryChain, TheStoryWindowShowsEachMadeChapterNumberedAndOpenOnceReached) {
+    const std::vector<Listed> chapters = ListedChapters();
+    ASSERT_FALSE(chapters.empty());
+    for (const int reached : {1, 4, 12, chapters.back().index - 1, chapters.back().index}) {
+        SCOPED_TRACE("reached " + std::to_string(reached));
+        MenuRun run(reached, reached + 1, 2, "5 click story\n", 20);
+        ASSERT_EQ(run.engine.ActiveSceneName(), "Menu");
+        ASSERT_TRUE(MenuScr::instance && MenuScr::instance->story);
+        ASSERT_TRUE(MenuScr::instance->story->activeInHierarchy()) << "the story window is open";
+        std::map<int, StoryButtonLevelScr*> buttons;
+        for (StoryButtonLevelScr* b : MenuScr::instance->story->GetComponentsInChildren<StoryButtonLevelScr>(true))
+            EXPECT_TRUE(buttons.emplace(b->id, b).second) << "two buttons for chapter " << b->id;
+        for (const Listed& c : chapters) {
+            SCOPED_TRACE(c.scene);
+            if (!Made(c.index)) continue;
+            const auto found = buttons.find(c.index);
+            ASSERT_NE(found, buttons.end()) << "a made chapter has no button in the story window";
+            StoryButtonLevelScr& b = *found->second;
+            EXPECT_TRUE(b.gameObject()->activeInHierarchy());
+            ASSERT_TRUE(b.Label());
+            EXPECT_EQ(b.Label()->text, std::to_string(c.index + 1)) << "players count chapters from 1";
+            auto* button = b.GetComponent<qx::Button>();
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->interactable, c.index <= reached);
+            EXPECT_EQ(b.Label()->color == button->disabledColor, c.index > reached) << "a locked chapter looks it";
+        }
+        // A button whose chapter is not made cannot be pressed, however far the save has come.
+        for (const auto& [id, b] : buttons) {
+            if (!Made(id)) {
+                EXPECT_FALSE(b->GetComponent<qx::Button>()->interactable) << "chapter " << id;
+            }
+        }
+    }
+}
+
+TEST(StoryChain, FromTheStoryWindowALockedChapterStaysShutAndAReachedOneStarts) {
+    struct Row {
+        const char* what;
+        int reached, nowLevel, cp;
+        std::string click;   // a chapter button's name, or "continue"
+        std::string scene;   // the scene the click brings; "Menu" for none
+        int stage;           // the stage it starts at
+    };
+    const std::vector<Row> rows = {
+        {"a locked chapter", 3, 4, 1, "chapter7", "Menu", 0},
+        {"a reached chapter from its start", 9, 10, 2, "chapter3", "story3", 0},
+        {"the chapter reached last", 9, 10, 2, "chapter9", "story9", 0},
+        {"continue at the saved checkpoint", 9, 10, 2, "continue", "story9", 2},
+        {"continue into the next chapter's start", 8, 10, 0, "continue", "story9", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.scene != "Menu" && !MenuScr::SceneExists(row.scene)) {
+            std::cout << "[ skipped  ] " << row.what << ": " << row.scene << " is being made\n";
+            continue;
+        }
+        MenuRun run(row.reached, row.nowLevel, row.cp, "5 click story\n20 click " + row.click + "\n", 120);
+        EXPECT_EQ(run.engine.ActiveSceneName(), row.scene);
+        if (row.scene == "Menu") {
+            EXPECT_EQ(SaveManager::check_point_ID_when_continue, -1) << "no start left pending";
+            continue;
+        }
+        ASSERT_TRUE(GameScr::instance && StoryScr::instance);
+        EXPECT_EQ(GameScr::instance->stage, row.stage);
+        EXPECT_EQ(StoryScr::instance->stage, row.stage);
+        const CheckPointScr* at = GameScr::instance->CheckPoint(row.stage);
+        ASSERT_TRUE(at && PlayerGOscr::instance && PlayerGOscr::instance->hs) << "no hero at checkpoint " << row.stage;
+        EXPECT_NEAR(PlayerGOscr::instance->hs->getPos().x, at->getPos().x, 0.5f) << "the hero stands there";
+    }
+}
+
+TEST(StoryChain, AContinueThatFindsNoChapterLeavesNoStageForTheNextStart) {
+    // A save past the made chapters: continue refuses, and a chapter started next begins at its start.
+    int missing = -1;
+    for (const Listed& c : ListedChapters())
+        if (!Made(c.index)) {
+            missing = c.index;
+            break;
+        }
+    if (missing < 0) missing = static_cast<int>(ListedChapters().size());
+    MenuRun run(missing, missing + 1, 3, "5 click story\n20 click continue\n40 click chapter1\n", 140);
+    ASSERT_EQ(run.engine.ActiveSceneName(), "story1");
+    ASSERT_TRUE(GameScr::instance);
+    EXPECT_EQ(GameScr::instance->stage, 0) << "the refused continue's checkpoint leaked into chapter 2";
 }

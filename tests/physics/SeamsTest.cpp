@@ -43,6 +43,13 @@ Runner* HoleFloorAndRunner(Engine& e, float x) {
     runner->speed = 3;
     return runner;
 }
+
+// A kinematic body to hold tiles as its children; it stays where it is.
+Transform* PlatformBody(Engine& e) {
+    GameObject* platform = e.CreateGameObject("platform");
+    platform->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    return platform->transform();
+}
 } // namespace
 
 TEST_F(PhysicsTest, BodiesSlideAlongRowsOfSeparateTilesWithoutCatching) {
@@ -69,12 +76,7 @@ TEST_F(PhysicsTest, BodiesSlideAlongRowsOfSeparateTilesWithoutCatching) {
         SCOPED_TRACE(c.name);
         Engine e;
         float up = c.gravityScale > 0 ? 1.f : -1.f;
-        Transform* holder = nullptr;
-        if (c.onPlatform) {
-            GameObject* platform = e.CreateGameObject("platform");
-            platform->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-            holder = platform->transform();
-        }
+        Transform* holder = c.onPlatform ? PlatformBody(e) : nullptr;
         for (int i = 0; i < 50; ++i) {
             GameObject* t = e.CreateGameObject("tile" + std::to_string(i), holder);
             if (c.mixedLayers && i % 2) t->layer = L("Ice");
@@ -191,12 +193,7 @@ TEST_F(PhysicsTest, ATileDugOutOfARowInPlayOpensItsNeighboursFaces) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         Engine e;
-        Transform* holder = nullptr;
-        if (c.onPlatform) {
-            GameObject* platform = e.CreateGameObject("platform");
-            platform->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-            holder = platform->transform();
-        }
+        Transform* holder = c.onPlatform ? PlatformBody(e) : nullptr;
         GameObject* dug = nullptr;
         for (int i = 0; i < 40; ++i) {
             GameObject* t = e.CreateGameObject("tile" + std::to_string(i), holder);
@@ -216,5 +213,48 @@ TEST_F(PhysicsTest, ATileDugOutOfARowInPlayOpensItsNeighboursFaces) {
         e.RunFrames(300);
         EXPECT_NEAR(mover->transform()->position().x, 20.3f, 0.05f);
         EXPECT_LT(mover->transform()->position().y, -0.5f);
+    }
+}
+
+TEST_F(PhysicsTest, AFaceTouchedOnlyAtItsEndsStillHoldsWhatRestsOnIt) {
+    // A plank with a post standing on each end: the middle of its top is open, and a box resting
+    // there must stay on it whenever the posts come or go.
+    struct Case {
+        const char* name;
+        bool onPlatform;   // plank and posts are children of one kinematic body
+        bool postsLater;   // the posts are switched on once the box rests
+        float plankWidth;
+    } cases[] = {{"static, posts from the start", false, false, 4},
+                 {"static, posts switched on", false, true, 4},
+                 {"platform, posts from the start", true, false, 4},
+                 {"platform, posts switched on", true, true, 4},
+                 {"platform, wide plank, posts switched on", true, true, 12}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        Transform* holder = c.onPlatform ? PlatformBody(e) : nullptr;
+        GameObject* plank = e.CreateGameObject("plank", holder);
+        plank->transform()->SetPosition({0, -0.25f});
+        plank->AddComponent<BoxCollider2D>()->SetSize({c.plankWidth, 0.5f});
+        std::vector<GameObject*> posts;
+        for (float side : {-1.f, 1.f}) {
+            GameObject* post = e.CreateGameObject("post", holder);
+            post->transform()->SetPosition({side * (c.plankWidth / 2 - 0.1f), 1.2f});
+            post->AddComponent<BoxCollider2D>()->SetSize({0.2f, 2.4f});
+            post->SetActive(!c.postsLater);
+            posts.push_back(post);
+        }
+        GameObject* box = e.CreateGameObject("box");
+        box->transform()->SetPosition({0, 0.5f});
+        box->AddComponent<BoxCollider2D>()->SetSize({0.6f, 1});
+        box->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+        e.RunFrames(30);
+        ASSERT_NEAR(box->transform()->position().y, 0.5f, 0.02f) << "rests on the plank";
+        for (GameObject* post : posts) post->SetActive(true);
+        e.RunFrames(60);
+        EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
+        for (GameObject* post : posts) post->SetActive(false);
+        e.RunFrames(30);
+        EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
     }
 }

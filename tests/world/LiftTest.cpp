@@ -100,3 +100,81 @@ TEST_F(LiftTest, FollowsTheHeroWhileThereIsOneAndAHutCarriesItOncePerFrame) {
     h->OnTriggerExit2D(parts[0]);
     EXPECT_EQ(h->onHut.size(), parts.size() - 1);
 }
+
+// The story lift's car: a kinematic body with a floor and, at its two ends, a closed door with a box
+// standing on the floor and an open one that is a picture only.
+class LiftCarTest : public LiftTest {
+protected:
+    ElevatorScr* Car(float x, float top) {
+        qx::GameObject* car = engine.CreateGameObject("car");
+        car->SetActive(false);
+        car->transform()->SetPosition({x, 0, 0});
+        car->AddComponent<qx::Rigidbody2D>()->SetBodyType(qx::RigidbodyType2D::Kinematic);
+        auto* m = car->AddComponent<MoveGO>();
+        m->posQueue = std::vector<qx::Vector3>{{x, 0, 0}, {x, top, 0}};
+        m->mode = 0;
+        m->speed = 4;
+        m->onAwake = false;
+        auto* lift = car->AddComponent<ElevatorScr>();
+        Tile(x, -0.25f, 4, 0.5f, "Default", car->transform());
+        auto door = [&](float side, bool closed) {
+            qx::GameObject* d = engine.CreateGameObject(closed ? "door" : "open", car->transform());
+            d->transform()->SetLocalPosition({side * 1.9f, 1.2f, 0});
+            if (closed) d->AddComponent<qx::BoxCollider2D>()->SetSize({0.2f, 2.4f});
+            return d;
+        };
+        lift->ldOn = door(-1, true);
+        lift->ldOff = door(-1, false);
+        lift->rdOn = door(1, true);
+        lift->rdOff = door(1, false);
+        lift->SetLeftDoor(false); // as the lift arrives: the way in open, the far door shut
+        lift->SetRightDoor(true);
+        car->SetActive(true);
+        return lift;
+    }
+};
+
+TEST_F(LiftCarTest, TheHeroStaysOnTheFloorWhileTheDoorsOpenAndShut) {
+    using Switch = void (ElevatorScr::*)(bool);
+    struct Step {
+        Switch door;
+        bool closed;
+    };
+    const std::vector<Step> doors{{&ElevatorScr::SetLeftDoor, true},   // both shut
+                                  {&ElevatorScr::SetRightDoor, false}, // the far one opens
+                                  {&ElevatorScr::SetRightDoor, true},
+                                  {&ElevatorScr::SetLeftDoor, false},
+                                  {&ElevatorScr::SetLeftDoor, true}};
+    struct Case {
+        const char* name;
+        bool moving; // the car climbs while the doors switch
+    } cases[] = {{"still", false}, {"climbing", true}};
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 50;
+        ElevatorScr* lift = Car(x, 40);
+        Spawn(x, 0);
+        ASSERT_TRUE(hero->onGround);
+        if (c.moving) lift->moveGo->go();
+        qx::Transform* car = lift->transform();
+        const float rest = Pos().y - car->position().y;
+        float worst = 0; // how far the hero sank into the floor, at most
+        for (const Step& s : doors) {
+            (lift->*s.door)(s.closed);
+            for (int i = 0; i < 20; ++i) {
+                Steps(1);
+                worst = std::max(worst, rest - (Pos().y - car->position().y));
+            }
+        }
+        if (c.moving) {
+            EXPECT_GT(car->position().y, 5.f) << "the car climbed";
+        }
+        EXPECT_LT(worst, 0.05f);
+        EXPECT_TRUE(hero->onGround);
+        EXPECT_NEAR(Pos().x, x, 0.1f);
+        engine.Destroy(lift->gameObject());
+        engine.Destroy(hero->transform()->root()->gameObject());
+        Steps(1);
+    }
+}

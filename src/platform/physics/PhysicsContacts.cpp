@@ -100,14 +100,60 @@ void WorldImpl::SayGoodbye(b2Joint* joint) {
 // A face of a solid polygon is covered when solid neighbours sit right outside it along its whole
 // length (tiles of one floor, bricks of one wall). Nothing can rest against such a face, so a contact
 // pushing out through it is a ghost from the seam between two tiles, and is dropped for that step.
-uint32_t WorldImpl::SolidLayersAt(b2Vec2 worldPoint, b2Fixture* self) {
-    uint32_t bits = 0;
-    b2Body* body = self->GetBody();
+// Its two ends alone say nothing of its middle: a car's floor with a door standing on each end is
+// open between them.
+namespace {
+// The part [lo, hi] of the segment a + t (b - a), 0 <= t <= 1, inside the fixture's shape.
+bool SpanInside(const b2Fixture* f, b2Vec2 a, b2Vec2 b, float& lo, float& hi) {
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    const b2Vec2 p = b2MulT(xf, a);
+    const b2Vec2 d = b2MulT(xf, b) - p;
+    lo = 0.f;
+    hi = 1.f;
+    if (f->GetType() == b2Shape::e_circle) {
+        const auto* circle = static_cast<const b2CircleShape*>(f->GetShape());
+        const b2Vec2 m = p - circle->m_p;
+        const float dd = b2Dot(d, d);
+        const float r2 = circle->m_radius * circle->m_radius;
+        if (dd < b2_epsilon) return b2Dot(m, m) <= r2;
+        const float half = b2Dot(m, d) / dd;
+        const float disc = half * half - (b2Dot(m, m) - r2) / dd;
+        if (disc < 0.f) return false;
+        const float root = std::sqrt(disc);
+        lo = std::max(lo, -half - root);
+        hi = std::min(hi, -half + root);
+        return lo <= hi;
+    }
+    if (f->GetType() != b2Shape::e_polygon) return false;
+    const auto* poly = static_cast<const b2PolygonShape*>(f->GetShape());
+    for (int i = 0; i < poly->m_count; ++i) {
+        const float s = b2Dot(poly->m_normals[i], p - poly->m_vertices[i]);
+        const float k = b2Dot(poly->m_normals[i], d);
+        if (std::fabs(k) < 1e-9f) {
+            if (s > 0.f) return false;
+            continue;
+        }
+        const float t = -s / k;
+        if (k > 0.f)
+            hi = std::min(hi, t);
+        else
+            lo = std::max(lo, t);
+        if (lo > hi) return false;
+    }
+    return true;
+}
+} // namespace
+
+uint32_t WorldImpl::SolidLayersAlong(b2Vec2 a, b2Vec2 b, b2Fixture* self) {
+    auto& spans = coverSpans;
+    spans.clear();
     auto take = [&](b2Fixture* f) {
         if (f == self || f->IsSensor()) return;
-        if (FixtureTag* t = LiveTagOf(f); t && f->TestPoint(worldPoint))
-            bits |= 1u << LayerOf(t->owner->collider);
+        float lo = 0.f, hi = 0.f;
+        if (FixtureTag* t = LiveTagOf(f); t && SpanInside(f, a, b, lo, hi))
+            spans.push_back({LayerOf(t->owner->collider), lo, hi});
     };
+    b2Body* body = self->GetBody();
     if (body->GetType() == b2_staticBody) {
         struct Probe : b2QueryCallback {
             std::function<void(b2Fixture*)> fn;
@@ -118,12 +164,29 @@ uint32_t WorldImpl::SolidLayersAt(b2Vec2 worldPoint, b2Fixture* self) {
         } probe;
         probe.fn = take;
         b2AABB box;
-        box.lowerBound = worldPoint - b2Vec2(0.001f, 0.001f);
-        box.upperBound = worldPoint + b2Vec2(0.001f, 0.001f);
+        box.lowerBound = b2Min(a, b) - b2Vec2(0.001f, 0.001f);
+        box.upperBound = b2Max(a, b) + b2Vec2(0.001f, 0.001f);
         world.QueryAABB(&probe, box);
     } else {
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
             take(f);
+    }
+    if (spans.empty()) return 0;
+    std::sort(spans.begin(), spans.end(), [](const CoverSpan& x, const CoverSpan& y) {
+        return x.layer != y.layer ? x.layer < y.layer : x.lo < y.lo;
+    });
+    // Neighbours side by side meet within rounding; a gap wider than a few millimetres is open.
+    const float join = 0.005f / std::max((b - a).Length(), 0.005f);
+    uint32_t bits = 0;
+    for (size_t i = 0; i < spans.size();) {
+        const int layer = spans[i].layer;
+        float reach = 0.f;
+        bool joined = true;
+        for (; i < spans.size() && spans[i].layer == layer; ++i) {
+            if (spans[i].lo > reach + join) joined = false;
+            if (joined) reach = std::max(reach, spans[i].hi);
+        }
+        if (joined && reach >= 1.f - join) bits |= 1u << layer;
     }
     return bits;
 }
@@ -144,11 +207,9 @@ void WorldImpl::ComputeCover(b2Fixture* f, FixtureTag* tag) {
         if (len < 0.02f) continue;
         float inset = std::min(0.05f, 0.25f * len);
         b2Vec2 out = 0.03f * poly->m_normals[i];
-        uint32_t near = SolidLayersAt(b2Mul(xf, v1 + inset * along + out), f);
-        if (!near) continue;
-        uint32_t far = SolidLayersAt(b2Mul(xf, v2 - inset * along + out), f);
-        tag->faceCover[static_cast<size_t>(i)] = near & far;
-        tag->anyCover |= (near & far) != 0;
+        uint32_t solid = SolidLayersAlong(b2Mul(xf, v1 + inset * along + out), b2Mul(xf, v2 - inset * along + out), f);
+        tag->faceCover[static_cast<size_t>(i)] = solid;
+        tag->anyCover |= solid != 0;
     }
 }
 

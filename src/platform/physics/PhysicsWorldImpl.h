@@ -412,7 +412,13 @@ struct WorldImpl final : b2ContactListener, b2ContactFilter, b2DestructionListen
     bool MayCover(b2Fixture* f, FixtureTag* tag);
     bool FaceCovered(b2Fixture* f, FixtureTag* tag, b2Vec2 normalOut, int otherLayer, bool otherIsCircle);
     void ComputeCover(b2Fixture* f, FixtureTag* tag);
-    uint32_t SolidLayersAt(b2Vec2 worldPoint, b2Fixture* self);
+    // Layers whose solid fixtures hold the whole segment a→b between them (self left out).
+    uint32_t SolidLayersAlong(b2Vec2 a, b2Vec2 b, b2Fixture* self);
+    struct CoverSpan {
+        int layer;
+        float lo, hi;
+    };
+    std::vector<CoverSpan> coverSpans; // its scratch
     void InvalidateCover(const b2AABB& box);
     void InvalidateCover(ColliderRecord* r);
 

@@ -62,6 +62,10 @@ void LevelSceen::Start() {
         st = -page;
         contentTransform->anchoredPosition = posForCont[static_cast<size_t>(page)];
     }
+    ShowArrows();
+}
+
+void LevelSceen::ShowArrows() {
     if (bLeft) bLeft->SetActive(st < 0);
     if (bRight) bRight->SetActive(st > -lastPage);
 }
@@ -116,7 +120,13 @@ void LevelSceen::ShowContinueLevel() {
     const int index = level - 1;
     for (StoryButtonLevelScr* b : gameObject()->GetComponentsInChildren<StoryButtonLevelScr>(true))
         if (b->id == index) b->SetColor(false);
-    SlideTo(PageOfChapter(index), 1.f);
+    const int page = PageOfChapter(index);
+    // The arrows page on from where the window now stands.
+    if (contentTransform && page < static_cast<int>(posForCont.size()) && page <= lastPage) {
+        st = -page;
+        ShowArrows();
+    }
+    SlideTo(page, 1.f);
 }
 
 void LevelSceen::SlideTo(int page, float seconds) {

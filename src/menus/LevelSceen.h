@@ -50,6 +50,7 @@ private:
     void CollectButtons();
     void ShowMode();
     void SlideTo(int page, float seconds);
+    void ShowArrows();
     qx::Routine Slide(qx::Vector2 to, float seconds);
     qx::RoutineHandle scroll;
     qx::NetSubscription sub;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,10 +19,12 @@
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
+#include "menus/LevelSceen.h"
 #include "menus/MenuScr.h"
 #include "menus/StoryButtonLevelScr.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "story/StoryScr.h"
@@ -258,4 +261,43 @@ TEST(StoryChain, AContinueThatFindsNoChapterLeavesNoStageForTheNextStart) {
     ASSERT_EQ(run.engine.ActiveSceneName(), "story1");
     ASSERT_TRUE(GameScr::instance);
     EXPECT_EQ(GameScr::instance->stage, 0) << "the refused continue's checkpoint leaked into chapter 2";
+}
+
+TEST(StoryChain, TheStoryWindowOpensOnThePageOfTheChapterToContinueAndPagesOnFromThere) {
+    struct Row {
+        int nowLevel;   // the saved chapter level
+        int page;       // where the window stands
+        std::string then;  // an arrow pressed afterwards, empty for none
+        int pageAfter;
+    };
+    const std::vector<Row> rows = {
+        {18, 3, "left", 2}, {10, 2, "right", 3}, {1, 0, "right", 1}, {21, 0, "", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("saved level " + std::to_string(row.nowLevel));
+        MenuRun run(row.nowLevel - 1, row.nowLevel, 1, "5 click story\n", 90);
+        ASSERT_TRUE(MenuScr::instance && MenuScr::instance->story);
+        auto* page = MenuScr::instance->story->GetComponentInChildren<LevelSceen>();
+        ASSERT_TRUE(page && page->contentTransform);
+        ASSERT_GT(page->posForCont.size(), static_cast<size_t>(std::max(row.page, row.pageAfter)));
+        auto at = [&](int p) {
+            const qx::Vector2 want = page->posForCont[static_cast<size_t>(p)];
+            const qx::Vector2 got = page->contentTransform->anchoredPosition;
+            return std::abs(got.x - want.x) < 0.5f && std::abs(got.y - want.y) < 0.5f;
+        };
+        EXPECT_TRUE(at(row.page)) << "not on the page of the chapter to continue";
+        EXPECT_EQ(page->st, -row.page);
+        EXPECT_EQ(page->bLeft->activeSelf(), row.page > 0);
+        EXPECT_EQ(page->bRight->activeSelf(), row.page < page->lastPage);
+        // The chapter to continue is the lit one.
+        for (StoryButtonLevelScr* b : page->gameObject()->GetComponentsInChildren<StoryButtonLevelScr>(true))
+            EXPECT_EQ(b->bgImg->activeSelf(), b->id == row.nowLevel - 1) << "chapter " << b->id;
+        if (row.then.empty()) continue;
+        qx::GameObject* arrow = (row.then == "left" ? page->bLeft : page->bRight).get();
+        ASSERT_TRUE(arrow && arrow->activeInHierarchy());
+        arrow->GetComponent<qx::Button>()->onClick.Invoke();
+        run.engine.RunFrames(60);
+        EXPECT_TRUE(at(row.pageAfter)) << "the arrow paged from somewhere else";
+        EXPECT_EQ(page->st, -row.pageAfter);
+    }
 }

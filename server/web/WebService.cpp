@@ -345,16 +345,17 @@ json WebService::FloorPage(Connection& db, const std::string& where, Params para
     }
     const int n = int(params.size());
     params.push_back(viewer);
-    params.push_back(size);
     // A page past every row (however far) is an empty page, not an overflow.
     params.push_back(page > std::numeric_limits<int64_t>::max() / size ? std::numeric_limits<int64_t>::max()
                                                                         : page * size);
     // The page's ids come from the list's index alone, however far the page lies; only those
     // floors are then read with their owners and the viewer's likes. One statement: one round trip.
-    const std::string n2 = std::to_string(n + 2), n3 = std::to_string(n + 3);
+    // The page size (a number of ours, 1 to 50) stands in the text, so a statement planned once for
+    // any page knows it reads a few floors by id, and the store need not plan it again each time.
+    const std::string n2 = std::to_string(n + 2);
     std::string sql = FloorSelect(n + 1);
-    sql += "WHERE f.id IN (SELECT f.id FROM floors f " + where + " ORDER BY " + order + " LIMIT $" + n2 +
-           " OFFSET $" + n3 + ") ORDER BY " + order;
+    sql += "WHERE f.id IN (SELECT f.id FROM floors f " + where + " ORDER BY " + order + " LIMIT " +
+           std::to_string(size) + " OFFSET $" + n2 + ") ORDER BY " + order;
     json floors = json::array();
     for (const Row& r : db.Query(sql, params)) floors.push_back(FloorJson(r));
     return {{"floors", floors},

@@ -9,6 +9,7 @@
 #include "gameplay/GameNetUIScr.h"
 #include "gameplay/GameParameter.h"
 #include "gameplay/GameUIScr.h"
+#include "gameplay/HeroMoveScr.h"
 #include "gameplay/HeroScr.h"
 #include "gameplay/PlayerGOscr.h"
 #include "gameplay/SaveManager.h"
@@ -97,8 +98,7 @@ void GameScr::Awake() {
         }
     }
     RefreshTextOnCPs();
-    const int heroLayer = qx::Layers::NameToLayer("Hero");
-    if (heroLayer >= 0) qx::Physics2D::IgnoreLayerCollision(heroLayer, heroLayer, !isHeroIntersection);
+    SetHeroIntersection(isHeroIntersection);
     comMas.clear();
     census.reset();
     if (worldGo) {
@@ -490,6 +490,18 @@ void GameScr::Restart() {
     isRestart = true;
     if (InRoom()) Net().LeaveRoom();
     gameObject()->engine()->LoadScene(gameObject()->engine()->ActiveSceneName());
+}
+
+void GameScr::RestartRoom() {
+    if (mode != 0 && InRoom()) ReloadScene();
+    else Restart();
+}
+
+void GameScr::SetHeroIntersection(bool on) {
+    isHeroIntersection = on;
+    const int heroLayer = qx::Layers::NameToLayer("Hero");
+    if (heroLayer >= 0) qx::Physics2D::IgnoreLayerCollision(heroLayer, heroLayer, !on);
+    for (HeroMoveScr* move : gameObject()->engine()->FindObjectsOfType<HeroMoveScr>()) move->StandOnHeroes(on);
 }
 
 void GameScr::ReloadScene() {

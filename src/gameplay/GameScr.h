@@ -157,6 +157,9 @@ public:
     void callWinTheGame(int actor);
     void goRestart();
     void Restart();
+    // The room's restart: a team room reloads together from its master, a solo room's players each
+    // start again on their own.
+    void RestartRoom();
     void callTakeStar(int actor);
     void kickPlayer(int actor);
     int findPlayer(int actor) const;
@@ -193,10 +196,13 @@ public:
     bool IsMasterClient() const;
     int MasterActor() const;
     bool InRoom() const;
+    // Whether heroes collide and stand on each other, switched for every hero of the running level.
+    void SetHeroIntersection(bool on);
 
     // ---- the networking service's deliveries
     void OnRemoteCall(const qx::NetCall& call) override;
     void OnPlayerLeftRoom(const qx::NetPlayer& player) override;
+    void OnRoomPropertiesUpdate(const qx::NetProps& changed) override;
     void OnLeftRoom() override;
     void OnNetObjectCreated(const qx::NetObject& object) override;
     void OnNetObjectDestroyed(int viewId) override;

@@ -168,6 +168,12 @@ void GameScr::OnPlayerLeftRoom(const qx::NetPlayer& left) {
     kickPlayer(left.actor);
 }
 
+void GameScr::OnRoomPropertiesUpdate(const qx::NetProps& changed) {
+    // The room's setting changed while the level runs (its master or a moderator).
+    if (auto it = changed.find("isHeroIntersection"); it != changed.end() && it->second.is(qx::NetValue::Kind::Bool))
+        SetHeroIntersection(it->second.asBool());
+}
+
 // ---- shared actions
 
 void GameScr::CallAct(int index, int act, qx::Vector3 vec, bool onlySolo) {

@@ -103,9 +103,14 @@ void HeroMoveScr::Awake() {
 
 void HeroMoveScr::Start() {
     // Heroes that collide stand on each other: counts for ground, not for clinging.
-    if (GameScr::instance && GameScr::instance->isHeroIntersection) m_WhatIsGround |= LayerBit("Hero");
+    if (GameScr::instance && GameScr::instance->isHeroIntersection) StandOnHeroes(true);
     if (GetTurn().x < 0) isRight = false;
     if (hook && hs) hook->setColor(hs->getBodyColor(), hs->getPantsColor());
+}
+
+void HeroMoveScr::StandOnHeroes(bool on) {
+    if (on) m_WhatIsGround |= LayerBit("Hero");
+    else m_WhatIsGround &= ~LayerBit("Hero");
 }
 
 void HeroMoveScr::OnEnable() {

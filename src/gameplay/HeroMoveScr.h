@@ -111,6 +111,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    // Heroes that collide stand on each other: other heroes count as ground, not for clinging.
+    void StandOnHeroes(bool on);
     void Update() override;
     void FixedUpdate() override;
 

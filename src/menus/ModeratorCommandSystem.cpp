@@ -5,6 +5,9 @@
 
 #include "foundation/MyConst.h"
 #include "gameplay/GameScr.h"
+#include "gameplay/GameUIScr.h"
+#include "multiplayer/GameNetScr.h"
+#include "multiplayer/RoomProps.h"
 #include "menus/MenuScr.h"
 #include "online/PlayerAccount.h"
 #include "online/WebRequest.h"
@@ -114,7 +117,10 @@ void ModeratorCommandSystem::Update() {
     const double now = qx::Time::unscaledTime;
     if (frozen && now >= frozenUntil) {
         frozen = false;
-        if (qx::Time::timeScale == 0) qx::Time::timeScale = 1;
+        // A player who paused meanwhile resumes into a running game, not into the freeze.
+        GameUIScr* ui = GameUIScr::instance.get();
+        if (ui && ui->goPause && ui->goPause->activeSelf()) ui->savedTime = 1;
+        else if (qx::Time::timeScale == 0) qx::Time::timeScale = 1;
         ShowModeratorMessage("Игра продолжается");
     }
     std::erase_if(mutedUntil, [now](const auto& m) { return m.second <= now; });
@@ -132,11 +138,38 @@ bool ModeratorCommandSystem::IsModerator() {
 
 void ModeratorCommandSystem::ShowModeratorMessage(const std::string& message) {
     if (MenuScr::instance) MenuScr::SimpleMsg(message);
+    // A running level shows it on its text line, so players learn why the game changed.
+    else if (GameUIScr* ui = GameUIScr::instance.get()) ui->showText(message, LEVEL_MESSAGE_SECONDS);
     qx::Log::Info("[MODERATOR]: " + message);
 }
 
 void ModeratorCommandSystem::LeaveRoom() {
-    if (Net().InRoom()) Net().LeaveRoom();
+    if (!Net().InRoom()) return;
+    // A level goes on alone with its offline hero and looks for no room again.
+    if (GameNetScr* gns = GameNetScr::instance.get()) gns->GoLeave(false, true);
+    else Net().LeaveRoom();
+}
+
+void ModeratorCommandSystem::LeaveAsKicked() {
+    // Out of a level the way its own kick takes a player: back to the menu.
+    if (GameUIScr* ui = GameUIScr::instance.get(); ui && GameScr::instance) ui->clkLeaveGame();
+    else LeaveRoom();
+}
+
+void ModeratorCommandSystem::RestartLevel(int sender) {
+    if (sender != Net().MasterActor()) return;
+    if (GameScr* gs = GameScr::instance.get()) gs->RestartRoom();
+}
+
+std::optional<qx::NetProps> ModeratorCommandSystem::GameSettings(const nlohmann::json& p) {
+    if (!p.is_object()) return std::nullopt;
+    qx::NetProps props;
+    for (const auto& [key, value] : p.items()) {
+        if (key == RoomProps::IS_HERO_INTERSECTION && value.is_boolean()) props[key] = qx::NetValue(value.get<bool>());
+        else return std::nullopt;
+    }
+    if (props.empty()) return std::nullopt;
+    return props;
 }
 
 void ModeratorCommandSystem::SendModeratorCommand(ModeratorCommand command, const std::string& parametersJson) {
@@ -191,8 +224,8 @@ void ModeratorCommandSystem::OnRemoteCall(const qx::NetCall& call) {
             return;
         ExecuteModeratorCommand(a[0].asString(), a[1].asString(), a[2].asInt(), a[3].asString(), call.sender);
     } else if (call.method == "RestartLevel") {
-        if (call.sender != Net().MasterActor()) return;
-        if (GameScr* gs = GameScr::instance.get()) gs->Restart();
+        if (!a.empty()) return;
+        RestartLevel(call.sender);
     }
 }
 
@@ -283,11 +316,19 @@ void ModeratorCommandSystem::ExecuteVerifiedCommand(ModeratorCommand command, co
         if (net.IsMasterClient()) net.Rpc(VIEW_ID, "RestartLevel", qx::NetTarget::All(), {});
         ShowModeratorMessage("Уровень перезапущен модератором " + L);
         return;
-    case ModeratorCommand::ChangeGameSettings:
+    case ModeratorCommand::ChangeGameSettings: {
         if (!hasParams || !net.IsMasterClient()) return;
         qx::Log::Info("Применяем новые настройки: " + p.dump());
+        // Only settings a room has reach its properties; the whole change or none of it.
+        auto settings = GameSettings(p);
+        if (!settings) {
+            qx::Log::Warning("ModeratorCommandSystem: settings " + p.dump() + " name nothing a room has: unchanged");
+            return;
+        }
+        net.SetRoomProperties(*settings);
         ShowModeratorMessage("Настройки изменены модератором " + L);
         return;
+    }
     case ModeratorCommand::KickPlayer: {
         const int actor = Field(p, "actor", qx::kNoActor);
         if (!hasParams || actor == qx::kNoActor) return;
@@ -296,7 +337,7 @@ void ModeratorCommandSystem::ExecuteVerifiedCommand(ModeratorCommand command, co
         const std::string reason =
             p.contains("reason") && p["reason"].is_string() ? p["reason"].get<std::string>() : "Нарушение правил";
         ShowModeratorMessage("Вы были исключены модератором " + L + ". Причина: " + reason);
-        LeaveRoom();
+        LeaveAsKicked();
         return;
     }
     case ModeratorCommand::MutePlayer: {

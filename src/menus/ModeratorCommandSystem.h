@@ -50,6 +50,7 @@ public:
     static constexpr float CLOSE_DELAY = 2.f;
     static constexpr float FREEZE_SECONDS = 10.f, MAX_FREEZE_SECONDS = 60.f;
     static constexpr int MUTE_SECONDS = 60, MAX_MUTE_SECONDS = 3600;
+    static constexpr float LEVEL_MESSAGE_SECONDS = 4.f;
 
     std::string moderationUrl;
     std::string verifyUrl;
@@ -78,7 +79,14 @@ public:
                                 int tokenId);
     static void ShowModeratorMessage(const std::string& message);
     static bool IsModerator();
+    // Leaves the room; a running level plays on alone.
     void LeaveRoom();
+    // Leaves the room as a kicked player: a running level goes back to the menu.
+    void LeaveAsKicked();
+    // The master's "RestartLevel": the running level starts again.
+    void RestartLevel(int sender);
+    // The room properties a settings change names, when every one of them is a setting a room has.
+    static std::optional<qx::NetProps> GameSettings(const nlohmann::json& parameters);
     // Whether a moderator muted that player of the room.
     bool IsMuted(int actor) const;
 

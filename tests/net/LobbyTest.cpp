@@ -25,16 +25,19 @@
 #include "menus/MenuPVScr.h"
 #include "menus/MenuScr.h"
 #include "menus/MenuWindows.h"
+#include "menus/ModeratorCommandSystem.h"
 #include "menus/MyButtonController.h"
 #include "menus/PlayerButtonScr.h"
 #include "menus/PlayerListMenuScr.h"
 #include "menus/RoomButtonScr.h"
 #include "menus/RoomListMenuScr.h"
 #include "menus/RoomMenuScr.h"
+#include "menus/RoomModPanel.h"
 #include "menus/RoomPlayerMessage.h"
 #include "multiplayer/GameNetScr.h"
 #include "multiplayer/MyNetCon.h"
 #include "multiplayer/RoomProps.h"
+#include "net/ModeratorAccount.h"
 #include "net/NetFixture.h"
 #include "net/RoomServerProcess.h"
 #include "online/PlayerAccount.h"
@@ -42,11 +45,15 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
+#include "platform/Layers.h"
 #include "platform/Storage.h"
+#include "platform/Time.h"
 #include "platform/net/EnetLink.h"
 #include "platform/net/NetModule.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "gameplay/HeroMoveScr.h"
 #include "support/TempDataFolder.h"
 
 namespace fs = std::filesystem;
@@ -108,6 +115,8 @@ struct Client {
     qx::Ref<GameNetScr> gns;
     qx::Ref<MenuScr> menu;
     qx::Ref<MyNetCon> keeper;
+    qx::Ref<GameUIScr> ui;
+    qx::Ref<ModeratorCommandSystem> mod;
 
     void Use() {
         MyFileManager::root() = root;
@@ -122,6 +131,8 @@ struct Client {
         GameNetScr::instance = gns;
         MenuScr::instance = menu;
         MyNetCon::instance = keeper;
+        GameUIScr::instance = ui;
+        ModeratorCommandSystem::instance = mod;
     }
     void Keep() {
         root = MyFileManager::root();
@@ -136,6 +147,8 @@ struct Client {
         gns = GameNetScr::instance;
         menu = MenuScr::instance;
         keeper = MyNetCon::instance;
+        ui = GameUIScr::instance;
+        mod = ModeratorCommandSystem::instance;
     }
 
     fs::path Maps() const { return data / "maps"; }
@@ -197,6 +210,7 @@ protected:
         SaveLoadMap::loadMapInfo.reset();
         GameScr::loadMapInfo.reset();
         RoomMenuScr::isGameHide = true;
+        qx::Time::timeScale = 1;
         qx::Storage::OverrideDataFolder(common.path);
         qx::Localization::Reset();
     }
@@ -213,6 +227,7 @@ protected:
         c->engine->Module<qx::NetModule>().Install(c->net);
         GameScr::instance = nullptr;
         MyNetCon::instance = nullptr;
+        ModeratorCommandSystem::instance = nullptr;
         c->engine->LoadSceneNow("Menu");
         c->Keep();
         c->net->SetNickName(nick);
@@ -258,6 +273,14 @@ protected:
         window->clkCreateLevel();
         host.Keep();
         ASSERT_TRUE(Until([&] { return host.net->InRoom() && host.PanelShown() && MenuPVScr::Local(*host.engine); }));
+    }
+
+    // The networked heroes in a client's level.
+    static int OnlineHeroes(Client& c) {
+        int n = 0;
+        for (PlayerGOscr* p : c.engine->FindObjectsOfType<PlayerGOscr>())
+            if (p->iOnlinePlayer) ++n;
+        return n;
     }
 
     TempDataFolder common;
@@ -369,12 +392,7 @@ TEST_F(LobbyTest, ATeamRoomIsListedJoinedFilledWithTheMastersMapAndPlayedTogethe
     ann.Use();
     ann.Panel().clkStart();
     ann.Keep();
-    auto heroes = [](Client& c) {
-        int n = 0;
-        for (PlayerGOscr* p : c.engine->FindObjectsOfType<PlayerGOscr>())
-            if (p->iOnlinePlayer) ++n;
-        return n;
-    };
+    auto heroes = [](Client& c) { return OnlineHeroes(c); };
     ASSERT_TRUE(Until([&] { return heroes(ann) == 2 && heroes(bob) == 2; }, 15))
         << ann.engine->ActiveSceneName() << " " << heroes(ann) << ", " << bob.engine->ActiveSceneName() << " "
         << heroes(bob);
@@ -526,6 +544,102 @@ TEST_F(LobbyTest, AMapOfUpToFiveFullChunksReachesTheJoinerByteIdenticalAndALarge
                                         bob.net->IsConnectedAndReady(); }));
         fs::remove(received);
     }
+}
+
+// A moderator playing a team level: the pause panel's commands go through the real web service's
+// token check and act on the running levels of the room.
+TEST_F(LobbyTest, AModeratorInARunningLevelSetsRestartsFreezesAndKicksThroughTheServicesCheck) {
+    WebServerProcess web(common.path / "web", "");
+    ASSERT_TRUE(web.Alive());
+    auto moderator = qx::test::SignUp(web, common.path / "web", "modder", true);
+    ASSERT_TRUE(moderator);
+    Client& ann = Join("ann");
+    Client& bob = Join("bob");
+    for (Client* c : {&ann, &bob}) {
+        c->mod->moderationUrl = web.base + qx::test::WEB_SCRIPTS + "moderation.php";
+        c->mod->verifyUrl = web.base + qx::test::WEB_SCRIPTS + "verify_token.php";
+    }
+    CreateRoom(ann, "lv");
+    WriteBytes(bob.Maps() / "bridge.qxmap", ReadBytes(ann.Maps() / "bridge.qxmap"));
+    bob.Use();
+    bob.menu->_searchRoom->text = "lv";
+    bob.menu->clkJoinRoom();
+    bob.Keep();
+    ASSERT_TRUE(Until([&] { return bob.PanelShown() && ann.Rows().isAllPlayersHaveMap(); }));
+    ann.Use();
+    ann.Panel().clkStart();
+    ann.Keep();
+    ASSERT_TRUE(Until([&] { return OnlineHeroes(ann) == 2 && OnlineHeroes(bob) == 2; }));
+    ASSERT_FALSE(ann.gs->isHeroIntersection);
+
+    // Paused, a player who is no moderator sees no commands; a moderator sees them and a row for bob.
+    auto pausePanel = [](Client& c) {
+        c.Use();
+        c.ui->clkPause();
+        c.Keep();
+        return c.Find<RoomModPanel>();
+    };
+    RoomModPanel* bobs = pausePanel(bob);
+    ASSERT_NE(bobs, nullptr);
+    EXPECT_FALSE(bobs->body->activeSelf());
+    qx::test::SignIn(moderator);
+    RoomModPanel* panel = pausePanel(ann);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->body->activeSelf());
+    ASSERT_EQ(panel->rows.size(), 1u);
+    EXPECT_EQ(panel->rows.front()->actor, bob.Actor());
+    EXPECT_EQ(panel->rows.front()->label->text, "bob");
+
+    // Heroes collide from now on: the master applies it to the room and every running level follows.
+    log.Clear();
+    panel->collideToggle->SetIsOnWithoutNotify(true);
+    ann.Use();
+    panel->ClickApplySettings();
+    ann.Keep();
+    auto standsOnHeroes = [](Client& c) {
+        const uint32_t hero = 1u << qx::Layers::NameToLayer("Hero");
+        for (HeroMoveScr* m : c.engine->FindObjectsOfType<HeroMoveScr>())
+            if (!(m->m_WhatIsGround & hero)) return false;
+        return true;
+    };
+    ASSERT_TRUE(Until([&] { return bob.gs->isHeroIntersection && ann.gs->isHeroIntersection; }));
+    EXPECT_TRUE(bob.net->CurrentRoom()->props.at(RoomProps::IS_HERO_INTERSECTION).asBool());
+    EXPECT_TRUE(standsOnHeroes(bob));
+    EXPECT_TRUE(standsOnHeroes(ann));
+    EXPECT_TRUE(panel->collideToggle->isOn) << "the panel keeps what the room now says";
+    EXPECT_TRUE(log.Contains("Настройки изменены модератором modder"));
+
+    // The level starts again for both, in the same room.
+    const qx::Ref<GameScr> before = bob.gs;
+    ann.Use();
+    panel->ClickReset();
+    ann.Keep();
+    ASSERT_TRUE(Until([&] {
+        return !before && bob.gs && OnlineHeroes(ann) == 2 && OnlineHeroes(bob) == 2;
+    }));
+    EXPECT_EQ(bob.net->CurrentRoom()->name, "lv");
+    EXPECT_TRUE(bob.gs->isHeroIntersection) << "the restarted level reads the room's setting";
+
+    // A freeze stops both levels and says why on the level's text line.
+    panel = pausePanel(ann);
+    ASSERT_TRUE(panel && panel->body->activeSelf());
+    ann.Use();
+    panel->ClickFreeze();
+    ann.Keep();
+    ASSERT_TRUE(Until([&] { return ann.mod->frozen && bob.mod->frozen; }));
+    EXPECT_EQ(qx::Time::timeScale, 0.f);
+    ASSERT_NE(bob.ui->ttmText, nullptr);
+    EXPECT_EQ(bob.ui->ttmText->text, "Игра приостановлена модератором modder");
+
+    // The row's kick takes bob out of the level, back to the menu; ann plays on.
+    ASSERT_TRUE(Until([&] { return panel->rows.size() == 1; }));
+    ann.Use();
+    panel->rows.front()->clkKick();
+    ann.Keep();
+    ASSERT_TRUE(Until([&] { return !bob.net->InRoom() && bob.engine->ActiveSceneName() == "Menu"; }));
+    ASSERT_TRUE(Until([&] { return OnlineHeroes(ann) == 1 && panel->rows.empty(); }));
+    EXPECT_TRUE(ann.net->InRoom());
+    EXPECT_TRUE(log.Contains("Вы были исключены модератором modder"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "menus/ModeratorCommandSystem.h"
 #include "menus/RoomModPanel.h"
+#include "net/ModeratorAccount.h"
 #include "net/NetFixture.h"
 #include "net/RoomServerProcess.h"
 #include "online/PlayerAccount.h"
@@ -23,13 +24,14 @@
 #include "platform/net/EnetLink.h"
 #include "platform/net/NetModule.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Toggle.h"
 #include "support/TempDataFolder.h"
 
 using qx::test::RoomServerProcess;
 
 namespace {
 
-const std::string SCRIPTS = "/game-dev/quorvex-db/";
+const std::string& SCRIPTS = qx::test::WEB_SCRIPTS;
 
 struct Player {
     std::shared_ptr<qx::EnetNetService> net;
@@ -47,9 +49,7 @@ protected:
         ASSERT_TRUE(web->Alive());
         moderator = SignUp("modder", true);
         ASSERT_TRUE(moderator);
-        PlayerAccount::owner = moderator;
-        PlayerAccount::allOwnerInfo = std::make_shared<AccountAllInfo>();
-        PlayerAccount::allOwnerInfo->playerAccountInfo = moderator;
+        qx::test::SignIn(moderator);
         for (const char* nick : {"modder", "player"}) players.push_back(Join(nick));
         ASSERT_TRUE(Until([&] { return players[0].net->Players().size() == 2 && players[1].net->InRoom(); }));
     }
@@ -62,24 +62,11 @@ protected:
         qx::Time::timeScale = 1;
     }
 
-    httplib::Client Http() { return httplib::Client("127.0.0.1", web->port); }
     nlohmann::json Post(const std::string& script, const httplib::Params& form) {
-        auto r = Http().Post((SCRIPTS + script).c_str(), form);
-        return r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
+        return qx::test::PostForm(*web, script, form);
     }
     std::shared_ptr<PlayerAccountInfo> SignUp(const std::string& login, bool makeModerator) {
-        Post("account.php", {{"action", "register_user"}, {"login", login}, {"password", "pass-word-1"},
-                             {"email", login + "@example.org"}});
-        if (makeModerator && WebServerProcess::Tool(data.path / "web", "", {"--moderator", login}) != 0) return nullptr;
-        auto reply = Post("account.php", {{"action", "login_user"}, {"login", login}, {"password", "pass-word-1"}});
-        if (!reply.is_object() || reply["success"] != true) return nullptr;
-        auto info = std::make_shared<PlayerAccountInfo>();
-        const auto& d = reply["data"]["playerAccountInfo"];
-        info->id = d["id"].get<int>();
-        info->login = login;
-        info->mytok = d["mytok"].get<std::string>();
-        info->config = makeModerator ? "1" : "0";
-        return info;
+        return qx::test::SignUp(*web, data.path / "web", login, makeModerator);
     }
     Player Join(const std::string& nick) {
         Player p;
@@ -263,6 +250,64 @@ TEST_F(ModeratorCommandTest, TheRoomPanelsButtonsSendEachCommandThroughTheServic
     ASSERT_TRUE(Until([&] { return !other.net->InRoom(); }));
     EXPECT_TRUE(mod.net->InRoom());
     EXPECT_TRUE(log.Contains("Вы были исключены модератором modder"));
+}
+
+TEST(ModeratorGameSettings, OnlySettingsARoomHasWithValuesOfTheirKindPassAndOnlyAllTogether) {
+    struct Case {
+        const char* parameters;
+        bool passes;
+    } cases[] = {
+        {R"({"isHeroIntersection": true})", true},
+        {R"({"isHeroIntersection": false})", true},
+        {R"({"isHeroIntersection": "yes"})", false},
+        {R"({"isHeroIntersection": 1})", false},
+        {R"({"mapHash": "0000"})", false},
+        {R"({"isHeroIntersection": true, "map": "elsewhere"})", false},
+        {R"({})", false},
+        {R"("isHeroIntersection")", false},
+        {R"([true])", false},
+    };
+    for (const Case& c : cases) {
+        auto settings = ModeratorCommandSystem::GameSettings(nlohmann::json::parse(c.parameters));
+        EXPECT_EQ(settings.has_value(), c.passes) << c.parameters;
+        if (settings) {
+            EXPECT_EQ(settings->size(), 1u);
+            EXPECT_EQ(settings->at("isHeroIntersection").asBool(), nlohmann::json::parse(c.parameters)["isHeroIntersection"].get<bool>());
+        }
+    }
+}
+
+TEST_F(ModeratorCommandTest, TheSettingsButtonChangesTheRoomThroughItsMasterAndAForeignSettingChangesNothing) {
+    Player& mod = players[0];
+    Player& master = players[1];
+    // The moderator hands the room over: the player who is its master now carries the change out.
+    mod.net->SetMasterClient(master.Actor());
+    ASSERT_TRUE(Until([&] { return master.net->IsMasterClient() && mod.net->MasterActor() == master.Actor(); }));
+    ModeratorCommandSystem::instance = mod.mod;
+    qx::GameObject* go = mod.engine->CreateGameObject("modPanel");
+    RoomModPanel* panel = go->AddComponent<RoomModPanel>();
+    panel->collideToggle = mod.engine->CreateGameObject("collide")->AddComponent<qx::Toggle>();
+    auto collides = [](const Player& p) {
+        const qx::NetRoom* room = p.net->CurrentRoom();
+        auto it = room ? room->props.find("isHeroIntersection") : qx::NetProps::const_iterator();
+        return room && it != room->props.end() && it->second.asBool();
+    };
+    ASSERT_FALSE(collides(mod));
+    panel->collideToggle->SetIsOnWithoutNotify(true);
+    panel->ClickApplySettings();
+    ASSERT_TRUE(Until([&] { return collides(mod) && collides(master); }));
+    EXPECT_TRUE(log.Contains("Настройки изменены модератором modder"));
+
+    // A token the service issued for a setting no room has: checked, then refused by the master.
+    const std::string foreign = R"({"map":"elsewhere"})";
+    auto [token, id] = Token("ChangeGameSettings", foreign, mod.Actor());
+    ASSERT_FALSE(token.empty());
+    log.Clear();
+    Send(mod, "ChangeGameSettings", token, id, foreign);
+    ASSERT_TRUE(Until([&] { return log.Contains("name nothing a room has"); }));
+    Until([] { return false; }, 0.6);
+    EXPECT_EQ(mod.net->CurrentRoom()->props.at("map").asString(), "m");
+    EXPECT_FALSE(log.Contains("Настройки изменены модератором"));
 }
 
 } // namespace

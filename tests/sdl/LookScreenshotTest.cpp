@@ -8,9 +8,12 @@
 
 #include "menus/AccessorySaveManager.h"
 #include "menus/AccountWindow.h"
+#include "gameplay/GameUIScr.h"
+#include "menus/InEngine.h"
 #include "menus/LobbyModWindow.h"
 #include "menus/MenuWindows.h"
 #include "menus/RoomMenuScr.h"
+#include "menus/RoomModPanel.h"
 #include "online/PlayerAccount.h"
 #include "menus/CosmeticsManager.h"
 #include "menus/CustomiseScr.h"
@@ -164,6 +167,31 @@ TEST_F(LookScreenshotTest, TheRoomPanelsModeratorCommandsAndTheLobbyModeratorPan
     EXPECT_GT(Read(lobbyShot).busyCells, 20);
     PlayerAccount::owner.reset();
     PlayerAccount::allOwnerInfo.reset();
+}
+
+TEST_F(LookScreenshotTest, TheLevelsPausePanelWithTheModeratorsCommands) {
+    qx::SdlBackend backend(engine, Offscreen(1280, 720));
+    ASSERT_TRUE(backend.ok()) << backend.Error();
+    engine.LoadSceneNow("cm1");
+    backend.Attach();
+    for (int i = 0; i < 5; ++i)
+        backend.Frame(1.f / 60.f);
+    ASSERT_TRUE(GameUIScr::instance);
+    GameUIScr::instance->clkPause();
+    backend.Frame(1.f / 60.f);
+    // Out of any room the commands stay hidden; drawn here as a moderator in a room of three sees them.
+    auto* panel = InEngine<RoomModPanel>(engine);
+    ASSERT_TRUE(panel && panel->body);
+    EXPECT_FALSE(panel->body->activeSelf());
+    panel->body->SetActive(true);
+    for (const char* nick : {"bob", "catherine"})
+        MakeRow<ModPlayerRow>(engine, panel->rowPrefab, panel->rowContent.get())->Set(1, nick);
+    StackRows(panel->rowContent.get(), RoomModPanel::ROW_HEIGHT);
+    for (int i = 0; i < 5; ++i)
+        backend.Frame(1.f / 60.f);
+    const auto shot = Shot("level_pause_moderator.png");
+    ASSERT_TRUE(backend.SaveScreenshot(shot));
+    EXPECT_GT(Read(shot).busyCells, 40);
 }
 
 #endif

@@ -1,6 +1,7 @@
-// The room benchmark's yardstick: a bare ENet relay that knows nothing of rooms, players or messages.
-// Peers form rooms of 8 in the order they connect; a packet on the unreliable channel goes as it came
-// to the room's 7 others, one on the reliable channel to the room's first peer.
+// The room benchmark's yardstick: a bare ENet relay that knows nothing of players or messages. A peer
+// names its room by the number it connects with, so the relay's rooms hold the same players as the
+// room server's; a packet on the unreliable channel goes as it came to the room's 7 others, one on
+// the reliable channel to the room's first peer. ENet's throttle is set as the room server sets it.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,16 +30,17 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
     std::fprintf(stderr, "bare relay listening on 127.0.0.1:%d\n", port);
-    std::vector<std::vector<ENetPeer*>> rooms;
-    std::map<ENetPeer*, size_t> roomOf;
+    std::map<enet_uint32, std::vector<ENetPeer*>> rooms;
+    std::map<ENetPeer*, enet_uint32> roomOf;
     while (!stopping) {
         ENetEvent ev;
         int got = enet_host_service(host, &ev, 5);
         while (got > 0) {
             if (ev.type == ENET_EVENT_TYPE_CONNECT) {
-                if (rooms.empty() || rooms.back().size() == 8) rooms.emplace_back();
-                rooms.back().push_back(ev.peer);
-                roomOf[ev.peer] = rooms.size() - 1;
+                enet_peer_throttle_configure(ev.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                             ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
+                rooms[ev.data].push_back(ev.peer);
+                roomOf[ev.peer] = ev.data;
             } else if (ev.type == ENET_EVENT_TYPE_RECEIVE) {
                 auto& room = rooms[roomOf[ev.peer]];
                 const bool reliable = ev.channelID == 0;

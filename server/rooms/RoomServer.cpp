@@ -203,6 +203,10 @@ void RoomServer::HandleEvent(ENetEvent& ev) {
     case ENET_EVENT_TYPE_CONNECT: {
         RoomServerCore::ClientId id = nextId++;
         ev.peer->data = reinterpret_cast<void*>(uintptr_t(id));
+        // ENet's throttle never slows down here, at either end: it took a rising round trip on a busy
+        // server for congestion and dropped a share of the heroes' streams, which the others then miss.
+        enet_peer_throttle_configure(ev.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION,
+                                     0);
         enet_peer_timeout(ev.peer, 0, enet_uint32(options.peerTimeoutMs / 2), enet_uint32(options.peerTimeoutMs));
         peers[id] = ev.peer;
         core.Connected(id);

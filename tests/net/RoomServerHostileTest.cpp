@@ -250,7 +250,7 @@ struct RecordingCore {
     explicit RecordingCore(std::initializer_list<RoomServerCore::ClientId> ids) {
         for (RoomServerCore::ClientId id : ids) {
             core.Connected(id);
-            core.Handle(id, netmsg::Hello{"p" + std::to_string(id), ""}, now);
+            core.Handle(id, netmsg::Hello{std::string("p").append(std::to_string(id)), ""}, now);
         }
     }
     static netmsg::Join Room(const std::string& name) {
@@ -338,4 +338,15 @@ TEST(RoomServerCoreFlags, TheMasterHidesClosesAndShowsItsRoomAgain) {
     const auto* failed = std::get_if<netmsg::JoinFailed>(&r.sent.back().second);
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->error, NetJoinError::RoomClosed);
+}
+
+TEST_F(ServerFixture, EveryConnectionIsToldNeverToThrottleItsStreamsAway) {
+    RawPeer p("127.0.0.1", server->Port());
+    ASSERT_TRUE(p.Connect(30));
+    // The server's throttle settings follow the handshake; until they come, ENet's own would drop
+    // unreliable packets whenever the round trip rises.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (p.peer->packetThrottleDeceleration != 0 && std::chrono::steady_clock::now() < end) p.Serve(1);
+    EXPECT_EQ(p.peer->packetThrottleDeceleration, 0u);
+    EXPECT_EQ(p.peer->packetThrottle, enet_uint32(ENET_PEER_PACKET_THROTTLE_SCALE));
 }

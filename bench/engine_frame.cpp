@@ -1,6 +1,7 @@
 // Frame overhead of the object model: N objects with one updating component each, no physics, against
 // a bare loop over N objects of their own allocation calling the same two virtual methods, stepped in
-// turn in one run.
+// turn in one run. The bare loop lives in a file of its own, as the engine's does: in this file the
+// compiler saw the one kind it called and inlined the calls away, leaving a loop of increments.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -9,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "bare/frame_loop.h"
 
 namespace {
 class Ticker : public qx::Component {
@@ -18,30 +20,11 @@ public:
     void Update() override { ++ticks; }
 };
 
-// The bare twin: what a game loop with no object model of its own does for the same work.
-struct BareBehaviour {
-    virtual ~BareBehaviour() = default;
-    virtual void FixedUpdate() = 0;
-    virtual void Update() = 0;
-};
-struct BareTicker final : BareBehaviour {
+// The bare twin's behaviour: the same work as Ticker, called by a loop that sees only its base class.
+struct BareTicker final : bare::Behaviour {
     int ticks = 0;
     void FixedUpdate() override { ++ticks; }
     void Update() override { ++ticks; }
-};
-struct BareLoop {
-    std::vector<std::unique_ptr<BareBehaviour>> objects;
-    explicit BareLoop(int n) {
-        for (int i = 0; i < n; ++i)
-            objects.push_back(std::make_unique<BareTicker>());
-    }
-    void Frame() {
-        for (auto& o : objects)
-            o->FixedUpdate();
-        for (auto& o : objects)
-            o->Update();
-        benchmark::ClobberMemory();
-    }
 };
 
 double CpuSeconds() {
@@ -57,14 +40,18 @@ static void BM_FrameWithObjects(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) engine.CreateGameObject("o")->AddComponent<Ticker>();
     engine.Step();
-    BareLoop bare(n);
+    bare::FrameLoop bare;
+    for (int i = 0; i < n; ++i) bare.objects.push_back(std::make_unique<BareTicker>());
     constexpr int kBatch = 20;
     double oursSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         const double t0 = CpuSeconds();
         for (int i = 0; i < kBatch; ++i) engine.Step();
         const double t1 = CpuSeconds();
-        for (int i = 0; i < kBatch; ++i) bare.Frame();
+        for (int i = 0; i < kBatch; ++i) {
+            bare.Frame();
+            benchmark::ClobberMemory();
+        }
         const double t2 = CpuSeconds();
         oursSeconds += t1 - t0;
         bareSeconds += t2 - t1;

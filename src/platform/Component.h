@@ -115,6 +115,8 @@ private:
     bool enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool destroying = false;
     bool startQueued = false;
+    // The owner's activeInHierarchy, copied here so the frame's walks read the component alone.
+    bool ownerActive = true;
 };
 
 

@@ -208,7 +208,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
     if (parent) {
         t->parentTr = parent;
         parent->children.PushBack(t);
-        raw->hierarchyActive = parent->gameObject()->activeInHierarchy();
+        raw->SetHierarchyActive(parent->gameObject()->activeInHierarchy());
     } else {
         AttachRoot(t);
     }
@@ -284,7 +284,7 @@ void Engine::RefreshActive(GameObject* go) {
         Transform* p = g->transform()->parent();
         bool now = g->activeSelf() && (!p || p->gameObject()->activeInHierarchy());
         if (now == g->hierarchyActive) continue;
-        g->hierarchyActive = now;
+        g->SetHierarchyActive(now);
         changed.push_back(g);
         const auto& kids = g->transform()->Children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
@@ -667,11 +667,12 @@ void Engine::RunStarts() {
     MergeStarted(lateList, startedLate);
 }
 
-void Engine::RunPhase(std::vector<Component*>& list, void (Component::*fn)(), const char* what) {
+template <void (Component::*fn)()>
+void Engine::RunPhase(std::vector<Component*>& list, const char* what) {
     // Entries are only added between phases (in RunStarts), so indices stay valid.
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c->destroying || !c->isEnabled || !c->owner->hierarchyActive) continue;
+        if (c->destroying || !c->isEnabled || !c->ownerActive) continue;
         Guard(c, what, [&] { (c->*fn)(); });
     }
 }
@@ -683,7 +684,7 @@ void Engine::FixedStep() {
     Time::deltaTime = Time::fixedDeltaTime;
     Time::inFixedTimeStep = true;
     RunStarts();
-    RunPhase(fixedList, &Component::FixedUpdate, "FixedUpdate");
+    RunPhase<&Component::FixedUpdate>(fixedList, "FixedUpdate");
     ResumeRoutines(RoutineState::Wait::Step);
     if (hooks.physicsStep) hooks.physicsStep(Time::fixedDeltaTime);
     if (hooks.contacts) hooks.contacts();
@@ -719,10 +720,10 @@ void Engine::Frame(float realDeltaTime) {
     if (steps == kMaxSteps && Time::fixedTime + Time::fixedDeltaTime <= Time::time) Time::fixedTime = Time::time;
 
     RunStarts();
-    RunPhase(updateList, &Component::Update, "Update");
+    RunPhase<&Component::Update>(updateList, "Update");
     ResumeRoutines(RoutineState::Wait::Frame);
     RunInvokes();
-    RunPhase(lateList, &Component::LateUpdate, "LateUpdate");
+    RunPhase<&Component::LateUpdate>(lateList, "LateUpdate");
     if (hooks.render) hooks.render();
     if (hooks.audio) hooks.audio(realDeltaTime);
     ProcessDestroys();

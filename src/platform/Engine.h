@@ -185,7 +185,9 @@ private:
     void QueueStart(Component* c);
     void RunStarts();
     void FixedStep();
-    void RunPhase(std::vector<Component*>& list, void (Component::*fn)(), const char* what);
+    // The callback is a template argument, so each phase makes a plain virtual call.
+    template <void (Component::*fn)()>
+    void RunPhase(std::vector<Component*>& list, const char* what);
     void ResumeRoutines(RoutineState::Wait kind);
     void RunInvokes();
     void ProcessDestroys();

@@ -480,7 +480,7 @@ void Engine::Settle(GameObject* g, bool parentActive, std::vector<Component*>& c
         auto [x, above] = stack.back();
         stack.pop_back();
         x->building = false;
-        x->hierarchyActive = above && x->selfActive;
+        x->SetHierarchyActive(above && x->selfActive);
         if (x->hierarchyActive)
             for (auto& c : x->components)
                 if (c.get() != x->tr) created.push_back(c.get());

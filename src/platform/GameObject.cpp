@@ -16,6 +16,7 @@ void GameObject::SetActive(bool value) {
 void GameObject::AttachComponent(std::unique_ptr<Component> c, const ClassInfo* info, uint32_t callbacks) {
     Component* raw = c.get();
     raw->owner = this;
+    raw->ownerActive = hierarchyActive;
     raw->classInfo = info ? info : Registry::Find(std::type_index(typeid(*raw)));
     raw->callbacks = raw->classInfo ? raw->classInfo->callbacks : callbacks;
     raw->executionOrder = raw->classInfo ? raw->classInfo->order : 0;
@@ -23,6 +24,11 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, const ClassInfo* 
     if ((raw->callbacks & kCallTeardown) && components.size() <= kTeardownBits)
         teardownCalls |= uint32_t{1} << (components.size() - 1);  // it is the last one
     if (eng) eng->OnComponentAdded(raw);
+}
+
+void GameObject::SetHierarchyActive(bool value) {
+    hierarchyActive = value;
+    for (auto& c : components) c->ownerActive = value;
 }
 
 void GameObject::CallInTeardown(const Component* c) {

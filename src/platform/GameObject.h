@@ -101,6 +101,8 @@ private:
     static constexpr size_t kTeardownBits = 32;
     bool CalledInTeardown(size_t index) const { return index >= kTeardownBits || ((teardownCalls >> index) & 1) != 0; }
     void CallInTeardown(const Component* c);
+    // Sets activeInHierarchy and its copy in every component.
+    void SetHierarchyActive(bool value);
     void ComponentErased(size_t index);
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "EngineFixture.h"
 
 using namespace qx;
@@ -311,4 +313,65 @@ TEST_F(EngineTest, AStartThatDestroysOrLoadsASceneEndsTheRestOfItsBatch) {
     EXPECT_EQ(TraceOf("left."), (Strings{"left.Awake", "left.OnEnable", "left.OnDisable", "left.OnDestroy"}));
     EXPECT_EQ(TraceOf("keeper.Start"), (Strings{"keeper.Start"}));
     EXPECT_EQ(engine.ActiveSceneName(), "One");
+}
+
+TEST_F(EngineTest, StartedComponentsSkipEveryStepWhileTheirObjectIsInactiveInTheHierarchy) {
+    // Each way a started component's object leaves the active hierarchy, and the way back.
+    struct Case {
+        const char* what;
+        std::function<void(GameObject* top, GameObject* mid, GameObject* leaf, GameObject* off)> leave, back;
+    };
+    const std::vector<Case> cases = {
+        {"the object itself", [](auto*, auto*, GameObject* leaf, auto*) { leaf->SetActive(false); },
+         [](auto*, auto*, GameObject* leaf, auto*) { leaf->SetActive(true); }},
+        {"its grandparent", [](GameObject* top, auto*, auto*, auto*) { top->SetActive(false); },
+         [](GameObject* top, auto*, auto*, auto*) { top->SetActive(true); }},
+        {"moved under an inactive object",
+         [](auto*, auto*, GameObject* leaf, GameObject* off) { leaf->transform()->SetParent(off->transform()); },
+         [](auto*, GameObject* mid, GameObject* leaf, auto*) { leaf->transform()->SetParent(mid->transform()); }},
+        {"the inactive object it was moved under is activated",
+         [](auto*, auto*, GameObject* leaf, GameObject* off) { leaf->transform()->SetParent(off->transform()); },
+         [](auto*, auto*, auto*, GameObject* off) { off->SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TraceLog().clear();
+        GameObject* top = engine.CreateGameObject("top");
+        GameObject* mid = engine.CreateGameObject("mid", top->transform());
+        Recorder* leaf = AddRecorder(engine, "leaf", mid->transform());
+        GameObject* off = engine.CreateGameObject("off");
+        off->SetActive(false);
+        engine.Step();
+        c.leave(top, mid, leaf->gameObject(), off);
+        TraceLog().clear();
+        engine.Step();
+        EXPECT_EQ(TraceOf("leaf."), Strings{});
+        c.back(top, mid, leaf->gameObject(), off);
+        engine.Step();
+        EXPECT_EQ(TraceOf("leaf."), (Strings{"leaf.OnEnable", "leaf.FixedUpdate", "leaf.Update", "leaf.LateUpdate"}));
+        DestroyImmediate(top);
+        DestroyImmediate(off);
+    }
+}
+
+TEST_F(EngineTest, ComponentsAddedOrBuiltUnderAnInactiveObjectWaitForIt) {
+    GameObject* off = engine.CreateGameObject("off");
+    off->SetActive(false);
+    AddRecorder(engine, "added", off->transform());
+    GameObject* built = engine.InstantiateJson(
+        {{"name", "built"},
+         {"active", false},
+         {"children", {{{"name", "inner"}, {"components", {{{"type", "Recorder"}, {"label", "inner"}}}}}}}},
+        "inline");
+    ASSERT_NE(built, nullptr);
+    engine.Step();
+    EXPECT_EQ(TraceOf("added."), Strings{});
+    EXPECT_EQ(TraceOf("inner."), Strings{});
+    off->SetActive(true);
+    built->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(TraceOf("added."), (Strings{"added.Awake", "added.OnEnable", "added.Start", "added.FixedUpdate",
+                                          "added.Update", "added.LateUpdate"}));
+    EXPECT_EQ(TraceOf("inner."), (Strings{"inner.Awake", "inner.OnEnable", "inner.Start", "inner.FixedUpdate",
+                                          "inner.Update", "inner.LateUpdate"}));
 }

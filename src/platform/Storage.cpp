@@ -4,9 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -93,11 +92,40 @@ bool Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes, unsi
 }
 
 std::optional<std::string> Storage::ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // Sized once from the file and read straight in: a stream copy grew its buffer step by step and
+    // copied the whole again at the end, which a level's music paid for at every start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    std::string bytes;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.resize(static_cast<size_t>(st.st_size));
+    auto readSome = [fd](char* to, size_t room) {
+        for (;;) {
+            const ssize_t got = ::read(fd, to, room);
+            if (got >= 0 || errno != EINTR) return got;
+        }
+    };
+    size_t have = 0;
+    while (have < bytes.size()) {
+        const ssize_t got = readSome(bytes.data() + have, bytes.size() - have);
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;  // shorter than it said
+        have += static_cast<size_t>(got);
+    }
+    bytes.resize(have);
+    // Files that say no size (or grew since) are read on to their end.
+    char more[4096];
+    for (;;) {
+        const ssize_t got = readSome(more, sizeof more);
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        bytes.append(more, static_cast<size_t>(got));
+    }
+    return bytes;
 }
 
 const fs::path& Content::Root() {

@@ -21,6 +21,29 @@ TEST(Storage, AtomicWriteReplacesAndLeavesNoTemporaries) {
     EXPECT_FALSE(Storage::ReadFile(Storage::DataFolder() / "missing").has_value());
 }
 
+TEST(Storage, ReadFileGivesEveryByteOfFilesOfAnySizeAndRefusesWhatIsNoFile) {
+    TempDataFolder data;
+    // Empty, one byte, and sizes around the steps a reader takes, every byte value included.
+    for (size_t size : {size_t{0}, size_t{1}, size_t{4095}, size_t{4096}, size_t{4097}, size_t{1} << 20}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 7) & 0xff);
+        std::string name = "f";
+        name += std::to_string(size);
+        const fs::path file = Storage::DataFolder() / name;
+        ASSERT_TRUE(Storage::WriteFileAtomic(file, bytes));
+        const auto read = Storage::ReadFile(file);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_TRUE(*read == bytes);
+    }
+    // A file whose size the system does not state is read to its end all the same.
+    const auto status = Storage::ReadFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Pid:"), std::string::npos);
+    EXPECT_EQ(status->back(), '\n');
+    EXPECT_FALSE(Storage::ReadFile(Storage::DataFolder()).has_value());
+}
+
 TEST(Storage, FailedWriteKeepsTheOldFile) {
     TempDataFolder data;
     fs::path dir = Storage::DataFolder() / "blocked";

@@ -4,15 +4,9 @@
 #ifdef QX_HAVE_SDL
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
-#include "app/InputScript.h"
 #include "platform/Engine.h"
-#include "platform/sdl/SdlBackend.h"
 #include "support/Screenshots.h"
 #include "support/TempDataFolder.h"
-#include "support/TestsDir.h"
 
 TEST(Story6Screenshots, TheYardAtItsStartItsDialogueItsCrusherAndItsLift) {
     struct Picture {
@@ -30,21 +24,16 @@ TEST(Story6Screenshots, TheYardAtItsStartItsDialogueItsCrusherAndItsLift) {
         SCOPED_TRACE(p.file);
         TempDataFolder data;
         qx::Engine engine;
-        qx::SdlBackend backend(engine, Offscreen(1280, 720));
-        ASSERT_TRUE(backend.ok()) << backend.Error();
-        engine.LoadSceneNow("story6");
-        std::optional<InputScript> script;
-        if (*p.input) script = InputScript::Load((qx::test::TestsDir() / "content" / "inputs" / p.input).string());
-        backend.Attach();
-        for (int f = 0; f < p.frames; ++f) {
-            if (script) script->Feed(f);
-            backend.Frame(1.f / 60.f);
-        }
-        const auto file = Shot(p.file);
-        ASSERT_TRUE(backend.SaveScreenshot(file));
-        const Reading r = Read(file);
-        EXPECT_GT(r.colours, 30u);
-        EXPECT_GT(r.busyCells, 40);
+        // Played headless up to the last frames, drawn only for those: the way the runs play it.
+        const int drawn = p.frames < 20 ? p.frames : 20;
+        const Taken t = Shoot(engine,
+                              {.scene = "story6",
+                               .input = *p.input ? Recording(p.input) : std::string(),
+                               .undrawn = p.frames - drawn,
+                               .drawn = drawn},
+                              p.file);
+        EXPECT_GT(t.reading.colours, 30u);
+        EXPECT_GT(t.reading.busyCells, 40);
     }
 }
 #endif

@@ -1,5 +1,6 @@
 #include "ui/UiFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/DeveloperCheats.h"
@@ -13,6 +14,7 @@
 #include "menus/TestMenuScr.h"
 #include "online/PlayGameServices.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "support/TempDataFolder.h"
@@ -256,6 +258,8 @@ TEST_F(MenuWidgetsTest, PixelLightFadesWithDistance) {
 }
 
 TEST_F(MenuWidgetsTest, BackgroundDriftEasesAndWinBallsMove) {
+    // Seeded: an unseeded draw could put the new drift within one ease step of the old one.
+    qx::Random::Seed(7);
     GameObject* bg = engine.CreateGameObject("bg");
     bg->SetActive(false);
     auto* ps = bg->AddComponent<ParticleSystem>();
@@ -267,7 +271,7 @@ TEST_F(MenuWidgetsTest, BackgroundDriftEasesAndWinBallsMove) {
     ASSERT_NE(drift->newDir, Vector2(0, 0));
     const float gap = (drift->newDir - drift->dir).magnitude();
     engine.Step();
-    EXPECT_NEAR((drift->newDir - drift->dir).magnitude(), gap - BgInMenu::EASE_STEP, 1e-4f);
+    EXPECT_NEAR((drift->newDir - drift->dir).magnitude(), std::max(gap - BgInMenu::EASE_STEP, 0.f), 1e-4f);
     EXPECT_TRUE(ps->velocityOverLifetime.enabled);
     EXPECT_EQ(ps->velocityOverLifetime.velocity, drift->dir);
 

@@ -266,14 +266,7 @@ def scene():
 
 def write_map(check):
     text = map_text()
-    old = open(MAP, encoding="utf-8").read() if os.path.exists(MAP) else None
-    if old == text:
-        return True
-    if check:
-        return False
-    with open(MAP, "w", encoding="utf-8") as f:
-        f.write(text)
-    return True
+    return ss.write_text(MAP, text, check)
 
 
 def main():

@@ -67,14 +67,7 @@ class Level:
 def write_map(name, level, check):
     path = os.path.join(MAPS, name + ".qxmap")
     text = level.text()
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if old == text:
-        return True
-    if check:
-        return False
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-    return True
+    return ss.write_text(path, text, check)
 
 
 def sprite(name, colour="#FFFFFF", layer="Default", order=0, size=None, mode="sliced"):
@@ -85,11 +78,7 @@ def sprite(name, colour="#FFFFFF", layer="Default", order=0, size=None, mode="sl
     return c
 
 
-def box(size, trigger=False, offset=None):
-    c = {"type": "BoxCollider2D", "size": list(size), "isTrigger": trigger}
-    if offset:
-        c["offset"] = list(offset)
-    return c
+box = ss.box
 
 
 def obj(name, pos, components, children=None, active=True, scale=None):

@@ -127,11 +127,7 @@ def sprite(name, colour="#FFFFFF", layer="Default", order=0, size=None, mode="sl
     return c
 
 
-def box(size, trigger=False, offset=None):
-    c = {"type": "BoxCollider2D", "size": list(size), "isTrigger": trigger}
-    if offset:
-        c["offset"] = list(offset)
-    return c
+box = ss.box
 
 
 def obj(name, pos, components, children=None, active=True, scale=None, rotation=None):
@@ -358,14 +354,7 @@ def story6():
 
 def write_map(check):
     text = level_map()
-    old = open(MAP, encoding="utf-8").read() if os.path.exists(MAP) else None
-    if old == text:
-        return True
-    if check:
-        return False
-    with open(MAP, "w", encoding="utf-8") as f:
-        f.write(text)
-    return True
+    return ss.write_text(MAP, text, check)
 
 
 def main():

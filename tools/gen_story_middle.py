@@ -28,11 +28,7 @@ def sprite(name, colour="#FFFFFF", layer="Default", order=0, size=None, mode=Non
     return c
 
 
-def box(size, trigger=False, offset=None):
-    c = {"type": "BoxCollider2D", "size": list(size), "isTrigger": trigger}
-    if offset:
-        c["offset"] = list(offset)
-    return c
+box = ss.box
 
 
 def obj(name, pos, components, children=None, active=True, scale=None, tag=None):

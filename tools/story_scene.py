@@ -100,10 +100,8 @@ def render(obj):
     return json.dumps(obj, indent=1, ensure_ascii=False) + "\n"
 
 
-def write(name, obj, check):
-    """Writes content/scenes/NAME.json; with check only tells whether it is current."""
-    path = os.path.join(SCENES, name + ".json")
-    text = render(obj)
+def write_text(path, text, check):
+    """Writes TEXT to PATH unless it already holds it; with check only tells whether it is current."""
     old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
     if old == text:
         return True
@@ -112,6 +110,18 @@ def write(name, obj, check):
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
     return True
+
+
+def write(name, obj, check):
+    """Writes content/scenes/NAME.json; with check only tells whether it is current."""
+    return write_text(os.path.join(SCENES, name + ".json"), render(obj), check)
+
+
+def box(size, trigger=False, offset=None):
+    c = {"type": "BoxCollider2D", "size": list(size), "isTrigger": trigger}
+    if offset:
+        c["offset"] = list(offset)
+    return c
 
 
 # The guide robot's faces (content/sprites/story_guide.json), by index in its face lists.

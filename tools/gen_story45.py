@@ -81,15 +81,7 @@ def sprite(name, colour="#FFFFFF", layer="Default", order=0, size=None, mode="sl
 box = ss.box
 
 
-def obj(name, pos, components, children=None, active=True, scale=None):
-    o = {"name": name, "position": list(pos), "components": components}
-    if children:
-        o["children"] = children
-    if not active:
-        o["active"] = False
-    if scale:
-        o["scale"] = [scale[0], scale[1], 1]
-    return o
+obj = ss.obj
 
 
 def label(name, pos, key, size=0.35, colour="#FFFFFF", active=True):

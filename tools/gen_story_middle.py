@@ -31,17 +31,7 @@ def sprite(name, colour="#FFFFFF", layer="Default", order=0, size=None, mode=Non
 box = ss.box
 
 
-def obj(name, pos, components, children=None, active=True, scale=None, tag=None):
-    o = {"name": name, "position": list(pos), "components": components}
-    if children:
-        o["children"] = children
-    if not active:
-        o["active"] = False
-    if scale:
-        o["scale"] = list(scale)
-    if tag:
-        o["tag"] = tag
-    return o
+obj = ss.obj
 
 
 def label(name, pos, key, size=0.35, colour="#FFFFFF"):

@@ -117,6 +117,22 @@ def write(name, obj, check):
     return write_text(os.path.join(SCENES, name + ".json"), render(obj), check)
 
 
+def obj(name, pos, components, children=None, active=True, scale=None, rotation=None, tag=None):
+    """A scene object; a scale of two numbers keeps depth 1, a rotation turns it about z."""
+    o = {"name": name, "position": list(pos), "components": components}
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    if scale:
+        o["scale"] = list(scale) if len(scale) == 3 else [scale[0], scale[1], 1]
+    if rotation is not None:
+        o["rotation"] = [0, 0, rotation]
+    if tag:
+        o["tag"] = tag
+    return o
+
+
 def box(size, trigger=False, offset=None):
     c = {"type": "BoxCollider2D", "size": list(size), "isTrigger": trigger}
     if offset:
